@@ -1,0 +1,5 @@
+# Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
+list(APPEND CORE_SOURCES
+)
+list(APPEND UI_SOURCES
+)

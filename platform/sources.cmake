@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_SOURCES
+  platform/Zahlen.cpp
+  platform/Texte.cpp
+)

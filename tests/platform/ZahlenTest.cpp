@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Zahlen.h"
+
+using namespace Plattform;
+
+TEST(Zahlen, CStrAllgemeinesFormat)
+{
+    const struct { double wert; const char* text; } fälle[] = {
+        {0.0, "0"}, {-0.0, "0"}, {1.5, "1,5"}, {-2.25, "-2,25"}, {0.1 + 0.2, "0,3"},
+        {123456789012345.0, "123456789012345"}, {1e15, "1E+15"}, {0.0001, "0,0001"},
+        {0.00001, "1E-05"}, {1.5e-7, "1,5E-07"}, {2.0 / 3.0, "0,666666666666667"},
+        {36.0, "36"}, {-1e300, "-1E+300"},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(CStr(f.wert), QString::fromUtf8(f.text)) << f.wert;
+}
+
+TEST(Zahlen, CStrMitAndererLocale)
+{
+    setProgrammLocale(QLocale::c());
+    EXPECT_EQ(CStr(1.5), "1.5");
+    setProgrammLocale(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(CStr(1.5), "1,5");
+}
+
+TEST(Zahlen, CDbl)
+{
+    const struct { const char* text; double wert; bool ok; } fälle[] = {
+        {"1,5", 1.5, true}, {" -2,5 ", -2.5, true}, {"1,5E+03", 1500.0, true}, {"1.5", 1.5, true},
+        {"36", 36.0, true}, {"", 0.0, false}, {"abc", 0.0, false}, {"1,2,3", 0.0, false},
+        {"1e999", 0.0, false},
+    };
+    for (const auto& f : fälle) {
+        bool ok = !f.ok;
+        EXPECT_DOUBLE_EQ(CDbl(QString::fromUtf8(f.text), &ok), f.wert) << f.text;
+        EXPECT_EQ(ok, f.ok) << f.text;
+    }
+}
+
+TEST(Zahlen, Val)
+{
+    const struct { const char* text; double wert; } fälle[] = {
+        {"12abc", 12}, {" 1 2 3", 123}, {"1.5", 1.5}, {"1,5", 1}, {"-3e2x", -300}, {"e5", 0},
+        {"", 0}, {"&HFF", 255}, {"&O17", 15}, {"4E", 4}, {".5", 0.5},
+    };
+    for (const auto& f : fälle)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(f.text)), f.wert) << f.text;
+}
+
+TEST(Zahlen, RundetHalbZurGeradenZahl)
+{
+    const struct { double wert; int ganz; } fälle[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {1e20, 2147483647}, {NAN, 0},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(CInt(f.wert), f.ganz) << f.wert;
+    EXPECT_DOUBLE_EQ(Round(1.25, 1), 1.2);
+    EXPECT_DOUBLE_EQ(Round(1.35, 1), 1.4);
+    EXPECT_TRUE(passtInInt16(32767.4));
+    EXPECT_FALSE(passtInInt16(32767.6));
+    EXPECT_FALSE(passtInInt16(NAN));
+}

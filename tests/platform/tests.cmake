@@ -1,0 +1,4 @@
+kinemora_test(tests_platform
+  platform/EreignisTest.cpp
+  platform/ZahlenTest.cpp
+)

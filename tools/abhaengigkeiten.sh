@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the workbench need; skips what is present.
+set -euo pipefail
+pakete=(build-essential cmake ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+        libbenchmark-dev xvfb xauth fonts-dejavu-core)
+fehlend=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+  echo "Installiere: ${fehlend[*]}"
+  als_root=()
+  [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+  "${als_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi

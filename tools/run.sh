@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the workbench with the given configuration
+# (without one, with the sample in examples/). Without a display it runs under xvfb-run.
+set -euo pipefail
+wurzel="$(cd "$(dirname "$0")/.." && pwd)"
+"$wurzel/tools/abhaengigkeiten.sh"
+"$wurzel/tools/bauen.sh" --target applikation
+build="${KINEMORA_BUILD:-$wurzel/build}"
+datei="${1:-}"
+if [ -z "$datei" ]; then
+  for beispiel in "$wurzel"/examples/*.kmr; do
+    [ -f "$beispiel" ] && datei="$beispiel" && break
+  done
+fi
+args=()
+[ -n "$datei" ] && args=("$datei")
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Keine Anzeige gefunden: die Werkbank läuft unter xvfb-run."
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/apps/applikation/applikation" "${args[@]}"
+fi
+exec "$build/apps/applikation/applikation" "${args[@]}"
