@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Release, ccache when present). Arguments go to cmake --build.
+# Configures and builds (Release, ccache when present). KINEMORA_BUILD names another build folder;
+# KINEMORA_CMAKE_ARGS adds words to the configure step (for example -DKINEMORA_SANITIZE=ON).
+# Arguments go to cmake --build.
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KINEMORA_BUILD:-$wurzel/build}"
-cmake -S "$wurzel" -B "$build" -DCMAKE_BUILD_TYPE=Release "${KINEMORA_CMAKE_ARGS[@]:-}" >/dev/null
+read -r -a zusatz <<< "${KINEMORA_CMAKE_ARGS:-}"
+cmake -S "$wurzel" -B "$build" -DCMAKE_BUILD_TYPE=Release "${zusatz[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)" "$@"
