@@ -2,6 +2,8 @@
 list(APPEND CORE_SOURCES
   workbench/mDefinitionen.cpp
   workbench/mTastatur.cpp
+  workbench/ElementRegister.cpp
+  workbench/ElementAnordnung.cpp
 )
 list(APPEND UI_SOURCES
 )

@@ -1,3 +1,4 @@
 kinemora_test(tests_workbench
   workbench/mTastaturTest.cpp
+  workbench/ElementRegisterTest.cpp
 )
