@@ -4,6 +4,14 @@ list(APPEND CORE_SOURCES
   workbench/mTastatur.cpp
   workbench/ElementRegister.cpp
   workbench/ElementAnordnung.cpp
+  workbench/mBerechnungErsatz.cpp
+  workbench/mStartPfade.cpp
 )
 list(APPEND UI_SOURCES
+  workbench/fAnwendung.cpp
+  workbench/fAnwendungMenues.cpp
+  workbench/fAnwendungDatei.cpp
+  workbench/fAnwendungAnbindung.cpp
+  workbench/fSplash.cpp
+  workbench/mStart.cpp
 )

@@ -1,4 +1,6 @@
 kinemora_test(tests_workbench
   workbench/mTastaturTest.cpp
   workbench/ElementRegisterTest.cpp
+  workbench/mStartTest.cpp
+  workbench/fAnwendungTest.cpp
 )
