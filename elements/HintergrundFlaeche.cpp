@@ -28,7 +28,28 @@ void HintergrundFläche::farbenAnwenden()
     update();
 }
 
-void HintergrundFläche::rahmenSetzen(QRect& rahmen, int einzugTwips)
+QRect HintergrundFläche::außenRahmen() const
+{
+    plätzePrüfen();
+    return außen;
+}
+
+QRect HintergrundFläche::innenRahmen() const
+{
+    plätzePrüfen();
+    return innen;
+}
+
+void HintergrundFläche::plätzePrüfen() const
+{
+    if (bekannteGröße == size())
+        return;
+    bekannteGröße = size();
+    rahmenSetzen(außen, 15);
+    rahmenSetzen(innen, 60);
+}
+
+void HintergrundFläche::rahmenSetzen(QRect& rahmen, int einzugTwips) const
 {
     // A control smaller than the insets keeps the frame where it was.
     const double breite = Plattform::twipsAusPixel(width()) - 2.0 * einzugTwips;
@@ -42,13 +63,13 @@ void HintergrundFläche::rahmenSetzen(QRect& rahmen, int einzugTwips)
 
 void HintergrundFläche::resizeEvent(QResizeEvent* ereignis)
 {
-    rahmenSetzen(außen, 15);
-    rahmenSetzen(innen, 60);
+    plätzePrüfen();
     QWidget::resizeEvent(ereignis);
 }
 
 void HintergrundFläche::paintEvent(QPaintEvent*)
 {
+    plätzePrüfen();
     QPainter p(this);
     p.fillRect(rect(), hintergrund);
     auto zeichne = [&p, this](const QRect& r, const QColor& rahmen) {

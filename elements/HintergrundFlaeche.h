@@ -15,18 +15,22 @@ public:
     void farbenAnwenden();
 
     // Places of the outer and inner frame, in pixels.
-    QRect außenRahmen() const { return außen; }
-    QRect innenRahmen() const { return innen; }
+    QRect außenRahmen() const;
+    QRect innenRahmen() const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
-    void rahmenSetzen(QRect& rahmen, int einzugTwips);
+    // Follows a change of size; hidden widgets get no resize events, so the places are also
+    // checked before they are used.
+    void plätzePrüfen() const;
+    void rahmenSetzen(QRect& rahmen, int einzugTwips) const;
 
     QColor rahmen1, rahmen2, hintergrund;
-    QRect außen, innen;
+    mutable QRect außen, innen;
+    mutable QSize bekannteGröße;
 };
 
 } // namespace Applikation

@@ -55,8 +55,23 @@ void LogoFläche::rahmenFärben()
 void LogoFläche::Anpassung()
 {
     rahmenFärben();
-    bild = QRect((width() - BildBreite) / 2, (height() - BildHöhe) / 2, BildBreite, BildHöhe);
+    bekannteGröße = QSize();
+    platzPrüfen();
     update();
+}
+
+void LogoFläche::platzPrüfen() const
+{
+    if (bekannteGröße == size())
+        return;
+    bekannteGröße = size();
+    bild = QRect((width() - BildBreite) / 2, (height() - BildHöhe) / 2, BildBreite, BildHöhe);
+}
+
+QRect LogoFläche::bildFeld() const
+{
+    platzPrüfen();
+    return bild;
 }
 
 void LogoFläche::tastenAbfragen()
@@ -73,7 +88,7 @@ void LogoFläche::resizeEvent(QResizeEvent* ereignis)
 
 void LogoFläche::mousePressEvent(QMouseEvent* ereignis)
 {
-    if (ereignis->button() == Qt::LeftButton && bild.contains(ereignis->position().toPoint()))
+    if (ereignis->button() == Qt::LeftButton && bildFeld().contains(ereignis->position().toPoint()))
         bildGeklickt();
     QWidget::mousePressEvent(ereignis);
 }
@@ -82,7 +97,7 @@ void LogoFläche::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    logoZeichnen(p, bild);
+    logoZeichnen(p, bildFeld());
     p.setPen(rahmen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -21,7 +21,7 @@ public:
     // The frame takes "cc-rahmen1" again.
     void rahmenFärben();
 
-    QRect bildFeld() const { return bild; }
+    QRect bildFeld() const;
     // The key poll that the timer runs every 500 ms (also callable directly).
     void tastenAbfragen();
 
@@ -33,8 +33,12 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
 
 private:
+    // Hidden widgets get no resize events: the picture's place is checked before it is used.
+    void platzPrüfen() const;
+
     QColor rahmen;
-    QRect bild;
+    mutable QRect bild;
+    mutable QSize bekannteGröße;
     QTimer zeitgeber;
 };
 

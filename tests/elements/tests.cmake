@@ -1,3 +1,4 @@
 kinemora_test(tests_elements
   elements/ElementTest.cpp
+  elements/HintergrundLogoTest.cpp
 )
