@@ -6,6 +6,12 @@ list(APPEND CORE_SOURCES
   workbench/ElementAnordnung.cpp
   workbench/mBerechnungErsatz.cpp
   workbench/mStartPfade.cpp
+  workbench/cAufzeichnungsDatei.cpp
+  workbench/mAblaufsteuerung.cpp
+  workbench/mAblaufsteuerungAufzeichnung.cpp
+  workbench/mAblaufsteuerungModelle.cpp
+  workbench/mAblaufsteuerungSzene.cpp
+  workbench/mAblaufsteuerungZeit.cpp
 )
 list(APPEND UI_SOURCES
   workbench/fAnwendung.cpp
