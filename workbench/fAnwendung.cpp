@@ -52,17 +52,20 @@ fAnwendung::fAnwendung()
     zeitgeber.setInterval(10);
     QObject::connect(&zeitgeber, &QTimer::timeout, this, [this] { ZeitschrittAusführen(); });
     standardDialogeSetzen();
+    AblaufsteuerungAnbinden();
     menüsAnlegen();
     setWindowTitle(TitelLeisteBestücken());
 }
 
 fAnwendung::~fAnwendung()
 {
-    mBerechnungErsatz::MenüHakenSetzen = nullptr;
     // The elements go before the window's own children are torn down.
     register_.ElementeEntfernen();
-    if (hauptfenster == this)
+    if (hauptfenster == this) {
+        mBerechnungErsatz::MenüHakenSetzen = nullptr;
+        AblaufsteuerungTrennen();
         hauptfenster = nullptr;
+    }
 }
 
 fAnwendung* fAnwendung::instanz()

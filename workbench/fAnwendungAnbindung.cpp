@@ -1,10 +1,11 @@
 // THE WIRING POINT of the main window to modules built separately: the configuration reader
 // and writer, the imports, the run control with its recording, the stores of scene objects,
 // arrows, models, tables and drawings, and the message windows. Until a module is connected its
-// call here reports in German that the function is not available yet, or does what the window
-// can do alone. Each body is replaced by the real call when the module arrives.
+// call here reports in German that the function is not available yet; each such body is
+// replaced by the real call when the module arrives.
 #include "workbench/fAnwendung.h"
 
+#include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
 
 #include <QApplication>
@@ -55,23 +56,51 @@ void fAnwendung::SpeicherLeeren()
 
 void fAnwendung::Ablaufsteuerung(Ablauf aufruf)
 {
-    // Run control: ZeitgeberEinstellen, ZeitschrittBerechnen(OhneFortschritt false),
-    // AufzeichnungsDateiLöschen, AufzeichnungsDateiAnlegen, AufzeichnungImportieren,
-    // AufzeichnungExportieren. Until it is connected the window keeps the timer interval itself.
+    namespace A = mAblaufsteuerung;
     switch (aufruf) {
-    case Ablauf::ZeitgeberEinstellen:
-        zeitgeber.setInterval(static_cast<int>(mDefinitionen::Iterationsintervall * 1000));
-        break;
-    case Ablauf::AufzeichnungImportieren:
-    case Ablauf::AufzeichnungExportieren:
-        if (HinweisZeigen)
-            HinweisZeigen(NochNichtVerfügbar);
-        break;
-    case Ablauf::ZeitschrittBerechnen:
-    case Ablauf::AufzeichnungsDateiLöschen:
-    case Ablauf::AufzeichnungsDateiAnlegen:
-        break;
+    case Ablauf::ZeitgeberEinstellen: A::ZeitgeberEinstellen(); break;
+    case Ablauf::ZeitschrittBerechnen: A::ZeitschrittBerechnen(false); break;
+    case Ablauf::AufzeichnungsDateiLöschen: A::AufzeichnungsDateiLöschen(); break;
+    case Ablauf::AufzeichnungsDateiAnlegen: A::AufzeichnungsDateiAnlegen(); break;
+    case Ablauf::AufzeichnungImportieren: A::AufzeichnungImportieren(); break;
+    case Ablauf::AufzeichnungExportieren: A::AufzeichnungExportieren(); break;
     }
+}
+
+void fAnwendung::AblaufsteuerungAnbinden()
+{
+    // The run control reaches the run timer, the broadcasts and the dialogs through these.
+    auto& a = mAblaufsteuerung::Hauptfenster;
+    a.ZeitgeberIntervallSetzen = [this](int ms) { zeitgeber.setInterval(ms); };
+    a.ZeitgeberSchalten = [this](bool an) {
+        if (an)
+            zeitgeber.start();
+        else
+            zeitgeber.stop();
+    };
+    a.ElementeAktualisieren = [this] { ElementeAktualisieren(); };
+    a.ZeitschrittAusführen = [this] { ZeitschrittAusführen(); };
+    a.FehlerAnzeigen = [this](const QString& text) {
+        if (FehlerZeigen)
+            FehlerZeigen(text);
+    };
+    auto dialog = [this](const mAblaufsteuerung::Dateidialog& d, bool speichern) {
+        const QString start = d.Ordner.isEmpty() ? d.DateiName : d.Ordner + u'/' + d.DateiName;
+        QFileDialog f(this, d.Titel, start, d.Filter);
+        f.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        if (!speichern)
+            f.setFileMode(QFileDialog::ExistingFile);
+        f.setDefaultSuffix(QString(d.Erweiterung).remove(u'.'));
+        return f.exec() == QDialog::Accepted && !f.selectedFiles().isEmpty() ? f.selectedFiles().front() : QString();
+    };
+    a.SpeichernDialog = [dialog](const mAblaufsteuerung::Dateidialog& d) { return dialog(d, true); };
+    a.ÖffnenDialog = [dialog](const mAblaufsteuerung::Dateidialog& d) { return dialog(d, false); };
+    // mModellraum.AlleModelleNeuEinlesen(false) (ModelleNeuEinlesen) comes with the model store.
+}
+
+void fAnwendung::AblaufsteuerungTrennen()
+{
+    mAblaufsteuerung::Hauptfenster = mAblaufsteuerung::Anbindung{};
 }
 
 void fAnwendung::standardDialogeSetzen()

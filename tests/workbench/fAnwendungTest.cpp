@@ -1,4 +1,5 @@
 #include "workbench/fAnwendung.h"
+#include "workbench/mAblaufsteuerung.h"
 #include "workbench/mBerechnungErsatz.h"
 #include "workbench/mDefinitionen.h"
 
@@ -33,7 +34,11 @@ protected:
         fenster->StandardWerteSetzen();
         fenster->MenüsAktualisieren();
     }
-    void TearDown() override { fenster.reset(); }
+    void TearDown() override
+    {
+        fenster.reset();
+        mAblaufsteuerung::AufzeichnungsDateiLöschen();
+    }
 
     void mitElementen()
     {
