@@ -1,4 +1,7 @@
 list(APPEND PLATFORM_SOURCES
   platform/Zahlen.cpp
   platform/Texte.cpp
+  platform/Zeichenflaeche.cpp
+  platform/MalerZeichenflaeche.cpp
+  platform/AufzeichnendeZeichenflaeche.cpp
 )
