@@ -1,0 +1,3 @@
+# The component library's element copies: thin classes over the workbench's elements.
+list(APPEND UI_SOURCES
+)

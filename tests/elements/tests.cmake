@@ -1,0 +1,4 @@
+kinemora_test(tests_elements
+  elements/ElementTestHilfen.cpp
+  elements/sSchalterTest.cpp
+)
