@@ -5,23 +5,13 @@
 // modules that own the services connect them at start (and tests connect fakes). Until then
 // every entry has a harmless default: colours resolve number texts only, nothing is bound,
 // nothing runs, no key is pressed.
+#include "elements/Element.h"
+
 #include <QColor>
 #include <QString>
 #include <functional>
 
 namespace Applikation {
-
-// The binding of an element to one component of one quantity of one scene object.
-struct Bezug {
-    QString ObjektName;
-    int ObjektNummer = 0;
-    QString GrößenName;
-    int GrößenNummer = 0;
-    QString Teil;
-
-    // "object;quantity;part"
-    QString alsText() const { return ObjektName + u';' + GrößenName + u';' + Teil; }
-};
 
 namespace Elementdienste {
 

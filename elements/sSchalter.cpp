@@ -14,42 +14,7 @@ namespace {
 constexpr int UhrIntervallMs = 150;
 constexpr double MindestTwips = 150.0;
 
-QVariant text(const QString& s) { return QVariant(s); }
 } // namespace
-
-#define EIGENSCHAFT_TEXT(N, STANDARD)                                                           \
-    {#N, text(STANDARD), [](const sSchalter& s) { return text(s.N()); },                       \
-     [](sSchalter& s, const QVariant& v) { s.set##N(v.toString()); }}
-#define EIGENSCHAFT_WAHR(N, STANDARD)                                                           \
-    {#N, QVariant(STANDARD), [](const sSchalter& s) { return QVariant(s.N()); },               \
-     [](sSchalter& s, const QVariant& v) { s.set##N(v.toBool()); }}
-
-const std::array<sSchalter::Eigenschaft, 7> sSchalter::werkbankTabelle_{{
-    EIGENSCHAFT_TEXT(Beschriftung, "Schalter"),
-    EIGENSCHAFT_WAHR(Fett, false),
-    EIGENSCHAFT_TEXT(Symbol, ""),
-    EIGENSCHAFT_TEXT(FarbeHintergrund, "cc-schalter"),
-    EIGENSCHAFT_TEXT(FarbeRahmenInnen, "cc-rahmen2"),
-    EIGENSCHAFT_TEXT(FarbeRahmenAußen, "cc-rahmen1"),
-    EIGENSCHAFT_WAHR(Wiederholung, true),
-}};
-
-const std::array<sSchalter::Eigenschaft, 9> sSchalter::bibliothekTabelle_{{
-    EIGENSCHAFT_TEXT(Beschriftung, "Schalter"),
-    {"SchriftGröße", QVariant(7), [](const sSchalter& s) { return QVariant(s.schriftgröße_); },
-     [](sSchalter& s, const QVariant& v) { s.setSchriftgröße(v.toInt()); }},
-    {"SchriftArt", text("Arial"), [](const sSchalter& s) { return text(s.schriftart_); },
-     [](sSchalter& s, const QVariant& v) { s.setSchriftart(v.toString()); }},
-    EIGENSCHAFT_WAHR(Fett, false),
-    EIGENSCHAFT_TEXT(Symbol, ""),
-    EIGENSCHAFT_TEXT(FarbeHintergrund, "cc-schalter"),
-    EIGENSCHAFT_TEXT(FarbeRahmenInnen, "cc-rahmen2"),
-    EIGENSCHAFT_TEXT(FarbeRahmenAußen, "cc-rahmen1"),
-    EIGENSCHAFT_WAHR(Wiederholung, true),
-}};
-
-#undef EIGENSCHAFT_TEXT
-#undef EIGENSCHAFT_WAHR
 
 sSchalter::sSchalter(Ausgabe ausgabe, QWidget* eltern)
     : QWidget(eltern), ausgabe_(ausgabe), uhr_(std::make_unique<Plattform::QtTaktgeber>())
@@ -91,17 +56,10 @@ double sSchalter::TextBreite() const
     return QFontMetricsF(schrift()).horizontalAdvance(beschriftung_) * Plattform::TwipsProPixel;
 }
 
-double sSchalter::MinimaleHöhe()
+double sSchalter::minimaleHöhe() const
 {
     // The caption takes the program font first (schrift() reads it each time).
     return QFontMetricsF(schrift()).height() * Plattform::TwipsProPixel + 80.0;
-}
-
-void sSchalter::BezugZuweisen(const QString& objektName, const QString& größenName, const QString& teil)
-{
-    bezug_.ObjektName = objektName;
-    bezug_.GrößenName = größenName;
-    bezug_.Teil = teil;
 }
 
 void sSchalter::FarbschemaAktualisieren()
@@ -115,34 +73,47 @@ void sSchalter::FarbschemaAktualisieren()
 void sSchalter::LeistenBestücken()
 {
     auto& d = Elementdienste::dienste;
-    bezug_.ObjektNummer = d.ObjektNummerErmitteln(bezug_.ObjektName);
+    bezug_.ObjektNummer = static_cast<short>(d.ObjektNummerErmitteln(bezug_.ObjektName));
     if (bezug_.ObjektNummer >= 1 && bezug_.ObjektNummer <= d.AnzahlObjekte())
-        bezug_.GrößenNummer = d.GrößenNummer(bezug_.ObjektNummer, bezug_.GrößenName);
+        bezug_.GrößenNummer = static_cast<short>(d.GrößenNummer(bezug_.ObjektNummer, bezug_.GrößenName));
 }
 
-std::span<const sSchalter::Eigenschaft> sSchalter::eigenschaften() const
+std::span<const Eigenschaft> sSchalter::eigeneEigenschaften() const
 {
+    using S = sSchalter;
+    static const std::array<Eigenschaft, 8> werkbank{
+        zugriffEigenschaft("Beschriftung", &S::Beschriftung, &S::setBeschriftung),
+        zugriffEigenschaft("Fett", &S::Fett, &S::setFett),
+        zugriffEigenschaft("Symbol", &S::Symbol, &S::setSymbol),
+        zugriffEigenschaft("FarbeHintergrund", &S::FarbeHintergrund, &S::setFarbeHintergrund),
+        zugriffEigenschaft("FarbeRahmenInnen", &S::FarbeRahmenInnen, &S::setFarbeRahmenInnen),
+        zugriffEigenschaft("FarbeRahmenAußen", &S::FarbeRahmenAußen, &S::setFarbeRahmenAußen),
+        zugriffEigenschaft("Wiederholung", &S::Wiederholung, &S::setWiederholung),
+        feldEigenschaft("Wert", &S::Wert),
+    };
+    static const std::array<Eigenschaft, 9> bibliothek{
+        zugriffEigenschaft("Wiederholung", &S::Wiederholung, &S::setWiederholung),
+        zugriffEigenschaft("Beschriftung", &S::Beschriftung, &S::setBeschriftung),
+        zugriffEigenschaft("Schriftgröße", &S::Schriftgröße, &S::setSchriftgröße),
+        zugriffEigenschaft("Fett", &S::Fett, &S::setFett),
+        zugriffEigenschaft("Schriftart", &S::Schriftart, &S::setSchriftart),
+        zugriffEigenschaft("Symbol", &S::Symbol, &S::setSymbol),
+        zugriffEigenschaft("FarbeHintergrund", &S::FarbeHintergrund, &S::setFarbeHintergrund),
+        zugriffEigenschaft("FarbeRahmenInnen", &S::FarbeRahmenInnen, &S::setFarbeRahmenInnen),
+        zugriffEigenschaft("FarbeRahmenAußen", &S::FarbeRahmenAußen, &S::setFarbeRahmenAußen),
+    };
     if (ausgabe_ == Ausgabe::Bibliothek)
-        return {bibliothekTabelle_.data(), bibliothekTabelle_.size()};
-    return {werkbankTabelle_.data(), werkbankTabelle_.size()};
+        return bibliothek;
+    return werkbank;
 }
 
-QVariant sSchalter::eigenschaft(const QString& name) const
-{
-    for (const Eigenschaft& e : eigenschaften())
-        if (name == QString::fromUtf8(e.name))
-            return e.lesen(*this);
-    return {};
-}
+Bezug* sSchalter::hauptBezug() { return ausgabe_ == Ausgabe::Werkbank ? &bezug_ : nullptr; }
 
-bool sSchalter::setEigenschaft(const QString& name, const QVariant& wert)
+std::optional<double> sSchalter::MinimaleHöhe()
 {
-    for (const Eigenschaft& e : eigenschaften())
-        if (name == QString::fromUtf8(e.name)) {
-            e.schreiben(*this, wert);
-            return true;
-        }
-    return false;
+    if (ausgabe_ != Ausgabe::Werkbank)
+        return std::nullopt;
+    return minimaleHöhe();
 }
 
 void sSchalter::Aktualisieren()

@@ -5,6 +5,7 @@
 // it can be bound to a model quantity, into which every click writes the number Wert.
 // The component library's copy (Quindel::sSchalter) clicks on press, repeats from the fifth
 // tick, writes nothing and keeps a font of its own.
+#include "elements/Element.h"
 #include "elements/Elementdienste.h"
 #include "platform/Ereignis.h"
 #include "platform/Taktgeber.h"
@@ -12,7 +13,6 @@
 #include <QImage>
 #include <QVariant>
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <span>
 
@@ -24,12 +24,11 @@ namespace Applikation {
 
 enum class Ausgabe { Werkbank, Bibliothek };
 
-class sSchalter : public QWidget {
+class sSchalter : public QWidget, public Element {
 public:
     explicit sSchalter(QWidget* eltern = nullptr) : sSchalter(Ausgabe::Werkbank, eltern) {}
     ~sSchalter() override;
 
-    int StandardBereich = 0;
     double Wert = 0.0;
 
     bool Wiederholung() const { return wiederholung_; }
@@ -49,31 +48,21 @@ public:
 
     // Caption width in twips, in the caption's current font.
     double TextBreite() const;
-    double MinimaleBreite() const { return TextBreite() + 110.0; }
-    double MinimaleHöhe();
+    double minimaleBreite() const { return TextBreite() + 110.0; }
+    // Caption height in the program font + 80 twips.
+    double minimaleHöhe() const;
+    std::optional<double> MinimaleBreite() override { return minimaleBreite(); }
+    std::optional<double> MinimaleHöhe() override;
 
-    void BezugZuweisen(const QString& objektName, const QString& größenName, const QString& teil);
-    QString BezugAbfragen() const { return bezug_.alsText(); }
-    const Applikation::Bezug& bezug() const { return bezug_; }
+    Bezug* hauptBezug() override;
+    const Bezug& bezug() const { return bezug_; }
 
     // Element interface.
-    void FarbschemaAktualisieren();
-    void SchriftenAktualisieren() { Aktualisieren(); }
-    void BearbeitungAktualisieren() {}
-    void ZeitschrittAusführen() {}
-    void AnzeigeAktualisieren() { Aktualisieren(); }
-    void LeistenBestücken();
-
-    // The persisted properties by name, in saving order, with their defaults.
-    struct Eigenschaft {
-        const char* name;
-        QVariant standard;
-        QVariant (*lesen)(const sSchalter&);
-        void (*schreiben)(sSchalter&, const QVariant&);
-    };
-    std::span<const Eigenschaft> eigenschaften() const;
-    QVariant eigenschaft(const QString& name) const;
-    bool setEigenschaft(const QString& name, const QVariant& wert);
+    void FarbschemaAktualisieren() override;
+    void SchriftenAktualisieren() override { Aktualisieren(); }
+    void AnzeigeAktualisieren() override { Aktualisieren(); }
+    void LeistenBestücken() override;
+    QWidget* steuerelement() override { return this; }
 
     // Redraw: applies font, colours and size and repaints.
     void Aktualisieren();
@@ -94,6 +83,7 @@ public:
 
 protected:
     sSchalter(Ausgabe ausgabe, QWidget* eltern);
+    std::span<const Eigenschaft> eigeneEigenschaften() const override;
 
     // Own font of the library's copy.
     QString Schriftart() const { return schriftart_; }
@@ -133,7 +123,7 @@ private:
     QString schriftart_ = QStringLiteral("Arial");
     int schriftgröße_ = 7;
 
-    Applikation::Bezug bezug_;
+    Bezug bezug_;
     QColor farbwertRahmenAußen_, farbwertRahmenInnen_, farbwertHintergrund_;
     QColor randAußen_, randInnen_; // the borders as shown now (pressed or released look)
     QImage bild_;
@@ -142,9 +132,6 @@ private:
     bool gedrückt_ = false;
     bool imAktualisieren_ = false;
     std::unique_ptr<Plattform::Taktgeber> uhr_;
-
-    static const std::array<Eigenschaft, 7> werkbankTabelle_;
-    static const std::array<Eigenschaft, 9> bibliothekTabelle_;
 };
 
 } // namespace Applikation

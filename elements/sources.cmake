@@ -1,6 +1,7 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
   elements/Elementdienste.cpp
+  elements/Element.cpp
 )
 list(APPEND UI_SOURCES
   elements/sSchalter.cpp

@@ -4,4 +4,5 @@ list(APPEND PLATFORM_SOURCES
   platform/Zeichenflaeche.cpp
   platform/MalerZeichenflaeche.cpp
   platform/AufzeichnendeZeichenflaeche.cpp
+  platform/Tastatur.cpp
 )

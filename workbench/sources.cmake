@@ -1,6 +1,7 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
   workbench/mDefinitionen.cpp
+  workbench/mTastatur.cpp
 )
 list(APPEND UI_SOURCES
 )

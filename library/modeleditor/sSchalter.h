@@ -25,8 +25,6 @@ private:
     using Applikation::sSchalter::BezugZuweisen;
     using Applikation::sSchalter::BezugAbfragen;
     using Applikation::sSchalter::SchriftenAktualisieren;
-    using Applikation::sSchalter::BearbeitungAktualisieren;
-    using Applikation::sSchalter::ZeitschrittAusführen;
     using Applikation::sSchalter::AnzeigeAktualisieren;
     using Applikation::sSchalter::LeistenBestücken;
 };

@@ -156,31 +156,31 @@ TEST_F(SchalterTest, MaßeFolgenDerBeschriftung)
 {
     Applikation::sSchalter s;
     s.setBeschriftung("Drucken");
-    EXPECT_NEAR(s.MinimaleBreite(), s.TextBreite() + 110, 1e-9);
-    const double klein = s.MinimaleHöhe();
+    EXPECT_NEAR(*s.MinimaleBreite(), s.TextBreite() + 110, 1e-9);
+    const double klein = *s.MinimaleHöhe();
     Applikation::mDefinitionen::SchriftGröße = 16;
-    EXPECT_GT(s.MinimaleHöhe(), klein);
+    EXPECT_GT(*s.MinimaleHöhe(), klein);
     Applikation::mDefinitionen::zurücksetzen();
 }
 
-TEST_F(SchalterTest, EigenschaftenNachNamenInSpeicherreihenfolge)
+TEST_F(SchalterTest, EigenschaftenNachNamen)
 {
     Applikation::sSchalter w;
     Quindel::sSchalter b;
-    QStringList namenW, namenB;
-    for (const auto& e : w.eigenschaften())
-        namenW << e.name;
-    for (const auto& e : b.eigenschaften())
-        namenB << e.name;
-    EXPECT_EQ(namenW, (QStringList{"Beschriftung", "Fett", "Symbol", "FarbeHintergrund",
-                                   "FarbeRahmenInnen", "FarbeRahmenAußen", "Wiederholung"}));
-    EXPECT_EQ(namenB.mid(0, 4), (QStringList{"Beschriftung", "SchriftGröße", "SchriftArt", "Fett"}));
-    EXPECT_TRUE(b.setEigenschaft("SchriftGröße", 12));
+    EXPECT_TRUE(b.eigenschaftSetzen("SchriftGröße", 12));
     EXPECT_EQ(b.Schriftgröße(), 12);
-    EXPECT_FALSE(w.setEigenschaft("SchriftGröße", 12));
-    EXPECT_TRUE(w.setEigenschaft("Fett", true));
+    EXPECT_TRUE(b.eigenschaftSetzen("SchriftArt", "Courier"));
+    EXPECT_EQ(b.Schriftart(), "Courier");
+    EXPECT_FALSE(w.eigenschaftSetzen("SchriftGröße", 12));
+    EXPECT_FALSE(b.eigenschaftSetzen("Wert", 1));
+    EXPECT_TRUE(w.eigenschaftSetzen("Fett", true));
     EXPECT_TRUE(w.Fett());
-    EXPECT_EQ(w.eigenschaft("Beschriftung").toString(), "Schalter");
+    EXPECT_TRUE(w.eigenschaftSetzen("Wert", "2,5"));
+    EXPECT_EQ(w.Wert, 2.5);
+    EXPECT_EQ(w.eigenschaft("Beschriftung")->toString(), "Schalter");
+    EXPECT_FALSE(w.aufrufen("MinimaleHöhe")->isNull());
+    EXPECT_FALSE(b.hatMethode("MinimaleHöhe"));
+    EXPECT_FALSE(b.hatMethode("BezugAbfragen"));
 }
 
 TEST_F(SchalterTest, ZeichnetRahmenUndBeschriftungInBeidenAusgaben)
