@@ -2,6 +2,12 @@
 list(APPEND CORE_SOURCES
   workbench/mDefinitionen.cpp
   workbench/mTastatur.cpp
+  workbench/cAufzeichnungsDatei.cpp
+  workbench/mAblaufsteuerung.cpp
+  workbench/mAblaufsteuerungAufzeichnung.cpp
+  workbench/mAblaufsteuerungModelle.cpp
+  workbench/mAblaufsteuerungSzene.cpp
+  workbench/mAblaufsteuerungZeit.cpp
 )
 list(APPEND UI_SOURCES
 )
