@@ -1,6 +1,8 @@
 #include "elements/Elementdienste.h"
 
 #include "platform/Zahlen.h"
+#include "workbench/mAblaufsteuerung.h"
+#include "workbench/mTastatur.h"
 
 namespace Applikation::Elementdienste {
 
@@ -23,25 +25,26 @@ Dienste standardDienste()
     d.NameN = [](int, int) { return QString(); };
     d.EinheitN = [](int, int) { return QString(); };
     d.ObjektWertZuweisen = [](const Bezug&, double) {};
-    d.AnzeigeAktualisierenImStillstand = [] {};
-    d.AufnahmeStarten = [] {};
-    d.WiedergabeStarten = [] {};
-    d.TimerStartStop = [] {};
-    d.ZeitAufAnfang = [] {};
-    d.ZeitAufEnde = [] {};
-    d.AblaufZurücksetzen = [] {};
-    d.ZeitgeberLäuft = [] { return false; };
-    d.ZeitgeberIntervallSetzen = [](int) {};
-    d.ModellZeit = [] { return 0.0; };
-    d.MaximaleZeit = [] { return 0.0; };
-    d.WiedergabeWiederholen = [] { return false; };
-    d.setWiedergabeWiederholen = [](bool) {};
+    namespace A = mAblaufsteuerung;
+    d.AnzeigeAktualisierenImStillstand = &A::AnzeigeAktualisierenImStillstand;
+    d.AufnahmeStarten = &A::AufnahmeStarten;
+    d.WiedergabeStarten = &A::WiedergabeStarten;
+    d.TimerStartStop = &A::TimerStartStop;
+    d.ZeitAufAnfang = &A::ZeitAufAnfang;
+    d.ZeitAufEnde = &A::ZeitAufEnde;
+    d.AblaufZurücksetzen = &A::AblaufZurücksetzen;
+    d.ZeitgeberLäuft = &A::Läuft;
+    d.ZeitgeberIntervallSetzen = &A::ZeitgeberIntervallSetzen;
+    d.ModellZeit = [] { return A::ModellZeit; };
+    d.MaximaleZeit = [] { return A::MaximaleZeit; };
+    d.WiedergabeWiederholen = [] { return A::WiedergabeWiederholen; };
+    d.setWiedergabeWiederholen = [](bool w) { A::WiedergabeWiederholen = w; };
     d.AktuelleVariante = [] { return QString(); };
     d.setAktuelleVariante = [](const QString&) {};
     d.AnzahlElementVarianten = [] { return 0; };
     d.ListeVarianten = [] { return QString(); };
     d.ElementeAnordnen = [] {};
-    d.TasteAbfragen = [] { return QString(); };
+    d.TasteAbfragen = &mTastatur::TasteAbfragen;
     return d;
 }
 
