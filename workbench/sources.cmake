@@ -10,4 +10,6 @@ list(APPEND CORE_SOURCES
   workbench/mAblaufsteuerungZeit.cpp
 )
 list(APPEND UI_SOURCES
+  workbench/fHinweis.cpp
+  workbench/mMeldungen.cpp
 )

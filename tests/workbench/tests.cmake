@@ -1,3 +1,5 @@
 kinemora_test(tests_workbench
   workbench/mTastaturTest.cpp
+  workbench/mMeldungenTest.cpp
+  elements/ElementTestHilfen.cpp
 )
