@@ -28,6 +28,11 @@ class sSchalter : public QWidget, public Element {
 public:
     explicit sSchalter(QWidget* eltern = nullptr) : sSchalter(Ausgabe::Werkbank, eltern) {}
     ~sSchalter() override;
+    // A switch of the given edition, for the controls that hold switches.
+    static std::unique_ptr<sSchalter> erzeugen(Ausgabe ausgabe, QWidget* eltern)
+    {
+        return std::unique_ptr<sSchalter>(new sSchalter(ausgabe, eltern));
+    }
 
     double Wert = 0.0;
 
@@ -82,6 +87,8 @@ public:
     Plattform::Ereignis<QString> EigenschaftGeändert;
 
 protected:
+    friend class SchalterGruppe;
+    friend class sEingabe;
     sSchalter(Ausgabe ausgabe, QWidget* eltern);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
 

@@ -5,4 +5,7 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND UI_SOURCES
   elements/sSchalter.cpp
+  elements/SchalterGruppe.cpp
+  elements/sLeiste.cpp
+  elements/sPanel.cpp
 )

@@ -49,6 +49,18 @@ void klicken(QWidget* w, QPoint p)
     loslassen(w, p);
 }
 
+void zeigen(QWidget& w)
+{
+    static QWidget* wirt = [] {
+        auto* h = new QWidget;
+        h->resize(900, 900);
+        h->show();
+        return h;
+    }();
+    w.setParent(wirt);
+    w.show();
+}
+
 QImage abbild(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 } // namespace ElementTest

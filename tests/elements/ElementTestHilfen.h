@@ -28,4 +28,8 @@ void klicken(QWidget* w, QPoint p = {20, 20});
 
 QImage abbild(QWidget* w);
 
+// Places the widget in a shown host window and shows it, so that resizing lays it out at once
+// (a hidden widget gets its resize events only when it is shown).
+void zeigen(QWidget& w);
+
 } // namespace ElementTest
