@@ -8,4 +8,5 @@ list(APPEND UI_SOURCES
   elements/SchalterGruppe.cpp
   elements/sLeiste.cpp
   elements/sPanel.cpp
+  elements/sKonsole.cpp
 )
