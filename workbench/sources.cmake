@@ -20,4 +20,6 @@ list(APPEND UI_SOURCES
   workbench/fAnwendungAnbindung.cpp
   workbench/fSplash.cpp
   workbench/mStart.cpp
+  workbench/fHinweis.cpp
+  workbench/mMeldungen.cpp
 )

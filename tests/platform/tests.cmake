@@ -1,4 +1,5 @@
 kinemora_test(tests_platform
   platform/EreignisTest.cpp
   platform/ZahlenTest.cpp
+  platform/ZeichenflaecheTest.cpp
 )

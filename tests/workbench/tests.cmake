@@ -3,4 +3,6 @@ kinemora_test(tests_workbench
   workbench/ElementRegisterTest.cpp
   workbench/mStartTest.cpp
   workbench/fAnwendungTest.cpp
+  workbench/mMeldungenTest.cpp
+  elements/ElementTestHilfen.cpp
 )
