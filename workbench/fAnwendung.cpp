@@ -53,6 +53,7 @@ fAnwendung::fAnwendung()
     QObject::connect(&zeitgeber, &QTimer::timeout, this, [this] { ZeitschrittAusführen(); });
     standardDialogeSetzen();
     AblaufsteuerungAnbinden();
+    ElementdiensteAnbinden();
     menüsAnlegen();
     setWindowTitle(TitelLeisteBestücken());
 }
@@ -64,6 +65,7 @@ fAnwendung::~fAnwendung()
     if (hauptfenster == this) {
         mBerechnungErsatz::MenüHakenSetzen = nullptr;
         AblaufsteuerungTrennen();
+        ElementdiensteTrennen();
         hauptfenster = nullptr;
     }
 }

@@ -131,6 +131,9 @@ private:
     // Fills and clears the run control's hooks to this window.
     void AblaufsteuerungAnbinden();
     void AblaufsteuerungTrennen();
+    // Fills and clears what the elements use of the main window.
+    void ElementdiensteAnbinden();
+    void ElementdiensteTrennen();
 
     // Empties the scene objects, arrows, models, tables and drawings (their stores are modules
     // of their own; see fAnwendungAnbindung.cpp).

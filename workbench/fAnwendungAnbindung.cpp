@@ -5,13 +5,15 @@
 // replaced by the real call when the module arrives.
 #include "workbench/fAnwendung.h"
 
+#include "elements/Elementdienste.h"
 #include "workbench/mAblaufsteuerung.h"
+#include "workbench/mBerechnungErsatz.h"
 #include "workbench/mDefinitionen.h"
+#include "workbench/mMeldungen.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace Applikation {
 
@@ -103,21 +105,35 @@ void fAnwendung::AblaufsteuerungTrennen()
     mAblaufsteuerung::Hauptfenster = mAblaufsteuerung::Anbindung{};
 }
 
+void fAnwendung::ElementdiensteAnbinden()
+{
+    // What the elements use of the main window: the layout variants and the layout pass; and
+    // the colour texts.
+    auto& d = Elementdienste::dienste;
+    d.AktuelleVariante = [this] { return AktuelleVariante(); };
+    d.setAktuelleVariante = [this](const QString& name) { setAktuelleVariante(name); };
+    d.AnzahlElementVarianten = [this] { return static_cast<int>(AnzahlElementVarianten()); };
+    d.ListeVarianten = [this] { return ListeVarianten(); };
+    d.ElementeAnordnen = [this] { ElementeAnordnen(); };
+    d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnungErsatz::FarbeAusText(text)); };
+}
+
+void fAnwendung::ElementdiensteTrennen()
+{
+    const Elementdienste::Dienste standard = Elementdienste::standardDienste();
+    auto& d = Elementdienste::dienste;
+    d.AktuelleVariante = standard.AktuelleVariante;
+    d.setAktuelleVariante = standard.setAktuelleVariante;
+    d.AnzahlElementVarianten = standard.AnzahlElementVarianten;
+    d.ListeVarianten = standard.ListeVarianten;
+    d.ElementeAnordnen = standard.ElementeAnordnen;
+}
+
 void fAnwendung::standardDialogeSetzen()
 {
-    // Message windows: the system's message boxes until the message windows are connected. A
-    // question is never stacked: while one is open a further one is answered "Abbrechen".
-    FrageStellen = [this, offen = std::make_shared<bool>(false)](const QString& frage) {
-        if (*offen)
-            return 0;
-        *offen = true;
-        const auto antwort = QMessageBox::question(this, QStringLiteral("Kinemora - Frage"), frage,
-                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        *offen = false;
-        return antwort == QMessageBox::Yes ? 2 : antwort == QMessageBox::No ? 1 : 0;
-    };
-    FehlerZeigen = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("Kinemora - Fehler"), text); };
-    HinweisZeigen = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("Kinemora - Hinweis"), text); };
+    FrageStellen = [](const QString& frage) { return static_cast<int>(mMeldungen::FrageStellen(frage)); };
+    FehlerZeigen = [](const QString& text) { mMeldungen::FehlerZeigen(text); };
+    HinweisZeigen = [](const QString& text) { mMeldungen::HinweisZeigen(text); };
     DateiWählen = [this](bool speichern) {
         const QString filter = QStringLiteral("Konfigurationen (*.kmr)");
         const QString start = AktuellerPfad();

@@ -3,9 +3,9 @@
 
 #include "workbench/mBerechnungErsatz.h"
 #include "workbench/mDefinitionen.h"
+#include "workbench/mMeldungen.h"
 #include "workbench/mStart.h"
 
-#include <QFileInfo>
 
 namespace Applikation {
 
@@ -68,7 +68,7 @@ void fAnwendung::DateiÖffnen()
     const QString pfad = DateiWählen ? DateiWählen(false) : QString();
     if (pfad.isEmpty())
         return;
-    if (!QFileInfo(pfad).isFile()) {
+    if (!mMeldungen::DateiVorhanden(pfad)) {
         if (FehlerZeigen)
             FehlerZeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geöffnet werden."));
         return;

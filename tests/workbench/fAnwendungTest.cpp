@@ -1,3 +1,4 @@
+#include "elements/Elementdienste.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mBerechnungErsatz.h"
@@ -250,4 +251,23 @@ TEST_F(AnwendungTest, BildschirmfotoMitHintergrundUndLogo)
     // The picture, 90 × 59 px, centred: its dark corner at (14 + 8, 14 + 14).
     EXPECT_EQ(bild.pixelColor(14 + 8 + 2, 14 + 14 + 2), QColor(0, 0, 128));
     EXPECT_EQ(bild.pixelColor(14 + 5, 14 + 14 + 2), QColor(Qt::white));
+}
+
+TEST_F(AnwendungTest, ElementeErreichenDasHauptfenster)
+{
+    // Every kind of the factory gives a control on the window; the layout variants and the
+    // layout pass are reached through the element services.
+    for (const char* art : {"Hintergrund", "Logo", "Konsole", "Leiste", "Panel", "Schalter"})
+        EXPECT_TRUE(fenster->ElementErzeugen(QString::fromUtf8(art), 0)) << art;
+    fenster->VariantenWertZuweisen(QStringLiteral("Schalter1"), QStringLiteral("Zwei"), QStringLiteral("Oben"), 10);
+    fenster->VariantenWertZuweisen(QStringLiteral("Schalter1"), QStringLiteral("Eins"), QStringLiteral("Oben"), 20);
+    auto& d = Elementdienste::dienste;
+    EXPECT_EQ(d.ListeVarianten(), QStringLiteral("Eins;Zwei"));
+    EXPECT_EQ(d.AnzahlElementVarianten(), 2);
+    d.setAktuelleVariante(QStringLiteral("Eins"));
+    d.ElementeAnordnen();
+    EXPECT_EQ(fenster->AktuelleVariante(), QStringLiteral("Eins"));
+    EXPECT_DOUBLE_EQ(fenster->Register().Eintrag(QStringLiteral("Schalter1"))->Oben, 20);
+    fenster.reset();
+    EXPECT_EQ(Elementdienste::dienste.ListeVarianten(), QString());
 }
