@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "platform/Texte.h"
+
 namespace Plattform::Textdatei {
 
 namespace {
@@ -64,9 +66,10 @@ QStringList zeilenAusBytes(const QByteArray& bytes)
     return zeilen;
 }
 
-QString lesen(const QString& pfad, QStringList& zeilen)
+QString lesen(const QString& pfadText, QStringList& zeilen)
 {
     zeilen.clear();
+    const QString pfad = pfadNormal(pfadText);
     QFileInfo info(pfad);
     if (!info.exists())
         return QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(pfad);
@@ -82,8 +85,9 @@ QString lesen(const QString& pfad, QStringList& zeilen)
     return {};
 }
 
-QString schreiben(const QString& pfad, const QStringList& zeilen)
+QString schreiben(const QString& pfadText, const QStringList& zeilen)
 {
+    const QString pfad = pfadNormal(pfadText);
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return QStringLiteral("Die Datei '%1' kann nicht zum Schreiben geöffnet werden.").arg(pfad);
