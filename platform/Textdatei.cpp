@@ -73,8 +73,9 @@ QString lesen(const QString& pfadText, QStringList& zeilen)
     QFileInfo info(pfad);
     if (!info.exists())
         return QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(pfad);
-    if (info.isDir())
-        return QStringLiteral("'%1' ist ein Ordner und keine Datei.").arg(pfad);
+    // Folders, devices and pipes are no text files; reading a device could run without end.
+    if (!info.isFile())
+        return QStringLiteral("'%1' ist keine Datei.").arg(pfad);
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden.").arg(pfad);

@@ -74,6 +74,7 @@ TEST(Textdatei, LesefehlerGebenDeutschenText)
     EXPECT_TRUE(fehlt.contains("nicht gefunden")) << fehlt.toStdString();
     EXPECT_TRUE(zeilen.isEmpty());
     EXPECT_FALSE(Textdatei::lesen(ordner.path(), zeilen).isEmpty());
+    EXPECT_FALSE(Textdatei::lesen("/dev/zero", zeilen).isEmpty());
 }
 
 TEST(Textdatei, FehlgeschlagenesSchreibenLaesstAlteDateiStehen)
