@@ -1,7 +1,6 @@
 #include "elements/HintergrundFlaeche.h"
 
 #include "platform/Twips.h"
-#include "workbench/mBerechnungErsatz.h"
 
 #include <QPainter>
 
@@ -13,8 +12,13 @@ constexpr int RahmenBreite = 3; // pixels
 
 } // namespace
 
-HintergrundFläche::HintergrundFläche(QWidget* eltern)
-    : QWidget(eltern)
+QColor farbeAusWert(int wert)
+{
+    return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
+}
+
+HintergrundFläche::HintergrundFläche(FarbeAusText farbeAusText, QWidget* eltern)
+    : QWidget(eltern), farbeAusText(farbeAusText)
 {
     resize(Plattform::pixelAusTwips(11055), Plattform::pixelAusTwips(6720));
     farbenAnwenden();
@@ -22,9 +26,9 @@ HintergrundFläche::HintergrundFläche(QWidget* eltern)
 
 void HintergrundFläche::farbenAnwenden()
 {
-    rahmen1 = mBerechnungErsatz::Farbe(QStringLiteral("cc-rahmen1"));
-    rahmen2 = mBerechnungErsatz::Farbe(QStringLiteral("cc-rahmen2"));
-    hintergrund = mBerechnungErsatz::Farbe(QStringLiteral("cc-hintergrund"));
+    rahmen1 = farbeAusWert(farbeAusText(QStringLiteral("cc-rahmen1")));
+    rahmen2 = farbeAusWert(farbeAusText(QStringLiteral("cc-rahmen2")));
+    hintergrund = farbeAusWert(farbeAusText(QStringLiteral("cc-hintergrund")));
     update();
 }
 

@@ -7,9 +7,14 @@
 
 namespace Applikation {
 
+// A colour value (red + 256 green + 65536 blue) as a colour.
+QColor farbeAusWert(int wert);
+
 class HintergrundFläche : public QWidget {
 public:
-    explicit HintergrundFläche(QWidget* eltern = nullptr);
+    // Colour value (red + 256 green + 65536 blue) of a colour text, in the edition's scheme.
+    using FarbeAusText = int (*)(const QString&);
+    explicit HintergrundFläche(FarbeAusText farbeAusText, QWidget* eltern = nullptr);
 
     // Resolves the three colour texts again and redraws.
     void farbenAnwenden();
@@ -28,6 +33,7 @@ private:
     void plätzePrüfen() const;
     void rahmenSetzen(QRect& rahmen, int einzugTwips) const;
 
+    FarbeAusText farbeAusText;
     QColor rahmen1, rahmen2, hintergrund;
     mutable QRect außen, innen;
     mutable QSize bekannteGröße;

@@ -1,7 +1,7 @@
 #include "elements/LogoFlaeche.h"
 
 #include "platform/Twips.h"
-#include "workbench/mBerechnungErsatz.h"
+#include "elements/HintergrundFlaeche.h"
 #include "workbench/mTastatur.h"
 
 #include <QMouseEvent>
@@ -36,8 +36,8 @@ void logoZeichnen(QPainter& p, const QRect& r)
 
 } // namespace
 
-LogoFläche::LogoFläche(QWidget* eltern)
-    : QWidget(eltern)
+LogoFläche::LogoFläche(FarbeAusText farbeAusText, QWidget* eltern)
+    : QWidget(eltern), farbeAusText(farbeAusText)
 {
     resize(Plattform::pixelAusTwips(5370), Plattform::pixelAusTwips(2535));
     zeitgeber.setInterval(500);
@@ -48,7 +48,7 @@ LogoFläche::LogoFläche(QWidget* eltern)
 
 void LogoFläche::rahmenFärben()
 {
-    rahmen = mBerechnungErsatz::Farbe(QStringLiteral("cc-rahmen1"));
+    rahmen = farbeAusWert(farbeAusText(QStringLiteral("cc-rahmen1")));
     update();
 }
 

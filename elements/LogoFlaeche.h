@@ -12,7 +12,9 @@ namespace Applikation {
 
 class LogoFläche : public QWidget {
 public:
-    explicit LogoFläche(QWidget* eltern = nullptr);
+    // Colour value (red + 256 green + 65536 blue) of a colour text, in the edition's scheme.
+    using FarbeAusText = int (*)(const QString&);
+    explicit LogoFläche(FarbeAusText farbeAusText, QWidget* eltern = nullptr);
 
     Plattform::Ereignis<> Klick;
 
@@ -36,6 +38,7 @@ private:
     // Hidden widgets get no resize events: the picture's place is checked before it is used.
     void platzPrüfen() const;
 
+    FarbeAusText farbeAusText;
     QColor rahmen;
     mutable QRect bild;
     mutable QSize bekannteGröße;

@@ -2,7 +2,7 @@
 
 #include "elements/ElementFabrik.h"
 #include "platform/Twips.h"
-#include "workbench/mBerechnungErsatz.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mDefinitionen.h"
 
 #include <QCloseEvent>
@@ -63,7 +63,7 @@ fAnwendung::~fAnwendung()
     // The elements go before the window's own children are torn down.
     register_.ElementeEntfernen();
     if (hauptfenster == this) {
-        mBerechnungErsatz::MenüHakenSetzen = nullptr;
+        mBerechnung::MenüHakenSetzen = nullptr;
         AblaufsteuerungTrennen();
         ElementdiensteTrennen();
         hauptfenster = nullptr;
@@ -84,7 +84,7 @@ void fAnwendung::StandardWerteSetzen()
 {
     namespace D = mDefinitionen;
     register_.LängenZurücksetzen();
-    mBerechnungErsatz::FarbschemaSetzen(4);
+    mBerechnung::FarbschemaSetzen(4);
     D::SchriftName = QStringLiteral("Arial");
     D::SchriftGröße = 8;
     D::ZuordnungenAutomatisch = 1;

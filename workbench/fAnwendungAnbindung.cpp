@@ -7,7 +7,7 @@
 
 #include "elements/Elementdienste.h"
 #include "workbench/mAblaufsteuerung.h"
-#include "workbench/mBerechnungErsatz.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mDefinitionen.h"
 #include "workbench/mMeldungen.h"
 
@@ -115,7 +115,7 @@ void fAnwendung::ElementdiensteAnbinden()
     d.AnzahlElementVarianten = [this] { return static_cast<int>(AnzahlElementVarianten()); };
     d.ListeVarianten = [this] { return ListeVarianten(); };
     d.ElementeAnordnen = [this] { ElementeAnordnen(); };
-    d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnungErsatz::FarbeAusText(text)); };
+    d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnung::FarbeAusText(text)); };
 }
 
 void fAnwendung::ElementdiensteTrennen()

@@ -1,7 +1,7 @@
 // File actions of the main window: new component, open, save, save as, quit.
 #include "workbench/fAnwendung.h"
 
-#include "workbench/mBerechnungErsatz.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mDefinitionen.h"
 #include "workbench/mMeldungen.h"
 #include "workbench/mStart.h"
@@ -25,7 +25,7 @@ QString fAnwendung::AktuellerPfad()
 
 QString fAnwendung::NichtInterpretiertText(int anzahl, const QString& fehlerErgebnis)
 {
-    const QString e = mBerechnungErsatz::Mehrzahlendung(anzahl);
+    const QString e = mBerechnung::Mehrzahlendung(anzahl);
     return QStringLiteral("Beim Öffnen der Datei '") + mDefinitionen::AktuelleDatei + QStringLiteral("' konnte") + e + u' '
          + QString::number(anzahl) + QStringLiteral(" Zeile") + e + QStringLiteral(" nicht interpretiert werden:") + u'\n'
          + fehlerErgebnis + QStringLiteral("Die Anwendung wird fortgesetzt.");

@@ -4,7 +4,6 @@ list(APPEND CORE_SOURCES
   workbench/mTastatur.cpp
   workbench/ElementRegister.cpp
   workbench/ElementAnordnung.cpp
-  workbench/mBerechnungErsatz.cpp
   workbench/mStartPfade.cpp
   workbench/cAufzeichnungsDatei.cpp
   workbench/mAblaufsteuerung.cpp

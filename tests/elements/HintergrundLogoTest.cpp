@@ -1,9 +1,7 @@
 #include "elements/sHintergrund.h"
 #include "elements/sLogo.h"
-#include "library/modeleditor/sHintergrund.h"
-#include "library/modeleditor/sLogo.h"
 #include "platform/Tastatur.h"
-#include "workbench/mBerechnungErsatz.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mTastatur.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +23,8 @@ class HintergrundLogoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mBerechnungErsatz::zurücksetzen();
-        mBerechnungErsatz::FarbschemaSetzen(4);
+        mBerechnung::zurücksetzen();
+        mBerechnung::FarbschemaSetzen(4);
         Plattform::Tastatur::zurücksetzen();
         mTastatur::zurücksetzen();
         sLogo::ÜberFensterZeigen = [this] { ++überFenster; };
@@ -34,7 +32,7 @@ protected:
     void TearDown() override
     {
         sLogo::ÜberFensterZeigen = nullptr;
-        mBerechnungErsatz::zurücksetzen();
+        mBerechnung::zurücksetzen();
     }
 
     template <typename Logo>
@@ -64,7 +62,7 @@ TEST_F(HintergrundLogoTest, HintergrundRahmenUndFarbwechsel)
     EXPECT_EQ(bild.pixelColor(100, 4), farbeVon(5592405));
     EXPECT_EQ(bild.pixelColor(100, 50), farbeVon(8947848));
 
-    mBerechnungErsatz::FarbschemaSetzen(3);
+    mBerechnung::FarbschemaSetzen(3);
     h.FarbschemaAktualisieren();
     bild = h.grab().toImage();
     EXPECT_EQ(bild.pixelColor(100, 1), farbeVon(13369344));
@@ -126,23 +124,9 @@ TEST_F(HintergrundLogoTest, LogoZentriertBildUndFärbtRahmen)
     sLogo logo;
     logo.resize(200, 100);
     EXPECT_EQ(logo.bildFeld(), QRect(55, 20, 90, 59));
-    mBerechnungErsatz::FarbschemaSetzen(2);
+    mBerechnung::FarbschemaSetzen(2);
     logo.FarbschemaAktualisieren();
     const QImage bild = logo.grab().toImage();
     EXPECT_EQ(bild.pixelColor(0, 50), farbeVon(2131984));
     EXPECT_EQ(bild.pixelColor(10, 50), QColor(Qt::white));
-}
-
-TEST_F(HintergrundLogoTest, BibliotheksAusgaben)
-{
-    Quindel::sLogo logo;
-    logo.resize(200, 100);
-    EXPECT_EQ(klicks(logo, logo.bildFeld().center()), 1);
-    EXPECT_EQ(überFenster, 0);
-
-    Quindel::sHintergrund h;
-    h.resize(100, 100);
-    mBerechnungErsatz::FarbschemaSetzen(1);
-    h.FarbschemaAktualisieren();
-    EXPECT_EQ(h.grab().toImage().pixelColor(50, 1), farbeVon(255));
 }

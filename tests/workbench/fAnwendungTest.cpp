@@ -1,7 +1,7 @@
 #include "elements/Elementdienste.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/mAblaufsteuerung.h"
-#include "workbench/mBerechnungErsatz.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mDefinitionen.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         mDefinitionen::zurücksetzen();
-        mBerechnungErsatz::zurücksetzen();
+        mBerechnung::zurücksetzen();
         fenster = std::make_unique<fAnwendung>();
         fenster->FrageStellen = [this](const QString& f) {
             fragen << f;
