@@ -271,3 +271,32 @@ TEST_F(AnwendungTest, ElementeErreichenDasHauptfenster)
     fenster.reset();
     EXPECT_EQ(Elementdienste::dienste.ListeVarianten(), QString());
 }
+
+TEST_F(AnwendungTest, JaMitMisslungenemSpeichernBrichtJedeAktionAb)
+{
+    // The configuration has a name, so "Ja" saves directly; the save fails. Every action stops
+    // and keeps the work instead of discarding it.
+    const std::function<void(fAnwendung&)> aktionen[] = {
+        [](fAnwendung& f) { f.NeueKomponente(); },
+        [](fAnwendung& f) { f.DateiÖffnen(); },
+        [](fAnwendung& f) { f.ProgrammBeenden(); },
+    };
+    int dialoge = 0;
+    fenster->DateiWählen = [&dialoge](bool) {
+        ++dialoge;
+        return QString();
+    };
+    antwort = 2;
+    for (const auto& aktion : aktionen) {
+        fenster->AllesZurücksetzen();
+        mitElementen();
+        mDefinitionen::KomponentenName = QStringLiteral("Kurve");
+        mDefinitionen::AktuelleDatei = QStringLiteral("Kurve.kmr");
+        aktion(*fenster);
+        EXPECT_EQ(fenster->Anzahl(QStringLiteral("Element")), 2);
+        EXPECT_EQ(mDefinitionen::KomponentenName, QStringLiteral("Kurve"));
+    }
+    EXPECT_EQ(fragen.size(), 3);
+    EXPECT_EQ(dialoge, 0);
+    EXPECT_EQ(beendet, 0);
+}
