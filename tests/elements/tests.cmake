@@ -3,5 +3,6 @@ kinemora_test(tests_elements
   elements/sSchalterTest.cpp
   elements/sLeistePanelTest.cpp
   elements/sKonsoleTest.cpp
+  elements/sEingabeTest.cpp
   elements/ElementTest.cpp
 )
