@@ -4,6 +4,9 @@ list(APPEND CORE_SOURCES
   elements/Element.cpp
 )
 list(APPEND UI_SOURCES
+  elements/ElementFabrik.cpp
+  elements/HintergrundFlaeche.cpp
+  elements/LogoFlaeche.cpp
   elements/sSchalter.cpp
   elements/SchalterGruppe.cpp
   elements/sLeiste.cpp

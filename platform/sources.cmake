@@ -5,4 +5,5 @@ list(APPEND PLATFORM_SOURCES
   platform/MalerZeichenflaeche.cpp
   platform/AufzeichnendeZeichenflaeche.cpp
   platform/Tastatur.cpp
+  platform/Textdatei.cpp
 )

@@ -2,6 +2,9 @@
 list(APPEND CORE_SOURCES
   workbench/mDefinitionen.cpp
   workbench/mTastatur.cpp
+  workbench/ElementRegister.cpp
+  workbench/ElementAnordnung.cpp
+  workbench/mStartPfade.cpp
   workbench/cAufzeichnungsDatei.cpp
   workbench/mAblaufsteuerung.cpp
   workbench/mAblaufsteuerungAufzeichnung.cpp
@@ -10,6 +13,12 @@ list(APPEND CORE_SOURCES
   workbench/mAblaufsteuerungZeit.cpp
 )
 list(APPEND UI_SOURCES
+  workbench/fAnwendung.cpp
+  workbench/fAnwendungMenues.cpp
+  workbench/fAnwendungDatei.cpp
+  workbench/fAnwendungAnbindung.cpp
+  workbench/fSplash.cpp
+  workbench/mStart.cpp
   workbench/fHinweis.cpp
   workbench/mMeldungen.cpp
 )

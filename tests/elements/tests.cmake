@@ -5,4 +5,5 @@ kinemora_test(tests_elements
   elements/sKonsoleTest.cpp
   elements/sEingabeTest.cpp
   elements/ElementTest.cpp
+  elements/HintergrundLogoTest.cpp
 )

@@ -2,4 +2,6 @@ kinemora_test(tests_platform
   platform/EreignisTest.cpp
   platform/ZahlenTest.cpp
   platform/ZeichenflaecheTest.cpp
+  platform/TexteTest.cpp
+  platform/TextdateiTest.cpp
 )

@@ -1,0 +1,47 @@
+#include "elements/ElementFabrik.h"
+
+#include "elements/sHintergrund.h"
+#include "elements/sKonsole.h"
+#include "elements/sLeiste.h"
+#include "elements/sLogo.h"
+#include "elements/sPanel.h"
+#include "elements/sSchalter.h"
+
+namespace Applikation::ElementFabrik {
+
+namespace {
+
+using Erzeuger = std::unique_ptr<Element> (*)();
+
+template <typename E>
+std::unique_ptr<Element> neu()
+{
+    return std::make_unique<E>();
+}
+
+struct Eintrag {
+    const char16_t* kennung;
+    Erzeuger erzeuger;
+};
+
+// One line per element control.
+constexpr Eintrag tabelle[] = {
+    {u"Applikation.sHintergrund", &neu<sHintergrund>},
+    {u"Applikation.sKonsole", &neu<sKonsole>},
+    {u"Applikation.sLeiste", &neu<sLeiste>},
+    {u"Applikation.sLogo", &neu<sLogo>},
+    {u"Applikation.sPanel", &neu<sPanel>},
+    {u"Applikation.sSchalter", &neu<sSchalter>},
+};
+
+} // namespace
+
+std::unique_ptr<Element> erzeugen(const QString& klassenkennung)
+{
+    for (const Eintrag& e : tabelle)
+        if (klassenkennung == QString::fromUtf16(e.kennung))
+            return e.erzeuger();
+    return nullptr;
+}
+
+} // namespace Applikation::ElementFabrik

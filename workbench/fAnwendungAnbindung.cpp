@@ -1,0 +1,155 @@
+// THE WIRING POINT of the main window to modules built separately: the configuration reader
+// and writer, the imports, the run control with its recording, the stores of scene objects,
+// arrows, models, tables and drawings, and the message windows. Until a module is connected its
+// call here reports in German that the function is not available yet; each such body is
+// replaced by the real call when the module arrives.
+#include "workbench/fAnwendung.h"
+
+#include "elements/Elementdienste.h"
+#include "workbench/mAblaufsteuerung.h"
+#include "engine/mBerechnung.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mMeldungen.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace Applikation {
+
+namespace {
+
+const QString NochNichtVerfügbar = QStringLiteral("Diese Funktion steht noch nicht zur Verfügung.");
+
+} // namespace
+
+QString fAnwendung::KonfigurationsDateiÖffnen()
+{
+    // Configuration reader: reads AktuellerPfad(), gives the number of uninterpreted lines or
+    // "-1". Not connected yet: nothing is read.
+    FehlerErgebnis.clear();
+    if (QFileInfo(AktuellerPfad()).isFile() && HinweisZeigen)
+        HinweisZeigen(QStringLiteral("Das Öffnen von Konfigurationsdateien steht noch nicht zur Verfügung."));
+    return QStringLiteral("-1");
+}
+
+bool fAnwendung::KonfigurationsDateiSpeichern()
+{
+    // Configuration writer: writes AktuellerPfad() after a backup and sets the title. Not
+    // connected yet: nothing is written, and the caller learns that.
+    if (HinweisZeigen)
+        HinweisZeigen(QStringLiteral("Das Speichern von Konfigurationsdateien steht noch nicht zur Verfügung."));
+    return false;
+}
+
+void fAnwendung::Importieren(int /*importArt*/)
+{
+    // Imports: -1 whole file, 0 models, 1 tables, 2 drawings, 3 objects, 4 light sources,
+    // 5 cameras, 6 arrangements, 10 and 11 first-edition model and table files.
+    if (HinweisZeigen)
+        HinweisZeigen(NochNichtVerfügbar);
+}
+
+void fAnwendung::SpeicherLeeren()
+{
+    // mObjektraum.ObjekteLöschen, mVektorraum.VektorenLöschen, mModellraum.ModellraumLeeren,
+    // mTabellenRaum.TabellenLeeren, mZeichnungsraum.ZeichnungenLöschen: not connected yet.
+}
+
+void fAnwendung::Ablaufsteuerung(Ablauf aufruf)
+{
+    namespace A = mAblaufsteuerung;
+    switch (aufruf) {
+    case Ablauf::ZeitgeberEinstellen: A::ZeitgeberEinstellen(); break;
+    case Ablauf::ZeitschrittBerechnen: A::ZeitschrittBerechnen(false); break;
+    case Ablauf::AufzeichnungsDateiLöschen: A::AufzeichnungsDateiLöschen(); break;
+    case Ablauf::AufzeichnungsDateiAnlegen: A::AufzeichnungsDateiAnlegen(); break;
+    case Ablauf::AufzeichnungImportieren: A::AufzeichnungImportieren(); break;
+    case Ablauf::AufzeichnungExportieren: A::AufzeichnungExportieren(); break;
+    }
+}
+
+void fAnwendung::AblaufsteuerungAnbinden()
+{
+    // The run control reaches the run timer, the broadcasts and the dialogs through these.
+    auto& a = mAblaufsteuerung::Hauptfenster;
+    a.ZeitgeberIntervallSetzen = [this](int ms) { zeitgeber.setInterval(ms); };
+    a.ZeitgeberSchalten = [this](bool an) {
+        if (an)
+            zeitgeber.start();
+        else
+            zeitgeber.stop();
+    };
+    a.ElementeAktualisieren = [this] { ElementeAktualisieren(); };
+    a.ZeitschrittAusführen = [this] { ZeitschrittAusführen(); };
+    a.FehlerAnzeigen = [this](const QString& text) {
+        if (FehlerZeigen)
+            FehlerZeigen(text);
+    };
+    auto dialog = [this](const mAblaufsteuerung::Dateidialog& d, bool speichern) {
+        const QString start = d.Ordner.isEmpty() ? d.DateiName : d.Ordner + u'/' + d.DateiName;
+        QFileDialog f(this, d.Titel, start, d.Filter);
+        f.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        if (!speichern)
+            f.setFileMode(QFileDialog::ExistingFile);
+        f.setDefaultSuffix(QString(d.Erweiterung).remove(u'.'));
+        return f.exec() == QDialog::Accepted && !f.selectedFiles().isEmpty() ? f.selectedFiles().front() : QString();
+    };
+    a.SpeichernDialog = [dialog](const mAblaufsteuerung::Dateidialog& d) { return dialog(d, true); };
+    a.ÖffnenDialog = [dialog](const mAblaufsteuerung::Dateidialog& d) { return dialog(d, false); };
+    // mModellraum.AlleModelleNeuEinlesen(false) (ModelleNeuEinlesen) comes with the model store.
+}
+
+void fAnwendung::AblaufsteuerungTrennen()
+{
+    mAblaufsteuerung::Hauptfenster = mAblaufsteuerung::Anbindung{};
+}
+
+void fAnwendung::ElementdiensteAnbinden()
+{
+    // What the elements use of the main window: the layout variants and the layout pass; and
+    // the colour texts.
+    auto& d = Elementdienste::dienste;
+    d.AktuelleVariante = [this] { return AktuelleVariante(); };
+    d.setAktuelleVariante = [this](const QString& name) { setAktuelleVariante(name); };
+    d.AnzahlElementVarianten = [this] { return static_cast<int>(AnzahlElementVarianten()); };
+    d.ListeVarianten = [this] { return ListeVarianten(); };
+    d.ElementeAnordnen = [this] { ElementeAnordnen(); };
+    d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnung::FarbeAusText(text)); };
+}
+
+void fAnwendung::ElementdiensteTrennen()
+{
+    const Elementdienste::Dienste standard = Elementdienste::standardDienste();
+    auto& d = Elementdienste::dienste;
+    d.AktuelleVariante = standard.AktuelleVariante;
+    d.setAktuelleVariante = standard.setAktuelleVariante;
+    d.AnzahlElementVarianten = standard.AnzahlElementVarianten;
+    d.ListeVarianten = standard.ListeVarianten;
+    d.ElementeAnordnen = standard.ElementeAnordnen;
+}
+
+void fAnwendung::standardDialogeSetzen()
+{
+    FrageStellen = [](const QString& frage) { return static_cast<int>(mMeldungen::FrageStellen(frage)); };
+    FehlerZeigen = [](const QString& text) { mMeldungen::FehlerZeigen(text); };
+    HinweisZeigen = [](const QString& text) { mMeldungen::HinweisZeigen(text); };
+    DateiWählen = [this](bool speichern) {
+        const QString filter = QStringLiteral("Konfigurationen (*.kmr)");
+        const QString start = AktuellerPfad();
+        QString pfad;
+        if (speichern) {
+            QFileDialog dialog(this, QStringLiteral("Kinemora - Speichern"), start, filter);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("kmr"));
+            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+                pfad = dialog.selectedFiles().front();
+        } else {
+            pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Kinemora - Öffnen"), start, filter);
+        }
+        return pfad;
+    };
+    Beenden = [] { QCoreApplication::exit(0); };
+}
+
+} // namespace Applikation
