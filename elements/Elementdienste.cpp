@@ -55,4 +55,13 @@ QColor farbe(const QString& farbText)
                   static_cast<int>((wert >> 16) & 0xFF));
 }
 
+QColor farbe(const QString& farbText, FarbQuelle quelle)
+{
+    if (!quelle)
+        return farbe(farbText);
+    const long wert = quelle(farbText);
+    return QColor(static_cast<int>(wert & 0xFF), static_cast<int>((wert >> 8) & 0xFF),
+                  static_cast<int>((wert >> 16) & 0xFF));
+}
+
 } // namespace Applikation::Elementdienste

@@ -67,5 +67,10 @@ inline void zurücksetzen() { dienste = standardDienste(); }
 // The colour of a colour text.
 QColor farbe(const QString& farbText);
 
+// A colour scheme of its own (the component library's): colour text -> RGB value. An element
+// given none resolves through FarbeAusText above.
+using FarbQuelle = int (*)(const QString&);
+QColor farbe(const QString& farbText, FarbQuelle quelle);
+
 } // namespace Elementdienste
 } // namespace Applikation

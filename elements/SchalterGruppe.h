@@ -40,7 +40,9 @@ public:
     Plattform::Ereignis<QString> EigenschaftGeändert;
 
 protected:
-    SchalterGruppe(Ausgabe ausgabe, QWidget* eltern, double schalterBreite, double schalterHöhe);
+    SchalterGruppe(Ausgabe ausgabe, QWidget* eltern, double schalterBreite, double schalterHöhe,
+                   Elementdienste::FarbQuelle farbQuelle);
+    QColor farbe(const QString& text) const { return Elementdienste::farbe(text, farbQuelle_); }
 
     // Own font of the library's copies, handed to the switches.
     QString Schriftart() const { return schriftart_; }
@@ -62,6 +64,7 @@ protected:
 
 private:
     Ausgabe ausgabe_;
+    Elementdienste::FarbQuelle farbQuelle_;
     QString liste_ = QStringLiteral("Rot;Grün;Gelb");
     QString schriftart_ = QStringLiteral("Arial");
     int schriftgröße_ = 7;

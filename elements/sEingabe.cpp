@@ -21,9 +21,9 @@ constexpr double KleinstesIterationsintervall = 0.001;
 double zahlLesen(QString text) { return Plattform::Val(text.replace(u',', u'.')); }
 } // namespace
 
-sEingabe::sEingabe(Ausgabe ausgabe, QWidget* eltern)
-    : QWidget(eltern), ausgabe_(ausgabe), zurück_(sSchalter::erzeugen(ausgabe, this)),
-      vor_(sSchalter::erzeugen(ausgabe, this)), prüfTimer_(std::make_unique<Plattform::QtTaktgeber>())
+sEingabe::sEingabe(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : QWidget(eltern), ausgabe_(ausgabe), farbQuelle_(farbQuelle),
+      zurück_(sSchalter::erzeugen(ausgabe, this, farbQuelle)), vor_(sSchalter::erzeugen(ausgabe, this, farbQuelle)), prüfTimer_(std::make_unique<Plattform::QtTaktgeber>())
 {
     setMouseTracking(true);
     if (ausgabe_ == Ausgabe::Bibliothek)
@@ -225,7 +225,7 @@ void sEingabe::setFarbeHintergrund(const QString& v)
 {
     farbeHintergrund_ = v;
     if (!bearbeitet())
-        füllung_ = Elementdienste::farbe(v);
+        füllung_ = farbe(v);
     update();
     geändert("FarbeHintergrund");
 }
@@ -233,7 +233,7 @@ void sEingabe::setFarbeHintergrund(const QString& v)
 void sEingabe::setFarbeRahmen(const QString& v)
 {
     farbeRahmen_ = v;
-    rahmen_ = Elementdienste::farbe(v);
+    rahmen_ = farbe(v);
     update();
     geändert("FarbeRahmen");
 }

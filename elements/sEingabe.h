@@ -7,6 +7,7 @@
 // The component library's copy (Quindel::sEingabe) has its own font and a Tab order number
 // instead of Tab targets, and passes no value on.
 #include "elements/Element.h"
+#include "elements/Elementdienste.h"
 #include "elements/sSchalter.h"
 #include "platform/Ereignis.h"
 #include "platform/Taktgeber.h"
@@ -116,7 +117,8 @@ public:
     Plattform::Ereignis<QString> EigenschaftGeändert;
 
 protected:
-    sEingabe(Ausgabe ausgabe, QWidget* eltern);
+    sEingabe(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
+    QColor farbe(const QString& text) const { return Elementdienste::farbe(text, farbQuelle_); }
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
     std::span<const Methode> eigeneMethoden() const override;
 
@@ -158,6 +160,7 @@ private:
     double zahlPrüfen(double zahl) const;
 
     Ausgabe ausgabe_;
+    Elementdienste::FarbQuelle farbQuelle_;
     short nachkommastellen_ = 5;
     int eingabeTyp_ = 1;
     QString farbeHintergrund_ = QStringLiteral("cc-anzeige2");

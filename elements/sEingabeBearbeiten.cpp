@@ -69,7 +69,7 @@ void sEingabe::Bearbeiten()
 void sEingabe::bearbeitenBeginnen(bool neu)
 {
     if (!bearbeitet()) {
-        füllung_ = Elementdienste::farbe(QStringLiteral("Weiß"));
+        füllung_ = farbe(QStringLiteral("Weiß"));
         if (eingabeTyp_ <= 2) {
             bearbeitungstext_ = u' ' + wert_ + u' ';
             schreibmarke_ = static_cast<int>(bearbeitungstext_.size()) - 1;
@@ -90,7 +90,7 @@ void sEingabe::bearbeitenBeginnen(bool neu)
 void sEingabe::bearbeitenBeenden()
 {
     prüfTimer_->anhalten();
-    füllung_ = Elementdienste::farbe(farbeHintergrund_);
+    füllung_ = farbe(farbeHintergrund_);
 }
 
 void sEingabe::Übernehmen()

@@ -90,8 +90,8 @@ void sEingabe::Anzeigen()
 
 void sEingabe::FarbenUndPfeile()
 {
-    füllung_ = Elementdienste::farbe(bearbeitet() ? QStringLiteral("Weiß") : farbeHintergrund_);
-    rahmen_ = Elementdienste::farbe(farbeRahmen_);
+    füllung_ = farbe(bearbeitet() ? QStringLiteral("Weiß") : farbeHintergrund_);
+    rahmen_ = farbe(farbeRahmen_);
     const bool pfeile = eingabeTyp_ == 0 || eingabeTyp_ == 3;
     vor_->setVisible(pfeile);
     zurück_->setVisible(pfeile);

@@ -2,13 +2,14 @@
 // The component library's input field: its own font, a Tab order number whose jump the host
 // follows (TabSprung), a field at least 150 twips high, and no value passed on.
 #include "elements/sEingabe.h"
+#include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
 class sEingabe : public Applikation::sEingabe {
 public:
     explicit sEingabe(QWidget* eltern = nullptr)
-        : Applikation::sEingabe(Applikation::Ausgabe::Bibliothek, eltern)
+        : Applikation::sEingabe(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

@@ -1,3 +1,4 @@
+#include "BibliotheksFarben.h"
 #include "ElementTestHilfen.h"
 
 #include "elements/Elementdienste.h"
@@ -404,6 +405,9 @@ TEST_F(EingabeTest, ZeichnetRahmenFüllungUndTextInBeidenAusgaben)
     sEingabe w;
     Quindel::sEingabe b;
     for (sEingabe* e : {&w, static_cast<sEingabe*>(&b)}) {
+        const bool bibliothek = e == &b;
+        const QColor Rahmen1 = bibliothek ? bibliotheksFarbe("cc-rahmen1") : ElementTest::Rahmen1;
+        const QColor Anzeige2 = bibliothek ? bibliotheksFarbe("cc-anzeige2") : ElementTest::Anzeige2;
         handUhr(*e);
         e->resize(171, 30);
         e->setWert("WWWW");

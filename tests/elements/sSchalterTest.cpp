@@ -1,3 +1,4 @@
+#include "BibliotheksFarben.h"
 #include "ElementTestHilfen.h"
 
 #include "elements/sSchalter.h"
@@ -185,10 +186,15 @@ TEST_F(SchalterTest, EigenschaftenNachNamen)
 
 TEST_F(SchalterTest, ZeichnetRahmenUndBeschriftungInBeidenAusgaben)
 {
+    Quindel::mBerechnung::FarbschemaSetzen(3);
     Applikation::sSchalter w;
     Quindel::sSchalter b;
     for (Applikation::sSchalter* s : {static_cast<Applikation::sSchalter*>(&w),
                                       static_cast<Applikation::sSchalter*>(&b)}) {
+        const bool bibliothek = s == &b;
+        const QColor Rahmen1 = bibliothek ? bibliotheksFarbe("cc-rahmen1") : ElementTest::Rahmen1;
+        const QColor Rahmen2 = bibliothek ? bibliotheksFarbe("cc-rahmen2") : ElementTest::Rahmen2;
+        const QColor Schalter = bibliothek ? bibliotheksFarbe("cc-schalter") : ElementTest::Schalter;
         s->resize(112, 57);
         s->setBeschriftung("WWWW");
         const QImage bild = abbild(s);
@@ -206,6 +212,7 @@ TEST_F(SchalterTest, ZeichnetRahmenUndBeschriftungInBeidenAusgaben)
         loslassen(s);
         EXPECT_EQ(abbild(s).pixelColor(1, 30), QColor(Rahmen1));
     }
+    Quindel::mBerechnung::zurücksetzen();
 }
 
 TEST_F(SchalterTest, AufzeichnungZeigtZentrierteBeschriftung)
