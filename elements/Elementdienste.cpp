@@ -1,6 +1,6 @@
 #include "elements/Elementdienste.h"
 
-#include "platform/Zahlen.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mTastatur.h"
 
@@ -9,15 +9,8 @@ namespace Applikation::Elementdienste {
 Dienste standardDienste()
 {
     Dienste d;
-    d.FarbeAusText = [](const QString& text) -> long {
-        if (!text.isEmpty() && text.front().isDigit()) {
-            const double wert = Plattform::Val(text);
-            if (wert >= 0.0 && wert <= 16777215.0)
-                return static_cast<long>(Plattform::rundeGerade(wert));
-        }
-        return 16777215;
-    };
-    d.FormelTextAufbereiten = [](const QString& text) { return text; };
+    d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnung::FarbeAusText(text)); };
+    d.FormelTextAufbereiten = &mBerechnung::FormelTextAufbereiten;
     d.ObjektNummerErmitteln = [](const QString&) { return 0; };
     d.AnzahlObjekte = [] { return 0; };
     d.GrößenNummer = [](int, const QString&) { return 0; };

@@ -7,6 +7,7 @@
 #include "platform/Zahlen.h"
 #include "workbench/mDefinitionen.h"
 
+#include <QFontDatabase>
 #include <array>
 #include <cmath>
 
@@ -241,7 +242,7 @@ void sEingabe::setFarbeRahmen(const QString& v)
 void sEingabe::setSchriftart(const QString& v)
 {
     // A name the platform does not know falls back to Arial.
-    schriftart_ = v.trimmed().isEmpty() ? QStringLiteral("Arial") : v;
+    schriftart_ = QFontDatabase::hasFamily(v) ? v : QStringLiteral("Arial");
     Anzeigen();
     geändert("Schriftart");
 }
