@@ -6,6 +6,7 @@
 #include "workbench/mMeldungen.h"
 
 #include <QFontMetricsF>
+#include <QScreen>
 #include <cmath>
 
 namespace Applikation {
@@ -83,6 +84,8 @@ void fHinweis::zeigen(const QString& text)
     setFixedSize(px(fensterBreite), px(fensterHöhe));
     Hintergrund.setGeometry(0, 0, width(), height());
 
+    if (!isVisible() && screen())
+        move(screen()->availableGeometry().center() - rect().center());
     show();
     raise();
     textfeld_.update();
