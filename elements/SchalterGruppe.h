@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -24,7 +25,7 @@ public:
     void setSchalterListe(const QString& liste);
 
     // Switch k, 1 to 20.
-    sSchalter& Schalter(int k) { return *schalter_[static_cast<std::size_t>(k - 1)]; }
+    sSchalter& Schalter(int k) { return *schalter_[static_cast<std::size_t>(std::clamp(k, 1, AnzahlPlätze) - 1)]; }
     int AnzahlSchalter() const { return static_cast<int>(beschriftungen_.size()); }
     const QStringList& Beschriftungen() const { return beschriftungen_; }
     Ausgabe ausgabe() const { return ausgabe_; }
