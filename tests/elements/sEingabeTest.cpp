@@ -4,6 +4,7 @@
 #include "elements/Elementdienste.h"
 #include "elements/sEingabe.h"
 #include "library/modeleditor/sEingabe.h"
+#include "platform/Twips.h"
 #include "platform/Zahlen.h"
 #include "workbench/mDefinitionen.h"
 
@@ -398,6 +399,22 @@ TEST_F(EingabeTest, BibliothekSpringtMitTabUndPrüftMinusStrenger)
     e.resize(300, 3);
     EXPECT_EQ(e.height(), 10); // at least 150 twips
     EXPECT_FALSE(e.hatMethode("BezugZuweisen"));
+}
+
+TEST_F(EingabeTest, AnordnenHältMindestmaßeUndSetztDiePfeile)
+{
+    sEingabe e;
+    zeigen(e);
+    e.setEingabeTyp(0);
+    e.resize(10, 2);
+    EXPECT_EQ(e.width(), Plattform::pixelAusTwips(500));
+    EXPECT_EQ(e.height(), Plattform::pixelAusTwips(e.Vor().minimaleHöhe()));
+    e.resize(200, 40);
+    EXPECT_EQ(e.Vor().geometry(), QRect(200 - e.Vor().width(), 0, e.Vor().width(), 40));
+    EXPECT_EQ(e.Zurück().geometry(), QRect(0, 0, e.Vor().width(), 40));
+    EXPECT_NEAR(e.textRechteck().center().x(), 100, 1);
+    EXPECT_NEAR(*e.MinimaleBreite(), e.textRechteck().width() * 15 + 2 * e.Vor().minimaleBreite(), 1e-6);
+    EXPECT_DOUBLE_EQ(*e.MinimaleHöhe(), e.Vor().minimaleHöhe());
 }
 
 TEST_F(EingabeTest, ZeichnetRahmenFüllungUndTextInBeidenAusgaben)
