@@ -1,5 +1,14 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
+  engine/Formelcode.cpp
+  engine/cGroesse.cpp
+  engine/cGroesseTabelle.cpp
+  engine/cGroesseWinkel.cpp
+  engine/cAenderung.cpp
+  engine/cBerechnung.cpp
+  engine/cBerechnungZeilen.cpp
+  engine/cBerechnungFehler.cpp
+  engine/cBerechnungStubs.cpp
 )
 list(APPEND UI_SOURCES
 )
