@@ -9,6 +9,10 @@ list(APPEND CORE_SOURCES
   engine/cBerechnungZeilen.cpp
   engine/cBerechnungFehler.cpp
   engine/cBerechnungStubs.cpp
+  engine/mBerechnungVektor.cpp
+  engine/mBerechnungEinheiten.cpp
+  engine/mBerechnungFarben.cpp
+  engine/mBerechnungTexte.cpp
 )
 list(APPEND UI_SOURCES
 )
