@@ -105,11 +105,6 @@ void cBerechnung::setNullY(const QString& teilModell, double wert)
 }
 
 // vorläufig
-void cBerechnung::FormelnEinlesen(bool)
-{
-}
-
-// vorläufig
 void cBerechnung::Syntaxprüfung()
 {
 }

@@ -9,6 +9,9 @@ list(APPEND CORE_SOURCES
   engine/cBerechnungZeilen.cpp
   engine/cBerechnungFehler.cpp
   engine/cBerechnungStubs.cpp
+  engine/cBerechnungFormeln.cpp
+  engine/cBerechnungAuswertung.cpp
+  engine/cBerechnungZeitschritt.cpp
   engine/mBerechnungVektor.cpp
   engine/mBerechnungEinheiten.cpp
   engine/mBerechnungFarben.cpp
