@@ -157,6 +157,9 @@ private:
     // element n of type t.
     bool ZuordnungTrifft(const QString& M, const QString& S, const QString& Z, short u, short t, short n) const;
 
+    // Nesting depth of automatic assignments that are being created.
+    int AnlegeTiefe_ = 0;
+
 public:
     // (Ende Formeln)
 

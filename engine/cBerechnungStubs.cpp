@@ -105,51 +105,6 @@ void cBerechnung::setNullY(const QString& teilModell, double wert)
 }
 
 // vorläufig
-void cBerechnung::Syntaxprüfung()
-{
-}
-
-// vorläufig
-void cBerechnung::ModellNeuSchreiben(const QString&)
-{
-}
-
-// vorläufig
-void cBerechnung::LöscheÄnderung(short ÄnderungsNummer)
-{
-    if (cÄnderung* a = änderungNr(ÄnderungsNummer))
-        a->Gelöscht = true;
-}
-
-// vorläufig
-void cBerechnung::LöscheZuordnung(short ZuordnungsNummer)
-{
-    if (cZuordnung* z = zuordnungNr(ZuordnungsNummer))
-        z->Gelöscht = true;
-}
-
-// vorläufig
-void cBerechnung::ModellVerknüpfungEntfernen(const QString&)
-{
-}
-
-// vorläufig
-void cBerechnung::IndividualWerteSichern(bool, bool)
-{
-}
-
-// vorläufig
-void cBerechnung::IndividualWerteZurücklesen(bool)
-{
-}
-
-// vorläufig
-QString cBerechnung::ReferenzenBestücken(short)
-{
-    return QString();
-}
-
-// vorläufig
 void cObjekt::DateiWerteAnwenden()
 {
 }

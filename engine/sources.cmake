@@ -12,6 +12,9 @@ list(APPEND CORE_SOURCES
   engine/cBerechnungFormeln.cpp
   engine/cBerechnungAuswertung.cpp
   engine/cBerechnungZeitschritt.cpp
+  engine/cBerechnungSchreiben.cpp
+  engine/cBerechnungBearbeiten.cpp
+  engine/cBerechnungPruefung.cpp
   engine/mBerechnungVektor.cpp
   engine/mBerechnungEinheiten.cpp
   engine/mBerechnungFarben.cpp
