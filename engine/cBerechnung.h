@@ -221,6 +221,11 @@ private:
     void ModellEinlesenUndPrüfen();
     void TeilModellEinlesen(const QString& wTeilModellName);
     void ModellBaumAufbauen();
+    // Steps of the reading pass: the state quantity of every rate, start and target of
+    // every assignment, unique names and symbols per sub-model.
+    void ÄnderungenAuflösen();
+    void ZuordnungenAuflösen();
+    void EindeutigkeitPrüfen();
     void ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
                               short Zeilennummer, const QString& wTeilModellName);
 
