@@ -81,6 +81,86 @@ public:
     // members between its own two marker lines.
 
     // ---- Formeln, Auswertung, Zeitschritt, Schreiben, Bearbeiten, Prüfung ----
+    // Adds a link to quantity Nummer (1..AnzahlGrößen); any other number does nothing.
+    void LinkHinzufügenN(short Nummer, int RLRi, const QString& RONa, short RONr, const QString& RGNa,
+                         short RGNr, const QString& RMNa, short RMNr);
+
+    // Advances the model by dt with the method named by mDefinitionen::Iterationsverfahren.
+    void Zeitschritt(double dt);
+
+    // Editing. NeuesElement gives the new element's number, or no value for an unknown kind.
+    std::optional<short> NeuesElement(const QString& ElementArt);
+    QString EindeutigMachen(const QString& Grundwort, bool MitName, bool MitFormelzeichen,
+                            const QString& Ausschließen);
+    void LöscheGröße(short GrößenNummer);
+    void ZuordnungenAktualisieren(const QString& NameVorher, const QString& NameNachher);
+    void TeilModellVerknüpfen(const QString& wTeilModellName);
+    void TeilModellUmbenennen(const QString& Nachher);
+    void TeilModellKopieren(const QString& Nachher);
+    void ModellErzeugen(const QString& wModellName);
+
+private:
+    // Compiler.
+    void FormelÜbersetzen(Formelcode& code, const QString& F, const QString& BesitzerName, short t, short n,
+                          const QString& A, const QString& M, bool OhneFehlermeldungen);
+    short FormelElementKlasse(const QString& E, short t, short n);
+    std::optional<double> FormelElementWert(const QString& E, short c, const QString& BesitzerName,
+                                            const QString& Art, const QString& M, short t, short n);
+    std::pair<double, short> VerzweigungsOperandAuflösen(const QString& T, const QString& Rolle,
+                                                         const QString& Name, int V, const QString& M, short b);
+    void ReferenzAuflösen(short i, short P);
+    // First quantity whose name equals the text ignoring case or whose symbol equals it
+    // exactly; 0 for none. The same lookup as GrößenNummerErweitert of the queries group.
+    short größeNachNameOderZeichen(const QString& GrößenName) const;
+    // Last entry of TeilModelle equal to the name; 0 for none (as TeilModellNummer).
+    short teilModellPosition(const QString& ModellName) const;
+
+    // Evaluator.
+    void FormelBerechnen(short i, short n);
+    void ÄnderungsrateBerechnen(short j, short n);
+    Raumvektor OperandWert(double Nummer, short Teil) const;
+    void OperationAusführen(int Position, int Links, int Rechts, const QString& Art, const QString& Name,
+                            short Elementtyp, short Elementnummer);
+    bool ArbeitstabelleFüllen(const Formelcode& code, const QString& Art, short Elementtyp, short Elementnummer);
+    void ReihenfolgeAbarbeiten(const Formelcode& code, const QString& Art, const QString& Name,
+                               short Elementtyp, short Elementnummer);
+
+    // Time step.
+    void EulerCauchySchritt(double dt);
+    void RungeKuttaSchritt(double dt);
+    void ZwischengrößenAktualisieren();
+    void ÄnderungenIntegrieren(double h);
+    void ZustandsKopienErzeugen(short n);
+    void ZustandsKopienZurücklesen(short n);
+    void AlleKopienErzeugen(short n);
+    void AlleKopienZurücklesen(short n);
+    void AlleKopienKopieren(short a, short b);
+    void ÄnderungsratenBerechnen(short n);
+    void ÄnderungsratenAnwenden(short r, short s, double h);
+    void RungeKuttaMittelBilden();
+    void ÄnderungsrateAnwenden(short j, double h, short r, short s);
+    void RungeKuttaMittel(short j);
+    void TabellenwertBerechnen(short i, short n);
+    void VerzweigungBerechnen(short i, short n);
+
+    // Write-back: the lines of one sub-model, appended to the store.
+    void TeilModellSchreiben(const QString& name);
+    // The edit cycle: write back, save, read again, restore.
+    void Bearbeitungszyklus();
+
+    // Syntax check.
+    void ZuordnungPrüfen(const QString& A, const QString& N, const QString& U, const QString& G, short t,
+                         short n, short u);
+    void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z);
+    QString ElementNameSuchen(const QString& M, const QString& T) const;
+    // Whether an assignment from S to Z in M would, once read, start at quantity u and end at
+    // element n of type t.
+    bool ZuordnungTrifft(const QString& M, const QString& S, const QString& Z, short u, short t, short n) const;
+
+    // Nesting depth of automatic assignments that are being created.
+    int AnlegeTiefe_ = 0;
+
+public:
     // (Ende Formeln)
 
 public:

@@ -13,6 +13,12 @@ list(APPEND CORE_SOURCES
   engine/cBerechnungEigenschaftenGroessen.cpp
   engine/cBerechnungEigenschaftenElemente.cpp
   engine/cObjekt.cpp
+  engine/cBerechnungFormeln.cpp
+  engine/cBerechnungAuswertung.cpp
+  engine/cBerechnungZeitschritt.cpp
+  engine/cBerechnungSchreiben.cpp
+  engine/cBerechnungBearbeiten.cpp
+  engine/cBerechnungPruefung.cpp
   engine/mBerechnungVektor.cpp
   engine/mBerechnungEinheiten.cpp
   engine/mBerechnungFarben.cpp
