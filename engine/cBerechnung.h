@@ -428,12 +428,6 @@ public:
     short TeilModellNummer(const QString& ModellName) const;
     short BakModellDateiNummer(const QString& wModellName) const;
     bool ModellGeändert() const;
-
-private:
-    // Writes the whole model back and reads it again, keeping current and individual values.
-    void UmbauAbschließen();
-
-public:
     // (Ende Abfragen)
 
     // End of the groups' blocks; the engine's data follows.

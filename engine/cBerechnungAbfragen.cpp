@@ -424,7 +424,7 @@ void cBerechnung::GrößeTeilModellÄndern(short wGrößenNummer, short wGröße
     } else {
         return;
     }
-    UmbauAbschließen();
+    Bearbeitungszyklus();
 }
 
 void cBerechnung::GrößenArtÄndern(short wGrößenNummer, const QString& wGrößenArt)
@@ -457,22 +457,12 @@ void cBerechnung::GrößenArtÄndern(short wGrößenNummer, const QString& wGrö
     } else {
         return;
     }
-    UmbauAbschließen();
+    Bearbeitungszyklus();
 }
 
 void cBerechnung::ModellÄnderungenVerwerfen()
 {
     Änderungsvermerk_.clear();
-}
-
-// Write the whole model back and read it again, keeping the current values of all quantities
-// and the individual start values and references.
-void cBerechnung::UmbauAbschließen()
-{
-    ModellNeuSchreiben(QString());
-    IndividualWerteSichern(true, false);
-    ModellNeuEinlesen();
-    IndividualWerteZurücklesen(true);
 }
 
 } // namespace Applikation

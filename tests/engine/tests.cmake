@@ -1,3 +1,4 @@
 kinemora_test(tests_engine
   engine/mBerechnungTest.cpp
+  engine/cBerechnungAbfragenTest.cpp
 )
