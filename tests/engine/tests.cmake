@@ -3,4 +3,9 @@ kinemora_test(tests_engine
   engine/cBerechnungAbfragenTest.cpp
   engine/cBerechnungEigenschaftenTest.cpp
   engine/cObjektTest.cpp
+  engine/FormelcodeTest.cpp
+  engine/cGroesseTest.cpp
+  engine/ModellZeilenTest.cpp
+  engine/ModellEinlesenTest.cpp
+  engine/FehlerTexteTest.cpp
 )
