@@ -375,5 +375,21 @@ TEST_F(Abfragen, TeilModellÄndernVerschiebtInVerknüpftesModell)
     EXPECT_FALSE(e.ModellGeändert());
 }
 
+TEST_F(Abfragen, TeilModellÄndernVerschiebtÄnderung)
+{
+    zeile("A", "Untermodell", "B");
+    zeile("A", "Zustand", "Weg;s;m;1;Skalar;;0");
+    zeile("A", "Änderung", "Fahren;ds;Weg;1");
+    zeile("B", "Zustand", "Weg;s;m;1;Skalar;;0");
+    cBerechnung e;
+    e.setHauptModellName("A");
+    ASSERT_EQ(e.AnzahlÄnderungen(), 1);
+    ASSERT_EQ(e.ÄnderungsZielgrößeN(1), 1);
+    e.GrößeTeilModellÄndern(1, 2, "B");
+    ASSERT_EQ(e.AnzahlÄnderungen(), 1);
+    EXPECT_EQ(e.ÄnderungModell(1), "B");
+    EXPECT_EQ(e.GrößeModell(e.ÄnderungsZielgrößeN(1)), "B"); // now changes B's state
+}
+
 } // namespace
 } // namespace Applikation
