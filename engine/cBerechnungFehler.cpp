@@ -92,14 +92,16 @@ std::optional<QString> cBerechnung::FehlerEinzeln(short wElementNummer, short wE
     QString roh = präfix;
     for (std::size_t m = 0; m < meldungen.size(); ++m)
         roh += *meldungen[m] + trenner(m, meldungen.size(), QStringLiteral("\nund "));
-    // Every comma is followed by a line feed in place of the character after it.
+    // Every comma is followed by a line feed, which takes the place of a blank after it; any
+    // other character after a comma (a decimal comma in a name or number) is kept.
     QString text;
     text.reserve(roh.size());
     for (qsizetype i = 0; i < roh.size(); ++i) {
         text += roh[i];
         if (roh[i] == QLatin1Char(',') && i + 1 < roh.size()) {
             text += QLatin1Char('\n');
-            ++i;
+            if (roh[i + 1] == QLatin1Char(' '))
+                ++i;
         }
     }
     return text;

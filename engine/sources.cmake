@@ -9,6 +9,16 @@ list(APPEND CORE_SOURCES
   engine/cBerechnungZeilen.cpp
   engine/cBerechnungFehler.cpp
   engine/cBerechnungStubs.cpp
+  engine/cBerechnungAbfragen.cpp
+  engine/cBerechnungEigenschaftenGroessen.cpp
+  engine/cBerechnungEigenschaftenElemente.cpp
+  engine/cObjekt.cpp
+  engine/cBerechnungFormeln.cpp
+  engine/cBerechnungAuswertung.cpp
+  engine/cBerechnungZeitschritt.cpp
+  engine/cBerechnungSchreiben.cpp
+  engine/cBerechnungBearbeiten.cpp
+  engine/cBerechnungPruefung.cpp
   engine/mBerechnungVektor.cpp
   engine/mBerechnungEinheiten.cpp
   engine/mBerechnungFarben.cpp

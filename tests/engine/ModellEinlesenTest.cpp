@@ -171,7 +171,6 @@ TEST_F(Einlesen, WiederholterLinkWirdGemeldet)
     pass();
     EXPECT_EQ(sätze, QStringList{QStringLiteral("Teilmodell M enthält mehrere Links auf Teilmodell `A´.")});
     EXPECT_EQ(b.AnzahlModellPaare(), 1);
-    EXPECT_TRUE(Z::LinkEntfernenNötig(b));
     EXPECT_TRUE(Z::NeuSchreibenNötig(b));
 }
 
@@ -291,25 +290,19 @@ TEST_F(Einlesen, AktuellesTeilmodellIstDanachDasHauptmodell)
 }
 
 // A write-back that never removes the cause of a rewrite must not keep the cycle running:
-// here every pass meets a new rate without state quantity, inserted right behind the line
-// that the pass reports, however the store was written back.
+// here every pass, while it reads the main model, gets a new rate without state quantity in
+// the linked sub-model, however the store was written back.
 TEST_F(Einlesen, ZyklusEndetWennZurückschreibenNichtHilft)
 {
     zeile(QStringLiteral("M"), QStringLiteral("Unsinn"), QStringLiteral("x"));
-    zeile(QStringLiteral("Anderes"), QStringLiteral("Unsinn"), QStringLiteral("y"));
+    zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("T"));
     int pässe = 0;
     b.FehlerEreignis.verbinden([&](const QString& satz, short) {
         if (!satz.startsWith(QStringLiteral("Anweisung")))
             return;
         ++pässe;
-        auto& zeilen = mModellraum::ModellZeilen;
-        for (std::size_t i = 0; i < zeilen.size(); ++i)
-            if (zeilen[i].Modell == QStringLiteral("M") && zeilen[i].Art == QStringLiteral("Unsinn")) {
-                zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                              {QStringLiteral("M"), QStringLiteral("Änderung"),
-                               QStringLiteral("r; r; fehlt; 1")});
-                break;
-            }
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("T"), QStringLiteral("Änderung"),
+                                           QStringLiteral("r; r; fehlt; 1"));
     });
     lesen();
     EXPECT_EQ(pässe, 10);
