@@ -376,3 +376,61 @@ TEST_F(Einlesen, VolleListeIstEinSyntaxfehler)
 }
 
 } // namespace
+
+namespace {
+
+class Zurückschreiben : public Einlesen {
+protected:
+    static QStringList zeilenVon(const QString& modell)
+    {
+        QStringList liste;
+        for (const auto& z : mModellraum::ModellZeilen)
+            if (z.Modell == modell)
+                liste << z.Art + QStringLiteral(" = ") + z.Inhalt;
+        return liste;
+    }
+};
+
+TEST_F(Zurückschreiben, UnaufgelösteRatenUndZuordnungenVerschwinden)
+{
+    zustand(QStringLiteral("M"), QStringLiteral("weg"), QStringLiteral("s"));
+    zeile(QStringLiteral("M"), QStringLiteral("Änderung"), QStringLiteral("r; r; fehlt; 1"));
+    zeile(QStringLiteral("M"), QStringLiteral("Zuordnung"), QStringLiteral("fehlt; s"));
+    lesen();
+    EXPECT_EQ(b.AnzahlFehler(), 0);
+    EXPECT_EQ(b.AnzahlÄnderungen(), 0);
+    EXPECT_EQ(b.AnzahlZuordnungen(), 0);
+    for (const QString& z : zeilenVon(QStringLiteral("M")))
+        EXPECT_FALSE(z.contains(QStringLiteral("fehlt"))) << z.toStdString();
+}
+
+// A line the reader could not take in whole survives the write-back as the user wrote it, and
+// the partly read element is not written in its place.
+TEST_F(Zurückschreiben, UnleserlicheZeilenBleibenImStore)
+{
+    const QString kaputt = QStringLiteral("masse; m; kg; 1; Skalar; ; schwer");
+    const QString lang = QStringLiteral("v; v; ; 1; Skalar; ; 0;;;;;;;;;;;;;;");
+    zeile(QStringLiteral("M"), QStringLiteral("Parameter"), kaputt);
+    zeile(QStringLiteral("M"), QStringLiteral("Zustand"), lang);
+    zeile(QStringLiteral("M"), QStringLiteral("Geheimnis"), QStringLiteral("42"));
+    zeile(QStringLiteral("M"), QStringLiteral("Änderung"), QStringLiteral("r; r; fehlt; 1"));
+    lesen();
+    const QStringList zeilen = zeilenVon(QStringLiteral("M"));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Parameter = ") + kaputt));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Zustand = ") + lang));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Geheimnis = 42")));
+    EXPECT_EQ(zeilen.filter(QStringLiteral("Parameter")).size(), 1);
+    EXPECT_EQ(b.AnzahlFehler(), 3);
+}
+
+TEST_F(Zurückschreiben, WiederholterLinkWirdEntfernt)
+{
+    zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("A"));
+    zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("A"));
+    lesen();
+    EXPECT_EQ(zeilenVon(QStringLiteral("M")).filter(QStringLiteral("Untermodell")),
+              QStringList{QStringLiteral("Untermodell = A")});
+    EXPECT_EQ(teilModelle(), (QStringList{QStringLiteral("M"), QStringLiteral("A")}));
+}
+
+} // namespace
