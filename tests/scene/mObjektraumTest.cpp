@@ -135,4 +135,22 @@ TEST_F(Objektraum, MutterObjekteInObjektreihenfolge)
     EXPECT_EQ(AnzahlObjekte(), 0);
 }
 
+TEST_F(Objektraum, WertZuweisenÜberDieBindung)
+{
+    objekte({"A"});
+    ASSERT_TRUE(mModellraum::ModellZeileHinzufügen(QStringLiteral("M"), QStringLiteral("Parameter"),
+                                                   QStringLiteral("masse; m; g; 1000; Skalar; ; 1")));
+    Objekt(1)->Berechnung.setHauptModellName(QStringLiteral("M"));
+    struct {
+        short ObjektNummer = 1;
+        short GrößenNummer = 1;
+        QString Teil = QStringLiteral("x");
+    } bezug;
+    ObjektWertZuweisen(bezug, 500);
+    EXPECT_DOUBLE_EQ(cBerechnungZugang::Größe(Objekt(1)->Berechnung, 1)->gespeichertX(), 0.5);
+    bezug.ObjektNummer = 2;
+    ObjektWertZuweisen(bezug, 9); // no object 2: nothing happens
+    EXPECT_DOUBLE_EQ(cBerechnungZugang::Größe(Objekt(1)->Berechnung, 1)->gespeichertX(), 0.5);
+}
+
 } // namespace
