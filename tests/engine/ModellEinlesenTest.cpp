@@ -164,6 +164,19 @@ TEST_F(Einlesen, KreisVonLinksEndetNachEinemDurchgang)
     EXPECT_EQ(baum(), (QStringList{QStringLiteral("A:1"), QStringLiteral("B:2"), QStringLiteral("A:3")}));
 }
 
+TEST_F(Einlesen, BaumWächstNichtÜberSeineGrenze)
+{
+    // Sixteen sub-models that all link one another would give a tree far beyond 32767 entries.
+    for (int i = 0; i < 16; ++i)
+        for (int k = 0; k < 16; ++k)
+            zeile(QStringLiteral("S%1").arg(i), QStringLiteral("Untermodell"), QStringLiteral("S%1").arg(k));
+    lesen(QStringLiteral("S0"));
+    EXPECT_EQ(b.AnzahlModelle(), 16);
+    EXPECT_LE(b.AnzahlModellBaumEinträge(), cBerechnung::MaxAnzahl);
+    EXPECT_GT(b.AnzahlModellBaumEinträge(), 30000);
+    EXPECT_TRUE(sätze.contains(QStringLiteral("Modell S0 hat zu viele Einträge im Modellbaum.")));
+}
+
 TEST_F(Einlesen, WiederholterLinkWirdGemeldet)
 {
     zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("A"));
