@@ -447,3 +447,26 @@ TEST_F(Zurückschreiben, WiederholterLinkWirdEntfernt)
 }
 
 } // namespace
+
+namespace {
+
+// A branch whose result is a constant keeps the constant as it is written, not cut to a
+// whole number.
+TEST_F(Zurückschreiben, VerzweigungBehältBruchkonstante)
+{
+    parameter(QStringLiteral("M"), QStringLiteral("a"), QStringLiteral("a"));
+    zeile(QStringLiteral("M"), QStringLiteral("Verzweigung"),
+          QStringLiteral("b; b; ; 1; Skalar; a; >; 1; 2,25; 0,5"));
+    lesen();
+    b.FormelnEinlesen(false);
+    b.Zeitschritt(0);
+    const cGröße& verzweigung = *Z::Größe(b, 2);
+    EXPECT_EQ(verzweigung.VerweisNummer2, 0.5);
+    EXPECT_EQ(verzweigung.VerweisNummer1, 2.25);
+    EXPECT_DOUBLE_EQ(b.XN(2), 0.5);
+    Z::Größe(b, 1)->setX(3);
+    b.Zeitschritt(0);
+    EXPECT_DOUBLE_EQ(b.XN(2), 2.25);
+}
+
+} // namespace
