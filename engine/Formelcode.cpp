@@ -29,14 +29,18 @@ const QVariant& Formelcode::Codierung(int element, int spalte, bool* ok) const
             *ok = false;
         return leereZelle;
     }
-    return Codierung_[element - 1][spalte - 1];
+    if (!Codierung_)
+        return leereZelle;
+    return (*Codierung_)[static_cast<std::size_t>((element - 1) * Spalten + spalte - 1)];
 }
 
 bool Formelcode::setCodierung(int element, int spalte, const QVariant& wert)
 {
     if (element < 1 || element > MaxElemente || spalte < 1 || spalte > Spalten)
         return false;
-    Codierung_[element - 1][spalte - 1] = wert;
+    if (!Codierung_)
+        Codierung_ = std::make_unique<std::array<QVariant, MaxElemente * Spalten>>();
+    (*Codierung_)[static_cast<std::size_t>((element - 1) * Spalten + spalte - 1)] = wert;
     return true;
 }
 
@@ -108,13 +112,13 @@ void Formelcode::ReihenfolgeFestlegen()
     int ops = 0;
     int tiefe = 0;
     for (int i = 1; i <= n; ++i) {
-        short status = alsKurz(Codierung_[i - 1][3]);
+        short status = alsKurz(Codierung(i, 4));
         if (status == 1)
             status = 2;
         ElementStatus_[i] = status;
         if (status == 3)
             ++ops;
-        ElementTiefe_[i] = alsKurz(Codierung_[i - 1][4]);
+        ElementTiefe_[i] = alsKurz(Codierung(i, 5));
         if (ElementTiefe_[i] > tiefe)
             tiefe = ElementTiefe_[i];
     }
@@ -130,7 +134,7 @@ void Formelcode::ReihenfolgeFestlegen()
         for (int klasse = 0; klasse < 5 && gefunden == 0; ++klasse) {
             for (int i = 1; i <= n; ++i) {
                 if (ElementStatus_[i] == 3 && ElementTiefe_[i] == tiefe
-                    && inKlasse(klasse, alsKurz(Codierung_[i - 1][1]))) {
+                    && inKlasse(klasse, alsKurz(Codierung(i, 2)))) {
                     gefunden = i;
                     break;
                 }

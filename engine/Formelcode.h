@@ -4,6 +4,8 @@
 // evaluator walks that order. Storage is fixed (100 elements), so evaluation never allocates.
 #include <QString>
 #include <QVariant>
+#include <array>
+#include <memory>
 
 namespace Applikation {
 
@@ -46,7 +48,8 @@ public:
     void ReihenfolgeFestlegen();
 
 private:
-    QVariant Codierung_[MaxElemente][Spalten];
+    // Created with the first written cell, so that a quantity without formula stays small.
+    std::unique_ptr<std::array<QVariant, MaxElemente * Spalten>> Codierung_;
     short Reihenfolge_[MaxElemente][ReihenfolgeSpalten] = {};
     short Endwert_ = 0;
     // Working arrays of ReihenfolgeFestlegen, indices 0..101.
