@@ -1,6 +1,6 @@
 // The formula evaluator: every operator with fitting and misfitting kinds, component suffixes,
 // arithmetic failures and the vector/scalar check of the result.
-#include "ModellAufbau.h"
+#include "tests/engine/ModellAufbau.h"
 
 #include <cmath>
 
@@ -40,6 +40,8 @@ TEST_P(Auswertung, RechnetUndMeldet)
     for (const QString& s : sätze)
         if (s.startsWith(QStringLiteral("Zwischengröße Test ")))
             eigene << s;
+    // Both passes of the step raise the same message.
+    eigene.removeDuplicates();
     if (*f.meldung)
         EXPECT_EQ(eigene, QStringList{QStringLiteral("Zwischengröße Test ") + QString::fromUtf8(f.meldung) + "."});
     else

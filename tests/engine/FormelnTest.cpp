@@ -1,6 +1,6 @@
 // The formula compiler: the coded form, the order, the messages and their suppression, branch
 // operands, and references within one engine and across two.
-#include "ModellAufbau.h"
+#include "tests/engine/ModellAufbau.h"
 
 #include "engine/cObjekt.h"
 

@@ -1,9 +1,16 @@
 #pragma once
 // A fixture for the tests of compiling, stepping, writing back and checking: it writes model
 // lines into the store, loads them into an engine and finds elements by their symbol.
-#include "engine/cBerechnungZugang.h"
+#include "tests/engine/cBerechnungZugang.h"
 
 #include <QStringList>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* aus)
+{
+    *aus << '"' << text.toStdString() << '"';
+}
 
 namespace Applikation {
 

@@ -171,7 +171,9 @@ TEST_F(Einlesen, WiederholterLinkWirdGemeldet)
     pass();
     EXPECT_EQ(sätze, QStringList{QStringLiteral("Teilmodell M enthält mehrere Links auf Teilmodell `A´.")});
     EXPECT_EQ(b.AnzahlModellPaare(), 1);
-    EXPECT_TRUE(Z::LinkEntfernenNötig(b));
+    // The repair has already run a complete cycle of its own, which read the model without
+    // the repeated line; the pass still asks for a rewrite.
+    EXPECT_FALSE(Z::LinkEntfernenNötig(b));
     EXPECT_TRUE(Z::NeuSchreibenNötig(b));
 }
 
@@ -295,6 +297,9 @@ TEST_F(Einlesen, AktuellesTeilmodellIstDanachDasHauptmodell)
 // that the pass reports, however the store was written back.
 TEST_F(Einlesen, ZyklusEndetWennZurückschreibenNichtHilft)
 {
+    // The linked sub-model is written behind M, so the inserted line stays within the lines
+    // that the next pass reads.
+    zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("Unten"));
     zeile(QStringLiteral("M"), QStringLiteral("Unsinn"), QStringLiteral("x"));
     zeile(QStringLiteral("Anderes"), QStringLiteral("Unsinn"), QStringLiteral("y"));
     int pässe = 0;

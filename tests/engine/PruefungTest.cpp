@@ -1,5 +1,5 @@
 // The syntax check and the automatic assignments.
-#include "ModellAufbau.h"
+#include "tests/engine/ModellAufbau.h"
 
 using namespace Applikation;
 
@@ -121,7 +121,8 @@ TEST_F(Pruefung, VerzweigungBrauchtZuordnungenNurFürGrößen)
     cBerechnung c;
     c.setHauptModellName("M");
     EXPECT_EQ(c.AnzahlFehler(), 0) << c.FehlerGesamt().toStdString();
-    EXPECT_EQ(speicher().filter(QStringLiteral("|Zuordnung|")).size(), 2);
+    EXPECT_EQ(speicher().filter(QStringLiteral("|Zuordnung|")),
+              (QStringList{"M|Zuordnung|Alpha;Wahl;0,5;0,5", "M|Zuordnung|Iks;Wahl;0,5;0,5"}));
 }
 
 TEST_F(Pruefung, MehrdeutigeGrößeBekommtWederZuordnungNochMeldung)

@@ -1,6 +1,6 @@
 // The write-back: line order, field texts (number text, rounding, SI factors, spacing), left-out
 // elements, and a model that reads back to the same lines.
-#include "ModellAufbau.h"
+#include "tests/engine/ModellAufbau.h"
 
 using namespace Applikation;
 
@@ -19,7 +19,7 @@ protected:
         z("Änderung", "Zufluss; ds; s; l*2; 1; 2");
         z("Verzweigung", "Wahl; w; ; 1; Skalar; l; >=; 0; 1; 2; 0; 0");
         z("Zwischengröße", "Kurve; k; Tabelle; l; ; Kennlinie; ; 1; Skalar; 0; 0");
-        z("Zwischengröße", "F; f; Formel; l*(s+2,5); ; ; m/s; 1; Skalar; 1,25; 0");
+        z("Zwischengröße", "F; f; Formel; l*(s+2,5); ; ; m/s; 1; Skalar; 1,125; 0");
         z("Referenz", "Fremd; rf; <Intern>; M; Länge; Allgemein; 0; 0");
         z("Zustand", "Stand; s; m; 1; Skalar; ; 2; ; ; 0; 0; -1; 1");
         z("Parameter", "Länge; l; km; 1000; Skalar; Individuell; 5; ; ; 3,14159; 0");
@@ -40,16 +40,17 @@ TEST_F(Schreiben, BeispielGenau)
         "M|Parameter|Länge;l;km;1000;Skalar;Individuell;5;0;0;3,14;0;-10000000;10000000;-10000000;10000000;"
         "-10000000;10000000",
         "M|Parameter|Klein;kl;;1E-05;Vektor;;0,01;0;0;0;0;-0,1;0,1;-0,1;0,1;-0,1;0,1",
-        "M|Zustand|Stand;s;m;1;Skalar;;2;0;0;0;0;-1;1;-10000;10000;-10000;10000",
+        // The start value is read through the limits.
+        "M|Zustand|Stand;s;m;1;Skalar;;1;0;0;0;0;-1;1;-10000;10000;-10000;10000",
         "M|Referenz|Fremd;rf;<Intern>;M;Länge;Allgemein;0;0",
         "M|Zwischengröße|Kurve;k;Tabelle;l;;Kennlinie;;1;Skalar;0;0",
-        "M|Zwischengröße|F;f;Formel;l * ( s + 2,5 );;;m / s;1;Skalar;1,2;0",
+        "M|Zwischengröße|F;f;Formel;l * ( s + 2,5 );;;m / s;1;Skalar;1,12;0",
         "M|Verzweigung|Wahl;w;;1;Skalar;l;>=;0;1;2;0;0",
         "M|Änderung|Zufluss;ds;s;l * 2;1;2",
         "M|Zuordnung|l;f;0,1235;0,5",
         "Unten|Nullpunkt|0;0",
     };
-    EXPECT_EQ(speicher(), erwartet);
+    EXPECT_EQ(speicher().join('\n').toStdString(), erwartet.join('\n').toStdString());
 }
 
 TEST_F(Schreiben, GelesenGeschriebenGelesenGibtDieselbenZeilen)

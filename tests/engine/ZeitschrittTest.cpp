@@ -1,5 +1,5 @@
 // The time step on small models worked by hand: both methods, one and ten steps.
-#include "ModellAufbau.h"
+#include "tests/engine/ModellAufbau.h"
 
 #include <cmath>
 

@@ -5,4 +5,9 @@ kinemora_test(tests_engine
   engine/ModellZeilenTest.cpp
   engine/ModellEinlesenTest.cpp
   engine/FehlerTexteTest.cpp
+  engine/FormelnTest.cpp
+  engine/AuswertungTest.cpp
+  engine/ZeitschrittTest.cpp
+  engine/SchreibenTest.cpp
+  engine/PruefungTest.cpp
 )
