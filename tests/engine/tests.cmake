@@ -10,4 +10,5 @@ kinemora_test(tests_engine
   engine/ZeitschrittTest.cpp
   engine/SchreibenTest.cpp
   engine/PruefungTest.cpp
+  engine/BearbeitenTest.cpp
 )
