@@ -11,4 +11,5 @@ kinemora_test(tests_engine
   engine/SchreibenTest.cpp
   engine/PruefungTest.cpp
   engine/BearbeitenTest.cpp
+  engine/ZufallsmodellTest.cpp
 )
