@@ -1,3 +1,18 @@
 kinemora_test(tests_engine
   engine/mBerechnungTest.cpp
+  engine/cBerechnungAbfragenTest.cpp
+  engine/cBerechnungEigenschaftenTest.cpp
+  engine/cObjektTest.cpp
+  engine/FormelcodeTest.cpp
+  engine/cGroesseTest.cpp
+  engine/ModellZeilenTest.cpp
+  engine/ModellEinlesenTest.cpp
+  engine/FehlerTexteTest.cpp
+  engine/FormelnTest.cpp
+  engine/AuswertungTest.cpp
+  engine/ZeitschrittTest.cpp
+  engine/SchreibenTest.cpp
+  engine/PruefungTest.cpp
+  engine/BearbeitenTest.cpp
+  engine/ZufallsmodellTest.cpp
 )
