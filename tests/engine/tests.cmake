@@ -1,0 +1,3 @@
+kinemora_test(tests_engine
+  engine/mBerechnungTest.cpp
+)
