@@ -57,8 +57,8 @@ QString FehlerErgebnis();
 // Shows progress: phase 1 maps 0..100 to 0..50, phase 2 to 50..100.
 void FortschrittAnzeigen(KonfigurationsZiel& ziel, short phase, double prozent);
 
-// The whole file text as the save writes it; false when an element lacks a member it needs.
-bool KonfigurationsText(const KonfigurationsZiel& ziel, QString& text);
+// The lines of the file as the save writes them; false when an element lacks a member it needs.
+bool KonfigurationsZeilen(const KonfigurationsZiel& ziel, QStringList& zeilen);
 // Saves the workbench to the current configuration file after copying the old file to the same
 // path followed by ".bak". The old file is replaced only by a completely written new one. False,
 // and the German error through the target, when the file could not be saved.

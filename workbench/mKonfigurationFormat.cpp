@@ -122,18 +122,12 @@ QString einzeilig(QString text)
 }
 } // namespace
 
-void ZeilenSchreiber::zeile(const QString& text)
-{
-    m_text += einzeilig(text.trimmed());
-    m_text += QLatin1String("\r\n");
-}
+void ZeilenSchreiber::zeile(const QString& text) { m_zeilen.append(einzeilig(text.trimmed())); }
 
 void ZeilenSchreiber::zeile(const QString& schlüssel, const QVariant& wert)
 {
-    m_text += einzeilig(schlüssel.trimmed());
-    m_text += QLatin1String(" = ");
-    m_text += einzeilig(wertText(wert));
-    m_text += QLatin1String("\r\n");
+    m_zeilen.append(einzeilig(schlüssel.trimmed()) + QLatin1String(" = ") +
+                    einzeilig(wertText(wert)));
 }
 
 std::span<const AllgemeinerSchlüssel> allgemeineSchlüssel()

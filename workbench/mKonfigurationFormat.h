@@ -45,17 +45,17 @@ std::optional<short> alsGanzzahl(const QString& text);
 // outer blanks.
 QString wertText(const QVariant& wert);
 
-// Collects the lines of a file being written; every line ends with CR LF.
+// Collects the lines of a file being written.
 class ZeilenSchreiber {
 public:
     // A line that holds only its text (record lines, comments, a drawing's kept comment line).
     void zeile(const QString& text);
     // A key line "key = value". A value of "@" is written as it stands, so that it reads back.
     void zeile(const QString& schlüssel, const QVariant& wert);
-    const QString& text() const { return m_text; }
+    const QStringList& zeilen() const { return m_zeilen; }
 
 private:
-    QString m_text;
+    QStringList m_zeilen;
 };
 
 // General settings: key as written and the form of its value.

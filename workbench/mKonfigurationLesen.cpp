@@ -4,13 +4,12 @@
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfigurationFormat.h"
 
+#include "platform/Textdatei.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
 
 #include <QAnyStringView>
 #include <QDir>
-#include <QFile>
-#include <QStringDecoder>
 
 #include <functional>
 
@@ -23,47 +22,6 @@ const QString artObjekt = QStringLiteral("Objekt");
 const QString artModell = QStringLiteral("Modell");
 const QString artZeichnung = QStringLiteral("Zeichnung");
 const QString artTabelle = QStringLiteral("Tabelle");
-
-// Windows-1252 code points of the bytes 0x80 to 0x9F; the other bytes are Latin-1.
-constexpr char16_t cp1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString alsText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    text.clear();
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        text.append(b >= 0x80 && b < 0xA0 ? QChar(cp1252[b - 0x80]) : QChar(b));
-    }
-    return text;
-}
-
-// Reads a text file as UTF-8, falling back to Windows-1252 for files of older systems; lines
-// end with CR LF or LF. False when the file cannot be read.
-bool zeilenLesen(const QString& pfad, QStringList& zeilen)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        return false;
-    const QString text = alsText(bytes);
-    zeilen = text.split(QLatin1Char('\n'));
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-        zeilen.removeLast();
-    for (QString& zeile : zeilen)
-        if (zeile.endsWith(QLatin1Char('\r')))
-            zeile.chop(1);
-    return true;
-}
 
 bool nimmt(short importArt, ImportArt art)
 {
@@ -398,7 +356,7 @@ QString KonfigurationsDateiÖffnen(KonfigurationsZiel& ziel)
     zustand.LetzterFortschritt = -1;
 
     QStringList zeilen;
-    if (!zeilenLesen(KonfigurationsPfad(), zeilen)) {
+    if (!Plattform::Textdatei::lesen(KonfigurationsPfad(), zeilen).isEmpty()) {
         ziel.beschriftungSetzen(titel);
         ziel.fensterAktivieren(true);
         return QStringLiteral("-1");

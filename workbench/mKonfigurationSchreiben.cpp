@@ -4,11 +4,11 @@
 #include "workbench/mKonfiguration.h"
 #include "workbench/mKonfigurationFormat.h"
 
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 namespace Applikation::mKonfiguration {
 
@@ -133,7 +133,7 @@ void blöckeSchreiben(ZeilenSchreiber& s, const QList<BlockZeile>& zeilen, QChar
 
 } // namespace
 
-bool KonfigurationsText(const KonfigurationsZiel& ziel, QString& text)
+bool KonfigurationsZeilen(const KonfigurationsZiel& ziel, QStringList& zeilen)
 {
     ZeilenSchreiber s;
     const QString strich = QStringLiteral("'--------------------");
@@ -170,7 +170,7 @@ bool KonfigurationsText(const KonfigurationsZiel& ziel, QString& text)
     s.zeile(QString());
     s.zeile(QStringLiteral("'TABELLEN"));
     blöckeSchreiben(s, ziel.tabellenZeilen(), QLatin1Char('%'), false);
-    text = s.text();
+    zeilen = s.zeilen();
     return true;
 }
 
@@ -180,8 +180,8 @@ bool KonfigurationsDateiSpeichern(KonfigurationsZiel& ziel)
     ziel.beschriftungSetzen(titel + QStringLiteral(" (wird gespeichert)"));
     const QString pfad = KonfigurationsPfad();
 
-    QString text;
-    bool ok = KonfigurationsText(ziel, text);
+    QStringList zeilen;
+    bool ok = KonfigurationsZeilen(ziel, zeilen);
     if (ok) {
         // The backup is made first; the old file itself is replaced only once the new one is
         // completely written, so a failed save leaves it as it was.
@@ -190,10 +190,7 @@ bool KonfigurationsDateiSpeichern(KonfigurationsZiel& ziel)
             QFile::remove(sicherung);
             QFile::copy(pfad, sicherung);
         }
-        QSaveFile datei(pfad);
-        const QByteArray bytes = text.toUtf8();
-        ok = datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size() &&
-             datei.commit();
+        ok = Plattform::Textdatei::schreiben(pfad, zeilen).isEmpty();
     }
     ziel.beschriftungSetzen(titel);
     if (!ok)

@@ -27,6 +27,16 @@ void schreibenBytes(const QString& pfad, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// The file text as the save writes it, every line ended by CR LF.
+bool KonfigurationsText(const TestZiel& ziel, QString& text)
+{
+    QStringList zeilen;
+    if (!KonfigurationsZeilen(ziel, zeilen))
+        return false;
+    text = zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return true;
+}
+
 class KonfigurationDatei : public ::testing::Test {
 protected:
     void SetUp() override

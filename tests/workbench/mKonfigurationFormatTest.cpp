@@ -127,15 +127,10 @@ TEST(KonfigurationFormat, ZeilenSchreiberLayout)
     s.zeile(QStringLiteral("AktuelleVariante"), QString());
     s.zeile(QStringLiteral("Beschriftung"), QStringLiteral("  @ "));
     s.zeile(QStringLiteral("Beschriftung"), QStringLiteral("zwei\nZeilen\r\n[Diagramm]"));
-    EXPECT_EQ(s.text(), QStringLiteral("'KINEMORA\r\n"
-                                       "\r\n"
-                                       "Rand = 150\r\n"
-                                       "Zeitfaktor = 0,5\r\n"
-                                       "Farbschema = 4\r\n"
-                                       "Modellstruktur = 1\r\n"
-                                       "AktuelleVariante = \r\n"
-                                       "Beschriftung = @\r\n"
-                                       "Beschriftung = zwei Zeilen  [Diagramm]\r\n"));
+    EXPECT_EQ(s.zeilen(), QStringList({"'KINEMORA", "", "Rand = 150", "Zeitfaktor = 0,5",
+                                       "Farbschema = 4", "Modellstruktur = 1",
+                                       "AktuelleVariante = ", "Beschriftung = @",
+                                       "Beschriftung = zwei Zeilen  [Diagramm]"}));
 }
 
 TEST(KonfigurationFormat, SzenenSchlüsselMitAlternativen)
