@@ -44,6 +44,9 @@ struct ElementSicht {
     QString art;
     QString name;
     double oben = 0, unten = 0, links = 0, rechts = 0;
+    // False for a record whose control could not be created: it keeps its kind, box and
+    // variants in the file but has no settings to write.
+    bool steuerelement = true;
 };
 
 // One layout variant record of an element.

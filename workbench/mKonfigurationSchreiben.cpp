@@ -49,7 +49,8 @@ void elementeSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s, bool 
             for (int k = 0; k < 4; ++k)
                 s.zeile(QLatin1String(kanten[k]), werte[k]);
         }
-        ok = elementEinstellungenSchreiben(ziel, n, s);
+        if (e.steuerelement)
+            ok = elementEinstellungenSchreiben(ziel, n, s);
     }
 }
 

@@ -20,6 +20,7 @@ struct TestElement {
     QMap<QString, QVariant> werte;
     QStringList datenreihen;
     QStringList aufrufe; // member names in call order
+    bool steuerelement = true;
 };
 
 struct TestVariante {
@@ -155,7 +156,8 @@ public:
     ElementSicht element(int n) const override
     {
         const TestElement& e = elemente[n - 1];
-        return ElementSicht{e.art, e.name, e.kante[0], e.kante[1], e.kante[2], e.kante[3]};
+        return ElementSicht{e.art, e.name, e.kante[0], e.kante[1], e.kante[2], e.kante[3],
+                            e.steuerelement};
     }
     QList<VarianteSicht> varianten(const QString& name) const override
     {

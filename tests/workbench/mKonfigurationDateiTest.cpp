@@ -352,6 +352,19 @@ TEST_F(KonfigurationDatei, MisslungenesSpeichernLässtDieAlteDatei)
     EXPECT_EQ(ziel.beschriftungen.last(), QStringLiteral("Kinemora - Test"));
 }
 
+TEST_F(KonfigurationDatei, EintragOhneSteuerelementBehältArtUndKasten)
+{
+    TestZiel ziel;
+    ziel.elementErzeugen(QStringLiteral("Regler"), 0);
+    ziel.elemente[0].steuerelement = false;
+    ziel.elemente[0].kante[1] = 50;
+    ziel.fehlendesMember = QStringLiteral("Max");
+    QString text;
+    ASSERT_TRUE(KonfigurationsText(ziel, text));
+    EXPECT_TRUE(text.contains(QStringLiteral("[Regler]\r\nOben = 0\r\nUnten = 50\r\nLinks = 0\r\n"
+                                             "Rechts = 0\r\n\r\n'OBJEKTE")));
+}
+
 TEST_F(KonfigurationDatei, NichtBeschreibbaresZielLässtDieAlteDatei)
 {
     schreibenBytes(pfad(), "alt\r\n");
