@@ -2,4 +2,5 @@ list(APPEND PLATFORM_SOURCES
   platform/Zahlen.cpp
   platform/Texte.cpp
   platform/Textdatei.cpp
+  platform/Tastatur.cpp
 )

@@ -5,6 +5,17 @@ list(APPEND CORE_SOURCES
   workbench/mKonfigurationElemente.cpp
   workbench/mKonfigurationLesen.cpp
   workbench/mKonfigurationSchreiben.cpp
+  workbench/mTastatur.cpp
+  workbench/ElementRegister.cpp
+  workbench/ElementAnordnung.cpp
+  workbench/mBerechnungErsatz.cpp
+  workbench/mStartPfade.cpp
 )
 list(APPEND UI_SOURCES
+  workbench/fAnwendung.cpp
+  workbench/fAnwendungMenues.cpp
+  workbench/fAnwendungDatei.cpp
+  workbench/fAnwendungAnbindung.cpp
+  workbench/fSplash.cpp
+  workbench/mStart.cpp
 )

@@ -1,12 +1,14 @@
+#include "platform/Tastatur.h"
+#include "workbench/mStart.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow fenster;
-    fenster.setWindowTitle(QStringLiteral("Kinemora - <unbenannt>"));
-    fenster.resize(1024, 720);
-    fenster.show();
-    return app.exec();
+    Plattform::Tastatur::installieren();
+    Applikation::mStart::Main(QCoreApplication::arguments());
+    const int ergebnis = app.exec();
+    Applikation::mStart::zurücksetzen();
+    return ergebnis;
 }

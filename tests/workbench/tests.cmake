@@ -1,4 +1,8 @@
 kinemora_test(tests_workbench
+  workbench/mTastaturTest.cpp
+  workbench/ElementRegisterTest.cpp
+  workbench/mStartTest.cpp
+  workbench/fAnwendungTest.cpp
   workbench/mKonfigurationFormatTest.cpp
   workbench/mKonfigurationLesenTest.cpp
   workbench/mKonfigurationDateiTest.cpp

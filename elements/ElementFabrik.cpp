@@ -1,0 +1,39 @@
+#include "elements/ElementFabrik.h"
+
+#include "elements/sHintergrund.h"
+#include "elements/sLogo.h"
+
+namespace Applikation::ElementFabrik {
+
+namespace {
+
+using Erzeuger = std::unique_ptr<Element> (*)();
+
+template <typename E>
+std::unique_ptr<Element> neu()
+{
+    return std::make_unique<E>();
+}
+
+struct Eintrag {
+    const char16_t* kennung;
+    Erzeuger erzeuger;
+};
+
+// One line per element control.
+constexpr Eintrag tabelle[] = {
+    {u"Applikation.sHintergrund", &neu<sHintergrund>},
+    {u"Applikation.sLogo", &neu<sLogo>},
+};
+
+} // namespace
+
+std::unique_ptr<Element> erzeugen(const QString& klassenkennung)
+{
+    for (const Eintrag& e : tabelle)
+        if (klassenkennung == QString::fromUtf16(e.kennung))
+            return e.erzeuger();
+    return nullptr;
+}
+
+} // namespace Applikation::ElementFabrik

@@ -1,0 +1,91 @@
+#include "elements/LogoFlaeche.h"
+
+#include "platform/Twips.h"
+#include "workbench/mBerechnungErsatz.h"
+#include "workbench/mTastatur.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Applikation {
+
+namespace {
+
+const int BildBreite = Plattform::pixelAusTwips(1350);
+const int BildHöhe = Plattform::pixelAusTwips(885);
+
+// The logo picture: a moving body on a road with its trail of motion.
+void logoZeichnen(QPainter& p, const QRect& r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(r, QColor(0, 0, 128));
+    const qreal b = r.width(), h = r.height();
+    const QPointF o = r.topLeft();
+    p.setPen(QPen(QColor(232, 153, 16), h * 0.08));
+    p.drawLine(o + QPointF(b * 0.08, h * 0.82), o + QPointF(b * 0.92, h * 0.82));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(232, 153, 16));
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(o + QPointF(b * (0.2 + 0.12 * i), h * 0.5), h * 0.04 * (i + 1), h * 0.04 * (i + 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(o + QPointF(b * 0.72, h * 0.5), h * 0.2, h * 0.2);
+    p.restore();
+}
+
+} // namespace
+
+LogoFläche::LogoFläche(QWidget* eltern)
+    : QWidget(eltern)
+{
+    resize(Plattform::pixelAusTwips(5370), Plattform::pixelAusTwips(2535));
+    zeitgeber.setInterval(500);
+    QObject::connect(&zeitgeber, &QTimer::timeout, this, [this] { tastenAbfragen(); });
+    zeitgeber.start();
+    Anpassung();
+}
+
+void LogoFläche::rahmenFärben()
+{
+    rahmen = mBerechnungErsatz::Farbe(QStringLiteral("cc-rahmen1"));
+    update();
+}
+
+void LogoFläche::Anpassung()
+{
+    rahmenFärben();
+    bild = QRect((width() - BildBreite) / 2, (height() - BildHöhe) / 2, BildBreite, BildHöhe);
+    update();
+}
+
+void LogoFläche::tastenAbfragen()
+{
+    if (mTastatur::TasteAbfragen() == QStringLiteral("{F12}"))
+        Klick();
+}
+
+void LogoFläche::resizeEvent(QResizeEvent* ereignis)
+{
+    Anpassung();
+    QWidget::resizeEvent(ereignis);
+}
+
+void LogoFläche::mousePressEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() == Qt::LeftButton && bild.contains(ereignis->position().toPoint()))
+        bildGeklickt();
+    QWidget::mousePressEvent(ereignis);
+}
+
+void LogoFläche::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    logoZeichnen(p, bild);
+    p.setPen(rahmen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace Applikation

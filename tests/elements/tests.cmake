@@ -1,0 +1,3 @@
+kinemora_test(tests_elements
+  elements/ElementTest.cpp
+)

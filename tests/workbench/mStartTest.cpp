@@ -1,0 +1,111 @@
+#include "workbench/fAnwendung.h"
+#include "workbench/fSplash.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mStart.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+
+using namespace Applikation;
+
+TEST(mStart, Pfade)
+{
+    struct Fall {
+        const char* pfad;
+        const char* ordner;
+        const char* name;
+        const char* endung;
+    };
+    const Fall fälle[] = {
+        {"C:\\Daten\\Bremsweg.kmr", "C:\\Daten", "Bremsweg", "kmr"},
+        {"\"C:\\Daten\\Bremsweg.kmr\"", "C:\\Daten", "Bremsweg", "kmr"},
+        {"C:\\Daten\\Test.txt", "C:\\Daten", "Test", "kmr"},
+        {"C:\\Daten\\Bremsweg.neu.kmr", "C:\\Daten", "Bremsweg", "kmr"},
+        {"/home/lena/Kurve.kmr", "/home/lena", "Kurve", "kmr"},
+        {"Kurve.kmr", "", "Kurve", "kmr"},
+        {"C:\\Daten\\Ohne", "C:\\Daten", "Ohne", "kmr"},
+        {"C:\\Daten\\Punkt.", "C:\\Daten", "Punkt", ""},
+        {" C:\\Ordner mit Blank \\ Name .kmr", "C:\\Ordner mit Blank", "Name", "kmr"},
+        {"", "", "", ""},
+    };
+    for (const Fall& f : fälle) {
+        QString pfad = QString::fromUtf8(f.pfad);
+        EXPECT_EQ(mStart::PfadDateiname(pfad), QString::fromUtf8(f.name)) << f.pfad;
+        EXPECT_EQ(mStart::PfadOrdner(pfad), QString::fromUtf8(f.ordner)) << f.pfad;
+        EXPECT_EQ(mStart::PfadEndung(pfad, QStringLiteral("kmr")), QString::fromUtf8(f.endung)) << f.pfad;
+    }
+    // The leading quote is taken off the caller's text.
+    QString zitiert = QStringLiteral("\"C:\\A\\B.kmr\"");
+    mStart::PfadOrdner(zitiert);
+    EXPECT_EQ(zitiert, QStringLiteral("C:\\A\\B.kmr\""));
+}
+
+class StartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mStart::zurücksetzen();
+        mDefinitionen::zurücksetzen();
+        mStart::zustand.FehlerWartezeitMs = 0;
+        fenster = &mStart::Hauptfenster();
+        fenster->HinweisZeigen = [this](const QString& t) { hinweise << t; };
+        fenster->FehlerZeigen = [this](const QString& t) { fehler << t; };
+    }
+    void TearDown() override { mStart::zurücksetzen(); }
+
+    fAnwendung* fenster = nullptr;
+    QStringList hinweise, fehler;
+};
+
+TEST_F(StartTest, OhneBefehlszeileLeerUndUnbenannt)
+{
+    mStart::ProgrammStarten(QString());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(mStart::Splash().isVisible());
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Kinemora - <unbenannt>"));
+    EXPECT_EQ(mStart::Splash().Zusatz->text(), QStringLiteral("Version 2.0.0  DR"));
+    EXPECT_EQ(fenster->Anzahl(QStringLiteral("Element")), 0);
+    EXPECT_EQ(fenster->Zeitgeber().interval(), 40);
+    EXPECT_FALSE(fenster->Zeitgeber().isActive());
+    EXPECT_TRUE(fenster->Menüeintrag(QStringLiteral("MenüFarbschema4"))->isChecked());
+    EXPECT_TRUE(fenster->Menüeintrag(QStringLiteral("MenüSchriftGrößeZahl8"))->isChecked());
+    EXPECT_TRUE(fenster->SchriftenGeladen());
+    EXPECT_EQ(mDefinitionen::AktuellerOrdner, fAnwendung::ProgrammOrdner() + QStringLiteral("/Komponenten"));
+    EXPECT_TRUE(hinweise.isEmpty());
+}
+
+TEST_F(StartTest, FehlendeDateiMeldetFehlerUndStartetLeer)
+{
+    mStart::ProgrammStarten(QStringLiteral("/gibt/es/nicht/Bremsweg.kmr"));
+    const QLabel* anzeige = mStart::Splash().Anzeige;
+    EXPECT_EQ(anzeige->text(), QStringLiteral("Fehler: Fehler beim Starten der Anwendung"));
+    EXPECT_EQ(anzeige->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->Anzahl(QStringLiteral("Element")), 0);
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Kinemora - <unbenannt>"));
+    // A later status text does not turn the line black again.
+    mStart::StartMeldungAktualisieren(QStringLiteral("weiter"));
+    EXPECT_EQ(anzeige->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+}
+
+TEST_F(StartTest, NichtInterpretierteZeilen)
+{
+    mDefinitionen::AktuelleDatei = QStringLiteral("Test.kmr");
+    EXPECT_EQ(fAnwendung::NichtInterpretiertText(1, QStringLiteral("xyz\n")),
+              QStringLiteral("Beim Öffnen der Datei 'Test.kmr' konnte 1 Zeile nicht interpretiert werden:\nxyz\nDie Anwendung wird fortgesetzt."));
+    EXPECT_EQ(fAnwendung::NichtInterpretiertText(3, QString()),
+              QStringLiteral("Beim Öffnen der Datei 'Test.kmr' konnten 3 Zeilen nicht interpretiert werden:\nDie Anwendung wird fortgesetzt."));
+}
+
+TEST_F(StartTest, FortschrittsBalken)
+{
+    fSplash& s = mStart::Splash();
+    EXPECT_TRUE(s.Balken->isHidden());
+    s.Fortschritt(50);
+    EXPECT_FALSE(s.Balken->isHidden());
+    EXPECT_EQ(s.Balken->width(), 171); // 2565 twips
+    s.Fortschritt(100);
+    EXPECT_EQ(s.Balken->width(), 342);
+}

@@ -1,0 +1,198 @@
+#include "workbench/fAnwendung.h"
+
+#include "elements/ElementFabrik.h"
+#include "platform/Twips.h"
+#include "workbench/mBerechnungErsatz.h"
+#include "workbench/mDefinitionen.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Applikation {
+
+namespace {
+
+fAnwendung* hauptfenster = nullptr;
+
+} // namespace
+
+// The client area that holds the elements; every change of its size lays them out again.
+class fAnwendung::Arbeitsfläche : public QWidget {
+public:
+    explicit Arbeitsfläche(fAnwendung* fenster)
+        : QWidget(fenster), fenster(fenster)
+    {
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override
+    {
+        QWidget::resizeEvent(ereignis);
+        fenster->ElementeAnordnen();
+    }
+
+private:
+    fAnwendung* fenster;
+};
+
+fAnwendung::fAnwendung()
+    : register_([](const QString& kennung) { return ElementFabrik::erzeugen(kennung); })
+{
+    hauptfenster = this;
+    fläche = new Arbeitsfläche(this);
+    setCentralWidget(fläche);
+    resize(Plattform::pixelAusTwips(14265), Plattform::pixelAusTwips(10335));
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(bildschirm->availableGeometry().center());
+        move(r.topLeft());
+    }
+    zeitgeber.setInterval(10);
+    QObject::connect(&zeitgeber, &QTimer::timeout, this, [this] { ZeitschrittAusführen(); });
+    standardDialogeSetzen();
+    menüsAnlegen();
+    setWindowTitle(TitelLeisteBestücken());
+}
+
+fAnwendung::~fAnwendung()
+{
+    mBerechnungErsatz::MenüHakenSetzen = nullptr;
+    // The elements go before the window's own children are torn down.
+    register_.ElementeEntfernen();
+    if (hauptfenster == this)
+        hauptfenster = nullptr;
+}
+
+fAnwendung* fAnwendung::instanz()
+{
+    return hauptfenster;
+}
+
+QString fAnwendung::ProgrammOrdner()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+void fAnwendung::StandardWerteSetzen()
+{
+    namespace D = mDefinitionen;
+    register_.LängenZurücksetzen();
+    mBerechnungErsatz::FarbschemaSetzen(4);
+    D::SchriftName = QStringLiteral("Arial");
+    D::SchriftGröße = 8;
+    D::ZuordnungenAutomatisch = 1;
+    D::AktuellerOrdner = ProgrammOrdner() + QStringLiteral("/Komponenten");
+    D::AufzeichnungsStatus = 1;
+    D::Iterationsmodus = QStringLiteral("Echtzeit");
+    D::Iterationsverfahren = QStringLiteral("Runge-Kutta");
+    D::Iterationsintervall = 0.04;
+    D::Zeitfaktor = 1;
+    D::Bearbeitungsstatus = 1;
+    Ablaufsteuerung(Ablauf::ZeitgeberEinstellen);
+    Ablaufsteuerung(Ablauf::AufzeichnungsDateiLöschen);
+    Ablaufsteuerung(Ablauf::AufzeichnungsDateiAnlegen);
+}
+
+// --- Elements on the window ----------------------------------------------------------------
+
+bool fAnwendung::ElementErzeugen(const QString& art, short stand)
+{
+    const bool erzeugt = register_.ElementErzeugen(art, stand);
+    const ElementEintrag& e = register_.Einträge().back();
+    if (QWidget* w = e.Steuerelement ? e.Steuerelement->steuerelement() : nullptr) {
+        w->hide();
+        w->setParent(fläche);
+        w->setObjectName(e.Name);
+    }
+    return erzeugt;
+}
+
+void fAnwendung::ElementeEntfernen()
+{
+    register_.ElementeEntfernen();
+}
+
+void fAnwendung::AllesZurücksetzen()
+{
+    register_.VariantenLöschen();
+    register_.ElementeEntfernen();
+    SpeicherLeeren();
+}
+
+void fAnwendung::ElementeAnordnen()
+{
+    if (!fläche)
+        return;
+    register_.ElementeAnordnen(Plattform::twipsAusPixel(fläche->width()), Plattform::twipsAusPixel(fläche->height()));
+    elementeAufFensterAnwenden();
+}
+
+void fAnwendung::elementeAufFensterAnwenden()
+{
+    auto& einträge = register_.Einträge();
+    for (const ElementEintrag& e : einträge) {
+        QWidget* w = e.Steuerelement ? e.Steuerelement->steuerelement() : nullptr;
+        if (!w)
+            continue;
+        // A negative width or height is refused: the control keeps its old size.
+        w->move(Plattform::pixelAusTwips(e.FeldLinks), Plattform::pixelAusTwips(e.FeldOben));
+        const int breite = e.FeldBreite >= 0 ? Plattform::pixelAusTwips(e.FeldBreite) : w->width();
+        const int höhe = e.FeldHöhe >= 0 ? Plattform::pixelAusTwips(e.FeldHöhe) : w->height();
+        w->resize(breite, höhe);
+        if (e.tiefe == Tiefe::hinten)
+            w->lower();
+        else if (e.tiefe == Tiefe::vorn)
+            w->raise();
+    }
+    for (const ElementEintrag& e : einträge)
+        if (QWidget* w = e.Steuerelement ? e.Steuerelement->steuerelement() : nullptr)
+            w->setVisible(e.Angezeigt);
+}
+
+// --- Title and run step ----------------------------------------------------------------------
+
+bool fAnwendung::IstStandardvorlage() const
+{
+    return mDefinitionen::AktuellerOrdner == ProgrammOrdner() + QStringLiteral("/Vorlagen")
+        && mDefinitionen::KomponentenName == QStringLiteral("Standard");
+}
+
+QString fAnwendung::TitelLeisteBestücken() const
+{
+    QString thema;
+    if (mDefinitionen::KomponentenName.isEmpty())
+        thema = QStringLiteral("<unbenannt>");
+    else if (IstStandardvorlage())
+        thema = QStringLiteral("<Standardvorlage>");
+    else
+        thema = mDefinitionen::KomponentenName;
+    return QStringLiteral("Kinemora - ") + thema;
+}
+
+void fAnwendung::ZeitschrittAusführen()
+{
+    Ablaufsteuerung(Ablauf::ZeitschrittBerechnen);
+    register_.ZeitschrittAnElemente();
+}
+
+void fAnwendung::closeEvent(QCloseEvent* ereignis)
+{
+    if (beendet) {
+        ereignis->accept();
+        return;
+    }
+    // Closing the window always asks, also without elements.
+    if (!speichernFragen(QStringLiteral("Möchten Sie die aktuelle Konfiguration vor dem Beenden speichern?"))) {
+        ereignis->ignore();
+        return;
+    }
+    Ablaufsteuerung(Ablauf::AufzeichnungsDateiLöschen);
+    beendet = true;
+    ereignis->accept();
+    if (Beenden)
+        Beenden();
+}
+
+} // namespace Applikation

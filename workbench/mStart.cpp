@@ -1,0 +1,143 @@
+#include "workbench/mStart.h"
+
+#include "workbench/fAnwendung.h"
+#include "workbench/fSplash.h"
+#include "workbench/mDefinitionen.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+
+namespace Applikation::mStart {
+
+namespace {
+
+constexpr int VersionHaupt = 2, VersionNeben = 0, VersionRevision = 0;
+
+void meldungSetzen(const QString& Meldung)
+{
+    fSplash& s = Splash();
+    // A text beginning with "Fehler" turns the line red; no later text turns it back.
+    if (Meldung.left(6) == QStringLiteral("Fehler")) {
+        QPalette p = s.Anzeige->palette();
+        p.setColor(QPalette::WindowText, QColor(200, 0, 0));
+        s.Anzeige->setPalette(p);
+    }
+    s.Anzeige->setText(Meldung);
+}
+
+void zusatzZeigen()
+{
+    Splash().Zusatz->setText(QStringLiteral("Version ") + mDefinitionen::VersionsText);
+}
+
+} // namespace
+
+fAnwendung& Hauptfenster()
+{
+    if (!zustand.anwendung)
+        zustand.anwendung = new fAnwendung();
+    return *zustand.anwendung;
+}
+
+fSplash& Splash()
+{
+    if (!zustand.splash)
+        zustand.splash = new fSplash();
+    return *zustand.splash;
+}
+
+void zurücksetzen()
+{
+    delete zustand.anwendung;
+    delete zustand.splash;
+    zustand = Zustand{};
+}
+
+void Main(const QStringList& argumente)
+{
+    ProgrammStarten(argumente.mid(1).join(u' '));
+}
+
+void StartMeldungZeigen(const QString& Meldung)
+{
+    meldungSetzen(Meldung);
+    fSplash& s = Splash();
+    s.show();
+    s.raise();
+    s.repaint();
+}
+
+void StartMeldungAktualisieren(const QString& Meldung)
+{
+    meldungSetzen(Meldung);
+    Splash().Anzeige->repaint();
+}
+
+void HauptfensterZeigen()
+{
+    Hauptfenster().show();
+    Splash().hide();
+}
+
+void StartFehlerMelden(const QString& Meldung)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    StartMeldungZeigen(QStringLiteral("Fehler: ") + Meldung);
+    while (uhr.elapsed() < zustand.FehlerWartezeitMs) {
+        // The wait handles no window events.
+    }
+    // The workbench runs on empty instead of ending: the user can open another file.
+    fAnwendung& f = Hauptfenster();
+    f.AllesZurücksetzen();
+    mDefinitionen::KomponentenName.clear();
+    mDefinitionen::AktuelleDatei.clear();
+    f.setWindowTitle(f.TitelLeisteBestücken());
+    Splash().hide();
+    f.raise();
+}
+
+void ProgrammStarten(QString Befehlszeile)
+{
+    namespace D = mDefinitionen;
+    D::VersionsText = QStringLiteral("%1.%2.%3").arg(VersionHaupt).arg(VersionNeben).arg(VersionRevision) + u' '
+                    + QStringLiteral(" DR");
+    fSplash& s = Splash();
+    s.Warnung->setText(QStringLiteral("Bitte einen Moment Geduld"));
+    StartMeldungZeigen(QStringLiteral("Anwendung wird initialisiert..."));
+    fAnwendung& f = Hauptfenster();
+
+    if (Befehlszeile.isEmpty()) {
+        f.StandardWerteSetzen();
+        zusatzZeigen();
+        f.MenüsAktualisieren();
+        f.setWindowTitle(f.TitelLeisteBestücken());
+        HauptfensterZeigen();
+        return;
+    }
+
+    f.StandardWerteSetzen();
+    D::KomponentenName = PfadDateiname(Befehlszeile);
+    zusatzZeigen();
+    D::AktuellerOrdner = PfadOrdner(Befehlszeile);
+    D::AktuelleDatei = D::KomponentenName + u'.' + PfadEndung(Befehlszeile, QStringLiteral("kmr"));
+    StartMeldungZeigen(D::AktuelleDatei + QStringLiteral(" wird geöffnet..."));
+    const QString ergebnis = f.KonfigurationsDateiÖffnen();
+    StartMeldungZeigen(QStringLiteral("Startvorgang abgeschlossen"));
+    bool zahl = false;
+    const int n = ergebnis.toInt(&zahl);
+    if (zahl && n == 0) {
+        HauptfensterZeigen();
+    } else if (zahl && n > 0) {
+        f.ElementeAnordnen();
+        HauptfensterZeigen();
+        if (f.FehlerZeigen)
+            f.FehlerZeigen(fAnwendung::NichtInterpretiertText(n, f.FehlerErgebnis));
+    } else {
+        HauptfensterZeigen();
+        StartFehlerMelden(QStringLiteral("Fehler beim Starten der Anwendung"));
+    }
+}
+
+} // namespace Applikation::mStart

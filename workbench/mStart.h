@@ -1,0 +1,53 @@
+#pragma once
+// Start of the workbench: splash window with status lines, program defaults, the configuration
+// file named on the command line, the main window. Also the path functions that split a path
+// into folder, base name and extension.
+#include <QString>
+#include <QStringList>
+
+namespace Applikation {
+class fAnwendung;
+class fSplash;
+} // namespace Applikation
+
+namespace Applikation::mStart {
+
+// Program entry: the arguments after the program name form one command-line text.
+void Main(const QStringList& argumente);
+// The start sequence for a command-line text (empty: start with an empty workbench).
+void ProgrammStarten(QString Befehlszeile);
+
+// Status line of the splash window; a text beginning with "Fehler" turns it red for good.
+// Shows the splash window and repaints it at once.
+void StartMeldungZeigen(const QString& Meldung);
+// The same, repainting only the status line and leaving the splash window's visibility alone.
+void StartMeldungAktualisieren(const QString& Meldung);
+// Fatal start error: shows "Fehler: " + Meldung for the wait time without handling events;
+// then the workbench runs on empty.
+void StartFehlerMelden(const QString& Meldung);
+// Shows the main window and hides the splash window.
+void HauptfensterZeigen();
+
+// Folder of a path (text before the last separator, outer blanks removed); a leading double
+// quote is removed from the caller's text. "" without separator.
+QString PfadOrdner(QString& Pfad);
+// Base name: between the last separator and the next point.
+QString PfadDateiname(const QString& Pfad);
+// "" when the path ends with a point, else Vorgabe ("" for an empty path).
+QString PfadEndung(const QString& Pfad, const QString& Vorgabe);
+
+// Module state: the two windows and the wait of a fatal error.
+struct Zustand {
+    fSplash* splash = nullptr;
+    fAnwendung* anwendung = nullptr;
+    int FehlerWartezeitMs = 3000;
+};
+inline Zustand zustand;
+
+// The main window and the splash window, created on first use.
+fAnwendung& Hauptfenster();
+fSplash& Splash();
+// Destroys both windows and restores the state (for tests and at the end of the program).
+void zurücksetzen();
+
+} // namespace Applikation::mStart

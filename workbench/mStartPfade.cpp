@@ -1,0 +1,51 @@
+// The path functions of the start module. Paths may use "\" or "/" as separator.
+#include "workbench/mStart.h"
+
+namespace Applikation::mStart {
+
+namespace {
+
+qsizetype letzterTrenner(const QString& pfad)
+{
+    for (qsizetype i = pfad.size() - 1; i >= 0; --i)
+        if (pfad[i] == u'\\' || pfad[i] == u'/')
+            return i;
+    return -1;
+}
+
+} // namespace
+
+QString PfadOrdner(QString& Pfad)
+{
+    qsizetype trenner = letzterTrenner(Pfad);
+    if (Pfad.isEmpty() || trenner < 0)
+        return QString();
+    if (Pfad.startsWith(u'"')) {
+        Pfad.remove(0, 1);
+        --trenner;
+    }
+    return Pfad.left(trenner).trimmed();
+}
+
+QString PfadDateiname(const QString& Pfad)
+{
+    if (Pfad.isEmpty())
+        return QString();
+    const qsizetype trenner = letzterTrenner(Pfad);
+    if (trenner < 0) {
+        const qsizetype punkt = Pfad.indexOf(u'.');
+        return punkt < 0 ? Pfad : Pfad.left(punkt);
+    }
+    const qsizetype punkt = Pfad.indexOf(u'.', trenner + 1);
+    const QString name = punkt < 0 ? Pfad.mid(trenner + 1) : Pfad.mid(trenner + 1, punkt - trenner - 1);
+    return name.trimmed();
+}
+
+QString PfadEndung(const QString& Pfad, const QString& Vorgabe)
+{
+    if (Pfad.isEmpty() || Pfad.endsWith(u'.'))
+        return QString();
+    return Vorgabe;
+}
+
+} // namespace Applikation::mStart
