@@ -5,6 +5,7 @@ list(APPEND CORE_SOURCES
   workbench/mKonfigurationElemente.cpp
   workbench/mKonfigurationLesen.cpp
   workbench/mKonfigurationSchreiben.cpp
+  workbench/KonfigurationAnbindung.cpp
   workbench/mTastatur.cpp
   workbench/ElementRegister.cpp
   workbench/ElementAnordnung.cpp

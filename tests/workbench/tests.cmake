@@ -6,5 +6,6 @@ kinemora_test(tests_workbench
   workbench/mKonfigurationFormatTest.cpp
   workbench/mKonfigurationLesenTest.cpp
   workbench/mKonfigurationDateiTest.cpp
+  workbench/KonfigurationAnbindungTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")

@@ -1,0 +1,204 @@
+// The reader and writer tied to the real element registry, scene registry, model and table
+// stores and settings. The element controls are stand-ins that keep every setting of the file.
+#include "workbench/KonfigurationAnbindung.h"
+
+#include "diagram/mTabellenRaum.h"
+#include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mKonfiguration.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Applikation;
+
+namespace {
+
+class SpeicherElement : public Element {
+public:
+    QMap<QString, QVariant> werte;
+    Bezug bezug;
+
+    Bezug* hauptBezug() override { return &bezug; }
+
+protected:
+    std::span<const Eigenschaft> eigeneEigenschaften() const override
+    {
+        static const std::vector<Eigenschaft> tabelle = [] {
+            std::vector<Eigenschaft> t;
+            auto hinzu = [&t](const QString& name, bool schreibbar) {
+                Eigenschaft p{name,
+                              [name](const Element& e) {
+                                  return static_cast<const SpeicherElement&>(e).werte.value(name);
+                              },
+                              {}};
+                if (schreibbar)
+                    p.schreiben = [name](Element& e, const QVariant& v) {
+                        static_cast<SpeicherElement&>(e).werte[name] = v;
+                    };
+                t.push_back(p);
+            };
+            for (const auto& z : mKonfiguration::elementSchlüssel())
+                if (QString::fromUtf8(z.lesen) == QString::fromUtf8(z.setzen))
+                    hinzu(QString::fromUtf8(z.lesen), true);
+            hinzu(QStringLiteral("BOname"), false);
+            return t;
+        }();
+        return tabelle;
+    }
+    std::span<const Methode> eigeneMethoden() const override
+    {
+        static const std::array<Methode, 1> tabelle{Methode{
+            QStringLiteral("BezugZuordnen"), [](Element& e, const QVariantList& a) {
+                static_cast<SpeicherElement&>(e).werte[QStringLiteral("BOname")] = a.value(0);
+                return QVariant();
+            }}};
+        return tabelle;
+    }
+};
+
+QByteArray lesenBytes(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void speicherLeeren()
+{
+    mObjektraum::zurücksetzen();
+    mModellraum::zurücksetzen();
+    mTabellenRaum::zurücksetzen();
+}
+
+class KonfigurationAnbindungTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        mDefinitionen::zurücksetzen();
+        mKonfiguration::zurücksetzen();
+        speicherLeeren();
+    }
+    void TearDown() override
+    {
+        speicherLeeren();
+        mDefinitionen::zurücksetzen();
+    }
+
+    KonfigurationAnbindung anbindung(ElementRegister& r)
+    {
+        KonfigurationAnbindung::Haken h;
+        h.allesZurücksetzen = [&r, this] {
+            r.VariantenLöschen();
+            r.ElementeEntfernen();
+            speicherLeeren();
+            zeichnungen.clear();
+        };
+        h.farbschemaSetzen = [](short n) { mDefinitionen::Farbschema = n; };
+        h.zeichnungVorhanden = [this](const QString& n) {
+            for (const BlockZeile& z : zeichnungen)
+                if (z.name == n)
+                    return true;
+            return false;
+        };
+        h.zeichnungsZeileHinzufügen = [this](const QString& n, const QString& s, const QString& t) {
+            zeichnungen.append(BlockZeile{n, s, t});
+        };
+        h.zeichnungsZeilen = [this] { return zeichnungen; };
+        h.fehlerZeigen = [this](const QString& t) { fehler.append(t); };
+        return KonfigurationAnbindung(r, h);
+    }
+
+    static ElementRegister::Fabrik fabrik()
+    {
+        return [](const QString& kennung) -> std::unique_ptr<Element> {
+            if (kennung == QLatin1String("Applikation.sUnbekannt"))
+                return nullptr;
+            return std::make_unique<SpeicherElement>();
+        };
+    }
+
+    QTemporaryDir ordner;
+    QList<BlockZeile> zeichnungen;
+    QStringList fehler;
+};
+
+} // namespace
+
+TEST_F(KonfigurationAnbindungTest, BeispielFülltDieWerkbank)
+{
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    mDefinitionen::Zeitfaktor = 3;
+    r.Rand = 1;
+    EXPECT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+
+    EXPECT_EQ(r.Rand, 150.0);
+    EXPECT_EQ(mDefinitionen::Zeitfaktor, 1.0);
+    EXPECT_EQ(mDefinitionen::Iterationsintervall, 0.04);
+    EXPECT_EQ(r.Anzahl(QStringLiteral("Standard")), 7);
+    EXPECT_EQ(r.Anzahl(QStringLiteral("Element")), 11);
+    EXPECT_EQ(r.Einträge()[3].Steuerelement->StandardBereich, 1);
+    const ElementEintrag* ausgabe = r.Eintrag(QStringLiteral("Ausgabe2"));
+    ASSERT_NE(ausgabe, nullptr);
+    EXPECT_EQ(ausgabe->Oben, 65.0);
+    EXPECT_EQ(ausgabe->Steuerelement->BezugAbfragen(), QStringLiteral("Auto;Geschwindigkeit;x"));
+
+    ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    const cObjekt* auto_ = mObjektraum::Objekt(1);
+    EXPECT_EQ(auto_->ObjektName, QStringLiteral("Auto"));
+    EXPECT_EQ(auto_->GrößePosition, QStringLiteral("Ort"));
+    EXPECT_EQ(auto_->FarbeRot(), 200);
+    EXPECT_EQ(auto_->Berechnung.HauptModellName(), QStringLiteral("Bremsweg"));
+    EXPECT_EQ(auto_->AnzahlDateiWerte(), 1);
+    ASSERT_EQ(mObjektraum::AnzahlLichtquellen(), 1);
+    EXPECT_EQ(mObjektraum::Lichtquellen[0].Position.z, -30.0);
+    ASSERT_EQ(mObjektraum::AnzahlKameras(), 1);
+    EXPECT_EQ(mObjektraum::Kameras[0].RichtungsModus, QStringLiteral("Auf Objekt gerichtet"));
+    EXPECT_EQ(mModellraum::AnzahlModellNamen(), QStringLiteral("1"));
+    EXPECT_EQ(zeichnungen.size(), 4); // the comment line is kept
+}
+
+TEST_F(KonfigurationAnbindungTest, ÖffnenSpeichernÖffnenSpeichernGibtGleicheDateien)
+{
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    const QByteArray erstes = lesenBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(erstes.contains("\r\n|Auto|\r\n' Karosserie"));
+
+    ElementRegister r2(fabrik());
+    KonfigurationAnbindung ziel2 = anbindung(r2);
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel2), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel2));
+    EXPECT_EQ(lesenBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_EQ(lesenBytes(mKonfiguration::KonfigurationsPfad() + ".bak"), erstes);
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(KonfigurationAnbindungTest, ElementOhneSteuerelementBleibtImRegisterOhneSchlüssel)
+{
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mKonfiguration::zurücksetzen();
+    EXPECT_EQ(mKonfiguration::KonfigurationsZeileInterpretieren(ziel, "[Unbekannt]", -1), 0);
+    EXPECT_EQ(mKonfiguration::KonfigurationsZeileInterpretieren(ziel, "Oben = 5", -1), 0);
+    ASSERT_EQ(r.Einträge().size(), 1u);
+    EXPECT_EQ(r.Einträge()[0].Oben, 0.0);
+
+    QStringList zeilen;
+    ASSERT_TRUE(mKonfiguration::KonfigurationsZeilen(ziel, zeilen));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("[Unbekannt]")));
+}
