@@ -1,6 +1,7 @@
 // The reader and writer tied to the real element registry, scene registry, model and table
 // stores and settings. The element controls are stand-ins that keep every setting of the file.
 #include "workbench/KonfigurationAnbindung.h"
+#include "workbench/fAnwendung.h"
 
 #include "diagram/mTabellenRaum.h"
 #include "modeleditor/mModellraum.h"
@@ -201,4 +202,33 @@ TEST_F(KonfigurationAnbindungTest, ElementOhneSteuerelementBleibtImRegisterOhneS
     QStringList zeilen;
     ASSERT_TRUE(mKonfiguration::KonfigurationsZeilen(ziel, zeilen));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("[Unbekannt]")));
+}
+
+TEST_F(KonfigurationAnbindungTest, HauptfensterÖffnetUndSpeichertGleich)
+{
+    // Elements whose controls are not there yet give uninterpreted lines; everything else of the
+    // file goes round unchanged, and a second opening replaces the first.
+    fAnwendung fenster;
+    fenster.FehlerZeigen = [this](const QString& t) { fehler.append(t); };
+    fenster.StandardWerteSetzen();
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    EXPECT_NE(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("-1"));
+    EXPECT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    EXPECT_EQ(fenster.Rand(), 150.0);
+
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    const QByteArray erstes = lesenBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(erstes.contains("\r\nModellName = Bremsweg\r\n"));
+    EXPECT_TRUE(erstes.contains("\r\n*Bremsweg*\r\n"));
+
+    EXPECT_NE(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("-1"));
+    EXPECT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    EXPECT_EQ(mModellraum::AnzahlModellNamen(), QStringLiteral("1"));
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    EXPECT_EQ(lesenBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_EQ(fenster.windowTitle(), fenster.TitelLeisteBestücken());
+    EXPECT_TRUE(fenster.isEnabled());
+    EXPECT_TRUE(fehler.isEmpty());
 }
