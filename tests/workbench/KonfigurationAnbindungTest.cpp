@@ -232,3 +232,23 @@ TEST_F(KonfigurationAnbindungTest, HauptfensterÖffnetUndSpeichertGleich)
     EXPECT_TRUE(fenster.isEnabled());
     EXPECT_TRUE(fehler.isEmpty());
 }
+
+TEST_F(KonfigurationAnbindungTest, RiesigeZahlenImHauptfenster)
+{
+    QFile datei(ordner.filePath(QStringLiteral("Riesig.kmr")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Rand = 1E308\r\nAbstand = -1E308\r\nLeistenhöhe = 1E300\r\nLeistenbreite = -0\r\n"
+                "Farbschema = 32767\r\nSchriftgröße = -32768\r\nIterationsintervall = -1E308\r\n"
+                "{Hintergrund}\r\n{Logo}\r\n[Hintergrund]\r\nOben = -1E308\r\nUnten = 1E308\r\n"
+                "Links = 1E308\r\nRechts = -1E308\r\n#V\r\nSichtbar = 1E308\r\n");
+    datei.close();
+    fAnwendung fenster;
+    fenster.resize(800, 600);
+    fenster.StandardWerteSetzen();
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Riesig.kmr");
+    EXPECT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"));
+    EXPECT_EQ(fenster.Rand(), 1e308);
+    EXPECT_EQ(fenster.Anzahl(QStringLiteral("Element")), 3);
+    fenster.ElementeAnordnen();
+}
