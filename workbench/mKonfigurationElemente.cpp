@@ -188,7 +188,7 @@ bool elementSchlüsselLesen(KonfigurationsZiel& ziel, const QString& art,
     return true;
 }
 
-bool elementEinstellungenSchreiben(const KonfigurationsZiel& ziel, int n,
+bool ElementEinstellungenSchreiben(const KonfigurationsZiel& ziel, int n,
                                    ZeilenSchreiber& schreiber)
 {
     const ElementSicht element = ziel.element(n);
@@ -214,10 +214,10 @@ bool elementEinstellungenSchreiben(const KonfigurationsZiel& ziel, int n,
         if (zeile.form == F::Datenreihe) {
             const int anzahl = abfragen("AnzahlDatenreihen").toInt();
             for (int i = 1; ok && i <= anzahl; ++i)
-                schreiber.zeile(schlüssel, abfragen(zeile.lesen, {QVariant::fromValue(short(i))}));
+                schreiber.KonfigurationsZeileSchreiben(schlüssel, abfragen(zeile.lesen, {QVariant::fromValue(short(i))}));
         } else if (zeile.form == F::Vektor) {
             for (const QString& vektor : ziel.vektorZeilen(element.name))
-                schreiber.zeile(schlüssel, vektor);
+                schreiber.KonfigurationsZeileSchreiben(schlüssel, vektor);
         } else if (eingabe && zeile.form == F::Bezug && standardBereich) {
             continue;
         } else if (eingabe && gleich(schlüssel, "Intervall")) {
@@ -226,13 +226,13 @@ bool elementEinstellungenSchreiben(const KonfigurationsZiel& ziel, int n,
             const QVariant intervall = abfragen("Intervall");
             const QVariant multiplikator = abfragen("Multiplikator");
             if (multiplikator.toDouble() == 1.0)
-                schreiber.zeile(schlüssel, intervall);
+                schreiber.KonfigurationsZeileSchreiben(schlüssel, intervall);
             else
-                schreiber.zeile(QStringLiteral("Multiplikator"), multiplikator);
+                schreiber.KonfigurationsZeileSchreiben(QStringLiteral("Multiplikator"), multiplikator);
         } else if (eingabe && gleich(schlüssel, "Multiplikator")) {
             continue;
         } else {
-            schreiber.zeile(schlüssel, abfragen(zeile.lesen));
+            schreiber.KonfigurationsZeileSchreiben(schlüssel, abfragen(zeile.lesen));
         }
         if (!ok)
             return false;

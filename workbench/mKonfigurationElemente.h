@@ -35,7 +35,7 @@ bool elementSchlüsselLesen(KonfigurationsZiel& ziel, const QString& art,
 
 // Writes the settings lines of element n. False when the element lacks a member that its kind
 // needs; the save then fails as a whole.
-bool elementEinstellungenSchreiben(const KonfigurationsZiel& ziel, int n,
+bool ElementEinstellungenSchreiben(const KonfigurationsZiel& ziel, int n,
                                    ZeilenSchreiber& schreiber);
 
 } // namespace Applikation::mKonfiguration

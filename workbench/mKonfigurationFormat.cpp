@@ -122,9 +122,9 @@ QString einzeilig(QString text)
 }
 } // namespace
 
-void ZeilenSchreiber::zeile(const QString& text) { m_zeilen.append(einzeilig(text.trimmed())); }
+void ZeilenSchreiber::KonfigurationsZeileSchreiben(const QString& text) { m_zeilen.append(einzeilig(text.trimmed())); }
 
-void ZeilenSchreiber::zeile(const QString& schlüssel, const QVariant& wert)
+void ZeilenSchreiber::KonfigurationsZeileSchreiben(const QString& schlüssel, const QVariant& wert)
 {
     m_zeilen.append(einzeilig(schlüssel.trimmed()) + QLatin1String(" = ") +
                     einzeilig(wertText(wert)));

@@ -49,9 +49,9 @@ QString wertText(const QVariant& wert);
 class ZeilenSchreiber {
 public:
     // A line that holds only its text (record lines, comments, a drawing's kept comment line).
-    void zeile(const QString& text);
+    void KonfigurationsZeileSchreiben(const QString& text);
     // A key line "key = value". A value of "@" is written as it stands, so that it reads back.
-    void zeile(const QString& schlüssel, const QVariant& wert);
+    void KonfigurationsZeileSchreiben(const QString& schlüssel, const QVariant& wert);
     const QStringList& zeilen() const { return m_zeilen; }
 
 private:

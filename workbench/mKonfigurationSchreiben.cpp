@@ -30,27 +30,27 @@ void elementeSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s, bool 
     const int bis = standard ? ziel.anzahlStandard() : ziel.anzahlElemente();
     for (int n = von; ok && n <= bis; ++n) {
         const ElementSicht e = ziel.element(n);
-        s.zeile(QString());
-        s.zeile(standard ? QLatin1Char('{') + e.art + QLatin1Char('}')
+        s.KonfigurationsZeileSchreiben(QString());
+        s.KonfigurationsZeileSchreiben(standard ? QLatin1Char('{') + e.art + QLatin1Char('}')
                          : QLatin1Char('[') + e.art + QLatin1Char(']'));
         const QList<VarianteSicht> varianten = ziel.varianten(e.name);
         for (const VarianteSicht& v : varianten) {
-            s.zeile(QLatin1Char('#') + v.name);
+            s.KonfigurationsZeileSchreiben(QLatin1Char('#') + v.name);
             if (standard) {
-                s.zeile(QStringLiteral("Sichtbar"), QVariant::fromValue(v.sichtbar));
+                s.KonfigurationsZeileSchreiben(QStringLiteral("Sichtbar"), QVariant::fromValue(v.sichtbar));
             } else {
                 const double werte[] = {v.oben, v.unten, v.links, v.rechts};
                 for (int k = 0; k < 4; ++k)
-                    s.zeile(QLatin1String(kanten[k]), werte[k]);
+                    s.KonfigurationsZeileSchreiben(QLatin1String(kanten[k]), werte[k]);
             }
         }
         if (!standard && varianten.isEmpty()) {
             const double werte[] = {e.oben, e.unten, e.links, e.rechts};
             for (int k = 0; k < 4; ++k)
-                s.zeile(QLatin1String(kanten[k]), werte[k]);
+                s.KonfigurationsZeileSchreiben(QLatin1String(kanten[k]), werte[k]);
         }
         if (e.steuerelement)
-            ok = elementEinstellungenSchreiben(ziel, n, s);
+            ok = ElementEinstellungenSchreiben(ziel, n, s);
     }
 }
 
@@ -63,15 +63,15 @@ void szenenZeilenSchreiben(ZeilenSchreiber& s, std::span<const SzenenSchlüssel>
         QVariantList werte;
         for (int i = 0; i < zeile.anzahl; ++i)
             werte.append(wert(static_cast<Feld>(zeile.erstesFeld + i)));
-        s.zeile(QString::fromUtf8(zeile.schlüssel), teileText(werte));
+        s.KonfigurationsZeileSchreiben(QString::fromUtf8(zeile.schlüssel), teileText(werte));
     }
 }
 
 void szeneSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s)
 {
     for (int n = 1; n <= ziel.anzahlObjekte(); ++n) {
-        s.zeile(QString());
-        s.zeile(QStringLiteral("(Objekt)"));
+        s.KonfigurationsZeileSchreiben(QString());
+        s.KonfigurationsZeileSchreiben(QStringLiteral("(Objekt)"));
         szenenZeilenSchreiben<ObjektFeld>(s, objektSchlüssel(), [&](ObjektFeld f) {
             const QVariant wert = ziel.objektWert(n, f);
             // The colour parts are 16-bit integers whatever type the object hands out.
@@ -82,18 +82,18 @@ void szeneSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s)
         for (const IndividuellerWert& w : ziel.individuelleWerte(n)) {
             const QVariantList werte{w.x, w.y, w.z, w.referenzObjekt, w.referenzModell,
                                      w.referenzGröße};
-            s.zeile(QLatin1Char('<') + w.größe + QLatin1Char('>'), teileText(werte));
+            s.KonfigurationsZeileSchreiben(QLatin1Char('<') + w.größe + QLatin1Char('>'), teileText(werte));
         }
     }
     for (int n = 1; n <= ziel.anzahlLichtquellen(); ++n) {
-        s.zeile(QString());
-        s.zeile(QStringLiteral("(Lichtquelle)"));
+        s.KonfigurationsZeileSchreiben(QString());
+        s.KonfigurationsZeileSchreiben(QStringLiteral("(Lichtquelle)"));
         szenenZeilenSchreiben<LichtFeld>(
             s, lichtSchlüssel(), [&](LichtFeld f) { return QVariant(ziel.lichtWert(n, f)); });
     }
     for (int n = 1; n <= ziel.anzahlKameras(); ++n) {
-        s.zeile(QString());
-        s.zeile(QStringLiteral("(Kamera)"));
+        s.KonfigurationsZeileSchreiben(QString());
+        s.KonfigurationsZeileSchreiben(QStringLiteral("(Kamera)"));
         szenenZeilenSchreiben<KameraFeld>(s, kameraSchlüssel(), [&](KameraFeld f) {
             const QVariant wert = ziel.kameraWert(n, f);
             const bool text = f == KameraFeld::PositionsModus ||
@@ -119,15 +119,15 @@ void blöckeSchreiben(ZeilenSchreiber& s, const QList<BlockZeile>& zeilen, QChar
         gruppen[*it].append(i);
     }
     for (const QList<int>& gruppe : gruppen) {
-        s.zeile(QString());
-        s.zeile(marke + zeilen[gruppe.first()].name + marke);
+        s.KonfigurationsZeileSchreiben(QString());
+        s.KonfigurationsZeileSchreiben(marke + zeilen[gruppe.first()].name + marke);
         for (const int i : gruppe) {
             const BlockZeile& z = zeilen[i];
             // A drawing keeps its comment lines as the whole line with the text "@".
             if (zeichnung && z.wert == QLatin1String("@") && z.schlüssel.startsWith(QLatin1Char('\'')))
-                s.zeile(z.schlüssel);
+                s.KonfigurationsZeileSchreiben(z.schlüssel);
             else
-                s.zeile(z.schlüssel, z.wert);
+                s.KonfigurationsZeileSchreiben(z.schlüssel, z.wert);
         }
     }
 }
@@ -138,38 +138,38 @@ bool KonfigurationsZeilen(const KonfigurationsZiel& ziel, QStringList& zeilen)
 {
     ZeilenSchreiber s;
     const QString strich = QStringLiteral("'--------------------");
-    s.zeile(strich);
-    s.zeile(QStringLiteral("'KINEMORA"));
-    s.zeile(strich);
-    s.zeile(QString());
-    s.zeile(QStringLiteral("'ALLGEMEIN"));
-    s.zeile(QString());
+    s.KonfigurationsZeileSchreiben(strich);
+    s.KonfigurationsZeileSchreiben(QStringLiteral("'KINEMORA"));
+    s.KonfigurationsZeileSchreiben(strich);
+    s.KonfigurationsZeileSchreiben(QString());
+    s.KonfigurationsZeileSchreiben(QStringLiteral("'ALLGEMEIN"));
+    s.KonfigurationsZeileSchreiben(QString());
     for (const AllgemeinerSchlüssel& zeile : allgemeineSchlüssel())
-        s.zeile(QString::fromUtf8(zeile.schlüssel), ziel.allgemeinWert(zeile.feld));
+        s.KonfigurationsZeileSchreiben(QString::fromUtf8(zeile.schlüssel), ziel.allgemeinWert(zeile.feld));
 
     bool ok = true;
-    s.zeile(QString());
-    s.zeile(QStringLiteral("'ELEMENTE STANDARDBEREICH"));
+    s.KonfigurationsZeileSchreiben(QString());
+    s.KonfigurationsZeileSchreiben(QStringLiteral("'ELEMENTE STANDARDBEREICH"));
     elementeSchreiben(ziel, s, true, ok);
     if (!ok)
         return false;
-    s.zeile(QString());
-    s.zeile(QStringLiteral("'ELEMENTE BENUTZERBEREICH"));
+    s.KonfigurationsZeileSchreiben(QString());
+    s.KonfigurationsZeileSchreiben(QStringLiteral("'ELEMENTE BENUTZERBEREICH"));
     elementeSchreiben(ziel, s, false, ok);
     if (!ok)
         return false;
 
-    s.zeile(QString());
-    s.zeile(QStringLiteral("'OBJEKTE"));
+    s.KonfigurationsZeileSchreiben(QString());
+    s.KonfigurationsZeileSchreiben(QStringLiteral("'OBJEKTE"));
     szeneSchreiben(ziel, s);
-    s.zeile(QString());
-    s.zeile(QStringLiteral("'ZEICHNUNGEN"));
+    s.KonfigurationsZeileSchreiben(QString());
+    s.KonfigurationsZeileSchreiben(QStringLiteral("'ZEICHNUNGEN"));
     blöckeSchreiben(s, ziel.zeichnungsZeilen(), QLatin1Char('|'), true);
-    s.zeile(QString());
-    s.zeile(QStringLiteral("'MODELLE"));
+    s.KonfigurationsZeileSchreiben(QString());
+    s.KonfigurationsZeileSchreiben(QStringLiteral("'MODELLE"));
     blöckeSchreiben(s, ziel.modellZeilen(), QLatin1Char('*'), false);
-    s.zeile(QString());
-    s.zeile(QStringLiteral("'TABELLEN"));
+    s.KonfigurationsZeileSchreiben(QString());
+    s.KonfigurationsZeileSchreiben(QStringLiteral("'TABELLEN"));
     blöckeSchreiben(s, ziel.tabellenZeilen(), QLatin1Char('%'), false);
     zeilen = s.zeilen();
     return true;

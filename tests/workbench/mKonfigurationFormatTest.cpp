@@ -118,15 +118,15 @@ TEST(KonfigurationFormat, GanzzahlUndZahl)
 TEST(KonfigurationFormat, ZeilenSchreiberLayout)
 {
     ZeilenSchreiber s;
-    s.zeile(QStringLiteral("'KINEMORA"));
-    s.zeile(QString());
-    s.zeile(QStringLiteral(" Rand "), 150.0);
-    s.zeile(QStringLiteral("Zeitfaktor"), 0.5);
-    s.zeile(QStringLiteral("Farbschema"), QVariant::fromValue(short(4)));
-    s.zeile(QStringLiteral("Modellstruktur"), true);
-    s.zeile(QStringLiteral("AktuelleVariante"), QString());
-    s.zeile(QStringLiteral("Beschriftung"), QStringLiteral("  @ "));
-    s.zeile(QStringLiteral("Beschriftung"), QStringLiteral("zwei\nZeilen\r\n[Diagramm]"));
+    s.KonfigurationsZeileSchreiben(QStringLiteral("'KINEMORA"));
+    s.KonfigurationsZeileSchreiben(QString());
+    s.KonfigurationsZeileSchreiben(QStringLiteral(" Rand "), 150.0);
+    s.KonfigurationsZeileSchreiben(QStringLiteral("Zeitfaktor"), 0.5);
+    s.KonfigurationsZeileSchreiben(QStringLiteral("Farbschema"), QVariant::fromValue(short(4)));
+    s.KonfigurationsZeileSchreiben(QStringLiteral("Modellstruktur"), true);
+    s.KonfigurationsZeileSchreiben(QStringLiteral("AktuelleVariante"), QString());
+    s.KonfigurationsZeileSchreiben(QStringLiteral("Beschriftung"), QStringLiteral("  @ "));
+    s.KonfigurationsZeileSchreiben(QStringLiteral("Beschriftung"), QStringLiteral("zwei\nZeilen\r\n[Diagramm]"));
     EXPECT_EQ(s.zeilen(), QStringList({"'KINEMORA", "", "Rand = 150", "Zeitfaktor = 0,5",
                                        "Farbschema = 4", "Modellstruktur = 1",
                                        "AktuelleVariante = ", "Beschriftung = @",
