@@ -374,10 +374,10 @@ bool KonfigurationAnbindung::modellVorhanden(const QString& name) const
     return mModellraum::ModellVorhanden(name);
 }
 
-void KonfigurationAnbindung::modellZeileHinzufügen(const QString& modell, const QString& art,
+bool KonfigurationAnbindung::modellZeileHinzufügen(const QString& modell, const QString& art,
                                                    const QString& text)
 {
-    mModellraum::ModellZeileHinzufügen(modell, art, text);
+    return mModellraum::ModellZeileHinzufügen(modell, art, text);
 }
 
 QList<BlockZeile> KonfigurationAnbindung::modellZeilen() const
@@ -404,11 +404,11 @@ QList<BlockZeile> KonfigurationAnbindung::zeichnungsZeilen() const
     return m_haken.zeichnungsZeilen ? m_haken.zeichnungsZeilen() : QList<BlockZeile>();
 }
 
-void KonfigurationAnbindung::tabellenZeileHinzufügen(const QString& tabelle,
+bool KonfigurationAnbindung::tabellenZeileHinzufügen(const QString& tabelle,
                                                      const QString& schlüssel,
                                                      const QString& wert)
 {
-    mTabellenRaum::TabellenZeileHinzufügen(tabelle, schlüssel, wert);
+    return mTabellenRaum::TabellenZeileHinzufügen(tabelle, schlüssel, wert);
 }
 
 QList<BlockZeile> KonfigurationAnbindung::tabellenZeilen() const

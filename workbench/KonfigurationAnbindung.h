@@ -74,14 +74,14 @@ public:
     QVariant kameraWert(int n, KameraFeld feld) const override;
 
     bool modellVorhanden(const QString& name) const override;
-    void modellZeileHinzufügen(const QString& modell, const QString& art,
+    bool modellZeileHinzufügen(const QString& modell, const QString& art,
                                const QString& text) override;
     QList<BlockZeile> modellZeilen() const override;
     bool zeichnungVorhanden(const QString& name) const override;
     void zeichnungsZeileHinzufügen(const QString& zeichnung, const QString& schlüssel,
                                    const QString& text) override;
     QList<BlockZeile> zeichnungsZeilen() const override;
-    void tabellenZeileHinzufügen(const QString& tabelle, const QString& schlüssel,
+    bool tabellenZeileHinzufügen(const QString& tabelle, const QString& schlüssel,
                                  const QString& wert) override;
     QList<BlockZeile> tabellenZeilen() const override;
 

@@ -124,14 +124,15 @@ public:
 
     // Model store, drawing registry and table store.
     virtual bool modellVorhanden(const QString& name) const = 0;
-    virtual void modellZeileHinzufügen(const QString& modell, const QString& art,
+    // The two stores hold a limited number of lines: false when the line was refused.
+    virtual bool modellZeileHinzufügen(const QString& modell, const QString& art,
                                        const QString& text) = 0;
     virtual QList<BlockZeile> modellZeilen() const = 0;
     virtual bool zeichnungVorhanden(const QString& name) const = 0;
     virtual void zeichnungsZeileHinzufügen(const QString& zeichnung, const QString& schlüssel,
                                            const QString& text) = 0;
     virtual QList<BlockZeile> zeichnungsZeilen() const = 0;
-    virtual void tabellenZeileHinzufügen(const QString& tabelle, const QString& schlüssel,
+    virtual bool tabellenZeileHinzufügen(const QString& tabelle, const QString& schlüssel,
                                          const QString& wert) = 0;
     virtual QList<BlockZeile> tabellenZeilen() const = 0;
 

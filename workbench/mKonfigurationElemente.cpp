@@ -214,7 +214,8 @@ bool ElementEinstellungenSchreiben(const KonfigurationsZiel& ziel, int n,
         if (zeile.form == F::Datenreihe) {
             const int anzahl = abfragen("AnzahlDatenreihen").toInt();
             for (int i = 1; ok && i <= anzahl; ++i)
-                schreiber.KonfigurationsZeileSchreiben(schlüssel, abfragen(zeile.lesen, {QVariant::fromValue(short(i))}));
+                schreiber.KonfigurationsZeileSchreiben(
+                    schlüssel, abfragen(zeile.lesen, {QVariant::fromValue(short(i))}));
         } else if (zeile.form == F::Vektor) {
             for (const QString& vektor : ziel.vektorZeilen(element.name))
                 schreiber.KonfigurationsZeileSchreiben(schlüssel, vektor);

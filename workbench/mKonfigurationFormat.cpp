@@ -122,7 +122,10 @@ QString einzeilig(QString text)
 }
 } // namespace
 
-void ZeilenSchreiber::KonfigurationsZeileSchreiben(const QString& text) { m_zeilen.append(einzeilig(text.trimmed())); }
+void ZeilenSchreiber::KonfigurationsZeileSchreiben(const QString& text)
+{
+    m_zeilen.append(einzeilig(text.trimmed()));
+}
 
 void ZeilenSchreiber::KonfigurationsZeileSchreiben(const QString& schlüssel, const QVariant& wert)
 {

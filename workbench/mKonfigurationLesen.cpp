@@ -319,8 +319,9 @@ short KonfigurationsZeileInterpretieren(KonfigurationsZiel& ziel, const QString&
             allgemeinLesen(ziel);
     } else if (e == artModell) {
         if (nimmt(importArt, Modelle)) {
-            ziel.modellZeileHinzufügen(zustand.EintragsName, sw->schlüssel, sw->wert);
-            zustand.ZeileVerwendet = true;
+            // A line the full store refuses is reported rather than lost silently.
+            zustand.ZeileVerwendet =
+                ziel.modellZeileHinzufügen(zustand.EintragsName, sw->schlüssel, sw->wert);
         }
     } else if (e == artZeichnung) {
         if (nimmt(importArt, Zeichnungen)) {
@@ -329,8 +330,8 @@ short KonfigurationsZeileInterpretieren(KonfigurationsZiel& ziel, const QString&
         }
     } else if (e == artTabelle) {
         if (nimmt(importArt, Tabellen)) {
-            ziel.tabellenZeileHinzufügen(zustand.EintragsName, sw->schlüssel, sw->wert);
-            zustand.ZeileVerwendet = true;
+            zustand.ZeileVerwendet =
+                ziel.tabellenZeileHinzufügen(zustand.EintragsName, sw->schlüssel, sw->wert);
         }
     } else if (e == artElement) {
         // Keys after a record whose element could not be created would otherwise land on the

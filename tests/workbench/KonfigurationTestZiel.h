@@ -66,6 +66,7 @@ public:
     QStringList fehler;
     QString fehlendesMember; // a member the elements lack
     QStringList unbekannteArten{QStringLiteral("Unbekannt")};
+    qsizetype speicherGrenze = 1000000; // lines the model and table stores take
 
     void allgemeinSetzen(Allgemein s, const QVariant& w) override { allgemein[s] = w; }
     QVariant allgemeinWert(Allgemein s) const override { return allgemein.value(s); }
@@ -238,10 +239,13 @@ public:
         return false;
     }
     bool modellVorhanden(const QString& name) const override { return enthält(modelle, name); }
-    void modellZeileHinzufügen(const QString& m, const QString& a, const QString& t) override
+    bool modellZeileHinzufügen(const QString& m, const QString& a, const QString& t) override
     {
+        if (modelle.size() >= speicherGrenze)
+            return false;
         if (!m.isEmpty())
             modelle.append(BlockZeile{m, a, t});
+        return true;
     }
     QList<BlockZeile> modellZeilen() const override { return modelle; }
     bool zeichnungVorhanden(const QString& name) const override { return enthält(zeichnungen, name); }
@@ -250,9 +254,12 @@ public:
         zeichnungen.append(BlockZeile{z, s, t});
     }
     QList<BlockZeile> zeichnungsZeilen() const override { return zeichnungen; }
-    void tabellenZeileHinzufügen(const QString& t, const QString& s, const QString& w) override
+    bool tabellenZeileHinzufügen(const QString& t, const QString& s, const QString& w) override
     {
+        if (tabellen.size() >= speicherGrenze)
+            return false;
         tabellen.append(BlockZeile{t, s, w});
+        return true;
     }
     QList<BlockZeile> tabellenZeilen() const override { return tabellen; }
 

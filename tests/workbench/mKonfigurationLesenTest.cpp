@@ -245,6 +245,14 @@ TEST(KonfigurationLesen, BlöckeUndNamenskonflikte)
     EXPECT_EQ(ziel.tabellen[1].name, QStringLiteral("T"));
 }
 
+TEST(KonfigurationLesen, VollerSpeicherMeldetDieZeile)
+{
+    TestZiel ziel;
+    ziel.speicherGrenze = 1;
+    EXPECT_EQ(lesen(ziel, {"*M*", "Zustand = a", "Zustand = b", "%T%", "Zeile = 1;2", "Zeile = 3;4"}),
+              QStringList({"Zustand = b", "Zeile = 3;4"}));
+}
+
 TEST(KonfigurationLesen, ImportNimmtNurSeineArt)
 {
     const QStringList datei = {
