@@ -249,8 +249,8 @@ TEST(KonfigurationLesen, VollerSpeicherMeldetDieZeile)
 {
     TestZiel ziel;
     ziel.speicherGrenze = 1;
-    EXPECT_EQ(lesen(ziel, {"*M*", "Zustand = a", "Zustand = b", "%T%", "Zeile = 1;2", "Zeile = 3;4"}),
-              QStringList({"Zustand = b", "Zeile = 3;4"}));
+    const QStringList datei{"*M*", "Zustand = a", "Zustand = b", "%T%", "Zeile = 1;2", "Zeile = 3;4"};
+    EXPECT_EQ(lesen(ziel, datei), QStringList({"Zustand = b", "Zeile = 3;4"}));
 }
 
 TEST(KonfigurationLesen, ImportNimmtNurSeineArt)
