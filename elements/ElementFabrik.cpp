@@ -1,7 +1,11 @@
 #include "elements/ElementFabrik.h"
 
 #include "elements/sHintergrund.h"
+#include "elements/sKonsole.h"
+#include "elements/sLeiste.h"
 #include "elements/sLogo.h"
+#include "elements/sPanel.h"
+#include "elements/sSchalter.h"
 
 namespace Applikation::ElementFabrik {
 
@@ -23,7 +27,11 @@ struct Eintrag {
 // One line per element control.
 constexpr Eintrag tabelle[] = {
     {u"Applikation.sHintergrund", &neu<sHintergrund>},
+    {u"Applikation.sKonsole", &neu<sKonsole>},
+    {u"Applikation.sLeiste", &neu<sLeiste>},
     {u"Applikation.sLogo", &neu<sLogo>},
+    {u"Applikation.sPanel", &neu<sPanel>},
+    {u"Applikation.sSchalter", &neu<sSchalter>},
 };
 
 } // namespace

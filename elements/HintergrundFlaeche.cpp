@@ -1,7 +1,6 @@
 #include "elements/HintergrundFlaeche.h"
 
 #include "platform/Twips.h"
-#include "workbench/mBerechnungErsatz.h"
 
 #include <QPainter>
 
@@ -13,8 +12,13 @@ constexpr int RahmenBreite = 3; // pixels
 
 } // namespace
 
-HintergrundFläche::HintergrundFläche(QWidget* eltern)
-    : QWidget(eltern)
+QColor farbeAusWert(int wert)
+{
+    return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
+}
+
+HintergrundFläche::HintergrundFläche(FarbeAusText farbeAusText, QWidget* eltern)
+    : QWidget(eltern), farbeAusText(farbeAusText)
 {
     resize(Plattform::pixelAusTwips(11055), Plattform::pixelAusTwips(6720));
     farbenAnwenden();
@@ -22,13 +26,34 @@ HintergrundFläche::HintergrundFläche(QWidget* eltern)
 
 void HintergrundFläche::farbenAnwenden()
 {
-    rahmen1 = mBerechnungErsatz::Farbe(QStringLiteral("cc-rahmen1"));
-    rahmen2 = mBerechnungErsatz::Farbe(QStringLiteral("cc-rahmen2"));
-    hintergrund = mBerechnungErsatz::Farbe(QStringLiteral("cc-hintergrund"));
+    rahmen1 = farbeAusWert(farbeAusText(QStringLiteral("cc-rahmen1")));
+    rahmen2 = farbeAusWert(farbeAusText(QStringLiteral("cc-rahmen2")));
+    hintergrund = farbeAusWert(farbeAusText(QStringLiteral("cc-hintergrund")));
     update();
 }
 
-void HintergrundFläche::rahmenSetzen(QRect& rahmen, int einzugTwips)
+QRect HintergrundFläche::außenRahmen() const
+{
+    plätzePrüfen();
+    return außen;
+}
+
+QRect HintergrundFläche::innenRahmen() const
+{
+    plätzePrüfen();
+    return innen;
+}
+
+void HintergrundFläche::plätzePrüfen() const
+{
+    if (bekannteGröße == size())
+        return;
+    bekannteGröße = size();
+    rahmenSetzen(außen, 15);
+    rahmenSetzen(innen, 60);
+}
+
+void HintergrundFläche::rahmenSetzen(QRect& rahmen, int einzugTwips) const
 {
     // A control smaller than the insets keeps the frame where it was.
     const double breite = Plattform::twipsAusPixel(width()) - 2.0 * einzugTwips;
@@ -42,13 +67,13 @@ void HintergrundFläche::rahmenSetzen(QRect& rahmen, int einzugTwips)
 
 void HintergrundFläche::resizeEvent(QResizeEvent* ereignis)
 {
-    rahmenSetzen(außen, 15);
-    rahmenSetzen(innen, 60);
+    plätzePrüfen();
     QWidget::resizeEvent(ereignis);
 }
 
 void HintergrundFläche::paintEvent(QPaintEvent*)
 {
+    plätzePrüfen();
     QPainter p(this);
     p.fillRect(rect(), hintergrund);
     auto zeichne = [&p, this](const QRect& r, const QColor& rahmen) {

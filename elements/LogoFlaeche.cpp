@@ -1,7 +1,7 @@
 #include "elements/LogoFlaeche.h"
 
 #include "platform/Twips.h"
-#include "workbench/mBerechnungErsatz.h"
+#include "elements/HintergrundFlaeche.h"
 #include "workbench/mTastatur.h"
 
 #include <QMouseEvent>
@@ -36,8 +36,8 @@ void logoZeichnen(QPainter& p, const QRect& r)
 
 } // namespace
 
-LogoFläche::LogoFläche(QWidget* eltern)
-    : QWidget(eltern)
+LogoFläche::LogoFläche(FarbeAusText farbeAusText, QWidget* eltern)
+    : QWidget(eltern), farbeAusText(farbeAusText)
 {
     resize(Plattform::pixelAusTwips(5370), Plattform::pixelAusTwips(2535));
     zeitgeber.setInterval(500);
@@ -48,15 +48,30 @@ LogoFläche::LogoFläche(QWidget* eltern)
 
 void LogoFläche::rahmenFärben()
 {
-    rahmen = mBerechnungErsatz::Farbe(QStringLiteral("cc-rahmen1"));
+    rahmen = farbeAusWert(farbeAusText(QStringLiteral("cc-rahmen1")));
     update();
 }
 
 void LogoFläche::Anpassung()
 {
     rahmenFärben();
-    bild = QRect((width() - BildBreite) / 2, (height() - BildHöhe) / 2, BildBreite, BildHöhe);
+    bekannteGröße = QSize();
+    platzPrüfen();
     update();
+}
+
+void LogoFläche::platzPrüfen() const
+{
+    if (bekannteGröße == size())
+        return;
+    bekannteGröße = size();
+    bild = QRect((width() - BildBreite) / 2, (height() - BildHöhe) / 2, BildBreite, BildHöhe);
+}
+
+QRect LogoFläche::bildFeld() const
+{
+    platzPrüfen();
+    return bild;
 }
 
 void LogoFläche::tastenAbfragen()
@@ -73,7 +88,7 @@ void LogoFläche::resizeEvent(QResizeEvent* ereignis)
 
 void LogoFläche::mousePressEvent(QMouseEvent* ereignis)
 {
-    if (ereignis->button() == Qt::LeftButton && bild.contains(ereignis->position().toPoint()))
+    if (ereignis->button() == Qt::LeftButton && bildFeld().contains(ereignis->position().toPoint()))
         bildGeklickt();
     QWidget::mousePressEvent(ereignis);
 }
@@ -82,7 +97,7 @@ void LogoFläche::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    logoZeichnen(p, bild);
+    logoZeichnen(p, bildFeld());
     p.setPen(rahmen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));

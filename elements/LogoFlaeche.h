@@ -12,7 +12,9 @@ namespace Applikation {
 
 class LogoFläche : public QWidget {
 public:
-    explicit LogoFläche(QWidget* eltern = nullptr);
+    // Colour value (red + 256 green + 65536 blue) of a colour text, in the edition's scheme.
+    using FarbeAusText = int (*)(const QString&);
+    explicit LogoFläche(FarbeAusText farbeAusText, QWidget* eltern = nullptr);
 
     Plattform::Ereignis<> Klick;
 
@@ -21,7 +23,7 @@ public:
     // The frame takes "cc-rahmen1" again.
     void rahmenFärben();
 
-    QRect bildFeld() const { return bild; }
+    QRect bildFeld() const;
     // The key poll that the timer runs every 500 ms (also callable directly).
     void tastenAbfragen();
 
@@ -33,8 +35,13 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
 
 private:
+    // Hidden widgets get no resize events: the picture's place is checked before it is used.
+    void platzPrüfen() const;
+
+    FarbeAusText farbeAusText;
     QColor rahmen;
-    QRect bild;
+    mutable QRect bild;
+    mutable QSize bekannteGröße;
     QTimer zeitgeber;
 };
 

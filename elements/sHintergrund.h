@@ -2,6 +2,7 @@
 // Background element: two nested frames in the scheme colours; Hintergrund1 covers the window
 // behind every other element.
 #include "elements/Element.h"
+#include "engine/mBerechnung.h"
 #include "elements/HintergrundFlaeche.h"
 
 namespace Applikation {
@@ -9,7 +10,7 @@ namespace Applikation {
 class sHintergrund : public HintergrundFläche, public Element {
 public:
     explicit sHintergrund(QWidget* eltern = nullptr)
-        : HintergrundFläche(eltern)
+        : HintergrundFläche(&mBerechnung::FarbeAusText, eltern)
     {
     }
 

@@ -2,6 +2,7 @@
 // Logo element: the product logo in a frame. A click on the picture or the key F12 raises
 // Klick; a click on the standard logo (StandardBereich 1) first opens the about box.
 #include "elements/Element.h"
+#include "engine/mBerechnung.h"
 #include "elements/LogoFlaeche.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace Applikation {
 class sLogo : public LogoFläche, public Element {
 public:
     explicit sLogo(QWidget* eltern = nullptr)
-        : LogoFläche(eltern)
+        : LogoFläche(&mBerechnung::FarbeAusText, eltern)
     {
     }
 

@@ -1,13 +1,15 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
+  elements/Elementdienste.cpp
   elements/Element.cpp
 )
 list(APPEND UI_SOURCES
   elements/ElementFabrik.cpp
   elements/HintergrundFlaeche.cpp
   elements/LogoFlaeche.cpp
-  # The library's editions of the background and logo (header-only) build with these until the
-  # library has targets of its own.
-  library/modeleditor/sHintergrund.h
-  library/modeleditor/sLogo.h
+  elements/sSchalter.cpp
+  elements/SchalterGruppe.cpp
+  elements/sLeiste.cpp
+  elements/sPanel.cpp
+  elements/sKonsole.cpp
 )

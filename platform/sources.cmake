@@ -1,6 +1,9 @@
 list(APPEND PLATFORM_SOURCES
   platform/Zahlen.cpp
   platform/Texte.cpp
-  platform/Textdatei.cpp
+  platform/Zeichenflaeche.cpp
+  platform/MalerZeichenflaeche.cpp
+  platform/AufzeichnendeZeichenflaeche.cpp
   platform/Tastatur.cpp
+  platform/Textdatei.cpp
 )

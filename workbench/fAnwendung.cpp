@@ -2,7 +2,7 @@
 
 #include "elements/ElementFabrik.h"
 #include "platform/Twips.h"
-#include "workbench/mBerechnungErsatz.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mDefinitionen.h"
 
 #include <QCloseEvent>
@@ -52,17 +52,22 @@ fAnwendung::fAnwendung()
     zeitgeber.setInterval(10);
     QObject::connect(&zeitgeber, &QTimer::timeout, this, [this] { ZeitschrittAusführen(); });
     standardDialogeSetzen();
+    AblaufsteuerungAnbinden();
+    ElementdiensteAnbinden();
     menüsAnlegen();
     setWindowTitle(TitelLeisteBestücken());
 }
 
 fAnwendung::~fAnwendung()
 {
-    mBerechnungErsatz::MenüHakenSetzen = nullptr;
     // The elements go before the window's own children are torn down.
     register_.ElementeEntfernen();
-    if (hauptfenster == this)
+    if (hauptfenster == this) {
+        mBerechnung::MenüHakenSetzen = nullptr;
+        AblaufsteuerungTrennen();
+        ElementdiensteTrennen();
         hauptfenster = nullptr;
+    }
 }
 
 fAnwendung* fAnwendung::instanz()
@@ -79,7 +84,7 @@ void fAnwendung::StandardWerteSetzen()
 {
     namespace D = mDefinitionen;
     register_.LängenZurücksetzen();
-    mBerechnungErsatz::FarbschemaSetzen(4);
+    mBerechnung::FarbschemaSetzen(4);
     D::SchriftName = QStringLiteral("Arial");
     D::SchriftGröße = 8;
     D::ZuordnungenAutomatisch = 1;

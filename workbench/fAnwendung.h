@@ -118,9 +118,7 @@ protected:
 private:
     class Arbeitsfläche;
 
-    // The calls into the run control (timer, time step, temporary recording file). The run
-    // control module is built separately; until it is connected these do what the window can
-    // do alone: the timer interval follows Iterationsintervall.
+    // The calls into the run control (timer, time step, temporary recording file).
     enum class Ablauf {
         ZeitgeberEinstellen,
         ZeitschrittBerechnen,
@@ -130,6 +128,12 @@ private:
         AufzeichnungExportieren
     };
     void Ablaufsteuerung(Ablauf aufruf);
+    // Fills and clears the run control's hooks to this window.
+    void AblaufsteuerungAnbinden();
+    void AblaufsteuerungTrennen();
+    // Fills and clears what the elements use of the main window.
+    void ElementdiensteAnbinden();
+    void ElementdiensteTrennen();
 
     // Empties the scene objects, arrows, models, tables and drawings (their stores are modules
     // of their own; see fAnwendungAnbindung.cpp).

@@ -1,24 +1,26 @@
 // THE WIRING POINT of the main window to modules built separately: the configuration reader
 // and writer, the imports, the run control with its recording, the stores of scene objects,
 // arrows, models, tables and drawings, and the message windows. Until a module is connected its
-// call here reports in German that the function is not available yet, or does what the window
-// can do alone. Each body is replaced by the real call when the module arrives.
+// call here reports in German that the function is not available yet; each such body is
+// replaced by the real call when the module arrives.
 #include "workbench/fAnwendung.h"
 
 #include "diagram/mTabellenRaum.h"
+#include "elements/Elementdienste.h"
+#include "engine/mBerechnung.h"
 #include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fSplash.h"
-#include "workbench/mBerechnungErsatz.h"
+#include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
+#include "workbench/mMeldungen.h"
 #include "workbench/mStart.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace Applikation {
 
@@ -44,7 +46,6 @@ KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
         if (f.FehlerZeigen)
             f.FehlerZeigen(text);
     };
-    h.farbschemaSetzen = [](short n) { mBerechnungErsatz::FarbschemaSetzen(n); };
     h.elementErzeugen = [&f](const QString& art, short stand) { return f.ElementErzeugen(art, stand); };
     h.allesZurücksetzen = [&f] { f.AllesZurücksetzen(); };
     h.menüsAktualisieren = [&f] { f.MenüsAktualisieren(); };
@@ -57,7 +58,10 @@ KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
 QString fAnwendung::KonfigurationsDateiÖffnen()
 {
     KonfigurationAnbindung::Haken haken = konfigurationsHaken(*this);
-    haken.zeitInitialisieren = [this] { Ablaufsteuerung(Ablauf::ZeitschrittBerechnen); };
+    haken.zeitInitialisieren = [] {
+        mAblaufsteuerung::ZeitInitialisieren();
+        mAblaufsteuerung::ZeitschrittBerechnen(false);
+    };
     KonfigurationAnbindung ziel(register_, haken);
     const QString ergebnis = mKonfiguration::KonfigurationsDateiÖffnen(ziel);
     FehlerErgebnis = mKonfiguration::FehlerErgebnis();
@@ -88,40 +92,82 @@ void fAnwendung::SpeicherLeeren()
 
 void fAnwendung::Ablaufsteuerung(Ablauf aufruf)
 {
-    // Run control: ZeitgeberEinstellen, ZeitschrittBerechnen(OhneFortschritt false),
-    // AufzeichnungsDateiLöschen, AufzeichnungsDateiAnlegen, AufzeichnungImportieren,
-    // AufzeichnungExportieren. Until it is connected the window keeps the timer interval itself.
+    namespace A = mAblaufsteuerung;
     switch (aufruf) {
-    case Ablauf::ZeitgeberEinstellen:
-        zeitgeber.setInterval(static_cast<int>(mDefinitionen::Iterationsintervall * 1000));
-        break;
-    case Ablauf::AufzeichnungImportieren:
-    case Ablauf::AufzeichnungExportieren:
-        if (HinweisZeigen)
-            HinweisZeigen(NochNichtVerfügbar);
-        break;
-    case Ablauf::ZeitschrittBerechnen:
-    case Ablauf::AufzeichnungsDateiLöschen:
-    case Ablauf::AufzeichnungsDateiAnlegen:
-        break;
+    case Ablauf::ZeitgeberEinstellen: A::ZeitgeberEinstellen(); break;
+    case Ablauf::ZeitschrittBerechnen: A::ZeitschrittBerechnen(false); break;
+    case Ablauf::AufzeichnungsDateiLöschen: A::AufzeichnungsDateiLöschen(); break;
+    case Ablauf::AufzeichnungsDateiAnlegen: A::AufzeichnungsDateiAnlegen(); break;
+    case Ablauf::AufzeichnungImportieren: A::AufzeichnungImportieren(); break;
+    case Ablauf::AufzeichnungExportieren: A::AufzeichnungExportieren(); break;
     }
+}
+
+void fAnwendung::AblaufsteuerungAnbinden()
+{
+    // The run control reaches the run timer, the broadcasts and the dialogs through these.
+    auto& a = mAblaufsteuerung::Hauptfenster;
+    a.ZeitgeberIntervallSetzen = [this](int ms) { zeitgeber.setInterval(ms); };
+    a.ZeitgeberSchalten = [this](bool an) {
+        if (an)
+            zeitgeber.start();
+        else
+            zeitgeber.stop();
+    };
+    a.ElementeAktualisieren = [this] { ElementeAktualisieren(); };
+    a.ZeitschrittAusführen = [this] { ZeitschrittAusführen(); };
+    a.FehlerAnzeigen = [this](const QString& text) {
+        if (FehlerZeigen)
+            FehlerZeigen(text);
+    };
+    auto dialog = [this](const mAblaufsteuerung::Dateidialog& d, bool speichern) {
+        const QString start = d.Ordner.isEmpty() ? d.DateiName : d.Ordner + u'/' + d.DateiName;
+        QFileDialog f(this, d.Titel, start, d.Filter);
+        f.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        if (!speichern)
+            f.setFileMode(QFileDialog::ExistingFile);
+        f.setDefaultSuffix(QString(d.Erweiterung).remove(u'.'));
+        return f.exec() == QDialog::Accepted && !f.selectedFiles().isEmpty() ? f.selectedFiles().front() : QString();
+    };
+    a.SpeichernDialog = [dialog](const mAblaufsteuerung::Dateidialog& d) { return dialog(d, true); };
+    a.ÖffnenDialog = [dialog](const mAblaufsteuerung::Dateidialog& d) { return dialog(d, false); };
+    // mModellraum.AlleModelleNeuEinlesen(false) (ModelleNeuEinlesen) comes with the model store.
+}
+
+void fAnwendung::AblaufsteuerungTrennen()
+{
+    mAblaufsteuerung::Hauptfenster = mAblaufsteuerung::Anbindung{};
+}
+
+void fAnwendung::ElementdiensteAnbinden()
+{
+    // What the elements use of the main window: the layout variants and the layout pass; and
+    // the colour texts.
+    auto& d = Elementdienste::dienste;
+    d.AktuelleVariante = [this] { return AktuelleVariante(); };
+    d.setAktuelleVariante = [this](const QString& name) { setAktuelleVariante(name); };
+    d.AnzahlElementVarianten = [this] { return static_cast<int>(AnzahlElementVarianten()); };
+    d.ListeVarianten = [this] { return ListeVarianten(); };
+    d.ElementeAnordnen = [this] { ElementeAnordnen(); };
+    d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnung::FarbeAusText(text)); };
+}
+
+void fAnwendung::ElementdiensteTrennen()
+{
+    const Elementdienste::Dienste standard = Elementdienste::standardDienste();
+    auto& d = Elementdienste::dienste;
+    d.AktuelleVariante = standard.AktuelleVariante;
+    d.setAktuelleVariante = standard.setAktuelleVariante;
+    d.AnzahlElementVarianten = standard.AnzahlElementVarianten;
+    d.ListeVarianten = standard.ListeVarianten;
+    d.ElementeAnordnen = standard.ElementeAnordnen;
 }
 
 void fAnwendung::standardDialogeSetzen()
 {
-    // Message windows: the system's message boxes until the message windows are connected. A
-    // question is never stacked: while one is open a further one is answered "Abbrechen".
-    FrageStellen = [this, offen = std::make_shared<bool>(false)](const QString& frage) {
-        if (*offen)
-            return 0;
-        *offen = true;
-        const auto antwort = QMessageBox::question(this, QStringLiteral("Kinemora - Frage"), frage,
-                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        *offen = false;
-        return antwort == QMessageBox::Yes ? 2 : antwort == QMessageBox::No ? 1 : 0;
-    };
-    FehlerZeigen = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("Kinemora - Fehler"), text); };
-    HinweisZeigen = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("Kinemora - Hinweis"), text); };
+    FrageStellen = [](const QString& frage) { return static_cast<int>(mMeldungen::FrageStellen(frage)); };
+    FehlerZeigen = [](const QString& text) { mMeldungen::FehlerZeigen(text); };
+    HinweisZeigen = [](const QString& text) { mMeldungen::HinweisZeigen(text); };
     DateiWählen = [this](bool speichern) {
         const QString filter = QStringLiteral("Konfigurationen (*.kmr)");
         const QString start = AktuellerPfad();

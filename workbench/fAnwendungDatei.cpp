@@ -1,11 +1,11 @@
 // File actions of the main window: new component, open, save, save as, quit.
 #include "workbench/fAnwendung.h"
 
-#include "workbench/mBerechnungErsatz.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mDefinitionen.h"
+#include "workbench/mMeldungen.h"
 #include "workbench/mStart.h"
 
-#include <QFileInfo>
 
 namespace Applikation {
 
@@ -25,7 +25,7 @@ QString fAnwendung::AktuellerPfad()
 
 QString fAnwendung::NichtInterpretiertText(int anzahl, const QString& fehlerErgebnis)
 {
-    const QString e = mBerechnungErsatz::Mehrzahlendung(anzahl);
+    const QString e = mBerechnung::Mehrzahlendung(anzahl);
     return QStringLiteral("Beim Öffnen der Datei '") + mDefinitionen::AktuelleDatei + QStringLiteral("' konnte") + e + u' '
          + QString::number(anzahl) + QStringLiteral(" Zeile") + e + QStringLiteral(" nicht interpretiert werden:") + u'\n'
          + fehlerErgebnis + QStringLiteral("Die Anwendung wird fortgesetzt.");
@@ -68,7 +68,7 @@ void fAnwendung::DateiÖffnen()
     const QString pfad = DateiWählen ? DateiWählen(false) : QString();
     if (pfad.isEmpty())
         return;
-    if (!QFileInfo(pfad).isFile()) {
+    if (!mMeldungen::DateiVorhanden(pfad)) {
         if (FehlerZeigen)
             FehlerZeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geöffnet werden."));
         return;

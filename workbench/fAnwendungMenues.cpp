@@ -2,7 +2,7 @@
 #include "workbench/fAnwendung.h"
 
 #include "platform/Texte.h"
-#include "workbench/mBerechnungErsatz.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mDefinitionen.h"
 
 #include <QActionGroup>
@@ -97,7 +97,7 @@ void fAnwendung::menüsAnlegen()
         connect(a, &QAction::triggered, this, [this, n] { farbschemaGewählt(n); });
     }
     // The colour module ticks the chosen scheme's entry.
-    mBerechnungErsatz::MenüHakenSetzen = [this](int n) {
+    mBerechnung::MenüHakenSetzen = [this](int n) {
         for (int i = 0; i < 4; ++i)
             if (farbschemaEinträge[i])
                 farbschemaEinträge[i]->setChecked(i + 1 == n);
@@ -121,7 +121,7 @@ void fAnwendung::menüsAnlegen()
 
 void fAnwendung::farbschemaGewählt(short nummer)
 {
-    mBerechnungErsatz::FarbschemaSetzen(nummer);
+    mBerechnung::FarbschemaSetzen(nummer);
     FarbschemataAktualisieren();
 }
 

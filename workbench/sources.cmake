@@ -9,8 +9,13 @@ list(APPEND CORE_SOURCES
   workbench/mTastatur.cpp
   workbench/ElementRegister.cpp
   workbench/ElementAnordnung.cpp
-  workbench/mBerechnungErsatz.cpp
   workbench/mStartPfade.cpp
+  workbench/cAufzeichnungsDatei.cpp
+  workbench/mAblaufsteuerung.cpp
+  workbench/mAblaufsteuerungAufzeichnung.cpp
+  workbench/mAblaufsteuerungModelle.cpp
+  workbench/mAblaufsteuerungSzene.cpp
+  workbench/mAblaufsteuerungZeit.cpp
 )
 list(APPEND UI_SOURCES
   workbench/fAnwendung.cpp
@@ -19,4 +24,6 @@ list(APPEND UI_SOURCES
   workbench/fAnwendungAnbindung.cpp
   workbench/fSplash.cpp
   workbench/mStart.cpp
+  workbench/fHinweis.cpp
+  workbench/mMeldungen.cpp
 )

@@ -2,13 +2,14 @@
 // The library's background element: the same drawing; of the element interface only
 // FarbschemaAktualisieren.
 #include "elements/HintergrundFlaeche.h"
+#include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
 class sHintergrund : public Applikation::HintergrundFläche {
 public:
     explicit sHintergrund(QWidget* eltern = nullptr)
-        : HintergrundFläche(eltern)
+        : HintergrundFläche(&Quindel::mBerechnung::FarbeAusText, eltern)
     {
     }
 

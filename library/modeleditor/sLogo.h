@@ -3,13 +3,14 @@
 // learning components call Anpassung themselves. Of the element interface only
 // FarbschemaAktualisieren.
 #include "elements/LogoFlaeche.h"
+#include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
 class sLogo : public Applikation::LogoFläche {
 public:
     explicit sLogo(QWidget* eltern = nullptr)
-        : LogoFläche(eltern)
+        : LogoFläche(&Quindel::mBerechnung::FarbeAusText, eltern)
     {
     }
 

@@ -1,4 +1,5 @@
 kinemora_test(tests_library
   library/engine/mBerechnungTest.cpp
+  library/modeleditor/HintergrundLogoTest.cpp
 )
 target_link_libraries(tests_library PRIVATE quindel_core)

@@ -1,6 +1,7 @@
 kinemora_test(tests_platform
   platform/EreignisTest.cpp
   platform/ZahlenTest.cpp
+  platform/ZeichenflaecheTest.cpp
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
 )

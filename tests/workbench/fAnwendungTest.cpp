@@ -1,5 +1,7 @@
+#include "elements/Elementdienste.h"
 #include "workbench/fAnwendung.h"
-#include "workbench/mBerechnungErsatz.h"
+#include "workbench/mAblaufsteuerung.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mDefinitionen.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ protected:
     void SetUp() override
     {
         mDefinitionen::zurücksetzen();
-        mBerechnungErsatz::zurücksetzen();
+        mBerechnung::zurücksetzen();
         fenster = std::make_unique<fAnwendung>();
         fenster->FrageStellen = [this](const QString& f) {
             fragen << f;
@@ -33,7 +35,11 @@ protected:
         fenster->StandardWerteSetzen();
         fenster->MenüsAktualisieren();
     }
-    void TearDown() override { fenster.reset(); }
+    void TearDown() override
+    {
+        fenster.reset();
+        mAblaufsteuerung::AufzeichnungsDateiLöschen();
+    }
 
     void mitElementen()
     {
@@ -246,4 +252,52 @@ TEST_F(AnwendungTest, BildschirmfotoMitHintergrundUndLogo)
     // The picture, 90 × 59 px, centred: its dark corner at (14 + 8, 14 + 14).
     EXPECT_EQ(bild.pixelColor(14 + 8 + 2, 14 + 14 + 2), QColor(0, 0, 128));
     EXPECT_EQ(bild.pixelColor(14 + 5, 14 + 14 + 2), QColor(Qt::white));
+}
+
+TEST_F(AnwendungTest, ElementeErreichenDasHauptfenster)
+{
+    // Every kind of the factory gives a control on the window; the layout variants and the
+    // layout pass are reached through the element services.
+    for (const char* art : {"Hintergrund", "Logo", "Konsole", "Leiste", "Panel", "Schalter"})
+        EXPECT_TRUE(fenster->ElementErzeugen(QString::fromUtf8(art), 0)) << art;
+    fenster->VariantenWertZuweisen(QStringLiteral("Schalter1"), QStringLiteral("Zwei"), QStringLiteral("Oben"), 10);
+    fenster->VariantenWertZuweisen(QStringLiteral("Schalter1"), QStringLiteral("Eins"), QStringLiteral("Oben"), 20);
+    auto& d = Elementdienste::dienste;
+    EXPECT_EQ(d.ListeVarianten(), QStringLiteral("Eins;Zwei"));
+    EXPECT_EQ(d.AnzahlElementVarianten(), 2);
+    d.setAktuelleVariante(QStringLiteral("Eins"));
+    d.ElementeAnordnen();
+    EXPECT_EQ(fenster->AktuelleVariante(), QStringLiteral("Eins"));
+    EXPECT_DOUBLE_EQ(fenster->Register().Eintrag(QStringLiteral("Schalter1"))->Oben, 20);
+    fenster.reset();
+    EXPECT_EQ(Elementdienste::dienste.ListeVarianten(), QString());
+}
+
+TEST_F(AnwendungTest, JaMitMisslungenemSpeichernBrichtJedeAktionAb)
+{
+    // The configuration has a name, so "Ja" saves directly; the save fails. Every action stops
+    // and keeps the work instead of discarding it.
+    const std::function<void(fAnwendung&)> aktionen[] = {
+        [](fAnwendung& f) { f.NeueKomponente(); },
+        [](fAnwendung& f) { f.DateiÖffnen(); },
+        [](fAnwendung& f) { f.ProgrammBeenden(); },
+    };
+    int dialoge = 0;
+    fenster->DateiWählen = [&dialoge](bool) {
+        ++dialoge;
+        return QString();
+    };
+    antwort = 2;
+    for (const auto& aktion : aktionen) {
+        fenster->AllesZurücksetzen();
+        mitElementen();
+        mDefinitionen::KomponentenName = QStringLiteral("Kurve");
+        mDefinitionen::AktuelleDatei = QStringLiteral("Kurve.kmr");
+        aktion(*fenster);
+        EXPECT_EQ(fenster->Anzahl(QStringLiteral("Element")), 2);
+        EXPECT_EQ(mDefinitionen::KomponentenName, QStringLiteral("Kurve"));
+    }
+    EXPECT_EQ(fragen.size(), 3);
+    EXPECT_EQ(dialoge, 0);
+    EXPECT_EQ(beendet, 0);
 }

@@ -1,5 +1,6 @@
 #include "workbench/fAnwendung.h"
 #include "workbench/fSplash.h"
+#include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
 #include "workbench/mStart.h"
 
@@ -53,7 +54,11 @@ protected:
         fenster->HinweisZeigen = [this](const QString& t) { hinweise << t; };
         fenster->FehlerZeigen = [this](const QString& t) { fehler << t; };
     }
-    void TearDown() override { mStart::zurücksetzen(); }
+    void TearDown() override
+    {
+        mStart::zurücksetzen();
+        mAblaufsteuerung::AufzeichnungsDateiLöschen();
+    }
 
     fAnwendung* fenster = nullptr;
     QStringList hinweise, fehler;

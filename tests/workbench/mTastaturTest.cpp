@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <initializer_list>
 
 using namespace Applikation;
@@ -71,9 +75,6 @@ TEST_F(TastaturTest, Tokens)
         mTastatur::zurücksetzen();
         if (f.umschalt)
             T::gedrückt(0x10);
-        // The first poll after pressing Shift alone reports it; consume that press first.
-        if (f.umschalt)
-            mTastatur::TasteAbfragen();
         tippen(f.tasten);
         EXPECT_EQ(mTastatur::TasteAbfragen(), QString::fromUtf8(f.token)) << f.token;
         T::losgelassen(0x10);
@@ -133,4 +134,33 @@ TEST_F(TastaturTest, DeutscheBelegung)
         EXPECT_EQ(t.codes[0], f.code) << f.qt;
     }
     EXPECT_EQ(T::virtuelleTasten(Qt::Key_Launch0, Qt::NoModifier).anzahl, 0);
+}
+
+TEST_F(TastaturTest, EreignisfilterFolgtTastenereignissen)
+{
+    T::installieren();
+    T::installieren(); // a second call adds no second filter
+    QWidget ziel;
+    auto senden = [&ziel](QEvent::Type typ, int taste, Qt::KeyboardModifiers mod, bool wiederholt = false) {
+        QKeyEvent e(typ, taste, mod, QString(), wiederholt);
+        QCoreApplication::sendEvent(&ziel, &e);
+    };
+    senden(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    EXPECT_EQ(T::asynchronerZustand(0x7B), static_cast<short>(0x8001));
+    senden(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier, true); // auto-repeat is no new press
+    senden(QEvent::KeyRelease, Qt::Key_F12, Qt::NoModifier);
+    EXPECT_EQ(mTastatur::TasteAbfragen(), QString());
+
+    // Shift+2 on the German layout arrives as the double quote.
+    senden(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    senden(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::ShiftModifier);
+    // Shift's own press is taken by the query at the start of the poll, so it does not
+    // report itself in its later row.
+    EXPECT_EQ(mTastatur::TasteAbfragen(), QStringLiteral("\""));
+    senden(QEvent::KeyRelease, Qt::Key_QuoteDbl, Qt::ShiftModifier);
+    senden(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::ShiftModifier);
+    EXPECT_EQ(mTastatur::TasteAbfragen(), QStringLiteral("\""));
+    senden(QEvent::KeyRelease, Qt::Key_QuoteDbl, Qt::ShiftModifier);
+    senden(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_EQ(T::asynchronerZustand(0x10), 0);
 }

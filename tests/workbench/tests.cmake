@@ -3,6 +3,8 @@ kinemora_test(tests_workbench
   workbench/ElementRegisterTest.cpp
   workbench/mStartTest.cpp
   workbench/fAnwendungTest.cpp
+  workbench/mMeldungenTest.cpp
+  elements/ElementTestHilfen.cpp
   workbench/mKonfigurationFormatTest.cpp
   workbench/mKonfigurationLesenTest.cpp
   workbench/mKonfigurationDateiTest.cpp

@@ -1,0 +1,71 @@
+#pragma once
+// What the element controls use of their neighbours: the colour texts of the calculation
+// helpers, the object registry with the scene objects' engines, the run control, the main
+// window's layout variants and the keyboard poll. The elements call only these entries, so
+// tests can put fakes in their place. The run control and the keyboard poll are connected by
+// default; the colour texts, the object registry and the main window are connected by their
+// owners at start, and until then resolve number colour texts only, bind nothing and offer no
+// layout variants.
+#include "elements/Element.h"
+
+#include <QColor>
+#include <QString>
+#include <functional>
+
+namespace Applikation {
+
+namespace Elementdienste {
+
+struct Dienste {
+    // Colour text -> RGB value (red + 256 green + 65536 blue).
+    std::function<long(const QString&)> FarbeAusText;
+    // Normalised spacing of a formula text.
+    std::function<QString(const QString&)> FormelTextAufbereiten;
+
+    // Object registry and the engines of the scene objects.
+    std::function<int(const QString&)> ObjektNummerErmitteln;
+    std::function<int()> AnzahlObjekte;
+    std::function<int(int objekt, const QString& größe)> GrößenNummer;
+    std::function<double(int objekt, int größe, const QString& teil)> GrößenAbfrageN;
+    std::function<QString(int objekt, int größe)> NameN;
+    std::function<QString(int objekt, int größe)> EinheitN;
+    std::function<void(const Bezug&, double)> ObjektWertZuweisen;
+
+    // Run control.
+    std::function<void()> AnzeigeAktualisierenImStillstand;
+    std::function<void()> AufnahmeStarten;
+    std::function<void()> WiedergabeStarten;
+    std::function<void()> TimerStartStop;
+    std::function<void()> ZeitAufAnfang;
+    std::function<void()> ZeitAufEnde;
+    std::function<void()> AblaufZurücksetzen;
+    std::function<bool()> ZeitgeberLäuft;
+    std::function<void(int ms)> ZeitgeberIntervallSetzen;
+    std::function<double()> ModellZeit;
+    std::function<double()> MaximaleZeit;
+    std::function<bool()> WiedergabeWiederholen;
+    std::function<void(bool)> setWiedergabeWiederholen;
+
+    // Main window: layout variants.
+    std::function<QString()> AktuelleVariante;
+    std::function<void(const QString&)> setAktuelleVariante;
+    std::function<int()> AnzahlElementVarianten;
+    std::function<QString()> ListeVarianten;
+    std::function<void()> ElementeAnordnen;
+
+    // Keyboard poll: the token of the key pressed since the last poll, "" for none.
+    std::function<QString()> TasteAbfragen;
+};
+
+// The entries with their defaults.
+Dienste standardDienste();
+
+inline Dienste dienste = standardDienste();
+
+inline void zurücksetzen() { dienste = standardDienste(); }
+
+// The colour of a colour text.
+QColor farbe(const QString& farbText);
+
+} // namespace Elementdienste
+} // namespace Applikation

@@ -1,0 +1,70 @@
+#pragma once
+// What the button bar and the panel share: twenty switches that exist with the control, a list
+// of captions separated by ";" that shows, captions and places the first n of them, and the
+// click of a switch passed on with its caption.
+#include "elements/Element.h"
+#include "elements/sSchalter.h"
+#include "platform/Ereignis.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+namespace Applikation {
+
+class SchalterGruppe : public QWidget, public Element {
+public:
+    static constexpr int AnzahlPlätze = 20;
+
+    // A ";" is appended and every ";" closes one entry; at most twenty entries are taken.
+    static QStringList listeTeilen(const QString& liste);
+
+    QString SchalterListe() const { return liste_; }
+    void setSchalterListe(const QString& liste);
+
+    // Switch k, 1 to 20.
+    sSchalter& Schalter(int k) { return *schalter_[static_cast<std::size_t>(k - 1)]; }
+    int AnzahlSchalter() const { return static_cast<int>(beschriftungen_.size()); }
+    const QStringList& Beschriftungen() const { return beschriftungen_; }
+    Ausgabe ausgabe() const { return ausgabe_; }
+
+    void FarbschemaAktualisieren() override;
+    void SchriftenAktualisieren() override;
+    QWidget* steuerelement() override { return this; }
+
+    virtual void Anordnen() = 0;
+
+    // The caption of the clicked switch; a handler may change its copy.
+    Plattform::Ereignis<QString&> Klick;
+    Plattform::Ereignis<QString> EigenschaftGeändert;
+
+protected:
+    SchalterGruppe(Ausgabe ausgabe, QWidget* eltern, double schalterBreite, double schalterHöhe);
+
+    // Own font of the library's copies, handed to the switches.
+    QString Schriftart() const { return schriftart_; }
+    void setSchriftart(const QString& v);
+    int Schriftgröße() const { return schriftgröße_; }
+    void setSchriftgröße(int v);
+    static void schriftGeben(sSchalter& s, const QString& art, int größe);
+
+    // Switch k was clicked (the switch's own Klick).
+    virtual void geklickt(int k);
+    // Sets the list without laying out.
+    void listeSetzen(const QString& liste) { liste_ = liste; }
+
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+    std::array<std::unique_ptr<sSchalter>, AnzahlPlätze> schalter_;
+    QStringList beschriftungen_;
+
+private:
+    Ausgabe ausgabe_;
+    QString liste_ = QStringLiteral("Rot;Grün;Gelb");
+    QString schriftart_ = QStringLiteral("Arial");
+    int schriftgröße_ = 7;
+};
+
+} // namespace Applikation

@@ -1,0 +1,24 @@
+#pragma once
+// The component library's panel: its own font (the marked button one size larger and bold);
+// a click only raises Klick.
+#include "elements/sPanel.h"
+
+namespace Quindel {
+
+class sPanel : public Applikation::sPanel {
+public:
+    explicit sPanel(QWidget* eltern = nullptr)
+        : Applikation::sPanel(Applikation::Ausgabe::Bibliothek, eltern)
+    {
+    }
+
+    using Applikation::sPanel::Schriftart;
+    using Applikation::sPanel::setSchriftart;
+    using Applikation::sPanel::Schriftgröße;
+    using Applikation::sPanel::setSchriftgröße;
+
+private:
+    using Applikation::sPanel::StandardBereich;
+};
+
+} // namespace Quindel

@@ -1,0 +1,5 @@
+# The component library's element copies: thin classes over the workbench's elements.
+list(APPEND UI_SOURCES
+  library/modeleditor/sHintergrund.h
+  library/modeleditor/sLogo.h
+)

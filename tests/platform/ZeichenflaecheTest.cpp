@@ -1,0 +1,139 @@
+#include "platform/AufzeichnendeZeichenflaeche.h"
+#include "platform/MalerZeichenflaeche.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using Plattform::AufzeichnendeZeichenfläche;
+using Plattform::MalerZeichenfläche;
+using Plattform::Zeichenfläche;
+
+namespace {
+
+struct MaßstabFall {
+    Zeichenfläche::Maßstab maßstab;
+    double wert;
+    double pixel;
+};
+
+class MaßstabTest : public ::testing::TestWithParam<MaßstabFall> {};
+
+TEST_P(MaßstabTest, RechnetInPixelUndZurück)
+{
+    AufzeichnendeZeichenfläche f(QSizeF(200, 100));
+    f.setMaßstab(GetParam().maßstab);
+    EXPECT_NEAR(f.xPixel(GetParam().wert), GetParam().pixel, 1e-9);
+    EXPECT_NEAR(f.xAusPixel(GetParam().pixel), GetParam().wert, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeichenflaeche, MaßstabTest,
+    ::testing::Values(MaßstabFall{Zeichenfläche::Maßstab::Twips, 1500, 100},
+                      MaßstabFall{Zeichenfläche::Maßstab::Pixel, 37, 37},
+                      MaßstabFall{Zeichenfläche::Maßstab::Zentimeter, 2.54, 96}));
+
+TEST(Zeichenflaeche, BenutzerMaßstabMitUmgedrehterAchse)
+{
+    AufzeichnendeZeichenfläche f(QSizeF(200, 100));
+    f.setBenutzerMaßstab(-10, 5, 20, -10); // x from -10 to 10, y from 5 down to -5
+    EXPECT_DOUBLE_EQ(f.xPixel(0), 100);
+    EXPECT_DOUBLE_EQ(f.yPixel(0), 50);
+    EXPECT_DOUBLE_EQ(f.yPixel(5), 0);
+    EXPECT_DOUBLE_EQ(f.skalenBreite(), 20);
+    // A zero span keeps the previous one instead of dividing by zero.
+    f.setBenutzerMaßstab(0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(f.xPixel(20), 200);
+}
+
+TEST(Zeichenflaeche, AufzeichnungHältZustandUndPixel)
+{
+    AufzeichnendeZeichenfläche f(QSizeF(100, 100));
+    f.setStift(Qt::blue, 2);
+    f.setFüllung(Qt::red);
+    f.setRastermodus(Zeichenfläche::Rastermodus::MaskeStiftNicht);
+    const QPointF ecken[] = {{150, 150}, {1500, 150}, {150, 1500}};
+    f.polygon(ecken);
+    f.keinStift();
+    f.keineFüllung();
+    f.setSchrift("Arial", 10, true, false, true);
+    f.textGedreht(QPointF(300, 300), "Hallo", 90);
+
+    ASSERT_EQ(f.aufrufe().size(), 2);
+    const auto& p = f.aufrufe()[0];
+    EXPECT_EQ(p.art, "polygon");
+    EXPECT_EQ(p.punkte, (QList<QPointF>{{10, 10}, {100, 10}, {10, 100}}));
+    EXPECT_EQ(p.stift, QColor(Qt::blue));
+    EXPECT_EQ(p.stiftBreite, 2);
+    EXPECT_EQ(p.füllung, QColor(Qt::red));
+    EXPECT_EQ(p.raster, Zeichenfläche::Rastermodus::MaskeStiftNicht);
+    const auto& t = f.aufrufe()[1];
+    EXPECT_EQ(t.text, "Hallo");
+    EXPECT_EQ(t.winkel, 90);
+    EXPECT_EQ(t.punkte.front(), QPointF(20, 20));
+    EXPECT_TRUE(t.schrift.bold());
+    EXPECT_TRUE(t.schrift.underline());
+    EXPECT_GT(f.textBreite("Hallo"), f.textBreite("Ha"));
+}
+
+TEST(Zeichenflaeche, MalerFülltPolygonUndEllipseAufBild)
+{
+    QImage bild(100, 100, QImage::Format_RGB32);
+    {
+        MalerZeichenfläche f(bild);
+        f.setMaßstab(Zeichenfläche::Maßstab::Pixel);
+        f.löschen(Qt::white);
+        f.setStift(Qt::black, 1);
+        f.setFüllung(Qt::red);
+        const QPointF ecken[] = {{10, 10}, {60, 10}, {10, 60}};
+        f.polygon(ecken);
+        f.setFüllung(Qt::green);
+        f.ellipse(QRectF(60, 60, 30, 30));
+        f.keineFüllung();
+        f.abgerundetesRechteck(QRectF(70, 5, 20, 20), 4, 4);
+    }
+    EXPECT_EQ(bild.pixelColor(20, 20), QColor(Qt::red));
+    EXPECT_EQ(bild.pixelColor(55, 55), QColor(Qt::white)); // outside the triangle
+    EXPECT_EQ(bild.pixelColor(75, 75), QColor(Qt::green));
+    EXPECT_EQ(bild.pixelColor(80, 15), QColor(Qt::white)); // a frame is not filled
+    EXPECT_EQ(bild.pixelColor(80, 5), QColor(Qt::black));
+}
+
+TEST(Zeichenflaeche, MaskeStiftNichtKehrtZielUm)
+{
+    QImage bild(20, 20, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        MalerZeichenfläche f(bild);
+        f.setMaßstab(Zeichenfläche::Maßstab::Pixel);
+        f.keinStift();
+        f.setRastermodus(Zeichenfläche::Rastermodus::MaskeStiftNicht);
+        f.setFüllung(Qt::white);
+        f.rechteck(QRectF(0, 0, 10, 20));
+    }
+    // white AND NOT white gives black; the untouched half stays white
+    EXPECT_EQ(bild.pixelColor(5, 5), QColor(Qt::black));
+    EXPECT_EQ(bild.pixelColor(15, 5), QColor(Qt::white));
+}
+
+TEST(Zeichenflaeche, MalerSchreibtTextInTwips)
+{
+    QImage bild(200, 50, QImage::Format_RGB32);
+    {
+        MalerZeichenfläche f(bild);
+        f.löschen(Qt::white);
+        f.setSchrift("Arial", 14);
+        f.setTextfarbe(Qt::black);
+        f.text(QPointF(150, 150), "XXXX");
+        EXPECT_GT(f.textHöhe("X"), 150.0); // twips: more than ten pixels at 14 points
+    }
+    int dunkel = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (bild.pixelColor(x, y).lightness() < 128) {
+                ++dunkel;
+                EXPECT_GE(x, 10);
+                EXPECT_GE(y, 10);
+            }
+    EXPECT_GT(dunkel, 20);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "../elements/ElementTestHilfen.h"
+
+#include "platform/Twips.h"
+#include "workbench/fHinweis.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mMeldungen.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Applikation;
+namespace M = Applikation::mMeldungen;
+
+namespace {
+
+class MeldungenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ElementTest::testFarbenSetzen();
+        M::zurücksetzen();
+    }
+    void TearDown() override { M::zurücksetzen(); }
+
+    double zeilenHöhePixel() { return QFontMetricsF(M::Fenster().textSchrift()).height(); }
+};
+
+TEST_F(MeldungenTest, FehlerfensterMitSchlussfrageUndMaßen)
+{
+    M::FehlerZeigen("Die Aufzeichnungsdatei konnte nicht gespeichert werden.");
+    fHinweis& f = M::Fenster();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), "Kinemora - Fehler");
+    EXPECT_EQ(f.Rückgabe, 0);
+    EXPECT_EQ(f.zeilen(), (QStringList{"Die Aufzeichnungsdatei konnte nicht gespeichert werden.", "",
+                                       "Möchten Sie diese Fehlermeldung ausdrucken?"}));
+    EXPECT_EQ(M::zustand.MeldungsText.count(QChar(10)), 2);
+    const QRect text = f.Textfeld().geometry();
+    EXPECT_NEAR(text.height(), 4 * zeilenHöhePixel(), 1.0);
+    EXPECT_GE(text.width(), f.SchalterDrucken.width() + f.SchalterOK.width() + 120 / 15);
+    // The buttons' tops lie 240 twips (16 pixels) below the text box.
+    EXPECT_EQ(f.SchalterOK.y(), text.bottom() + 1 + 16);
+    EXPECT_EQ(f.SchalterDrucken.y(), f.SchalterOK.y());
+    EXPECT_EQ(f.SchalterOK.geometry().right() + 1, f.width() - 16);
+    EXPECT_EQ(f.height(), f.SchalterOK.y() + f.SchalterOK.height() + 40);
+}
+
+TEST_F(MeldungenTest, LangeZeileVerbreitertDasFenster)
+{
+    const QString lang(300, QChar('W'));
+    M::HinweisZeigen(lang);
+    fHinweis& f = M::Fenster();
+    EXPECT_EQ(f.windowTitle(), "Kinemora - Hinweis");
+    EXPECT_EQ(f.zeilen().last(), "Möchten Sie diesen Hinweis ausdrucken?");
+    const double breite = QFontMetricsF(f.textSchrift()).horizontalAdvance(lang);
+    EXPECT_NEAR(f.width(), breite + 32, 1.0);
+}
+
+TEST_F(MeldungenTest, ZeilenzahlDerLeerenUndEinzeichigenMeldung)
+{
+    M::MeldungZeigen("");
+    EXPECT_NEAR(M::Fenster().Textfeld().height(), zeilenHöhePixel(), 1.0);
+    M::MeldungZeigen("a");
+    EXPECT_NEAR(M::Fenster().Textfeld().height(), 2 * zeilenHöhePixel(), 1.0);
+}
+
+TEST_F(MeldungenTest, FrageWirdBeantwortetZweiteFrageGibtNull)
+{
+    short innen = -1;
+    QString gestellt;
+    M::zustand.Antwortgeber = [&](const QString& frage) -> short {
+        gestellt = frage;
+        innen = M::FrageStellen("Noch eine?");
+        return 2;
+    };
+    EXPECT_EQ(M::FrageStellen("Speichern?"), 2);
+    EXPECT_EQ(gestellt, "Speichern?");
+    EXPECT_EQ(innen, 0);
+    EXPECT_EQ(M::zustand.FrageOffen, 0);
+    M::zustand.Antwortgeber = [](const QString&) -> short { return 1; };
+    EXPECT_EQ(M::FrageStellen("Nein?"), 1);
+    M::zustand.Antwortgeber = [](const QString&) -> short { return 7; };
+    EXPECT_EQ(M::FrageStellen("Unbekannt?"), 0);
+}
+
+TEST_F(MeldungenTest, DruckenDrucktUndSchließtSchließenSchließtNur)
+{
+    QStringList gedruckt;
+    M::zustand.Druckausgabe = [&](const QStringList& z) { gedruckt = z; };
+    mDefinitionen::VersionsText = "2.0";
+    mDefinitionen::KomponentenName = "Test";
+    M::FehlerZeigen("Kaputt");
+    ElementTest::klicken(&M::Fenster().SchalterDrucken);
+    EXPECT_EQ(M::Fenster().Rückgabe, 1);
+    EXPECT_FALSE(M::Fenster().isVisible());
+    ASSERT_EQ(gedruckt.size(), 6);
+    EXPECT_EQ(gedruckt[0], "Das Programm Kinemora 2.0 - Komponente 'Test'");
+    EXPECT_TRUE(gedruckt[1].startsWith("hat am "));
+    EXPECT_TRUE(gedruckt[1].endsWith(" Uhr den folgenden Fehler verursacht:"));
+    EXPECT_EQ(gedruckt[3], "Kaputt\n\nMöchten Sie diese Fehlermeldung ausdrucken?");
+    EXPECT_EQ(gedruckt[5], "Diese Meldung wurde auf Ihren Wunsch hin ausgedruckt.");
+    EXPECT_EQ(M::Fenster().windowTitle(), "Kinemora - Fehler"); // restored after printing
+
+    gedruckt.clear();
+    M::HinweisZeigen("Nur zu");
+    ElementTest::klicken(&M::Fenster().SchalterOK);
+    EXPECT_EQ(M::Fenster().Rückgabe, 2);
+    EXPECT_FALSE(M::Fenster().isVisible());
+    EXPECT_TRUE(gedruckt.isEmpty());
+    mDefinitionen::zurücksetzen();
+}
+
+TEST_F(MeldungenTest, DruckInPdfDatei)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("meldung.pdf");
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    ASSERT_TRUE(M::ZeilenDrucken({"Zeile eins", "", "zwei\ndrei"}, drucker));
+    EXPECT_TRUE(M::DateiVorhanden(pfad));
+    EXPECT_GT(QFileInfo(pfad).size(), 500);
+}
+
+TEST_F(MeldungenTest, DateiVorhanden)
+{
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath("da.txt"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    EXPECT_TRUE(M::DateiVorhanden(datei.fileName()));
+    EXPECT_FALSE(M::DateiVorhanden(ordner.path()));
+    EXPECT_FALSE(M::DateiVorhanden(ordner.filePath("fehlt.txt")));
+    EXPECT_FALSE(M::DateiVorhanden(""));
+}
+
+TEST_F(MeldungenTest, FensterZeigtTextAufSchemaHintergrund)
+{
+    M::MeldungZeigen("WWWWWWWW");
+    fHinweis& f = M::Fenster();
+    const QImage bild = ElementTest::abbild(&f);
+    EXPECT_EQ(bild.pixelColor(4, 4), ElementTest::Hintergrund);
+    const QRect t = f.Textfeld().geometry();
+    int dunkel = 0;
+    for (int x = t.left(); x < t.left() + 40; ++x)
+        for (int y = t.top(); y < t.top() + static_cast<int>(zeilenHöhePixel()); ++y)
+            dunkel += bild.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dunkel, 10);
+    // the buttons draw their frames
+    EXPECT_EQ(bild.pixelColor(f.SchalterOK.x() + 1, f.SchalterOK.y() + 15), ElementTest::Rahmen1);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "workbench/cAufzeichnungsDatei.h"
+
+#include <QtEndian>
+#include <bit>
+#include <cstring>
+
+namespace Applikation {
+
+namespace {
+
+void doubleSchreiben(double wert, char* ziel)
+{
+    qToLittleEndian(std::bit_cast<quint64>(wert), ziel);
+}
+
+double doubleLesen(const char* quelle)
+{
+    return std::bit_cast<double>(qFromLittleEndian<quint64>(quelle));
+}
+
+} // namespace
+
+void cAufzeichnungsDatei::kodieren(const AufzeichnungsDatensatz& satz, char* ziel)
+{
+    qToLittleEndian(satz.Objekt, ziel);
+    qToLittleEndian(satz.Größe, ziel + 2);
+    doubleSchreiben(satz.Zeit, ziel + 4);
+    doubleSchreiben(satz.X, ziel + 12);
+    doubleSchreiben(satz.Y, ziel + 20);
+    doubleSchreiben(satz.Z, ziel + 28);
+}
+
+AufzeichnungsDatensatz cAufzeichnungsDatei::dekodieren(const char* quelle)
+{
+    AufzeichnungsDatensatz satz;
+    satz.Objekt = qFromLittleEndian<qint16>(quelle);
+    satz.Größe = qFromLittleEndian<qint16>(quelle + 2);
+    satz.Zeit = doubleLesen(quelle + 4);
+    satz.X = doubleLesen(quelle + 12);
+    satz.Y = doubleLesen(quelle + 20);
+    satz.Z = doubleLesen(quelle + 28);
+    return satz;
+}
+
+cAufzeichnungsDatei::cAufzeichnungsDatei(const QString& pfad)
+    : datei_(pfad)
+{
+}
+
+bool cAufzeichnungsDatei::öffnen(bool schreiben)
+{
+    if (datei_.fileName().isEmpty())
+        return false;
+    return datei_.open(schreiben ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+}
+
+qint64 cAufzeichnungsDatei::anzahl() const
+{
+    return datei_.isOpen() ? datei_.size() / Länge : 0;
+}
+
+bool cAufzeichnungsDatei::lesen(qint64 nummer, AufzeichnungsDatensatz& satz)
+{
+    if (nummer < 1 || !datei_.isOpen() || !datei_.seek((nummer - 1) * Länge))
+        return false;
+    return weiterLesen(satz);
+}
+
+bool cAufzeichnungsDatei::weiterLesen(AufzeichnungsDatensatz& satz)
+{
+    char puffer[Länge];
+    if (!datei_.isOpen() || datei_.read(puffer, Länge) != Länge)
+        return false;
+    satz = dekodieren(puffer);
+    return true;
+}
+
+bool cAufzeichnungsDatei::schreiben(qint64 nummer, const AufzeichnungsDatensatz& satz)
+{
+    if (nummer < 1 || !datei_.isOpen() || !datei_.seek((nummer - 1) * Länge))
+        return false;
+    return weiterSchreiben(satz);
+}
+
+bool cAufzeichnungsDatei::weiterSchreiben(const AufzeichnungsDatensatz& satz)
+{
+    char puffer[Länge];
+    kodieren(satz, puffer);
+    return datei_.isOpen() && datei_.write(puffer, Länge) == Länge;
+}
+
+bool cAufzeichnungsDatei::kürzen(qint64 anzahl)
+{
+    return datei_.isOpen() && anzahl >= 0 && datei_.resize(anzahl * Länge);
+}
+
+} // namespace Applikation

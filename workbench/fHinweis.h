@@ -1,0 +1,49 @@
+#pragma once
+// The message window: a notice or error text in the program's colours and font, with the
+// buttons "Drucken" and "Schließen". It is modeless; a new message replaces the one shown.
+#include "elements/sSchalter.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace Applikation {
+
+class fHinweis : public QWidget {
+public:
+    explicit fHinweis(QWidget* eltern = nullptr);
+
+    // 0 while a message is shown, 1 after "Drucken", 2 after "Schließen".
+    short Rückgabe = 0;
+
+    // Lays the window out for the text and shows it (the steps of MeldungZeigen).
+    void zeigen(const QString& text);
+
+    sSchalter SchalterDrucken;
+    sSchalter SchalterOK;
+
+    // The text box: its geometry in pixels, its lines and font.
+    QWidget& Textfeld() { return textfeld_; }
+    const QStringList& zeilen() const { return zeilen_; }
+    QFont textSchrift() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    class TextBox : public QWidget {
+    public:
+        explicit TextBox(fHinweis& fenster) : QWidget(&fenster), fenster_(fenster) {}
+
+    protected:
+        void paintEvent(QPaintEvent*) override;
+
+    private:
+        fHinweis& fenster_;
+    };
+
+    TextBox textfeld_;
+    QStringList zeilen_;
+    QColor hintergrund_;
+};
+
+} // namespace Applikation

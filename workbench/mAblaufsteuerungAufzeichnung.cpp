@@ -1,0 +1,355 @@
+// Run control: the recording of every live step, playback, seeking, and the exchange of the
+// recording as *.rec files. The file is opened and closed inside every operation, so that it is
+// complete between steps. Errors of the file are ignored, as a missing step is better than a
+// stopped run; only export and import report.
+#include "workbench/mAblaufsteuerung.h"
+
+#include "workbench/cAufzeichnungsDatei.h"
+#include "workbench/mAblaufsteuerungIntern.h"
+#include "workbench/mDefinitionen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cmath>
+
+namespace Applikation::mAblaufsteuerung {
+
+namespace {
+
+const QString& pfad()
+{
+    return mDefinitionen::TempDateiAufzeichnung;
+}
+
+qint16 alsInt16(int wert)
+{
+    return static_cast<qint16>(std::clamp(wert, -32768, 32767));
+}
+
+void anzahlAnheben()
+{
+    if (AnzahlDatensätze < AktuellerDatensatz)
+        AnzahlDatensätze = AktuellerDatensatz;
+}
+
+QString fehlerÖffnen(const QString& grund)
+{
+    QString text = QStringLiteral("Die Aufzeichnungsdatei konnte nicht geöffnet werden.");
+    if (!grund.isEmpty())
+        text += QLatin1Char('\n') + grund;
+    return text;
+}
+
+// Checks a recording from outside before it replaces ours: its size and head, and that every
+// record names an object and a quantity of the open scene and carries finite numbers.
+QString aufzeichnungPrüfen(const QString& quelle)
+{
+    QFile roh(quelle);
+    if (!roh.open(QIODevice::ReadOnly))
+        return fehlerÖffnen(QString());
+    const qint64 größe = roh.size();
+    roh.close();
+    if (größe < 2 * cAufzeichnungsDatei::Länge || größe % cAufzeichnungsDatei::Länge != 0)
+        return fehlerÖffnen(QStringLiteral(
+            "Die Datei ist keine vollständige Aufzeichnung: ihre Länge ist kein Vielfaches von "
+            "36 Bytes oder sie enthält keinen Schritt."));
+
+    cAufzeichnungsDatei datei(quelle);
+    AufzeichnungsDatensatz kopf;
+    if (!datei.öffnen(false) || !datei.lesen(1, kopf))
+        return fehlerÖffnen(QString());
+    const qint64 anzahl = datei.anzahl();
+    if (!(kopf.X == static_cast<double>(anzahl)))
+        return fehlerÖffnen(QStringLiteral(
+            "Die Datei ist unvollständig oder beschädigt: der Kopf nennt %1 Datensätze, die Datei "
+            "enthält %2.").arg(kopf.X).arg(anzahl));
+    if (!std::isfinite(kopf.Zeit) || kopf.Zeit < 0.0)
+        return fehlerÖffnen(QStringLiteral("Der Kopf der Datei nennt keine gültige Endzeit."));
+
+    const int objekte = intern::anzahlObjekte();
+    AufzeichnungsDatensatz satz;
+    for (qint64 n = 2; n <= anzahl; ++n) {
+        if (!datei.weiterLesen(satz))
+            return fehlerÖffnen(QString());
+        if (!std::isfinite(satz.Zeit) || !std::isfinite(satz.X) || !std::isfinite(satz.Y)
+            || !std::isfinite(satz.Z))
+            return fehlerÖffnen(
+                QStringLiteral("Der Datensatz %1 enthält keine gültige Zahl.").arg(n));
+        if (satz.Objekt == 0)
+            continue;
+        if (satz.Objekt < 0 || satz.Objekt > objekte)
+            return fehlerÖffnen(QStringLiteral("Der Datensatz %1 nennt das Objekt %2, das es "
+                                               "in dieser Konfiguration nicht gibt.")
+                                    .arg(n)
+                                    .arg(satz.Objekt));
+        if (satz.Größe < 1 || satz.Größe > intern::anzahlGrößen(satz.Objekt))
+            return fehlerÖffnen(QStringLiteral("Der Datensatz %1 nennt die Größe %2, die das "
+                                               "Objekt %3 nicht hat.")
+                                    .arg(n)
+                                    .arg(satz.Größe)
+                                    .arg(satz.Objekt));
+        if (n == anzahl)
+            return fehlerÖffnen(QStringLiteral(
+                "Die Datei ist unvollständig: der letzte Schritt ist nicht abgeschlossen."));
+    }
+    return QString();
+}
+
+// Copies a file in full to a new file that replaces the target only when complete.
+bool kopieren(const QString& quelle, const QString& ziel)
+{
+    QFile ein(quelle);
+    if (!ein.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile aus(ziel);
+    if (!aus.open(QIODevice::WriteOnly))
+        return false;
+    char puffer[1 << 14];
+    for (;;) {
+        const qint64 n = ein.read(puffer, sizeof puffer);
+        if (n < 0) {
+            aus.cancelWriting();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (aus.write(puffer, n) != n) {
+            aus.cancelWriting();
+            return false;
+        }
+    }
+    return aus.commit();
+}
+
+Dateidialog dialogEinstellungen(const QString& titel, const QString& filter)
+{
+    Dateidialog d;
+    d.Ordner = mDefinitionen::AktuellerOrdner + QStringLiteral("/Aufzeichnungen");
+    d.DateiName = QStringLiteral("Aufzeichnung.rec");
+    d.Titel = titel;
+    d.Filter = filter;
+    d.Erweiterung = QStringLiteral("rec");
+    return d;
+}
+
+void fehlerAnzeigen(const QString& text)
+{
+    if (Hauptfenster.FehlerAnzeigen)
+        Hauptfenster.FehlerAnzeigen(text);
+}
+
+} // namespace
+
+namespace intern {
+
+void kopfLesen()
+{
+    cAufzeichnungsDatei datei(pfad());
+    AufzeichnungsDatensatz kopf;
+    if (!datei.öffnen(false) || !datei.lesen(1, kopf))
+        return;
+    // Only a whole, non-negative record count is taken; anything else leaves the count as it was.
+    if (kopf.X >= 0.0 && kopf.X <= 9.0e15 && kopf.X == std::floor(kopf.X))
+        AnzahlDatensätze = static_cast<qint64>(kopf.X);
+    if (std::isfinite(kopf.Zeit))
+        MaximaleZeit = kopf.Zeit;
+}
+
+} // namespace intern
+
+void AufzeichnungsDateiAnlegen()
+{
+    QTemporaryFile datei(QDir::tempPath() + QStringLiteral("/~recXXXXXX"));
+    datei.setAutoRemove(false);
+    if (datei.open())
+        mDefinitionen::TempDateiAufzeichnung = datei.fileName();
+}
+
+void AufzeichnungsDateiLöschen()
+{
+    if (!pfad().isEmpty())
+        QFile::remove(pfad());
+}
+
+void AufzeichnungZurücksetzen()
+{
+    AufzeichnungsDateiLöschen();
+    AnzahlDatensätze = 1;
+    AktuellerDatensatz = 1;
+    MaximaleZeit = 0.0;
+    ModellZeit = 0.0;
+}
+
+void AufzeichnungSchreiben()
+{
+    const int objekte = intern::anzahlObjekte();
+    if (objekte < 1)
+        return;
+    cAufzeichnungsDatei datei(pfad());
+    datei.öffnen(true);
+
+    // A step written inside the recording (after seeking or resuming from playback) ends the
+    // recording there: the later steps of the old run would otherwise play after the new ones.
+    if (AktuellerDatensatz >= 1 && AktuellerDatensatz < AnzahlDatensätze) {
+        AnzahlDatensätze = AktuellerDatensatz;
+        MaximaleZeit = ModellZeit;
+        datei.kürzen(AnzahlDatensätze);
+    }
+
+    bool ersterSatz = true;
+    for (int j = 1; j <= objekte; ++j) {
+        const int größen = intern::anzahlGrößen(j);
+        for (int i = 1; i <= größen; ++i) {
+            if (AnzahlDatensätze == 1)
+                ModellZeit = 0.0;
+            ++AktuellerDatensatz;
+            anzahlAnheben();
+            AufzeichnungsDatensatz satz;
+            satz.Objekt = alsInt16(j);
+            satz.Größe = alsInt16(i);
+            satz.Zeit = ModellZeit;
+            intern::wertLesen(j, i, satz.X, satz.Y, satz.Z);
+            if (ersterSatz)
+                datei.schreiben(AktuellerDatensatz, satz);
+            else
+                datei.weiterSchreiben(satz);
+            ersterSatz = false;
+        }
+    }
+    ++AktuellerDatensatz;
+    anzahlAnheben();
+
+    AufzeichnungsDatensatz kopf;
+    kopf.Objekt = alsInt16(objekte);
+    kopf.Größe = alsInt16(intern::anzahlGrößen(1));
+    kopf.Zeit = MaximaleZeit;
+    kopf.X = static_cast<double>(AnzahlDatensätze);
+    datei.schreiben(1, kopf);
+    datei.schreiben(AnzahlDatensätze, AufzeichnungsDatensatz{});
+}
+
+void AufzeichnungLesen(bool Erneut)
+{
+    if (!Erneut && AktuellerDatensatz >= AnzahlDatensätze) {
+        if (WiedergabeWiederholen)
+            ZeitAufAnfang();
+        else
+            AblaufAnhalten();
+        return;
+    }
+    if (Erneut)
+        AktuellerDatensatz = SchrittAnfang;
+    else
+        SchrittAnfang = AktuellerDatensatz;
+
+    cAufzeichnungsDatei datei(pfad());
+    datei.öffnen(false);
+    const int objekte = intern::anzahlObjekte();
+    double schrittZeit = 0.0;
+    AufzeichnungsDatensatz satz;
+    ++AktuellerDatensatz;
+    bool gelesen = datei.lesen(AktuellerDatensatz, satz);
+    while (gelesen && satz.Objekt != 0) {
+        if (satz.Objekt <= objekte && satz.Objekt >= 1
+            && satz.Größe >= 1 && satz.Größe <= intern::anzahlGrößen(satz.Objekt))
+            intern::wertSetzen(satz.Objekt, satz.Größe, satz.X, satz.Y, satz.Z);
+        schrittZeit = satz.Zeit;
+        ++AktuellerDatensatz;
+        gelesen = datei.weiterLesen(satz);
+    }
+
+    if (Erneut) {
+        LetzteUhrzeit = intern::uhr();
+        return;
+    }
+
+    // Wait until the clock, scaled by Zeitfaktor, reaches the step's time. The wait sleeps for
+    // the time still missing instead of polling; without a positive Zeitfaktor the clock never
+    // gets there, so the step is shown at once.
+    const double faktor = mDefinitionen::Zeitfaktor;
+    double t = intern::uhr();
+    ZeitschrittWeite = (t - LetzteUhrzeit) * faktor;
+    double kandidat = ModellZeit + ZeitschrittWeite;
+    if (faktor > 0.0) {
+        while (kandidat < schrittZeit) {
+            intern::warten((schrittZeit - kandidat) / faktor);
+            t = intern::uhr();
+            ZeitschrittWeite = (t - LetzteUhrzeit) * faktor;
+            kandidat = ModellZeit + ZeitschrittWeite;
+        }
+    } else if (kandidat < schrittZeit) {
+        kandidat = schrittZeit;
+    }
+    ModellZeit = kandidat;
+    LetzteUhrzeit = t;
+}
+
+void AufzeichnungSuchen()
+{
+    AktuellerDatensatz = 1;
+    cAufzeichnungsDatei datei(pfad());
+    datei.öffnen(false);
+    AufzeichnungsDatensatz satz;
+    ++AktuellerDatensatz;
+    bool gelesen = datei.lesen(AktuellerDatensatz, satz);
+    while (gelesen && !(satz.Zeit >= ModellZeit)) {
+        ++AktuellerDatensatz;
+        gelesen = datei.weiterLesen(satz);
+    }
+    --AktuellerDatensatz;
+    LetzteUhrzeit = intern::uhr();
+}
+
+QString AufzeichnungExportierenNach(const QString& Ziel)
+{
+    if (Ziel.isEmpty() || !kopieren(pfad(), Ziel))
+        return QStringLiteral("Die Aufzeichnungsdatei konnte nicht gespeichert werden.");
+    return QString();
+}
+
+QString AufzeichnungImportierenVon(const QString& Quelle)
+{
+    const QString fehler = aufzeichnungPrüfen(Quelle);
+    if (!fehler.isEmpty())
+        return fehler;
+    if (pfad().isEmpty())
+        AufzeichnungsDateiAnlegen();
+    if (!kopieren(Quelle, pfad()))
+        return fehlerÖffnen(QString());
+    mDefinitionen::AufzeichnungsStatus = 0;
+    AblaufInitialisieren();
+    AblaufAnhalten();
+    return QString();
+}
+
+void AufzeichnungExportieren()
+{
+    if (!Hauptfenster.SpeichernDialog)
+        return;
+    const QString ziel = Hauptfenster.SpeichernDialog(dialogEinstellungen(
+        QStringLiteral("Aufzeichnung Speichern"),
+        QStringLiteral("Aufzeichnungenen (*.rec)|*.rec")));
+    if (ziel.isEmpty())
+        return;
+    const QString fehler = AufzeichnungExportierenNach(ziel);
+    if (!fehler.isEmpty())
+        fehlerAnzeigen(fehler);
+}
+
+void AufzeichnungImportieren()
+{
+    if (!Hauptfenster.ÖffnenDialog)
+        return;
+    const QString quelle = Hauptfenster.ÖffnenDialog(dialogEinstellungen(
+        QStringLiteral("Diagramm Öffnen"), QStringLiteral("Aufzeichnungen (*.rec)|*.rec")));
+    if (quelle.isEmpty())
+        return;
+    const QString fehler = AufzeichnungImportierenVon(quelle);
+    if (!fehler.isEmpty())
+        fehlerAnzeigen(fehler);
+}
+
+} // namespace Applikation::mAblaufsteuerung
