@@ -1,5 +1,6 @@
 #include "elements/ElementFabrik.h"
 
+#include "elements/sEingabe.h"
 #include "elements/sHintergrund.h"
 #include "elements/sKonsole.h"
 #include "elements/sLeiste.h"
@@ -26,6 +27,7 @@ struct Eintrag {
 
 // One line per element control.
 constexpr Eintrag tabelle[] = {
+    {u"Applikation.sEingabe", &neu<sEingabe>},
     {u"Applikation.sHintergrund", &neu<sHintergrund>},
     {u"Applikation.sKonsole", &neu<sKonsole>},
     {u"Applikation.sLeiste", &neu<sLeiste>},

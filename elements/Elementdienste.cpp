@@ -1,6 +1,6 @@
 #include "elements/Elementdienste.h"
 
-#include "platform/Zahlen.h"
+#include "engine/mBerechnung.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mTastatur.h"
 
@@ -9,15 +9,8 @@ namespace Applikation::Elementdienste {
 Dienste standardDienste()
 {
     Dienste d;
-    d.FarbeAusText = [](const QString& text) -> long {
-        if (!text.isEmpty() && text.front().isDigit()) {
-            const double wert = Plattform::Val(text);
-            if (wert >= 0.0 && wert <= 16777215.0)
-                return static_cast<long>(Plattform::rundeGerade(wert));
-        }
-        return 16777215;
-    };
-    d.FormelTextAufbereiten = [](const QString& text) { return text; };
+    d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnung::FarbeAusText(text)); };
+    d.FormelTextAufbereiten = &mBerechnung::FormelTextAufbereiten;
     d.ObjektNummerErmitteln = [](const QString&) { return 0; };
     d.AnzahlObjekte = [] { return 0; };
     d.GrößenNummer = [](int, const QString&) { return 0; };
@@ -51,6 +44,15 @@ Dienste standardDienste()
 QColor farbe(const QString& farbText)
 {
     const long wert = dienste.FarbeAusText ? dienste.FarbeAusText(farbText) : 16777215;
+    return QColor(static_cast<int>(wert & 0xFF), static_cast<int>((wert >> 8) & 0xFF),
+                  static_cast<int>((wert >> 16) & 0xFF));
+}
+
+QColor farbe(const QString& farbText, FarbQuelle quelle)
+{
+    if (!quelle)
+        return farbe(farbText);
+    const long wert = quelle(farbText);
     return QColor(static_cast<int>(wert & 0xFF), static_cast<int>((wert >> 8) & 0xFF),
                   static_cast<int>((wert >> 16) & 0xFF));
 }

@@ -2,10 +2,10 @@
 // What the element controls use of their neighbours: the colour texts of the calculation
 // helpers, the object registry with the scene objects' engines, the run control, the main
 // window's layout variants and the keyboard poll. The elements call only these entries, so
-// tests can put fakes in their place. The run control and the keyboard poll are connected by
-// default; the colour texts, the object registry and the main window are connected by their
-// owners at start, and until then resolve number colour texts only, bind nothing and offer no
-// layout variants.
+// tests can put fakes in their place. The colour texts, the formula spacing, the run control
+// and the keyboard poll are connected by default; the object registry and the main window are
+// connected by their owners at start, and until then bind nothing and offer no layout
+// variants.
 #include "elements/Element.h"
 
 #include <QColor>
@@ -66,6 +66,11 @@ inline void zurücksetzen() { dienste = standardDienste(); }
 
 // The colour of a colour text.
 QColor farbe(const QString& farbText);
+
+// A colour scheme of its own (the component library's): colour text -> RGB value. An element
+// given none resolves through FarbeAusText above.
+using FarbQuelle = int (*)(const QString&);
+QColor farbe(const QString& farbText, FarbQuelle quelle);
 
 } // namespace Elementdienste
 } // namespace Applikation

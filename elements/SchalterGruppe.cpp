@@ -13,11 +13,12 @@ QStringList SchalterGruppe::listeTeilen(const QString& liste)
     return einträge;
 }
 
-SchalterGruppe::SchalterGruppe(Ausgabe ausgabe, QWidget* eltern, double schalterBreite, double schalterHöhe)
-    : QWidget(eltern), ausgabe_(ausgabe)
+SchalterGruppe::SchalterGruppe(Ausgabe ausgabe, QWidget* eltern, double schalterBreite, double schalterHöhe,
+                               Elementdienste::FarbQuelle farbQuelle)
+    : QWidget(eltern), ausgabe_(ausgabe), farbQuelle_(farbQuelle)
 {
     for (int k = 1; k <= AnzahlPlätze; ++k) {
-        auto s = sSchalter::erzeugen(ausgabe, this);
+        auto s = sSchalter::erzeugen(ausgabe, this, farbQuelle);
         s->resize(Plattform::pixelAusTwips(schalterBreite), Plattform::pixelAusTwips(schalterHöhe));
         s->Klick.verbinden([this, k] { geklickt(k); });
         schalter_[static_cast<std::size_t>(k - 1)] = std::move(s);

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -24,7 +25,7 @@ public:
     void setSchalterListe(const QString& liste);
 
     // Switch k, 1 to 20.
-    sSchalter& Schalter(int k) { return *schalter_[static_cast<std::size_t>(k - 1)]; }
+    sSchalter& Schalter(int k) { return *schalter_[static_cast<std::size_t>(std::clamp(k, 1, AnzahlPlätze) - 1)]; }
     int AnzahlSchalter() const { return static_cast<int>(beschriftungen_.size()); }
     const QStringList& Beschriftungen() const { return beschriftungen_; }
     Ausgabe ausgabe() const { return ausgabe_; }
@@ -40,7 +41,9 @@ public:
     Plattform::Ereignis<QString> EigenschaftGeändert;
 
 protected:
-    SchalterGruppe(Ausgabe ausgabe, QWidget* eltern, double schalterBreite, double schalterHöhe);
+    SchalterGruppe(Ausgabe ausgabe, QWidget* eltern, double schalterBreite, double schalterHöhe,
+                   Elementdienste::FarbQuelle farbQuelle);
+    QColor farbe(const QString& text) const { return Elementdienste::farbe(text, farbQuelle_); }
 
     // Own font of the library's copies, handed to the switches.
     QString Schriftart() const { return schriftart_; }
@@ -62,6 +65,7 @@ protected:
 
 private:
     Ausgabe ausgabe_;
+    Elementdienste::FarbQuelle farbQuelle_;
     QString liste_ = QStringLiteral("Rot;Grün;Gelb");
     QString schriftart_ = QStringLiteral("Arial");
     int schriftgröße_ = 7;

@@ -9,7 +9,8 @@ int px(double twips) { return Plattform::pixelAusTwips(twips); }
 double twips(int pixel) { return Plattform::twipsAusPixel(pixel); }
 } // namespace
 
-sLeiste::sLeiste(Ausgabe ausgabe, QWidget* eltern) : SchalterGruppe(ausgabe, eltern, 1575, 255)
+sLeiste::sLeiste(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : SchalterGruppe(ausgabe, eltern, 1575, 255, farbQuelle)
 {
     Anordnen();
 }

@@ -17,7 +17,7 @@ public:
     int ZeileVon(int k) const;
 
 protected:
-    sLeiste(Ausgabe ausgabe, QWidget* eltern);
+    sLeiste(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
 
 private:

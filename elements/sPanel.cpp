@@ -15,7 +15,8 @@ double twips(int pixel) { return Plattform::twipsAusPixel(pixel); }
 const QString Bearbeiten = QStringLiteral("Bearbeiten");
 } // namespace
 
-sPanel::sPanel(Ausgabe ausgabe, QWidget* eltern) : SchalterGruppe(ausgabe, eltern, 1575, 855)
+sPanel::sPanel(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : SchalterGruppe(ausgabe, eltern, 1575, 855, farbQuelle)
 {
     FarbschemaAktualisieren();
     Anordnen();
@@ -98,7 +99,7 @@ void sPanel::Anordnen()
 void sPanel::FarbschemaAktualisieren()
 {
     SchalterGruppe::FarbschemaAktualisieren();
-    hintergrund_ = Elementdienste::farbe(QStringLiteral("cc-hintergrund"));
+    hintergrund_ = farbe(QStringLiteral("cc-hintergrund"));
     update();
 }
 

@@ -21,7 +21,7 @@ public:
     void LeistenBestücken() override;
 
 protected:
-    sPanel(Ausgabe ausgabe, QWidget* eltern);
+    sPanel(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
     std::span<const Methode> eigeneMethoden() const override;
     void geklickt(int k) override;

@@ -16,8 +16,8 @@ constexpr double MindestTwips = 150.0;
 
 } // namespace
 
-sSchalter::sSchalter(Ausgabe ausgabe, QWidget* eltern)
-    : QWidget(eltern), ausgabe_(ausgabe), uhr_(std::make_unique<Plattform::QtTaktgeber>())
+sSchalter::sSchalter(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : QWidget(eltern), ausgabe_(ausgabe), farbQuelle_(farbQuelle), uhr_(std::make_unique<Plattform::QtTaktgeber>())
 {
     setFocusPolicy(Qt::ClickFocus);
     // Never smaller than 150 twips in either direction.
@@ -121,9 +121,9 @@ void sSchalter::Aktualisieren()
     if (imAktualisieren_)
         return;
     imAktualisieren_ = true;
-    farbwertRahmenAußen_ = Elementdienste::farbe(farbeRahmenAußen_);
-    farbwertRahmenInnen_ = Elementdienste::farbe(farbeRahmenInnen_);
-    farbwertHintergrund_ = Elementdienste::farbe(farbeHintergrund_);
+    farbwertRahmenAußen_ = Elementdienste::farbe(farbeRahmenAußen_, farbQuelle_);
+    farbwertRahmenInnen_ = Elementdienste::farbe(farbeRahmenInnen_, farbQuelle_);
+    farbwertHintergrund_ = Elementdienste::farbe(farbeHintergrund_, farbQuelle_);
     if (!gedrückt_) {
         randAußen_ = farbwertRahmenAußen_;
         randInnen_ = farbwertRahmenInnen_;

@@ -29,9 +29,10 @@ public:
     explicit sSchalter(QWidget* eltern = nullptr) : sSchalter(Ausgabe::Werkbank, eltern) {}
     ~sSchalter() override;
     // A switch of the given edition, for the controls that hold switches.
-    static std::unique_ptr<sSchalter> erzeugen(Ausgabe ausgabe, QWidget* eltern)
+    static std::unique_ptr<sSchalter> erzeugen(Ausgabe ausgabe, QWidget* eltern,
+                                               Elementdienste::FarbQuelle farbQuelle = nullptr)
     {
-        return std::unique_ptr<sSchalter>(new sSchalter(ausgabe, eltern));
+        return std::unique_ptr<sSchalter>(new sSchalter(ausgabe, eltern, farbQuelle));
     }
 
     double Wert = 0.0;
@@ -89,7 +90,7 @@ public:
 protected:
     friend class SchalterGruppe;
     friend class sEingabe;
-    sSchalter(Ausgabe ausgabe, QWidget* eltern);
+    sSchalter(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
 
     // Own font of the library's copy.
@@ -120,6 +121,7 @@ private:
     QRectF symbolRechteckPixel() const;
 
     Ausgabe ausgabe_;
+    Elementdienste::FarbQuelle farbQuelle_;
     bool wiederholung_ = true;
     QString beschriftung_ = QStringLiteral("Schalter");
     bool fett_ = false;

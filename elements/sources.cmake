@@ -12,4 +12,7 @@ list(APPEND UI_SOURCES
   elements/sLeiste.cpp
   elements/sPanel.cpp
   elements/sKonsole.cpp
+  elements/sEingabe.cpp
+  elements/sEingabeBearbeiten.cpp
+  elements/sEingabeZeichnen.cpp
 )

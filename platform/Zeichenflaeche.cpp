@@ -73,6 +73,11 @@ QRectF Zeichenfläche::rechteckPixel(const QRectF& r) const
 
 std::span<const QPointF> Zeichenfläche::punktePixel(std::span<const QPointF> punkte)
 {
+    if (punkte.size() <= kleinerPuffer_.size()) {
+        for (std::size_t i = 0; i < punkte.size(); ++i)
+            kleinerPuffer_[i] = punktPixel(punkte[i]);
+        return {kleinerPuffer_.data(), punkte.size()};
+    }
     puffer_.clear();
     for (const QPointF& p : punkte)
         puffer_.push_back(punktPixel(p));

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -113,7 +114,9 @@ private:
     Rastermodus raster_ = Rastermodus::Kopieren;
     QFont schrift_ = QFont(QStringLiteral("Arial"), 8);
     QColor textfarbe_ = Qt::black;
-    std::vector<QPointF> puffer_; // reused for converted polygons: no allocation per call
+    // Converted corners: small polygons stay in the fixed buffer, so painting allocates nothing.
+    std::array<QPointF, 64> kleinerPuffer_;
+    std::vector<QPointF> puffer_;
 };
 
 } // namespace Plattform

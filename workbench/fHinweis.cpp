@@ -6,7 +6,7 @@
 #include "workbench/mMeldungen.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
+#include <QScreen>
 #include <cmath>
 
 namespace Applikation {
@@ -19,9 +19,11 @@ double twips(int pixel) { return Plattform::twipsAusPixel(pixel); }
 fHinweis::fHinweis(QWidget* eltern)
     : QWidget(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint),
-      SchalterDrucken(this), SchalterOK(this), textfeld_(*this)
+      Hintergrund(this), SchalterDrucken(this), SchalterOK(this), textfeld_(*this)
 {
     resize(px(6120), px(3975));
+    Hintergrund.setGeometry(0, 0, px(6615), px(3975));
+    Hintergrund.lower();
     textfeld_.setGeometry(px(240), px(240), px(5655), px(2775));
     SchalterDrucken.setGeometry(px(240), px(3240), px(1575), px(495));
     SchalterOK.setGeometry(px(4320), px(3240), px(1575), px(495));
@@ -50,6 +52,7 @@ void fHinweis::zeigen(const QString& text)
 {
     Rückgabe = 0;
     // Colours.
+    Hintergrund.FarbschemaAktualisieren();
     SchalterDrucken.FarbschemaAktualisieren();
     SchalterOK.FarbschemaAktualisieren();
     hintergrund_ = Elementdienste::farbe(QStringLiteral("cc-hintergrund"));
@@ -79,17 +82,14 @@ void fHinweis::zeigen(const QString& text)
                                 px(SchalterDrucken.minimaleHöhe() * 1.5));
     const double fensterHöhe = twips(SchalterOK.height()) + twips(SchalterOK.y()) + 600.0;
     setFixedSize(px(fensterBreite), px(fensterHöhe));
+    Hintergrund.setGeometry(0, 0, width(), height());
 
+    if (!isVisible() && screen())
+        move(screen()->availableGeometry().center() - rect().center());
     show();
     raise();
     textfeld_.update();
     update();
-}
-
-void fHinweis::paintEvent(QPaintEvent*)
-{
-    QPainter maler(this);
-    maler.fillRect(rect(), hintergrund_.isValid() ? hintergrund_ : palette().window().color());
 }
 
 void fHinweis::TextBox::paintEvent(QPaintEvent*)

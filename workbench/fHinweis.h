@@ -1,6 +1,7 @@
 #pragma once
 // The message window: a notice or error text in the program's colours and font, with the
 // buttons "Drucken" and "Schließen". It is modeless; a new message replaces the one shown.
+#include "elements/sHintergrund.h"
 #include "elements/sSchalter.h"
 
 #include <QStringList>
@@ -18,6 +19,7 @@ public:
     // Lays the window out for the text and shows it (the steps of MeldungZeigen).
     void zeigen(const QString& text);
 
+    sHintergrund Hintergrund;
     sSchalter SchalterDrucken;
     sSchalter SchalterOK;
 
@@ -25,9 +27,6 @@ public:
     QWidget& Textfeld() { return textfeld_; }
     const QStringList& zeilen() const { return zeilen_; }
     QFont textSchrift() const;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
 
 private:
     class TextBox : public QWidget {

@@ -2,13 +2,14 @@
 // The component library's button bar: its own font, handed to its switches, which click on
 // press; no standard-area role.
 #include "elements/sLeiste.h"
+#include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
 class sLeiste : public Applikation::sLeiste {
 public:
     explicit sLeiste(QWidget* eltern = nullptr)
-        : Applikation::sLeiste(Applikation::Ausgabe::Bibliothek, eltern)
+        : Applikation::sLeiste(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

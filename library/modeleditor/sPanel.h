@@ -2,13 +2,14 @@
 // The component library's panel: its own font (the marked button one size larger and bold);
 // a click only raises Klick.
 #include "elements/sPanel.h"
+#include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
 class sPanel : public Applikation::sPanel {
 public:
     explicit sPanel(QWidget* eltern = nullptr)
-        : Applikation::sPanel(Applikation::Ausgabe::Bibliothek, eltern)
+        : Applikation::sPanel(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

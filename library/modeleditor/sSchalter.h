@@ -2,13 +2,14 @@
 // The component library's push button: clicks when the button goes down, repeats from the
 // fifth tick, writes no value and shows its caption in a font of its own.
 #include "elements/sSchalter.h"
+#include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
 class sSchalter : public Applikation::sSchalter {
 public:
     explicit sSchalter(QWidget* eltern = nullptr)
-        : Applikation::sSchalter(Applikation::Ausgabe::Bibliothek, eltern)
+        : Applikation::sSchalter(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

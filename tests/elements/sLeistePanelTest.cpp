@@ -1,3 +1,4 @@
+#include "BibliotheksFarben.h"
 #include "ElementTestHilfen.h"
 
 #include "elements/sLeiste.h"
@@ -260,6 +261,10 @@ TEST_F(LeistePanelTest, ZeichnenInBeidenAusgaben)
     Quindel::sPanel pb;
     zeigen(pb);
     for (Applikation::sPanel* p : {static_cast<Applikation::sPanel*>(&pw), static_cast<Applikation::sPanel*>(&pb)}) {
+        const bool bibliothek = p == &pb;
+        const QColor Rahmen1 = bibliothek ? bibliotheksFarbe("cc-rahmen1") : ElementTest::Rahmen1;
+        const QColor Hintergrund = bibliothek ? bibliotheksFarbe("cc-hintergrund") : ElementTest::Hintergrund;
+        const QColor Schalter = bibliothek ? bibliotheksFarbe("cc-schalter") : ElementTest::Schalter;
         p->resize(100, 180);
         const QImage bild = abbild(p);
         EXPECT_EQ(bild.pixelColor(50, 59), Hintergrund); // the gap between buttons 1 and 2
@@ -271,6 +276,7 @@ TEST_F(LeistePanelTest, ZeichnenInBeidenAusgaben)
     Quindel::sLeiste lb;
     zeigen(lb);
     for (Applikation::sLeiste* l : {static_cast<Applikation::sLeiste*>(&lw), static_cast<Applikation::sLeiste*>(&lb)}) {
+        const QColor Rahmen1 = l == &lb ? bibliotheksFarbe("cc-rahmen1") : ElementTest::Rahmen1;
         l->resize(300, 20);
         const QImage bild = abbild(l);
         const QRect r = l->Schalter(2).geometry();

@@ -1,3 +1,4 @@
+#include "BibliotheksFarben.h"
 #include "ElementTestHilfen.h"
 
 #include "elements/sSchalter.h"
@@ -6,6 +7,7 @@
 #include "workbench/mDefinitionen.h"
 
 #include <QFocusEvent>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -185,10 +187,15 @@ TEST_F(SchalterTest, EigenschaftenNachNamen)
 
 TEST_F(SchalterTest, ZeichnetRahmenUndBeschriftungInBeidenAusgaben)
 {
+    Quindel::mBerechnung::FarbschemaSetzen(3);
     Applikation::sSchalter w;
     Quindel::sSchalter b;
     for (Applikation::sSchalter* s : {static_cast<Applikation::sSchalter*>(&w),
                                       static_cast<Applikation::sSchalter*>(&b)}) {
+        const bool bibliothek = s == &b;
+        const QColor Rahmen1 = bibliothek ? bibliotheksFarbe("cc-rahmen1") : ElementTest::Rahmen1;
+        const QColor Rahmen2 = bibliothek ? bibliotheksFarbe("cc-rahmen2") : ElementTest::Rahmen2;
+        const QColor Schalter = bibliothek ? bibliotheksFarbe("cc-schalter") : ElementTest::Schalter;
         s->resize(112, 57);
         s->setBeschriftung("WWWW");
         const QImage bild = abbild(s);
@@ -206,6 +213,7 @@ TEST_F(SchalterTest, ZeichnetRahmenUndBeschriftungInBeidenAusgaben)
         loslassen(s);
         EXPECT_EQ(abbild(s).pixelColor(1, 30), QColor(Rahmen1));
     }
+    Quindel::mBerechnung::zurücksetzen();
 }
 
 TEST_F(SchalterTest, AufzeichnungZeigtZentrierteBeschriftung)
@@ -220,6 +228,32 @@ TEST_F(SchalterTest, AufzeichnungZeigtZentrierteBeschriftung)
     const double breite = f.textBreite("Start") / 15.0;
     EXPECT_NEAR(text.punkte.front().x() + breite / 2, 56, 0.5);
     EXPECT_EQ(f.aufrufe("rechteck").size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SchalterTest, BildInDerMitteNimmtKeineKlicks)
+{
+    QTemporaryDir ordner;
+    QImage bild(20, 20, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    const QString pfad = ordner.filePath("symbol.png");
+    ASSERT_TRUE(bild.save(pfad));
+    Applikation::sSchalter s;
+    s.resize(112, 57);
+    s.setSymbol(pfad);
+    EXPECT_EQ(abbild(&s).pixelColor(56, 28), QColor(Qt::red));
+    int klicks = 0;
+    s.Klick.verbinden([&] { ++klicks; });
+    klicken(&s, QPoint(56, 28)); // on the picture
+    EXPECT_EQ(klicks, 0);
+    klicken(&s, QPoint(10, 10)); // on the frame
+    EXPECT_EQ(klicks, 1);
+    // A file that cannot be loaded keeps the previous picture.
+    s.setSymbol(ordner.filePath("fehlt.png"));
+    EXPECT_EQ(abbild(&s).pixelColor(56, 28), QColor(Qt::red));
 }
 
 } // namespace

@@ -3,6 +3,9 @@ kinemora_test(tests_elements
   elements/sSchalterTest.cpp
   elements/sLeistePanelTest.cpp
   elements/sKonsoleTest.cpp
+  elements/sEingabeTest.cpp
   elements/ElementTest.cpp
   elements/HintergrundLogoTest.cpp
 )
+# The library editions resolve their colours in the library's own scheme.
+target_link_libraries(tests_elements PRIVATE quindel_core)

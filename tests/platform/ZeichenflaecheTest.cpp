@@ -72,6 +72,14 @@ TEST(Zeichenflaeche, AufzeichnungHältZustandUndPixel)
     EXPECT_TRUE(t.schrift.bold());
     EXPECT_TRUE(t.schrift.underline());
     EXPECT_GT(f.textBreite("Hallo"), f.textBreite("Ha"));
+
+    f.setMaßstab(Zeichenfläche::Maßstab::Pixel);
+    f.torte(QRectF(0, 0, 20, 10), 90, -45);
+    const auto torte = f.aufrufe("torte");
+    ASSERT_EQ(torte.size(), 1);
+    EXPECT_EQ(torte[0].punkte, (QList<QPointF>{{0, 0}, {20, 10}}));
+    EXPECT_EQ(torte[0].winkel, 90);
+    EXPECT_EQ(torte[0].spanne, -45);
 }
 
 TEST(Zeichenflaeche, MalerFülltPolygonUndEllipseAufBild)
@@ -87,9 +95,13 @@ TEST(Zeichenflaeche, MalerFülltPolygonUndEllipseAufBild)
         f.polygon(ecken);
         f.setFüllung(Qt::green);
         f.ellipse(QRectF(60, 60, 30, 30));
+        f.setFüllung(Qt::blue);
+        f.torte(QRectF(0, 60, 40, 40), 0, 90);
         f.keineFüllung();
         f.abgerundetesRechteck(QRectF(70, 5, 20, 20), 4, 4);
     }
+    EXPECT_EQ(bild.pixelColor(30, 70), QColor(Qt::blue));  // the quarter above and right
+    EXPECT_EQ(bild.pixelColor(10, 90), QColor(Qt::white)); // the rest of the circle
     EXPECT_EQ(bild.pixelColor(20, 20), QColor(Qt::red));
     EXPECT_EQ(bild.pixelColor(55, 55), QColor(Qt::white)); // outside the triangle
     EXPECT_EQ(bild.pixelColor(75, 75), QColor(Qt::green));

@@ -1,5 +1,7 @@
 #include "../elements/ElementTestHilfen.h"
 
+#include "engine/mBerechnung.h"
+#include "elements/HintergrundFlaeche.h"
 #include "platform/Twips.h"
 #include "workbench/fHinweis.h"
 #include "workbench/mDefinitionen.h"
@@ -141,8 +143,10 @@ TEST_F(MeldungenTest, FensterZeigtTextAufSchemaHintergrund)
     M::MeldungZeigen("WWWWWWWW");
     fHinweis& f = M::Fenster();
     const QImage bild = ElementTest::abbild(&f);
-    EXPECT_EQ(bild.pixelColor(4, 4), ElementTest::Hintergrund);
     const QRect t = f.Textfeld().geometry();
+    EXPECT_EQ(bild.pixelColor(t.right() - 1, t.bottom() - 1), ElementTest::Hintergrund);
+    // The background element frames the window.
+    EXPECT_EQ(bild.pixelColor(1, f.height() / 2), farbeAusWert(mBerechnung::FarbeAusText("cc-rahmen1")));
     int dunkel = 0;
     for (int x = t.left(); x < t.left() + 40; ++x)
         for (int y = t.top(); y < t.top() + static_cast<int>(zeilenHöhePixel()); ++y)
