@@ -1,5 +1,6 @@
 // The reader and writer tied to the real element registry, scene registry, model and table
 // stores and settings. The element controls are stand-ins that keep every setting of the file.
+#include "elements/ElementFabrik.h"
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fAnwendung.h"
 
@@ -251,4 +252,41 @@ TEST_F(KonfigurationAnbindungTest, RiesigeZahlenImHauptfenster)
     EXPECT_EQ(fenster.Rand(), 1e308);
     EXPECT_EQ(fenster.Anzahl(QStringLiteral("Element")), 3);
     fenster.ElementeAnordnen();
+}
+
+TEST_F(KonfigurationAnbindungTest, EingabeschritteDerEchtenEingabeÜberstehenDenKreislauf)
+{
+    QFile datei(ordner.filePath(QStringLiteral("Schritte.kmr")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    // The third input is written the old way: both steps, Intervall first.
+    datei.write("{Eingabe}\r\n[Eingabe]\r\nIntervall = 0,05\r\n[Eingabe]\r\nMultiplikator = 1,2\r\n"
+                "[Eingabe]\r\nIntervall = 0,5\r\nMultiplikator = 1\r\n");
+    datei.close();
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Schritte.kmr");
+
+    auto prüfen = [](ElementRegister& r) {
+        ASSERT_EQ(r.Einträge().size(), 4u);
+        auto wert = [&r](std::size_t i, const char* name) {
+            const Element* e = r.Einträge()[i].Steuerelement.get();
+            return e->eigenschaft(QString::fromUtf8(name)).value_or(QVariant()).toDouble();
+        };
+        EXPECT_EQ(wert(1, "Intervall"), 0.05);
+        EXPECT_EQ(wert(1, "Multiplikator"), 1.0);
+        EXPECT_EQ(wert(2, "Intervall"), 0.0);
+        EXPECT_EQ(wert(2, "Multiplikator"), 1.2);
+        EXPECT_EQ(wert(3, "Intervall"), 0.5);
+        EXPECT_EQ(wert(3, "Multiplikator"), 1.0);
+    };
+    ElementRegister r([](const QString& k) { return ElementFabrik::erzeugen(k); });
+    KonfigurationAnbindung ziel = anbindung(r);
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+    prüfen(r);
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+
+    ElementRegister r2([](const QString& k) { return ElementFabrik::erzeugen(k); });
+    KonfigurationAnbindung ziel2 = anbindung(r2);
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel2), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+    prüfen(r2);
 }
