@@ -5,11 +5,18 @@
 // replaced by the real call when the module arrives.
 #include "workbench/fAnwendung.h"
 
+#include "diagram/mTabellenRaum.h"
 #include "elements/Elementdienste.h"
-#include "workbench/mAblaufsteuerung.h"
 #include "engine/mBerechnung.h"
+#include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
+#include "workbench/KonfigurationAnbindung.h"
+#include "workbench/fSplash.h"
+#include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
+#include "workbench/mKonfiguration.h"
 #include "workbench/mMeldungen.h"
+#include "workbench/mStart.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -21,25 +28,50 @@ namespace {
 
 const QString NochNichtVerfügbar = QStringLiteral("Diese Funktion steht noch nicht zur Verfügung.");
 
+// What the configuration reader and writer reach of the window. The registries of vector arrows
+// and drawings get their hooks when they are connected.
+KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
+{
+    KonfigurationAnbindung::Haken h;
+    h.fensterTitel = [&f] { return f.TitelLeisteBestücken(); };
+    h.beschriftungSetzen = [&f](const QString& text) { f.setWindowTitle(text); };
+    h.fensterAktivieren = [&f](bool aktiv) { f.setEnabled(aktiv); };
+    h.startMeldung = [](const QString& text, int prozent) {
+        if (!mStart::zustand.splash || !mStart::zustand.splash->isVisible())
+            return;
+        mStart::StartMeldungAktualisieren(text);
+        mStart::zustand.splash->Fortschritt(prozent);
+    };
+    h.fehlerZeigen = [&f](const QString& text) {
+        if (f.FehlerZeigen)
+            f.FehlerZeigen(text);
+    };
+    h.elementErzeugen = [&f](const QString& art, short stand) { return f.ElementErzeugen(art, stand); };
+    h.allesZurücksetzen = [&f] { f.AllesZurücksetzen(); };
+    h.menüsAktualisieren = [&f] { f.MenüsAktualisieren(); };
+    h.elementeAnordnen = [&f] { f.ElementeAnordnen(); };
+    return h;
+}
+
 } // namespace
 
 QString fAnwendung::KonfigurationsDateiÖffnen()
 {
-    // Configuration reader: reads AktuellerPfad(), gives the number of uninterpreted lines or
-    // "-1". Not connected yet: nothing is read.
-    FehlerErgebnis.clear();
-    if (QFileInfo(AktuellerPfad()).isFile() && HinweisZeigen)
-        HinweisZeigen(QStringLiteral("Das Öffnen von Konfigurationsdateien steht noch nicht zur Verfügung."));
-    return QStringLiteral("-1");
+    KonfigurationAnbindung::Haken haken = konfigurationsHaken(*this);
+    haken.zeitInitialisieren = [] {
+        mAblaufsteuerung::ZeitInitialisieren();
+        mAblaufsteuerung::ZeitschrittBerechnen(false);
+    };
+    KonfigurationAnbindung ziel(register_, haken);
+    const QString ergebnis = mKonfiguration::KonfigurationsDateiÖffnen(ziel);
+    FehlerErgebnis = mKonfiguration::FehlerErgebnis();
+    return ergebnis;
 }
 
 bool fAnwendung::KonfigurationsDateiSpeichern()
 {
-    // Configuration writer: writes AktuellerPfad() after a backup and sets the title. Not
-    // connected yet: nothing is written, and the caller learns that.
-    if (HinweisZeigen)
-        HinweisZeigen(QStringLiteral("Das Speichern von Konfigurationsdateien steht noch nicht zur Verfügung."));
-    return false;
+    KonfigurationAnbindung ziel(register_, konfigurationsHaken(*this));
+    return mKonfiguration::KonfigurationsDateiSpeichern(ziel);
 }
 
 void fAnwendung::Importieren(int /*importArt*/)
@@ -52,8 +84,10 @@ void fAnwendung::Importieren(int /*importArt*/)
 
 void fAnwendung::SpeicherLeeren()
 {
-    // mObjektraum.ObjekteLöschen, mVektorraum.VektorenLöschen, mModellraum.ModellraumLeeren,
-    // mTabellenRaum.TabellenLeeren, mZeichnungsraum.ZeichnungenLöschen: not connected yet.
+    mObjektraum::ObjekteLöschen();
+    mModellraum::ModellraumLeeren();
+    mTabellenRaum::TabellenLeeren();
+    // mVektorraum.VektorenLöschen, mZeichnungsraum.ZeichnungenLöschen: not connected yet.
 }
 
 void fAnwendung::Ablaufsteuerung(Ablauf aufruf)

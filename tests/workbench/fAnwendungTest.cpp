@@ -152,7 +152,8 @@ TEST_F(AnwendungTest, ÖffnenFehlenderUndUnlesbarerDateien)
     ASSERT_EQ(fehler.size(), 1);
     EXPECT_EQ(fehler.front(), QStringLiteral("Die Datei /gibt/es/nicht.kmr konnte nicht geöffnet werden."));
 
-    // A file that is not read leaves an empty workbench with the new names and title.
+    // A file of comments only is read without error and leaves an empty workbench with the new
+    // names and title.
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("Kurve.kmr"));
     QFile datei(pfad);
@@ -162,7 +163,7 @@ TEST_F(AnwendungTest, ÖffnenFehlenderUndUnlesbarerDateien)
     mitElementen();
     gewählterPfad = pfad;
     fenster->DateiÖffnen();
-    EXPECT_EQ(fehler.last(), QStringLiteral("Die Datei 'Kurve.kmr' konnte nicht gelesen werden."));
+    EXPECT_EQ(fehler.size(), 1);
     EXPECT_EQ(fenster->Anzahl(QStringLiteral("Element")), 0);
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Kinemora - Kurve"));
     EXPECT_EQ(mDefinitionen::AktuellerOrdner, ordner.path());

@@ -5,4 +5,9 @@ kinemora_test(tests_workbench
   workbench/fAnwendungTest.cpp
   workbench/mMeldungenTest.cpp
   elements/ElementTestHilfen.cpp
+  workbench/mKonfigurationFormatTest.cpp
+  workbench/mKonfigurationLesenTest.cpp
+  workbench/mKonfigurationDateiTest.cpp
+  workbench/KonfigurationAnbindungTest.cpp
 )
+target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")

@@ -1,0 +1,292 @@
+// The reader and writer tied to the real element registry, scene registry, model and table
+// stores and settings. The element controls are stand-ins that keep every setting of the file.
+#include "elements/ElementFabrik.h"
+#include "workbench/KonfigurationAnbindung.h"
+#include "workbench/fAnwendung.h"
+
+#include "diagram/mTabellenRaum.h"
+#include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mKonfiguration.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Applikation;
+
+namespace {
+
+class SpeicherElement : public Element {
+public:
+    QMap<QString, QVariant> werte;
+    Bezug bezug;
+
+    Bezug* hauptBezug() override { return &bezug; }
+
+protected:
+    std::span<const Eigenschaft> eigeneEigenschaften() const override
+    {
+        static const std::vector<Eigenschaft> tabelle = [] {
+            std::vector<Eigenschaft> t;
+            auto hinzu = [&t](const QString& name, bool schreibbar) {
+                Eigenschaft p{name,
+                              [name](const Element& e) {
+                                  return static_cast<const SpeicherElement&>(e).werte.value(name);
+                              },
+                              {}};
+                if (schreibbar)
+                    p.schreiben = [name](Element& e, const QVariant& v) {
+                        static_cast<SpeicherElement&>(e).werte[name] = v;
+                    };
+                t.push_back(p);
+            };
+            for (const auto& z : mKonfiguration::elementSchlüssel())
+                if (QString::fromUtf8(z.lesen) == QString::fromUtf8(z.setzen))
+                    hinzu(QString::fromUtf8(z.lesen), true);
+            hinzu(QStringLiteral("BOname"), false);
+            return t;
+        }();
+        return tabelle;
+    }
+    std::span<const Methode> eigeneMethoden() const override
+    {
+        static const std::array<Methode, 1> tabelle{Methode{
+            QStringLiteral("BezugZuordnen"), [](Element& e, const QVariantList& a) {
+                static_cast<SpeicherElement&>(e).werte[QStringLiteral("BOname")] = a.value(0);
+                return QVariant();
+            }}};
+        return tabelle;
+    }
+};
+
+QByteArray lesenBytes(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void speicherLeeren()
+{
+    mObjektraum::zurücksetzen();
+    mModellraum::zurücksetzen();
+    mTabellenRaum::zurücksetzen();
+}
+
+class KonfigurationAnbindungTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        mDefinitionen::zurücksetzen();
+        mKonfiguration::zurücksetzen();
+        speicherLeeren();
+    }
+    void TearDown() override
+    {
+        speicherLeeren();
+        mDefinitionen::zurücksetzen();
+    }
+
+    KonfigurationAnbindung anbindung(ElementRegister& r)
+    {
+        KonfigurationAnbindung::Haken h;
+        h.allesZurücksetzen = [&r, this] {
+            r.VariantenLöschen();
+            r.ElementeEntfernen();
+            speicherLeeren();
+            zeichnungen.clear();
+        };
+        h.farbschemaSetzen = [](short n) { mDefinitionen::Farbschema = n; };
+        h.zeichnungVorhanden = [this](const QString& n) {
+            for (const BlockZeile& z : zeichnungen)
+                if (z.name == n)
+                    return true;
+            return false;
+        };
+        h.zeichnungsZeileHinzufügen = [this](const QString& n, const QString& s, const QString& t) {
+            zeichnungen.append(BlockZeile{n, s, t});
+        };
+        h.zeichnungsZeilen = [this] { return zeichnungen; };
+        h.fehlerZeigen = [this](const QString& t) { fehler.append(t); };
+        return KonfigurationAnbindung(r, h);
+    }
+
+    static ElementRegister::Fabrik fabrik()
+    {
+        return [](const QString& kennung) -> std::unique_ptr<Element> {
+            if (kennung == QLatin1String("Applikation.sUnbekannt"))
+                return nullptr;
+            return std::make_unique<SpeicherElement>();
+        };
+    }
+
+    QTemporaryDir ordner;
+    QList<BlockZeile> zeichnungen;
+    QStringList fehler;
+};
+
+} // namespace
+
+TEST_F(KonfigurationAnbindungTest, BeispielFülltDieWerkbank)
+{
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    mDefinitionen::Zeitfaktor = 3;
+    r.Rand = 1;
+    EXPECT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+
+    EXPECT_EQ(r.Rand, 150.0);
+    EXPECT_EQ(mDefinitionen::Zeitfaktor, 1.0);
+    EXPECT_EQ(mDefinitionen::Iterationsintervall, 0.04);
+    EXPECT_EQ(r.Anzahl(QStringLiteral("Standard")), 7);
+    EXPECT_EQ(r.Anzahl(QStringLiteral("Element")), 11);
+    EXPECT_EQ(r.Einträge()[3].Steuerelement->StandardBereich, 1);
+    const ElementEintrag* ausgabe = r.Eintrag(QStringLiteral("Ausgabe2"));
+    ASSERT_NE(ausgabe, nullptr);
+    EXPECT_EQ(ausgabe->Oben, 65.0);
+    EXPECT_EQ(ausgabe->Steuerelement->BezugAbfragen(), QStringLiteral("Auto;Geschwindigkeit;x"));
+
+    ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    const cObjekt* auto_ = mObjektraum::Objekt(1);
+    EXPECT_EQ(auto_->ObjektName, QStringLiteral("Auto"));
+    EXPECT_EQ(auto_->GrößePosition, QStringLiteral("Ort"));
+    EXPECT_EQ(auto_->FarbeRot(), 200);
+    EXPECT_EQ(auto_->Berechnung.HauptModellName(), QStringLiteral("Bremsweg"));
+    EXPECT_EQ(auto_->AnzahlDateiWerte(), 1);
+    ASSERT_EQ(mObjektraum::AnzahlLichtquellen(), 1);
+    EXPECT_EQ(mObjektraum::Lichtquellen[0].Position.z, -30.0);
+    ASSERT_EQ(mObjektraum::AnzahlKameras(), 1);
+    EXPECT_EQ(mObjektraum::Kameras[0].RichtungsModus, QStringLiteral("Auf Objekt gerichtet"));
+    EXPECT_EQ(mModellraum::AnzahlModellNamen(), QStringLiteral("1"));
+    EXPECT_EQ(zeichnungen.size(), 4); // the comment line is kept
+}
+
+TEST_F(KonfigurationAnbindungTest, ÖffnenSpeichernÖffnenSpeichernGibtGleicheDateien)
+{
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    const QByteArray erstes = lesenBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(erstes.contains("\r\n|Auto|\r\n' Karosserie"));
+
+    ElementRegister r2(fabrik());
+    KonfigurationAnbindung ziel2 = anbindung(r2);
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel2), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel2));
+    EXPECT_EQ(lesenBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_EQ(lesenBytes(mKonfiguration::KonfigurationsPfad() + ".bak"), erstes);
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(KonfigurationAnbindungTest, ElementOhneSteuerelementBleibtImRegisterOhneSchlüssel)
+{
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mKonfiguration::zurücksetzen();
+    EXPECT_EQ(mKonfiguration::KonfigurationsZeileInterpretieren(ziel, "[Unbekannt]", -1), 0);
+    EXPECT_EQ(mKonfiguration::KonfigurationsZeileInterpretieren(ziel, "Oben = 5", -1), 0);
+    ASSERT_EQ(r.Einträge().size(), 1u);
+    EXPECT_EQ(r.Einträge()[0].Oben, 0.0);
+
+    QStringList zeilen;
+    ASSERT_TRUE(mKonfiguration::KonfigurationsZeilen(ziel, zeilen));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("[Unbekannt]")));
+}
+
+TEST_F(KonfigurationAnbindungTest, HauptfensterÖffnetUndSpeichertGleich)
+{
+    // Elements whose controls are not there yet give uninterpreted lines; everything else of the
+    // file goes round unchanged, and a second opening replaces the first.
+    fAnwendung fenster;
+    fenster.FehlerZeigen = [this](const QString& t) { fehler.append(t); };
+    fenster.StandardWerteSetzen();
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    EXPECT_NE(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("-1"));
+    EXPECT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    EXPECT_EQ(fenster.Rand(), 150.0);
+
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    const QByteArray erstes = lesenBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(erstes.contains("\r\nModellName = Bremsweg\r\n"));
+    EXPECT_TRUE(erstes.contains("\r\n*Bremsweg*\r\n"));
+
+    EXPECT_NE(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("-1"));
+    EXPECT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    EXPECT_EQ(mModellraum::AnzahlModellNamen(), QStringLiteral("1"));
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    EXPECT_EQ(lesenBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_EQ(fenster.windowTitle(), fenster.TitelLeisteBestücken());
+    EXPECT_TRUE(fenster.isEnabled());
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(KonfigurationAnbindungTest, RiesigeZahlenImHauptfenster)
+{
+    QFile datei(ordner.filePath(QStringLiteral("Riesig.kmr")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Rand = 1E308\r\nAbstand = -1E308\r\nLeistenhöhe = 1E300\r\nLeistenbreite = -0\r\n"
+                "Farbschema = 32767\r\nSchriftgröße = -32768\r\nIterationsintervall = -1E308\r\n"
+                "{Hintergrund}\r\n{Logo}\r\n[Hintergrund]\r\nOben = -1E308\r\nUnten = 1E308\r\n"
+                "Links = 1E308\r\nRechts = -1E308\r\n#V\r\nSichtbar = 1E308\r\n");
+    datei.close();
+    fAnwendung fenster;
+    fenster.resize(800, 600);
+    fenster.StandardWerteSetzen();
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Riesig.kmr");
+    EXPECT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"));
+    EXPECT_EQ(fenster.Rand(), 1e308);
+    EXPECT_EQ(fenster.Anzahl(QStringLiteral("Element")), 3);
+    fenster.ElementeAnordnen();
+}
+
+TEST_F(KonfigurationAnbindungTest, EingabeschritteDerEchtenEingabeÜberstehenDenKreislauf)
+{
+    QFile datei(ordner.filePath(QStringLiteral("Schritte.kmr")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    // The third input is written the old way: both steps, Intervall first.
+    datei.write("{Eingabe}\r\n[Eingabe]\r\nIntervall = 0,05\r\n[Eingabe]\r\nMultiplikator = 1,2\r\n"
+                "[Eingabe]\r\nIntervall = 0,5\r\nMultiplikator = 1\r\n");
+    datei.close();
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Schritte.kmr");
+
+    auto prüfen = [](ElementRegister& r) {
+        ASSERT_EQ(r.Einträge().size(), 4u);
+        auto wert = [&r](std::size_t i, const char* name) {
+            const Element* e = r.Einträge()[i].Steuerelement.get();
+            return e->eigenschaft(QString::fromUtf8(name)).value_or(QVariant()).toDouble();
+        };
+        EXPECT_EQ(wert(1, "Intervall"), 0.05);
+        EXPECT_EQ(wert(1, "Multiplikator"), 1.0);
+        EXPECT_EQ(wert(2, "Intervall"), 0.0);
+        EXPECT_EQ(wert(2, "Multiplikator"), 1.2);
+        EXPECT_EQ(wert(3, "Intervall"), 0.5);
+        EXPECT_EQ(wert(3, "Multiplikator"), 1.0);
+    };
+    ElementRegister r([](const QString& k) { return ElementFabrik::erzeugen(k); });
+    KonfigurationAnbindung ziel = anbindung(r);
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+    prüfen(r);
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+
+    ElementRegister r2([](const QString& k) { return ElementFabrik::erzeugen(k); });
+    KonfigurationAnbindung ziel2 = anbindung(r2);
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel2), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+    prüfen(r2);
+}

@@ -1,0 +1,535 @@
+#include "tests/workbench/KonfigurationTestZiel.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mKonfiguration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Applikation;
+using namespace Applikation::mKonfiguration;
+using KonfigurationsTest::TestZiel;
+
+namespace {
+
+QByteArray lesenBytes(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibenBytes(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The file text as the save writes it, every line ended by CR LF.
+bool KonfigurationsText(const TestZiel& ziel, QString& text)
+{
+    QStringList zeilen;
+    if (!KonfigurationsZeilen(ziel, zeilen))
+        return false;
+    text = zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return true;
+}
+
+class KonfigurationDatei : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        mDefinitionen::zurücksetzen();
+        zurücksetzen();
+        mDefinitionen::AktuellerOrdner = ordner.path();
+        mDefinitionen::AktuelleDatei = QStringLiteral("Test.kmr");
+    }
+    void TearDown() override { mDefinitionen::zurücksetzen(); }
+
+    QString pfad() const { return KonfigurationsPfad(); }
+
+    // Opens the current file into a fresh target and saves it again; gives back the saved bytes.
+    QByteArray öffnenUndSpeichern(QString* ergebnis = nullptr)
+    {
+        TestZiel ziel;
+        const QString e = KonfigurationsDateiÖffnen(ziel);
+        if (ergebnis)
+            *ergebnis = e;
+        EXPECT_TRUE(KonfigurationsDateiSpeichern(ziel));
+        return lesenBytes(pfad());
+    }
+
+    QTemporaryDir ordner;
+};
+
+// A configuration in the written layout; every kind of line occurs once at least.
+const char* const vollständig =
+    "'--------------------\r\n"
+    "'KINEMORA\r\n"
+    "'--------------------\r\n"
+    "\r\n"
+    "'ALLGEMEIN\r\n"
+    "\r\n"
+    "Rand = 150\r\n"
+    "Abstand = 120\r\n"
+    "Leistenhöhe = 1300\r\n"
+    "Leistenbreite = 1600\r\n"
+    "Farbschema = 2\r\n"
+    "Schriftart = Arial\r\n"
+    "Schriftgröße = 9\r\n"
+    "Zeitfaktor = 0,5\r\n"
+    "Iterationsintervall = 0,04\r\n"
+    "Iterationsverfahren = Euler-Cauchy\r\n"
+    "Iterationsmodus = Festintervall\r\n"
+    "Bearbeitungsstatus = 1\r\n"
+    "ZuordnungenAutomatisch = 1\r\n"
+    "AktuelleVariante = Groß\r\n"
+    "\r\n"
+    "'ELEMENTE STANDARDBEREICH\r\n"
+    "\r\n"
+    "{Konsole}\r\n"
+    "#Groß\r\n"
+    "Sichtbar = 0\r\n"
+    "\r\n"
+    "{Eingabe}\r\n"
+    "Nachkommastellen = 2\r\n"
+    "Minimum = 0\r\n"
+    "Maximum = 10\r\n"
+    "Intervall = 0,05\r\n"
+    "\r\n"
+    "'ELEMENTE BENUTZERBEREICH\r\n"
+    "\r\n"
+    "[Eingabe]\r\n"
+    "Oben = 0\r\n"
+    "Unten = 10\r\n"
+    "Links = 0\r\n"
+    "Rechts = 50\r\n"
+    "Bezug = Auto;v;x\r\n"
+    "Nachkommastellen = 1\r\n"
+    "Minimum = -5\r\n"
+    "Maximum = 5\r\n"
+    "Multiplikator = 1,2\r\n"
+    "\r\n"
+    "[Diagramm]\r\n"
+    "#Groß\r\n"
+    "Oben = 10\r\n"
+    "Unten = 100\r\n"
+    "Links = 0\r\n"
+    "Rechts = 100\r\n"
+    "#Klein\r\n"
+    "Oben = 10\r\n"
+    "Unten = 50\r\n"
+    "Links = 0\r\n"
+    "Rechts = 50\r\n"
+    "RandLinks = 500\r\n"
+    "RandRechts = 200\r\n"
+    "RandOben = 200\r\n"
+    "RandUnten = 400\r\n"
+    "FarbeAchsenkreuz = schwarz\r\n"
+    "FarbeGitternetz = hellgrau\r\n"
+    "FarbeHintergrund = cc-anzeige1\r\n"
+    "MaßstabX = 10\r\n"
+    "MaßstabY = 20\r\n"
+    "SkalenteilX = 1\r\n"
+    "SkalenteilY = 5\r\n"
+    "UrsprungX = 0\r\n"
+    "UrsprungY = 0\r\n"
+    "AchsenPositionX = 0\r\n"
+    "AchsenPositionY = 0\r\n"
+    "Datenreihe = 1;2;rot;Auto;Auto;t;s;x;x\r\n"
+    "\r\n"
+    "[Modell]\r\n"
+    "Oben = 10\r\n"
+    "Unten = 60\r\n"
+    "Links = 50\r\n"
+    "Rechts = 100\r\n"
+    "BezugsObjekt = Auto\r\n"
+    "FarbeHintergrund = weiß\r\n"
+    "Genauigkeit = 0,001\r\n"
+    "Modellstruktur = 1\r\n"
+    "Untertitel = 2\r\n"
+    "\r\n"
+    "[Pfeil]\r\n"
+    "Oben = 60\r\n"
+    "Unten = 70\r\n"
+    "Links = 50\r\n"
+    "Rechts = 60\r\n"
+    "Bezug = Auto;v;x\r\n"
+    "Farbe = signalrot\r\n"
+    "Beschriftung = @\r\n"
+    "Ausrichtung = rechts\r\n"
+    "Breitenanpassung = 1\r\n"
+    "\r\n"
+    "[Simulation]\r\n"
+    "Oben = 70\r\n"
+    "Unten = 100\r\n"
+    "Links = 50\r\n"
+    "Rechts = 100\r\n"
+    "FarbeHintergrund = himmelblau\r\n"
+    "AktuelleKamera = 1\r\n"
+    "Vektor = Auto;v;0,2;1;0;0;0,5;255;0;0\r\n"
+    "\r\n"
+    "[Flussdiagramm]\r\n"
+    "Oben = 0\r\n"
+    "Unten = 10\r\n"
+    "Links = 50\r\n"
+    "Rechts = 100\r\n"
+    "BezugEingang1 = Auto;v;x\r\n"
+    "BezugEingang2 = Auto;a;x\r\n"
+    "BezugAusgang1 = Auto;s;Betrag\r\n"
+    "BezugAusgang2 = ;;\r\n"
+    "FarbeHintergrund = weiß\r\n"
+    "PfeilFarbe1 = rot\r\n"
+    "PfeilFarbe2 = 255\r\n"
+    "WandlerTitel = Motor\r\n"
+    "Nachkommastellen = 1\r\n"
+    "\r\n"
+    "[Regler]\r\n"
+    "Oben = 0\r\n"
+    "Unten = 5\r\n"
+    "Links = 0\r\n"
+    "Rechts = 5\r\n"
+    "Bezug = Auto;b;x\r\n"
+    "Minimum = -10\r\n"
+    "Maximum = 0\r\n"
+    "Ausrichtung = senkrecht\r\n"
+    "\r\n"
+    "[Schalter]\r\n"
+    "Oben = 5\r\n"
+    "Unten = 10\r\n"
+    "Links = 0\r\n"
+    "Rechts = 5\r\n"
+    "Bezug = Auto;Bremse;x\r\n"
+    "Beschriftung = Bremsen\r\n"
+    "Wert = 1\r\n"
+    "\r\n"
+    "[Steuerung]\r\n"
+    "Oben = 10\r\n"
+    "Unten = 20\r\n"
+    "Links = 0\r\n"
+    "Rechts = 5\r\n"
+    "BezugX = Auto;Lenkung;x\r\n"
+    "BezugY = Auto;Gas;x\r\n"
+    "BezugZ = ;;\r\n"
+    "\r\n"
+    "[Tacho]\r\n"
+    "Oben = 20\r\n"
+    "Unten = 30\r\n"
+    "Links = 0\r\n"
+    "Rechts = 5\r\n"
+    "Bezug = Auto;v;Betrag\r\n"
+    "Minimum = 0\r\n"
+    "Maximum = 200\r\n"
+    "\r\n"
+    "[Ausgabe]\r\n"
+    "Oben = 30\r\n"
+    "Unten = 35\r\n"
+    "Links = 0\r\n"
+    "Rechts = 5\r\n"
+    "Bezug = Auto;s;x\r\n"
+    "Nachkommastellen = 2\r\n"
+    "Wertanpassung = 1\r\n"
+    "\r\n"
+    "[Uhr]\r\n"
+    "Oben = 35\r\n"
+    "Unten = 40\r\n"
+    "Links = 0\r\n"
+    "Rechts = 5\r\n"
+    "\r\n"
+    "'OBJEKTE\r\n"
+    "\r\n"
+    "(Objekt)\r\n"
+    "ObjektName = Auto\r\n"
+    "ModellName = Bremsen\r\n"
+    "ZeichnungsName = Kiste\r\n"
+    "GrößePosition = s\r\n"
+    "GrößeRichtung = Richtung\r\n"
+    "GrößeDrehwinkel = Drehwinkel\r\n"
+    "GrößeAusdehnung = \r\n"
+    "Farbe = 200;0;0\r\n"
+    "<v> = 20;0;0;;;\r\n"
+    "<Weg> = 0;0;0;Haus;Fest;Ort\r\n"
+    "\r\n"
+    "(Lichtquelle)\r\n"
+    "Position = 0;10;-10\r\n"
+    "Richtung = 0;-1;1\r\n"
+    "Abstrahlwinkel = 0\r\n"
+    "Helligkeit = 0,8\r\n"
+    "Farbe = 255;255;255\r\n"
+    "\r\n"
+    "(Kamera)\r\n"
+    "PositionsModus = Absolute Position\r\n"
+    "Position = 0;5;-30\r\n"
+    "RichtungsModus = Auf Objekt gerichtet\r\n"
+    "Richtung = 0;0;1\r\n"
+    "BezugsObjekt = Auto\r\n"
+    "DrehWinkel = 0\r\n"
+    "Zoom = 1,5\r\n"
+    "\r\n"
+    "'ZEICHNUNGEN\r\n"
+    "\r\n"
+    "|Kiste|\r\n"
+    "'Die Karosserie\r\n"
+    "Quader = -2;0;-1;2;1,5;1\r\n"
+    "\r\n"
+    "'MODELLE\r\n"
+    "\r\n"
+    "*Bremsen*\r\n"
+    "Zustand = s;Weg;m;1;0\r\n"
+    "Änderung = s = v\r\n"
+    "\r\n"
+    "'TABELLEN\r\n"
+    "\r\n"
+    "%Reibwerte%\r\n"
+    "Zeile = 0;0,8\r\n"
+    "Zeile = 1;0,5\r\n";
+
+} // namespace
+
+TEST_F(KonfigurationDatei, GeschriebeneDateiKommtGleichZurück)
+{
+    schreibenBytes(pfad(), vollständig);
+    QString ergebnis;
+    const QByteArray erstes = öffnenUndSpeichern(&ergebnis);
+    EXPECT_EQ(ergebnis, QStringLiteral("0")) << FehlerErgebnis().toStdString();
+    EXPECT_EQ(QString::fromUtf8(erstes), QString::fromUtf8(vollständig));
+    EXPECT_EQ(öffnenUndSpeichern(&ergebnis), erstes);
+    EXPECT_EQ(ergebnis, QStringLiteral("0"));
+}
+
+TEST_F(KonfigurationDatei, ÖffnenRuftDieSchritteDanachInDieserFolge)
+{
+    schreibenBytes(pfad(), "Rand = 1\n(Objekt)\n");
+    TestZiel ziel;
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+    EXPECT_EQ(ziel.ablauf,
+              QStringList({"AllesZurücksetzen", "Anlegen Objekt", "ModelleNeuEinlesen",
+                           "DateiWerteAnwenden", "ModelleNeuEinlesen", "DateiWerteAnwenden",
+                           "ReferenzenBestücken", "Zeichnungen", "Menüs", "Anordnen",
+                           "Aktualisieren", "Zeit"}));
+    EXPECT_EQ(ziel.beschriftungen.first(), QStringLiteral("Kinemora - Test (Datei wird geöffnet)"));
+    EXPECT_TRUE(ziel.beschriftungen.contains(QStringLiteral("Kinemora - Test (Datei wird geöffnet - 25%)")));
+    EXPECT_TRUE(ziel.beschriftungen.contains(QStringLiteral("Kinemora - Test (Datei wird geöffnet - 100%)")));
+    EXPECT_EQ(ziel.beschriftungen.last(), QStringLiteral("Kinemora - Test"));
+}
+
+TEST_F(KonfigurationDatei, FortschrittRundetHalbeZurGeradenZahl)
+{
+    TestZiel ziel;
+    zurücksetzen();
+    FortschrittAnzeigen(ziel, 2, 25);
+    FortschrittAnzeigen(ziel, 1, 125.0 / 2);
+    FortschrittAnzeigen(ziel, 3, 10);
+    EXPECT_EQ(ziel.beschriftungen, QStringList({"Kinemora - Test (Datei wird geöffnet - 62%)",
+                                                "Kinemora - Test (Datei wird geöffnet - 31%)"}));
+}
+
+TEST_F(KonfigurationDatei, NichtInterpretierteZeilenMitNummerUndAnzahl)
+{
+    schreibenBytes(pfad(), "'KINEMORA\r\nRand = 1\r\nUnsinn\r\n[Konsole]\r\n#V\r\nFarbe = 3");
+    TestZiel ziel;
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("2"));
+    EXPECT_EQ(FehlerErgebnis(), QStringLiteral("(3/6) Unsinn\n(6/6) Farbe = 3\n"));
+}
+
+TEST_F(KonfigurationDatei, LeereUndFehlendeDatei)
+{
+    TestZiel ziel;
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("-1"));
+    schreibenBytes(pfad(), "");
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+    EXPECT_EQ(ziel.beschriftungen.last(), QStringLiteral("Kinemora - Test"));
+    EXPECT_EQ(FehlerErgebnis(), QString());
+}
+
+TEST_F(KonfigurationDatei, KopfUndAbschnitteAlleinÄndernNichts)
+{
+    schreibenBytes(pfad(), "'--------------------\n'KINEMORA\n'--------------------\n\n'ALLGEMEIN\n\n"
+                           "'ELEMENTE STANDARDBEREICH\n\n'ELEMENTE BENUTZERBEREICH\n\n'OBJEKTE\n\n"
+                           "'ZEICHNUNGEN\n\n'MODELLE\n\n'TABELLEN\n");
+    TestZiel ziel;
+    ziel.allgemein[Allgemein::AktuelleVariante] = QStringLiteral("Vorher");
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+    EXPECT_EQ(ziel.allgemein[Allgemein::AktuelleVariante], QVariant("Vorher"));
+    EXPECT_TRUE(ziel.elemente.isEmpty());
+}
+
+TEST_F(KonfigurationDatei, LeereWerkbankSchreibtJedenAbschnitt)
+{
+    TestZiel ziel;
+    QString text;
+    ASSERT_TRUE(KonfigurationsText(ziel, text));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("'--------------------\r\n'KINEMORA\r\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n\r\n'MODELLE\r\n\r\n'TABELLEN\r\n")));
+    for (const char* marke : {"'ALLGEMEIN", "'ELEMENTE STANDARDBEREICH", "'ELEMENTE BENUTZERBEREICH",
+                              "'OBJEKTE", "'ZEICHNUNGEN"})
+        EXPECT_TRUE(text.contains(QLatin1String(marke))) << marke;
+}
+
+TEST_F(KonfigurationDatei, VerstreuteTabellenzeilenWerdenEinBlock)
+{
+    TestZiel ziel;
+    ziel.tabellen = {{"A", "Zeile", "1;1"}, {"B", "Zeile", "2;2"}, {"A", "Zeile", "3;3"}};
+    ziel.modelle = {{"M", "Zustand", "x"}, {"N", "Zustand", "y"}, {"M", "Parameter", "p"}};
+    QString text;
+    ASSERT_TRUE(KonfigurationsText(ziel, text));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("'MODELLE\r\n\r\n*M*\r\nZustand = x\r\nParameter = p\r\n"
+                                             "\r\n*N*\r\nZustand = y\r\n\r\n'TABELLEN\r\n\r\n"
+                                             "%A%\r\nZeile = 1;1\r\nZeile = 3;3\r\n\r\n%B%\r\n"
+                                             "Zeile = 2;2\r\n")));
+}
+
+TEST_F(KonfigurationDatei, EingabeDesStandardbereichsOhneBezug)
+{
+    TestZiel ziel;
+    ziel.elementErzeugen(QStringLiteral("Eingabe"), 1);
+    ziel.elemente[0].werte[QStringLiteral("BezugAbfragen")] = QStringLiteral("A;b;x");
+    QString text;
+    ASSERT_TRUE(KonfigurationsText(ziel, text));
+    EXPECT_FALSE(text.contains(QStringLiteral("Bezug")));
+    EXPECT_TRUE(text.contains(QStringLiteral("{Eingabe}\r\nNachkommastellen = \r\n")));
+}
+
+TEST_F(KonfigurationDatei, SicherungHältDenVorigenStand)
+{
+    schreibenBytes(pfad(), "alt\r\n");
+    TestZiel ziel;
+    ASSERT_TRUE(KonfigurationsDateiSpeichern(ziel));
+    const QByteArray erstes = lesenBytes(pfad());
+    EXPECT_EQ(lesenBytes(pfad() + ".bak"), QByteArray("alt\r\n"));
+    ziel.allgemein[Allgemein::Rand] = 99.0;
+    ASSERT_TRUE(KonfigurationsDateiSpeichern(ziel));
+    EXPECT_EQ(lesenBytes(pfad() + ".bak"), erstes);
+    EXPECT_TRUE(lesenBytes(pfad()).contains("Rand = 99\r\n"));
+    EXPECT_TRUE(ziel.fehler.isEmpty());
+}
+
+TEST_F(KonfigurationDatei, MisslungenesSpeichernLässtDieAlteDatei)
+{
+    schreibenBytes(pfad(), "alt\r\n");
+    TestZiel ziel;
+    ziel.elementErzeugen(QStringLiteral("Regler"), 0);
+    ziel.fehlendesMember = QStringLiteral("Max");
+    EXPECT_FALSE(KonfigurationsDateiSpeichern(ziel));
+    EXPECT_EQ(lesenBytes(pfad()), QByteArray("alt\r\n"));
+    EXPECT_EQ(ziel.fehler, QStringList({"Die Datei Test.kmr konnte nicht gespeichert werden."}));
+    EXPECT_EQ(ziel.beschriftungen.last(), QStringLiteral("Kinemora - Test"));
+}
+
+TEST_F(KonfigurationDatei, EintragOhneSteuerelementBehältArtUndKasten)
+{
+    TestZiel ziel;
+    ziel.elementErzeugen(QStringLiteral("Regler"), 0);
+    ziel.elemente[0].steuerelement = false;
+    ziel.elemente[0].kante[1] = 50;
+    ziel.fehlendesMember = QStringLiteral("Max");
+    QString text;
+    ASSERT_TRUE(KonfigurationsText(ziel, text));
+    EXPECT_TRUE(text.contains(QStringLiteral("[Regler]\r\nOben = 0\r\nUnten = 50\r\nLinks = 0\r\n"
+                                             "Rechts = 0\r\n\r\n'OBJEKTE")));
+}
+
+TEST_F(KonfigurationDatei, NichtBeschreibbaresZielLässtDieAlteDatei)
+{
+    schreibenBytes(pfad(), "alt\r\n");
+    // The file's name is taken by a folder: nothing can be written there.
+    mDefinitionen::AktuelleDatei = QStringLiteral("Ordner.kmr");
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Ordner.kmr/inhalt")));
+    TestZiel ziel;
+    EXPECT_FALSE(KonfigurationsDateiSpeichern(ziel));
+    EXPECT_EQ(ziel.fehler, QStringList({"Die Datei Ordner.kmr konnte nicht gespeichert werden."}));
+    EXPECT_TRUE(QDir(pfad()).exists(QStringLiteral("inhalt")));
+
+    // A folder that does not let anyone write in it keeps the old file.
+    mDefinitionen::AktuelleDatei = QStringLiteral("Test.kmr");
+    QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(ordner.path() + QStringLiteral("/probe"));
+    const bool beschreibbar = probe.open(QIODevice::WriteOnly);
+    if (!beschreibbar) {
+        EXPECT_FALSE(KonfigurationsDateiSpeichern(ziel));
+        EXPECT_EQ(lesenBytes(pfad()), QByteArray("alt\r\n"));
+    }
+    QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner);
+}
+
+TEST_F(KonfigurationDatei, PunktImNamenBleibtErhalten)
+{
+    mDefinitionen::AktuelleDatei = dateiNamen(QStringLiteral("/x/X.neu.kmr")).datei;
+    TestZiel ziel;
+    ASSERT_TRUE(KonfigurationsDateiSpeichern(ziel));
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("X.neu.kmr"))));
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+}
+
+TEST_F(KonfigurationDatei, SchrittweitenUndWahrheitswerteÜberstehenDenKreislauf)
+{
+    TestZiel ziel;
+    ziel.elementErzeugen(QStringLiteral("Eingabe"), 0);
+    ziel.elementSetzen(QStringLiteral("Intervall"), {0.05});
+    ziel.elementErzeugen(QStringLiteral("Eingabe"), 0);
+    ziel.elementSetzen(QStringLiteral("Multiplikator"), {1.2});
+    ziel.elementErzeugen(QStringLiteral("Modell"), 0);
+    ziel.elementSetzen(QStringLiteral("BaumZeigen"), {true});
+    ziel.elementErzeugen(QStringLiteral("Pfeil"), 0);
+    ziel.elementSetzen(QStringLiteral("Beschriftung"), {QStringLiteral("@")});
+    ASSERT_TRUE(KonfigurationsDateiSpeichern(ziel));
+
+    TestZiel zurück;
+    EXPECT_EQ(KonfigurationsDateiÖffnen(zurück), QStringLiteral("0"));
+    ASSERT_EQ(zurück.elemente.size(), 4);
+    EXPECT_EQ(zurück.elemente[0].werte["Intervall"], QVariant(0.05));
+    EXPECT_EQ(zurück.elemente[0].werte["Multiplikator"], QVariant(1.0));
+    EXPECT_EQ(zurück.elemente[1].werte["Intervall"], QVariant(0.0));
+    EXPECT_EQ(zurück.elemente[1].werte["Multiplikator"], QVariant(1.2));
+    EXPECT_EQ(zurück.elemente[2].werte["BaumZeigen"], QVariant(true));
+    EXPECT_EQ(zurück.elemente[3].werte["Beschriftung"], QVariant("@"));
+}
+
+TEST_F(KonfigurationDatei, AlteDateiInWindows1252)
+{
+    schreibenBytes(pfad(), QByteArray("Schriftart = Gr\xF6\xDF" "e\r\n(Objekt)\r\nName = \x80uro\r\n"));
+    TestZiel ziel;
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+    EXPECT_EQ(ziel.allgemein[Allgemein::Schriftart], QVariant(QStringLiteral("Größe")));
+    EXPECT_EQ(ziel.objekte[0].felder[ObjektFeld::Name], QVariant(QStringLiteral("€uro")));
+}
+
+TEST_F(KonfigurationDatei, UnsinnigeUndLangeDateienWerdenGelesen)
+{
+    QByteArray bytes = "Rand = 1E308\r\nSchriftgröße = -1E308\r\n[Diagramm]\r\nMaßstabX = 0\r\n"
+                       "SkalenteilY = -1\r\nDatenreihe = 1E99;1E999;;;\r\n(\r\n*\r\n|\r\n%\r\n"
+                       "(Objekt)\r\nFarbe = 1E300;-1E300;x\r\n<v> = 1E999;0;0;;;\r\n";
+    for (int i = 0; i < 100000; ++i)
+        bytes += "Zeile ohne Sinn\r\n";
+    schreibenBytes(pfad(), bytes);
+    TestZiel ziel;
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("100004"));
+    EXPECT_TRUE(FehlerErgebnis().startsWith(QStringLiteral("(7/100013) (\n(8/100013) *\n")));
+    ASSERT_EQ(ziel.elemente.size(), 1);
+    EXPECT_TRUE(ziel.elemente[0].werte.isEmpty());
+    EXPECT_TRUE(ziel.elemente[0].datenreihen.isEmpty());
+    EXPECT_EQ(ziel.allgemein[Allgemein::Rand], QVariant(1e308));
+    EXPECT_TRUE(ziel.objekte[0].individuell.isEmpty());
+}
+
+TEST_F(KonfigurationDatei, BeispielkonfigurationWirdVollständigGelesen)
+{
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    TestZiel ziel;
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("0")) << FehlerErgebnis().toStdString();
+    EXPECT_EQ(ziel.objekte.size(), 1);
+    EXPECT_FALSE(ziel.modelle.isEmpty());
+
+    // Saved elsewhere and read again it gives the same file.
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(KonfigurationsDateiSpeichern(ziel));
+    const QByteArray erstes = lesenBytes(pfad());
+    QString ergebnis;
+    EXPECT_EQ(öffnenUndSpeichern(&ergebnis), erstes);
+    EXPECT_EQ(ergebnis, QStringLiteral("0"));
+}
