@@ -111,7 +111,8 @@ void ObjektEntfernen(short Nummer)
     const int l = AnzahlLichtquellen();
     const int c = AnzahlKameras();
     if (Nummer >= 1 && Nummer <= m) {
-        Objekte[static_cast<std::size_t>(Nummer - 1)] = std::move(Objekte.back());
+        if (Nummer < m)
+            Objekte[static_cast<std::size_t>(Nummer - 1)].swap(Objekte.back());
         Objekte.pop_back();
     } else if (Nummer > m && Nummer <= m + l) {
         Lichtquellen[static_cast<std::size_t>(Nummer - m - 1)] = Lichtquellen.back();
