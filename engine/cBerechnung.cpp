@@ -95,7 +95,11 @@ void cBerechnung::ModellNeuEinlesen()
                      QStringLiteral("konnte nicht verarbeitet werden"));
         return;
     }
-    ++Zyklustiefe_;
+    struct Tiefe {
+        int& zähler;
+        explicit Tiefe(int& z) : zähler(z) { ++zähler; }
+        ~Tiefe() { --zähler; }
+    } tiefe(Zyklustiefe_);
     for (int wiederholung = 1;; ++wiederholung) {
         AnzahlAblaufpositionen_ = 0;
         Fehlerliste_.clear();
@@ -118,7 +122,6 @@ void cBerechnung::ModellNeuEinlesen()
             break;
         }
     }
-    --Zyklustiefe_;
 }
 
 void cBerechnung::ModellEinlesenUndPrüfen()
