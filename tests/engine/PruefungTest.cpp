@@ -158,3 +158,24 @@ TEST_F(Pruefung, NichtZuordenbareVerwendungEndetUndWirdGemeldet)
 }
 
 } // namespace
+
+namespace {
+
+// Every missing assignment starts a nested cycle; a formula with many uses still ends with all
+// of them.
+TEST_F(Pruefung, VieleFehlendeZuordnungen)
+{
+    QStringList summanden;
+    for (int i = 1; i <= 12; ++i) {
+        z("Parameter", QStringLiteral("P%1; p%1; ; 1; Skalar; ; %1").arg(i));
+        summanden << QStringLiteral("p%1").arg(i);
+    }
+    z("Zwischengröße", "Summe; f; Formel; " + summanden.join('+') + "; ; ; ; 1; Skalar");
+    laden();
+    EXPECT_EQ(b.AnzahlFehler(), 0) << b.FehlerGesamt().toStdString();
+    EXPECT_EQ(speicher().filter(QStringLiteral("|Zuordnung|")).size(), 12);
+    schritte("Euler-Cauchy", 1, 0.0);
+    EXPECT_EQ(g("f").x(), 78.0);
+}
+
+} // namespace
