@@ -60,11 +60,6 @@ double CDbl(const QString& text, bool* ok)
         QLocale locale = programmLocale();
         locale.setNumberOptions(QLocale::RejectGroupSeparator);
         wert = locale.toDouble(t, &gut);
-        if (!gut) {
-            QLocale c = QLocale::c();
-            c.setNumberOptions(QLocale::RejectGroupSeparator);
-            wert = c.toDouble(t, &gut);
-        }
     }
     if (!gut || !std::isfinite(wert)) {
         gut = false;

@@ -14,8 +14,8 @@ QChar dezimalZeichen();
 // decimal separator; exponent form ("1E+15", "1,5E-07") below 1E-4 and from 1E15 on.
 QString CStr(double wert);
 
-// Locale-aware text -> number. Accepts the locale's decimal separator (and a point as a
-// fallback), a sign, an exponent and surrounding blanks. ok tells whether the text was a number;
+// Locale-aware text -> number. Accepts the locale's decimal separator, a sign, an exponent and
+// surrounding blanks; under a German locale "3.5" is not a number. ok tells whether the text was a number;
 // a text that is not a number gives 0.
 double CDbl(const QString& text, bool* ok = nullptr);
 

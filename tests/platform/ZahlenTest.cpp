@@ -29,7 +29,7 @@ TEST(Zahlen, CStrMitAndererLocale)
 TEST(Zahlen, CDbl)
 {
     const struct { const char* text; double wert; bool ok; } fälle[] = {
-        {"1,5", 1.5, true}, {" -2,5 ", -2.5, true}, {"1,5E+03", 1500.0, true}, {"1.5", 1.5, true},
+        {"1,5", 1.5, true}, {" -2,5 ", -2.5, true}, {"1,5E+03", 1500.0, true}, {"1.5", 0.0, false},
         {"36", 36.0, true}, {"", 0.0, false}, {"abc", 0.0, false}, {"1,2,3", 0.0, false},
         {"1e999", 0.0, false},
     };
