@@ -1,6 +1,7 @@
 #include "elements/Elementdienste.h"
 
 #include "engine/mBerechnung.h"
+#include "scene/mObjektraum.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mTastatur.h"
 
@@ -11,13 +12,26 @@ Dienste standardDienste()
     Dienste d;
     d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnung::FarbeAusText(text)); };
     d.FormelTextAufbereiten = &mBerechnung::FormelTextAufbereiten;
-    d.ObjektNummerErmitteln = [](const QString&) { return 0; };
-    d.AnzahlObjekte = [] { return 0; };
-    d.GrößenNummer = [](int, const QString&) { return 0; };
-    d.GrößenAbfrageN = [](int, int, const QString&) { return 0.0; };
-    d.NameN = [](int, int) { return QString(); };
-    d.EinheitN = [](int, int) { return QString(); };
-    d.ObjektWertZuweisen = [](const Bezug&, double) {};
+    // A number that is not an object's reads neutral values and writes nothing.
+    d.ObjektNummerErmitteln = [](const QString& name) { return int(mObjektraum::ObjektNummerErmitteln(name)); };
+    d.AnzahlObjekte = [] { return int(mObjektraum::AnzahlObjekte()); };
+    d.GrößenNummer = [](int objekt, const QString& größe) {
+        const cObjekt* o = mObjektraum::Objekt(objekt);
+        return o ? int(o->Berechnung.GrößenNummer(größe)) : 0;
+    };
+    d.GrößenAbfrageN = [](int objekt, int größe, const QString& teil) {
+        const cObjekt* o = mObjektraum::Objekt(objekt);
+        return o ? o->Berechnung.GrößenAbfrageN(static_cast<short>(größe), teil) : 0.0;
+    };
+    d.NameN = [](int objekt, int größe) {
+        const cObjekt* o = mObjektraum::Objekt(objekt);
+        return o ? o->Berechnung.NameN(static_cast<short>(größe)) : QString();
+    };
+    d.EinheitN = [](int objekt, int größe) {
+        const cObjekt* o = mObjektraum::Objekt(objekt);
+        return o ? o->Berechnung.EinheitN(static_cast<short>(größe)) : QString();
+    };
+    d.ObjektWertZuweisen = [](const Bezug& bezug, double wert) { mObjektraum::ObjektWertZuweisen(bezug, wert); };
     namespace A = mAblaufsteuerung;
     d.AnzeigeAktualisierenImStillstand = &A::AnzeigeAktualisierenImStillstand;
     d.AufnahmeStarten = &A::AufnahmeStarten;
