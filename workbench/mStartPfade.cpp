@@ -31,14 +31,13 @@ QString PfadDateiname(const QString& Pfad)
 {
     if (Pfad.isEmpty())
         return QString();
+    // The base name ends at the last point, so "Auto.neu.kmr" stays "Auto.neu" and is saved as
+    // itself rather than over "Auto.kmr".
     const qsizetype trenner = letzterTrenner(Pfad);
-    if (trenner < 0) {
-        const qsizetype punkt = Pfad.indexOf(u'.');
-        return punkt < 0 ? Pfad : Pfad.left(punkt);
-    }
-    const qsizetype punkt = Pfad.indexOf(u'.', trenner + 1);
-    const QString name = punkt < 0 ? Pfad.mid(trenner + 1) : Pfad.mid(trenner + 1, punkt - trenner - 1);
-    return name.trimmed();
+    const QString datei = Pfad.mid(trenner + 1);
+    const qsizetype punkt = datei.lastIndexOf(u'.');
+    const QString name = punkt < 0 ? datei : datei.left(punkt);
+    return trenner < 0 ? name : name.trimmed();
 }
 
 QString PfadEndung(const QString& Pfad, const QString& Vorgabe)

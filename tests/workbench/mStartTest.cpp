@@ -23,7 +23,7 @@ TEST(mStart, Pfade)
         {"C:\\Daten\\Bremsweg.kmr", "C:\\Daten", "Bremsweg", "kmr"},
         {"\"C:\\Daten\\Bremsweg.kmr\"", "C:\\Daten", "Bremsweg", "kmr"},
         {"C:\\Daten\\Test.txt", "C:\\Daten", "Test", "kmr"},
-        {"C:\\Daten\\Bremsweg.neu.kmr", "C:\\Daten", "Bremsweg", "kmr"},
+        {"C:\\Daten\\Bremsweg.neu.kmr", "C:\\Daten", "Bremsweg.neu", "kmr"},
         {"/home/lena/Kurve.kmr", "/home/lena", "Kurve", "kmr"},
         {"Kurve.kmr", "", "Kurve", "kmr"},
         {"C:\\Daten\\Ohne", "C:\\Daten", "Ohne", "kmr"},
