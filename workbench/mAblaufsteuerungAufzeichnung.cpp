@@ -271,18 +271,21 @@ void AufzeichnungLesen(bool Erneut)
     // gets there, so the step is shown at once.
     const double faktor = mDefinitionen::Zeitfaktor;
     double t = intern::uhr();
-    ZeitschrittWeite = (t - LetzteUhrzeit) * faktor;
-    double kandidat = ModellZeit + ZeitschrittWeite;
-    if (faktor > 0.0) {
-        while (kandidat < schrittZeit) {
-            intern::warten((schrittZeit - kandidat) / faktor);
-            t = intern::uhr();
-            ZeitschrittWeite = (t - LetzteUhrzeit) * faktor;
-            kandidat = ModellZeit + ZeitschrittWeite;
+    double kandidat = ModellZeit + (t - LetzteUhrzeit) * faktor;
+    if (kandidat < schrittZeit) {
+        const double ziel = LetzteUhrzeit + (schrittZeit - ModellZeit) / faktor;
+        if (faktor > 0.0 && std::isfinite(ziel)) {
+            // Waits below a microsecond are not worth another round.
+            while (ziel - t > 1e-6) {
+                intern::warten(ziel - t);
+                t = intern::uhr();
+            }
+            kandidat = std::max(ModellZeit + (t - LetzteUhrzeit) * faktor, schrittZeit);
+        } else {
+            kandidat = schrittZeit;
         }
-    } else if (kandidat < schrittZeit) {
-        kandidat = schrittZeit;
     }
+    ZeitschrittWeite = kandidat - ModellZeit;
     ModellZeit = kandidat;
     LetzteUhrzeit = t;
 }

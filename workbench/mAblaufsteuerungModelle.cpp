@@ -3,27 +3,58 @@
 
 namespace Applikation::mAblaufsteuerung::intern {
 
-int anzahlObjekte()
+namespace {
+
+int anzahlObjekteR()
 {
     return 0;
 }
 
-int anzahlGrößen(int)
+int anzahlGrößenR(int)
 {
     return 0;
 }
 
-void wertLesen(int, int, double& x, double& y, double& z)
+void wertLesenR(int, int, double& x, double& y, double& z)
 {
     x = y = z = 0.0;
 }
 
-void wertSetzen(int, int, double, double, double)
+void wertSetzenR(int, int, double, double, double)
 {
 }
 
-void objektZeitschritt(int, double)
+void zeitschrittR(int, double)
 {
+}
+
+double betragR(int, int)
+{
+    return 0.0;
+}
+
+Raumvektor wertNachNameR(int, const QString&)
+{
+    return {};
+}
+
+Lagenamen lageR(int)
+{
+    return {};
+}
+
+} // namespace
+
+Modellzugang registerzugang()
+{
+    return {anzahlObjekteR, anzahlGrößenR, wertLesenR, wertSetzenR,
+            zeitschrittR,   betragR,       wertNachNameR, lageR};
+}
+
+Modellzugang& modellzugang()
+{
+    static Modellzugang zugang = registerzugang();
+    return zugang;
 }
 
 void szeneAufbauen()
