@@ -1,3 +1,4 @@
 kinemora_test(tests_workbench
   workbench/AblaufsteuerungTest.cpp
+  workbench/AufzeichnungTest.cpp
 )
