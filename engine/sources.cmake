@@ -1,5 +1,28 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
+  engine/Formelcode.cpp
+  engine/cGroesse.cpp
+  engine/cGroesseTabelle.cpp
+  engine/cGroesseWinkel.cpp
+  engine/cAenderung.cpp
+  engine/cBerechnung.cpp
+  engine/cBerechnungZeilen.cpp
+  engine/cBerechnungFehler.cpp
+  engine/cBerechnungStubs.cpp
+  engine/cBerechnungAbfragen.cpp
+  engine/cBerechnungEigenschaftenGroessen.cpp
+  engine/cBerechnungEigenschaftenElemente.cpp
+  engine/cObjekt.cpp
+  engine/cBerechnungFormeln.cpp
+  engine/cBerechnungAuswertung.cpp
+  engine/cBerechnungZeitschritt.cpp
+  engine/cBerechnungSchreiben.cpp
+  engine/cBerechnungBearbeiten.cpp
+  engine/cBerechnungPruefung.cpp
+  engine/mBerechnungVektor.cpp
+  engine/mBerechnungEinheiten.cpp
+  engine/mBerechnungFarben.cpp
+  engine/mBerechnungTexte.cpp
 )
 list(APPEND UI_SOURCES
 )

@@ -1,19 +1,40 @@
 #include "platform/Texte.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace Plattform {
+
+namespace {
+constexpr char16_t scharfesS = 0x00DF;
+
+char16_t groß(QChar c)
+{
+    // toUpper would make "ß" into "SS" in a whole text; letter by letter it stays.
+    return c.unicode() == scharfesS ? scharfesS : c.toUpper().unicode();
+}
+
+bool wortTrenner(QChar c)
+{
+    switch (c.unicode()) {
+    case ' ': case '\t': case '\n': case '\v': case '\f': case '\r': case 0:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
 
 bool gleichOhneGroß(const QString& a, const QString& b)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && vergleicheOhneGroß(a, b) == 0;
 }
 
 QString UCase(const QString& text)
 {
-    // toUpper would turn "ß" into "SS" and change the length; names keep their length.
     QString ergebnis = text;
     for (QChar& c : ergebnis)
-        if (c != QChar(0x00DF))
-            c = c.toUpper();
+        c = QChar(groß(c));
     return ergebnis;
 }
 
@@ -24,12 +45,8 @@ QString ProperCase(const QString& text)
     QString ergebnis = text;
     bool wortAnfang = true;
     for (QChar& c : ergebnis) {
-        if (c.isLetterOrNumber() || c == '\'') {
-            c = wortAnfang ? (c == QChar(0x00DF) ? c : c.toUpper()) : c.toLower();
-            wortAnfang = false;
-        } else {
-            wortAnfang = true;
-        }
+        c = wortAnfang ? QChar(groß(c)) : c.toLower();
+        wortAnfang = wortTrenner(c);
     }
     return ergebnis;
 }
@@ -38,7 +55,28 @@ int vergleicheBinär(const QString& a, const QString& b) { return QString::compa
 
 int vergleicheOhneGroß(const QString& a, const QString& b)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive);
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = groß(a.at(i)), y = groß(b.at(i));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+void sortiereBinär(QStringList& texte)
+{
+    std::stable_sort(texte.begin(), texte.end(),
+                     [](const QString& a, const QString& b) { return vergleicheBinär(a, b) < 0; });
+}
+
+QList<int> sortierReihenfolge(const QStringList& texte)
+{
+    QList<int> reihenfolge(texte.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                     [&](int a, int b) { return vergleicheBinär(texte.at(a), texte.at(b)) < 0; });
+    return reihenfolge;
 }
 
 QString pfadNormal(const QString& pfad)

@@ -1,4 +1,5 @@
 list(APPEND PLATFORM_SOURCES
   platform/Zahlen.cpp
   platform/Texte.cpp
+  platform/Textdatei.cpp
 )

@@ -1,0 +1,94 @@
+#include "diagram/mTabellenRaum.h"
+
+#include "scene/mObjektraum.h"
+
+namespace Applikation::mTabellenRaum {
+
+namespace {
+
+std::vector<QString> namenInReihenfolge()
+{
+    std::vector<QString> namen;
+    for (const TabellenZeile& z : TabellenZeilen) {
+        bool neu = true;
+        for (const QString& n : namen)
+            if (n == z.Name) {
+                neu = false;
+                break;
+            }
+        if (neu)
+            namen.push_back(z.Name);
+    }
+    return namen;
+}
+
+} // namespace
+
+short TabellenZeilenAnzahl()
+{
+    return static_cast<short>(TabellenZeilen.size());
+}
+
+bool TabellenZeileHinzufügen(const QString& Name, const QString& Schlüssel, const QString& Wert)
+{
+    if (TabellenZeilen.size() >= static_cast<std::size_t>(MaxTabellenZeilen))
+        return false;
+    TabellenZeilen.push_back(TabellenZeile{Name, Schlüssel, Wert});
+    return true;
+}
+
+QString ListeTabellen()
+{
+    QString liste = QStringLiteral("<Leer>");
+    for (const QString& n : namenInReihenfolge())
+        liste += QLatin1Char(';') + n;
+    return mObjektraum::ListeSortieren(liste);
+}
+
+QString AnzahlTabellen()
+{
+    return QString::number(namenInReihenfolge().size());
+}
+
+QString TabellenName(int n)
+{
+    const std::vector<QString> namen = namenInReihenfolge();
+    if (n < 1 || n > static_cast<int>(namen.size()))
+        return QString();
+    return namen[static_cast<std::size_t>(n - 1)];
+}
+
+bool TabelleVorhanden(const QString& Name)
+{
+    for (const TabellenZeile& z : TabellenZeilen)
+        if (z.Name == Name)
+            return true;
+    return false;
+}
+
+void TabelleLöschen(const QString& Name)
+{
+    std::erase_if(TabellenZeilen, [&](const TabellenZeile& z) { return z.Name == Name; });
+}
+
+void TabellenLeeren()
+{
+    TabellenZeilen.clear();
+}
+
+QString FreierTabellenName(const QString& Grundname)
+{
+    for (int k = 1; k <= MaxTabellenZeilen; ++k) {
+        const QString kandidat = Grundname + QString::number(k);
+        if (!TabelleVorhanden(kandidat))
+            return kandidat;
+    }
+    return QString();
+}
+
+void zurücksetzen()
+{
+    TabellenLeeren();
+}
+
+} // namespace Applikation::mTabellenRaum

@@ -1,0 +1,60 @@
+#pragma once
+// The coded form of one formula, shared by quantities and rates of change: the compiler fills
+// the cells, ReihenfolgeFestlegen() derives the order in which the operators run, and the
+// evaluator walks that order. Storage is fixed (100 elements), so evaluation never allocates.
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <memory>
+
+namespace Applikation {
+
+// A cell of the coded form holds a number, a text, nothing (an invalid QVariant), or the null
+// value that marks an element the compiler did not recognise.
+QVariant Nullwert();
+bool istNullwert(const QVariant& zelle);
+
+class Formelcode {
+public:
+    static constexpr int MaxElemente = 100;
+    static constexpr int Spalten = 6;
+    static constexpr int ReihenfolgeSpalten = 3;
+
+    // Number of coded elements of the formula (at most 100).
+    short AnzahlElemente = 0;
+    // Number of operator elements; set by ReihenfolgeFestlegen().
+    short AnzahlOperationen = 0;
+
+    // Cell (element 1..100, column 1..6). An element number of 0 or less reads an empty cell;
+    // any other index outside the table sets *ok to false and reads an empty cell.
+    const QVariant& Codierung(int element, int spalte, bool* ok = nullptr) const;
+    // Writes a cell; false (and nothing written) for an index outside the table.
+    bool setCodierung(int element, int spalte, const QVariant& wert);
+
+    // Step 1..100, column 1..3. A step of 0 or less reads 0; any other index outside the table
+    // sets *ok to false and reads 0.
+    short Reihenfolge(int schritt, int spalte, bool* ok = nullptr) const;
+    bool setReihenfolge(int schritt, int spalte, short wert);
+
+    // Number of the element that holds the formula's result, as decimal text.
+    QString Endwert() const;
+    // Takes a text that must be a whole number within 16 bits; false (value kept) otherwise.
+    bool setEndwert(const QString& text);
+    // The same number without text work, for the evaluator's inner loop.
+    short EndwertNummer() const { return Endwert_; }
+    void setEndwertNummer(short nummer) { Endwert_ = nummer; }
+
+    // Computes Reihenfolge, AnzahlOperationen and Endwert from columns 2, 4 and 5.
+    void ReihenfolgeFestlegen();
+
+private:
+    // Created with the first written cell, so that a quantity without formula stays small.
+    std::unique_ptr<std::array<QVariant, MaxElemente * Spalten>> Codierung_;
+    short Reihenfolge_[MaxElemente][ReihenfolgeSpalten] = {};
+    short Endwert_ = 0;
+    // Working arrays of ReihenfolgeFestlegen, indices 0..101.
+    short ElementStatus_[MaxElemente + 2] = {};
+    short ElementTiefe_[MaxElemente + 2] = {};
+};
+
+} // namespace Applikation

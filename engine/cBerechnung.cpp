@@ -1,0 +1,320 @@
+// The engine's data and its reading cycle.
+#include "engine/cBerechnung.h"
+
+#include "modeleditor/mModellraum.h"
+
+#include <QHash>
+#include <algorithm>
+#include <utility>
+
+namespace Applikation {
+
+cBerechnung::cBerechnung() = default;
+cBerechnung::~cBerechnung() = default;
+
+cGröße* cBerechnung::größeNr(int k) const
+{
+    if (k < 1 || k > static_cast<int>(Größen_.size()))
+        return nullptr;
+    return Größen_[static_cast<std::size_t>(k - 1)].get();
+}
+
+cÄnderung* cBerechnung::änderungNr(int k) const
+{
+    if (k < 1 || k > static_cast<int>(Änderungen_.size()))
+        return nullptr;
+    return Änderungen_[static_cast<std::size_t>(k - 1)].get();
+}
+
+cZuordnung* cBerechnung::zuordnungNr(int k) const
+{
+    if (k < 1 || k > static_cast<int>(Zuordnungen_.size()))
+        return nullptr;
+    return Zuordnungen_[static_cast<std::size_t>(k - 1)].get();
+}
+
+cGröße* cBerechnung::neueGröße()
+{
+    if (Größen_.size() >= static_cast<std::size_t>(MaxAnzahl))
+        return nullptr;
+    Größen_.push_back(std::make_unique<cGröße>());
+    return Größen_.back().get();
+}
+
+cÄnderung* cBerechnung::neueÄnderung()
+{
+    if (Änderungen_.size() >= static_cast<std::size_t>(MaxAnzahl))
+        return nullptr;
+    Änderungen_.push_back(std::make_unique<cÄnderung>());
+    return Änderungen_.back().get();
+}
+
+cZuordnung* cBerechnung::neueZuordnung()
+{
+    if (Zuordnungen_.size() >= static_cast<std::size_t>(MaxAnzahl))
+        return nullptr;
+    Zuordnungen_.push_back(std::make_unique<cZuordnung>());
+    return Zuordnungen_.back().get();
+}
+
+void cBerechnung::MutterObjekteZuweisen(short Nummer)
+{
+    for (auto& g : Größen_)
+        g->MutterObjekt = Nummer;
+}
+
+namespace {
+
+// A cycle whose write-back does not remove the cause of a rewrite would run for ever; after
+// this many repetitions it ends with an error.
+constexpr int maxWiederholungen = 10;
+// Repairs run complete cycles inside a running one; deeper nesting than this is a fault.
+constexpr int maxZyklustiefe = 8;
+// A name held by very many elements of one sub-model is reported this many times at most.
+constexpr int maxMehrdeutigMeldungen = 1000;
+
+} // namespace
+
+void cBerechnung::ModellNeuEinlesen()
+{
+    if (Zyklustiefe_ >= maxZyklustiefe) {
+        FehlerMelden(QStringLiteral("Modell"), HauptModellName_,
+                     QStringLiteral("konnte nicht verarbeitet werden"));
+        return;
+    }
+    ++Zyklustiefe_;
+    for (int wiederholung = 1;; ++wiederholung) {
+        AnzahlAblaufpositionen_ = 0;
+        Fehlerliste_.clear();
+        const bool ohneModell = HauptModellName_.isEmpty();
+        ModellEinlesenUndPrüfen();
+        FormelnEinlesen(true);
+        Syntaxprüfung();
+        if (!NeuSchreibenNötig_)
+            break;
+        ModellNeuSchreiben(QString());
+        if (ohneModell) {
+            // Without a main model a pass reads nothing, so another repetition would find
+            // the same state again.
+            NeuSchreibenNötig_ = false;
+            break;
+        }
+        if (wiederholung >= maxWiederholungen) {
+            FehlerMelden(QStringLiteral("Modell"), HauptModellName_,
+                         QStringLiteral("konnte nicht fehlerfrei zurückgeschrieben werden"));
+            break;
+        }
+    }
+    --Zyklustiefe_;
+}
+
+void cBerechnung::ModellEinlesenUndPrüfen()
+{
+    if (HauptModellName_.isEmpty())
+        return;
+    NeuSchreibenNötig_ = false;
+    LinkEntfernenNötig_ = false;
+    ModellPaarVon_.clear();
+    ModellPaarNach_.clear();
+    TeilModelle_.assign(1, HauptModellName_);
+    Größen_.clear();
+    Änderungen_.clear();
+    Zuordnungen_.clear();
+    UngeleseneZeilen_.clear();
+
+    try {
+        for (std::size_t i = 0; i < TeilModelle_.size(); ++i) {
+            const QString name = TeilModelle_[i];
+            TeilModellEinlesen(name);
+        }
+        AktuellesTeilModell_ = TeilModelle_.front();
+        ModellBaumAufbauen();
+        ÄnderungenAuflösen();
+        ZuordnungenAuflösen();
+        EindeutigkeitPrüfen();
+        if (LinkEntfernenNötig_) {
+            ModellVerknüpfungEntfernen(QString());
+            NeuSchreibenNötig_ = true;
+        }
+    } catch (...) {
+        FehlerMelden(QStringLiteral("Modell"), HauptModellName_,
+                     QStringLiteral("konnte nicht verarbeitet werden"));
+    }
+}
+
+void cBerechnung::TeilModellEinlesen(const QString& wTeilModellName)
+{
+    if (wTeilModellName.isEmpty())
+        return;
+    const int n = mModellraum::AnzahlModellZeilen();
+    for (int i = 1; i <= n && i <= static_cast<int>(mModellraum::ModellZeilen.size()); ++i) {
+        const mModellraum::ModellZeile zeile = mModellraum::ModellZeilen[static_cast<std::size_t>(i - 1)];
+        if (zeile.Modell == wTeilModellName)
+            ModellZeileAuswerten(zeile.Art, zeile.Inhalt, static_cast<short>(i), wTeilModellName);
+    }
+}
+
+void cBerechnung::ModellBaumAufbauen()
+{
+    ModellBaumName_.assign(1, HauptModellName_);
+    ModellBaumTiefe_.assign(1, 1);
+    bool voll = false;
+    for (std::size_t k = 0; k < ModellPaarVon_.size() && !voll; ++k) {
+        const std::size_t b = ModellBaumName_.size();
+        for (std::size_t j = 0; j < b; ++j) {
+            if (ModellBaumName_[j] != ModellPaarVon_[k])
+                continue;
+            if (ModellBaumName_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
+                voll = true;
+                break;
+            }
+            ModellBaumName_.insert(ModellBaumName_.begin() + static_cast<std::ptrdiff_t>(j + 1),
+                                   ModellPaarNach_[k]);
+            ModellBaumTiefe_.insert(ModellBaumTiefe_.begin() + static_cast<std::ptrdiff_t>(j + 1),
+                                    static_cast<short>(ModellBaumTiefe_[j] + 1));
+        }
+    }
+    if (voll)
+        FehlerMelden(QStringLiteral("Modell"), HauptModellName_,
+                     QStringLiteral("hat zu viele Einträge im Modellbaum"));
+}
+
+void cBerechnung::ÄnderungenAuflösen()
+{
+    const int anzahl = AnzahlÄnderungen();
+    for (int c = 1; c <= anzahl; ++c) {
+        cÄnderung* rate = änderungNr(c);
+        const QString s = rate->ZustandsName;
+        if (s.isEmpty()) {
+            LöscheÄnderung(static_cast<short>(c));
+            NeuSchreibenNötig_ = true;
+        }
+        bool gefunden = false;
+        for (int q = 1; q <= AnzahlGrößen(); ++q) {
+            const cGröße* g = größeNr(q);
+            if ((s == g->Formelzeichen || s == g->Name) && rate->TeilModellName == g->TeilModellName) {
+                rate->Zustandsnummer = static_cast<short>(q);
+                gefunden = true;
+            }
+        }
+        if (gefunden) {
+            const cGröße* zustand = größeNr(rate->Zustandsnummer);
+            if (zustand && zustand->Typ != cGröße::Zustand)
+                FehlerMelden(QStringLiteral("Größe"), s,
+                             QStringLiteral("kann nicht durch eine Änderungsrate referenziert werden"));
+        } else {
+            LöscheÄnderung(static_cast<short>(c));
+            NeuSchreibenNötig_ = true;
+        }
+    }
+}
+
+void cBerechnung::ZuordnungenAuflösen()
+{
+    const int anzahl = AnzahlZuordnungen();
+    for (int d = 1; d <= anzahl; ++d) {
+        cZuordnung* zu = zuordnungNr(d);
+        const QString a = zu->GrößenNameStart;
+        const QString z = zu->GrößenNameZiel;
+        const QString t = zu->TeilModellName;
+        bool start = false;
+        bool ziel = false;
+        for (int q = 1; q <= AnzahlGrößen(); ++q) {
+            cGröße* g = größeNr(q);
+            if (t != g->TeilModellName)
+                continue;
+            if (a == g->Formelzeichen || a == g->Name) {
+                zu->GrößenNummerStart = static_cast<short>(q);
+                start = true;
+            }
+            if (z == g->VerweisName2 || z == g->VerweisName1 || z == g->ArgumentName2
+                || z == g->ArgumentName1 || z == g->Formelzeichen || z == g->Name) {
+                if (g->Typ == cGröße::Parameter)
+                    FehlerMelden(QStringLiteral("Parameter"), z,
+                                 QStringLiteral("kann nicht Ziel einer Zuordnung sein"), 1,
+                                 static_cast<short>(q));
+                zu->GrößenNummerZiel = static_cast<short>(q);
+                zu->GrößenArtZiel = 1;
+                ziel = true;
+            }
+        }
+        for (int r = 1; r <= AnzahlÄnderungen(); ++r) {
+            const cÄnderung* rate = änderungNr(r);
+            if ((z == rate->Formelzeichen || z == rate->Name) && t == rate->TeilModellName) {
+                zu->GrößenNummerZiel = static_cast<short>(r);
+                zu->GrößenArtZiel = 2;
+                ziel = true;
+            }
+        }
+        if (!start || !ziel) {
+            LöscheZuordnung(static_cast<short>(d));
+            NeuSchreibenNötig_ = true;
+        }
+    }
+}
+
+void cBerechnung::EindeutigkeitPrüfen()
+{
+    struct Eintrag {
+        const QString* Name;
+        const QString* Formelzeichen;
+        const QString* TeilModell;
+        bool* Mehrdeutig;
+    };
+    std::vector<Eintrag> liste;
+    liste.reserve(Größen_.size() + Änderungen_.size());
+    for (auto& g : Größen_)
+        liste.push_back({&g->Name, &g->Formelzeichen, &g->TeilModellName, &g->Mehrdeutig});
+    for (auto& a : Änderungen_)
+        liste.push_back({&a->Name, &a->Formelzeichen, &a->TeilModellName, &a->Mehrdeutig});
+
+    // Elements with equal sub-model and name (or symbol), in list order. Only the pairs
+    // within these groups need looking at.
+    using Schlüssel = std::pair<QString, QString>;
+    QHash<Schlüssel, std::vector<int>> nachName;
+    QHash<Schlüssel, std::vector<int>> nachZeichen;
+    for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
+        nachName[{*liste[i].TeilModell, *liste[i].Name}].push_back(i);
+        nachZeichen[{*liste[i].TeilModell, *liste[i].Formelzeichen}].push_back(i);
+    }
+    QHash<QString, int> meldungen;
+    const auto melden = [&](const QString& bezeichnung) {
+        int& zahl = meldungen[bezeichnung];
+        if (zahl++ < maxMehrdeutigMeldungen)
+            FehlerMelden(QStringLiteral("Bezeichnung"), bezeichnung,
+                         QStringLiteral("ist nicht eindeutig"));
+    };
+    for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
+        const std::vector<int>& gleicherName = nachName[{*liste[i].TeilModell, *liste[i].Name}];
+        const std::vector<int>& gleichesZeichen =
+            nachZeichen[{*liste[i].TeilModell, *liste[i].Formelzeichen}];
+        if (gleicherName.size() < 2 && gleichesZeichen.size() < 2)
+            continue;
+        // Walk the partners l > i of both groups in ascending order, as a pairwise test would.
+        auto n = std::upper_bound(gleicherName.begin(), gleicherName.end(), i);
+        auto z = std::upper_bound(gleichesZeichen.begin(), gleichesZeichen.end(), i);
+        while (n != gleicherName.end() || z != gleichesZeichen.end()) {
+            int l = 0;
+            if (z == gleichesZeichen.end() || (n != gleicherName.end() && *n <= *z))
+                l = *n;
+            else
+                l = *z;
+            const bool nameGleich = n != gleicherName.end() && *n == l;
+            const bool zeichenGleich = z != gleichesZeichen.end() && *z == l;
+            if (nameGleich) {
+                *liste[i].Mehrdeutig = true;
+                *liste[l].Mehrdeutig = true;
+                melden(*liste[i].Name);
+                ++n;
+            }
+            if (zeichenGleich) {
+                *liste[i].Mehrdeutig = true;
+                *liste[l].Mehrdeutig = true;
+                melden(*liste[i].Formelzeichen);
+                ++z;
+            }
+        }
+    }
+}
+
+} // namespace Applikation

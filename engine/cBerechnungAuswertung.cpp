@@ -1,0 +1,402 @@
+// Formula evaluator: copies the coded elements of one formula into the working table, fetches
+// the operand values, runs the operators in their fixed order and leaves the result in a stage
+// copy of the quantity or rate. Nothing here allocates or looks up names: every operand is
+// reached by its number, every text is built only when an error is recorded.
+#include "engine/cBerechnung.h"
+
+#include "engine/mBerechnung.h"
+#include "platform/Zahlen.h"
+
+#include <cmath>
+
+namespace Applikation {
+
+namespace {
+
+// A whole number from a cell that holds a number; 0 for anything else.
+inline int ganzeZahl(const QVariant& zelle)
+{
+    bool ok = false;
+    const double wert = zelle.toDouble(&ok);
+    if (!ok || !std::isfinite(wert) || wert > 32767.0 || wert < -32768.0)
+        return 0;
+    return static_cast<int>(wert);
+}
+
+inline double zahl(const QVariant& zelle)
+{
+    bool ok = false;
+    const double wert = zelle.toDouble(&ok);
+    return ok ? wert : 0.0;
+}
+
+inline bool endlich(const Raumvektor& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+} // namespace
+
+Raumvektor cBerechnung::OperandWert(double Nummer, short Teil) const
+{
+    if (!(Nummer > 0.0) || Teil == -1)
+        return {Nummer, 0.0, 0.0};
+    const cGröße* g = größeNr(static_cast<int>(Plattform::rundeGerade(Nummer)));
+    if (!g)
+        return {};
+    switch (Teil) {
+    case 0:
+        if (g->istSkalar())
+            return {g->x(), 0.0, 0.0};
+        return {g->x(), g->y(), g->z()};
+    case 1: return {g->x(), 0.0, 0.0};
+    case 2: return {g->y(), 0.0, 0.0};
+    case 3: return {g->z(), 0.0, 0.0};
+    case 4: return {g->Betrag(), 0.0, 0.0};
+    case 5: {
+        const double b = g->Betrag();
+        if (b == 0.0)
+            return {1.0, 0.0, 0.0};
+        return {g->x() / b, g->y() / b, g->z() / b};
+    }
+    case 6: {
+        const double b = g->Betrag();
+        if (b == 0.0)
+            return {1.0, 0.0, 0.0};
+        return {g->z() / b, g->y() / b, -g->x() / b};
+    }
+    default:
+        return {};
+    }
+}
+
+bool cBerechnung::ArbeitstabelleFüllen(const Formelcode& code, const QString& Art, short Elementtyp,
+                                       short Elementnummer)
+{
+    const int n = code.AnzahlElemente;
+    if (n < 0 || n > Formelcode::MaxElemente)
+        return false;
+    for (int k = 0; k <= n + 1; ++k)
+        Arbeitstabelle_[k] = Arbeitszeile{};
+    for (int k = 1; k <= n; ++k) {
+        Arbeitszeile& zeile = Arbeitstabelle_[k];
+        zeile.Art = ganzeZahl(code.Codierung(k, 4));
+        const QVariant& klasse = code.Codierung(k, 1);
+        if (!klasse.isValid() || istNullwert(klasse))
+            continue;
+        switch (ganzeZahl(klasse)) {
+        case 2: {
+            const double nummer = zahl(code.Codierung(k, 2));
+            if (nummer > 0.0) {
+                const Raumvektor v = OperandWert(nummer, static_cast<short>(ganzeZahl(code.Codierung(k, 6))));
+                zeile.x = v.x;
+                zeile.y = v.y;
+                zeile.z = v.z;
+            } else {
+                FehlerMelden(Art, code.Codierung(k, 3).toString(), QStringLiteral("hat einen Fehler verursacht"),
+                             Elementtyp, Elementnummer);
+            }
+            break;
+        }
+        case 1:
+            zeile.x = zahl(code.Codierung(k, 2));
+            break;
+        case 0:
+            zeile.Operatorcode = zahl(code.Codierung(k, 2));
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+void cBerechnung::ReihenfolgeAbarbeiten(const Formelcode& code, const QString& Art, const QString& Name,
+                                        short Elementtyp, short Elementnummer)
+{
+    const int grenze = code.AnzahlElemente + 1;
+    const int schritte = code.AnzahlOperationen < Formelcode::MaxElemente ? code.AnzahlOperationen
+                                                                         : Formelcode::MaxElemente;
+    for (int s = 1; s <= schritte; ++s) {
+        const int p = code.Reihenfolge(s, 1);
+        const int l = code.Reihenfolge(s, 2);
+        const int r = code.Reihenfolge(s, 3);
+        // A step left over from a longer formula may name rows beyond this one; it is skipped.
+        if (p < 0 || p > grenze || l < 0 || l > grenze || r < 0 || r > grenze)
+            continue;
+        OperationAusführen(p, l, r, Art, Name, Elementtyp, Elementnummer);
+    }
+}
+
+void cBerechnung::OperationAusführen(int Position, int Links, int Rechts, const QString& Art, const QString& Name,
+                                     short Elementtyp, short Elementnummer)
+{
+    Arbeitszeile& P = Arbeitstabelle_[Position];
+    Arbeitszeile& L = Arbeitstabelle_[Links];
+    Arbeitszeile& R = Arbeitstabelle_[Rechts];
+    const double code = P.Operatorcode;
+    if (code < 1.0 || code > 15.0 || code != std::floor(code))
+        return;
+    const int a = 10 * L.Art + R.Art;
+    const Raumvektor lv{L.x, L.y, L.z};
+    const Raumvektor rv{R.x, R.y, R.z};
+
+    auto meldung = [&](const char16_t* text) {
+        FehlerMelden(Art, Name, QString::fromUtf16(text), Elementtyp, Elementnummer);
+    };
+    // An operator whose arithmetic fails ends at once: its row keeps kind 3, the operands stay.
+    auto rechenfehler = [&]() {
+        FehlerMelden(Art, Name, QStringLiteral("hat einen Fehler bei der Berechnung ausgelöst"), Elementtyp,
+                     Elementnummer);
+    };
+    auto vektor = [&](const Raumvektor& v) {
+        if (!endlich(v)) {
+            rechenfehler();
+            return false;
+        }
+        P.x = v.x;
+        P.y = v.y;
+        P.z = v.z;
+        P.Art = 1;
+        return true;
+    };
+    auto skalar = [&](double w) {
+        if (!std::isfinite(w)) {
+            rechenfehler();
+            return false;
+        }
+        P.x = w;
+        P.Art = 2;
+        return true;
+    };
+    auto beideVerbraucht = [&]() {
+        L.Art = 0;
+        R.Art = 0;
+    };
+
+    switch (static_cast<int>(code)) {
+    case 1:
+        if (a == 11) {
+            if (!vektor(mBerechnung::VektorSumme(lv, rv)))
+                return;
+        } else if (a == 22) {
+            if (!skalar(L.x + R.x))
+                return;
+        } else {
+            meldung(u"enthält eine Addition von Vektoren und Skalaren");
+        }
+        beideVerbraucht();
+        return;
+    case 2:
+        if (a == 1 || a == 31 || a == 41) {
+            if (!vektor(mBerechnung::VektorDifferenz(Nullvektor_, rv)))
+                return;
+        } else if (a == 2 || a == 32 || a == 42) {
+            if (!skalar(-R.x))
+                return;
+        } else if (a == 11) {
+            if (!vektor(mBerechnung::VektorDifferenz(lv, rv)))
+                return;
+        } else if (a == 22) {
+            if (!skalar(L.x - R.x))
+                return;
+        } else {
+            meldung(u"enthält eine Subtraktion von Vektoren und Skalaren");
+        }
+        beideVerbraucht();
+        return;
+    case 3:
+        if (a == 11) {
+            if (!skalar(mBerechnung::Skalarprodukt(lv, rv)))
+                return;
+        } else if (a == 12) {
+            if (!vektor(mBerechnung::VektorMalSkalar(lv, R.x)))
+                return;
+        } else if (a == 21) {
+            if (!vektor(mBerechnung::VektorMalSkalar(rv, L.x)))
+                return;
+        } else if (a == 22) {
+            if (!skalar(L.x * R.x))
+                return;
+        }
+        beideVerbraucht();
+        return;
+    case 4: {
+        const Raumvektor v = a == 11 ? mBerechnung::Kreuzprodukt(lv, rv) : Raumvektor{};
+        if (!vektor(v))
+            return;
+        beideVerbraucht();
+        return;
+    }
+    case 5:
+        if (a == 12) {
+            if (!vektor(mBerechnung::VektorDurchSkalar(lv, R.x)))
+                return;
+        } else if (a == 22) {
+            if (!skalar(R.x == 0.0 ? 0.0 : L.x / R.x))
+                return;
+        } else {
+            meldung(u"enthält eine Division durch einen Vektor");
+        }
+        beideVerbraucht();
+        return;
+    case 6:
+        if (a == 12) {
+            if (!skalar(mBerechnung::PotenzSumme(lv, R.x)))
+                return;
+        } else if (a == 22) {
+            // A negative base with a broken exponent has no real power.
+            if (L.x < 0.0 && R.x != std::floor(R.x)) {
+                rechenfehler();
+                return;
+            }
+            if (!skalar(std::pow(L.x, R.x)))
+                return;
+        } else {
+            meldung(u"weist einen Vektor im Exponenten auf");
+        }
+        beideVerbraucht();
+        return;
+    default:
+        break;
+    }
+
+    // Functions 7 to 15 take their right neighbour only.
+    const bool rSkalar = R.Art == 2;
+    switch (static_cast<int>(code)) {
+    case 7:
+        if (rSkalar) {
+            if (R.x < 0.0) {
+                rechenfehler();
+                return;
+            }
+            if (!skalar(std::sqrt(R.x)))
+                return;
+        } else {
+            meldung(u"enthält eine Wurzel aus einem Vektor");
+        }
+        break;
+    case 8:
+        if (R.Art == 1) {
+            if (!skalar(mBerechnung::VektorBetrag(rv)))
+                return;
+        } else if (rSkalar) {
+            if (!skalar(std::fabs(R.x)))
+                return;
+        } else {
+            meldung(u"enthält eine unzulässige Betragsbildung");
+        }
+        break;
+    case 9:
+        if (rSkalar) {
+            if (!skalar(std::sin(R.x)))
+                return;
+        } else {
+            meldung(u"enthält einen Sinus aus einem Vektor");
+        }
+        break;
+    case 10:
+        if (rSkalar) {
+            if (!skalar(std::cos(R.x)))
+                return;
+        } else {
+            meldung(u"enthält eine Cosinus aus einem Vektor");
+        }
+        break;
+    case 11:
+        if (rSkalar) {
+            if (!skalar(std::tan(R.x)))
+                return;
+        } else {
+            meldung(u"enthält eine Tangens aus einem Vektor");
+        }
+        break;
+    case 12:
+        if (rSkalar) {
+            if (!skalar(std::atan(R.x)))
+                return;
+        } else {
+            meldung(u"enthält eine Arcustangens aus einem Vektor");
+        }
+        break;
+    case 13:
+        if (rSkalar) {
+            if (!vektor({std::cos(R.x), 0.0, std::sin(R.x)}))
+                return;
+        } else {
+            meldung(u"enthält eine ungültige Winkelkonvertierung");
+        }
+        break;
+    case 14:
+        if (rSkalar) {
+            if (!vektor({std::cos(R.x), std::sin(R.x), 0.0}))
+                return;
+        } else {
+            meldung(u"enthält eine ungültige Winkelkonvertierung");
+        }
+        break;
+    case 15:
+        if (rSkalar) {
+            if (!skalar(R.x >= 0.0 ? R.x : 0.0))
+                return;
+        } else {
+            meldung(u"enthält eine Positivierung eines Vektors");
+        }
+        break;
+    default:
+        return;
+    }
+    R.Art = 0;
+}
+
+void cBerechnung::FormelBerechnen(short i, short n)
+{
+    cGröße* g = größeNr(i);
+    if (!g)
+        return;
+    const QString art = QStringLiteral("Zwischengröße");
+    if (!ArbeitstabelleFüllen(*g, QStringLiteral("Größe"), 1, i))
+        return;
+    ReihenfolgeAbarbeiten(*g, art, g->Name, 1, i);
+
+    const int h = g->EndwertNummer();
+    if (h < 0 || h > g->AnzahlElemente + 1)
+        return;
+    const Arbeitszeile& e = Arbeitstabelle_[h];
+    if (!g->istSkalar() && e.Art != 1)
+        FehlerMelden(art, g->Name,
+                     QStringLiteral("wurde als Vektor definiert, die Formel `") + g->Formel
+                         + QStringLiteral("´ ergibt aber ein Skalar"),
+                     1, i);
+    else if (g->istSkalar() && e.Art == 1)
+        FehlerMelden(art, g->Name,
+                     QStringLiteral("wurde als Skalar definiert, die Formel `") + g->Formel
+                         + QStringLiteral("´ ergibt aber einen Vektor"),
+                     1, i);
+    g->setKopieX(n, e.x);
+    if (e.Art == 1) {
+        g->setKopieY(n, e.y);
+        g->setKopieZ(n, e.z);
+    }
+}
+
+void cBerechnung::ÄnderungsrateBerechnen(short j, short n)
+{
+    cÄnderung* r = änderungNr(j);
+    if (!r)
+        return;
+    const QString art = QStringLiteral("Änderungsrate");
+    const int h = r->EndwertNummer();
+    if (!ArbeitstabelleFüllen(*r, art, 2, j) || h < 0 || h > r->AnzahlElemente + 1) {
+        FehlerMelden(art, r->Name, QStringLiteral("hat einen Fehler bei der Formelinterpretation verursacht"), 2, j);
+        return;
+    }
+    ReihenfolgeAbarbeiten(*r, art, r->Name, 2, j);
+    const Arbeitszeile& e = Arbeitstabelle_[h];
+    r->setKopieX(n, e.x);
+    r->setKopieY(n, e.y);
+    r->setKopieZ(n, e.z);
+    r->setKopieV(n, e.Art);
+}
+
+} // namespace Applikation

@@ -1,0 +1,375 @@
+// Model editing: new elements with unique default names, deletion marks, renamed references,
+// structural operations on sub-models (each ending in the edit cycle), per-object values kept
+// across a re-read, and the resolution of all reference quantities.
+#include "engine/cBerechnung.h"
+
+#include "modeleditor/mModellraum.h"
+#include "platform/Texte.h"
+
+#include <algorithm>
+
+namespace Applikation {
+
+namespace {
+
+enum class Elementart { Keine, Zustand, Parameter, Zwischengröße, Verzweigung, Referenz, Zuordnung, Rate };
+
+Elementart elementart(const QString& wort)
+{
+    const QString w = Plattform::LCase(wort);
+    if (w == u"zustandsgröße" || w == u"zustand")
+        return Elementart::Zustand;
+    if (w == u"exogenegröße" || w == u"exogene größe" || w == u"konstante" || w == u"parameter")
+        return Elementart::Parameter;
+    if (w == u"zwischengröße")
+        return Elementart::Zwischengröße;
+    if (w == u"verzweigung")
+        return Elementart::Verzweigung;
+    if (w == u"referenz")
+        return Elementart::Referenz;
+    if (w == u"zuordnung")
+        return Elementart::Zuordnung;
+    if (w == u"rate" || w == u"änderung" || w == u"änderungsrate")
+        return Elementart::Rate;
+    return Elementart::Keine;
+}
+
+void grenzenSetzen(cGröße& g)
+{
+    g.MinimumX = g.MinimumY = g.MinimumZ = -10000.0;
+    g.MaximumX = g.MaximumY = g.MaximumZ = 10000.0;
+}
+
+} // namespace
+
+// ---- Elements in memory ------------------------------------------------------------------
+
+std::optional<short> cBerechnung::NeuesElement(const QString& ElementArt)
+{
+    const Elementart art = elementart(ElementArt);
+    switch (art) {
+    case Elementart::Keine:
+        return std::nullopt;
+    case Elementart::Zuordnung: {
+        cZuordnung* z = neueZuordnung();
+        if (!z)
+            return std::nullopt;
+        z->TeilModellName = AktuellesTeilModell_;
+        return AnzahlZuordnungen();
+    }
+    case Elementart::Rate: {
+        cÄnderung* r = neueÄnderung();
+        if (!r)
+            return std::nullopt;
+        r->Name = EindeutigMachen(QStringLiteral("Änderungsrate"), true, false, QString());
+        r->Formelzeichen = EindeutigMachen(QStringLiteral("d"), false, true, QString());
+        r->Rate = QStringLiteral("0");
+        r->TeilModellName = AktuellesTeilModell_;
+        return AnzahlÄnderungen();
+    }
+    default:
+        break;
+    }
+
+    cGröße* g = neueGröße();
+    if (!g)
+        return std::nullopt;
+    QString name;
+    QString zeichen;
+    switch (art) {
+    case Elementart::Zustand:
+        g->Typ = cGröße::Zustand;
+        name = QStringLiteral("Zustandsgröße");
+        zeichen = QStringLiteral("zu");
+        break;
+    case Elementart::Parameter:
+        g->Typ = cGröße::Parameter;
+        name = QStringLiteral("Parameter");
+        zeichen = QStringLiteral("pa");
+        break;
+    case Elementart::Zwischengröße:
+        g->Typ = cGröße::Zwischengröße;
+        g->ZwischengrößenVariante = cGröße::VarianteFormel;
+        name = QStringLiteral("Zwischengröße");
+        zeichen = QStringLiteral("zw");
+        break;
+    case Elementart::Verzweigung:
+        g->Typ = cGröße::Verzweigung;
+        name = QStringLiteral("Verzweigung");
+        zeichen = QStringLiteral("vz");
+        break;
+    default:
+        g->Typ = cGröße::Zwischengröße;
+        g->ZwischengrößenVariante = cGröße::VarianteReferenz;
+        g->Vektoriell = cGröße::Unbekannt;
+        name = QStringLiteral("Referenz");
+        zeichen = QStringLiteral("ref");
+        break;
+    }
+    g->Name = EindeutigMachen(name, true, false, QString());
+    g->Formelzeichen = EindeutigMachen(zeichen, false, true, QString());
+
+    if (art != Elementart::Referenz) {
+        g->Einheit.clear();
+        g->SIFaktor = 1.0;
+        g->Vektoriell = cGröße::Skalar;
+        g->setX(0.0);
+    }
+    switch (art) {
+    case Elementart::Zustand:
+    case Elementart::Parameter:
+        g->Individuell = QStringLiteral("Allgemein");
+        grenzenSetzen(*g);
+        break;
+    case Elementart::Zwischengröße:
+        g->Formel = QStringLiteral("0");
+        break;
+    case Elementart::Verzweigung:
+        g->ArgumentName1 = QStringLiteral("0");
+        g->ArgumentName2 = QStringLiteral("0");
+        g->Vergleich = 0;
+        g->VerweisName1 = QStringLiteral("0");
+        g->VerweisName2 = QStringLiteral("0");
+        break;
+    default:
+        break;
+    }
+    g->TeilModellName = AktuellesTeilModell_;
+    return AnzahlGrößen();
+}
+
+QString cBerechnung::EindeutigMachen(const QString& Grundwort, bool MitName, bool MitFormelzeichen,
+                                     const QString& Ausschließen)
+{
+    for (int n = 1; n <= MaxAnzahl; ++n) {
+        const QString kandidat = Grundwort + QString::number(n);
+        if (kandidat == Ausschließen)
+            return kandidat;
+        bool vergeben = false;
+        for (const auto& g : Größen_)
+            if ((MitName && g->Name == kandidat) || (MitFormelzeichen && g->Formelzeichen == kandidat)) {
+                vergeben = true;
+                break;
+            }
+        for (std::size_t j = 0; !vergeben && j < Änderungen_.size(); ++j) {
+            const cÄnderung& r = *Änderungen_[j];
+            if ((MitName && r.Name == kandidat) || (MitFormelzeichen && r.Formelzeichen == kandidat))
+                vergeben = true;
+        }
+        if (!vergeben)
+            return kandidat;
+    }
+    // Every candidate up to the 16-bit limit is taken.
+    return QString();
+}
+
+void cBerechnung::LöscheGröße(short GrößenNummer)
+{
+    if (cGröße* g = größeNr(GrößenNummer))
+        g->Gelöscht = true;
+}
+
+void cBerechnung::LöscheÄnderung(short ÄnderungsNummer)
+{
+    if (cÄnderung* a = änderungNr(ÄnderungsNummer))
+        a->Gelöscht = true;
+}
+
+void cBerechnung::LöscheZuordnung(short ZuordnungsNummer)
+{
+    if (cZuordnung* z = zuordnungNr(ZuordnungsNummer))
+        z->Gelöscht = true;
+}
+
+void cBerechnung::ZuordnungenAktualisieren(const QString& NameVorher, const QString& NameNachher)
+{
+    if (NameVorher.isEmpty() || NameNachher.isEmpty())
+        return;
+    for (const auto& z : Zuordnungen_) {
+        if (z->GrößenNameStart == NameVorher)
+            z->GrößenNameStart = NameNachher;
+        if (z->GrößenNameZiel == NameVorher)
+            z->GrößenNameZiel = NameNachher;
+    }
+    for (const auto& r : Änderungen_)
+        if (r->ZustandsName == NameVorher)
+            r->ZustandsName = NameNachher;
+}
+
+// ---- Structural operations -----------------------------------------------------------------
+
+void cBerechnung::Bearbeitungszyklus()
+{
+    ModellNeuSchreiben();
+    IndividualWerteSichern(true, false);
+    ModellNeuEinlesen();
+    IndividualWerteZurücklesen(true);
+}
+
+void cBerechnung::TeilModellVerknüpfen(const QString& wTeilModellName)
+{
+    if (ModellPaarVon_.size() < static_cast<std::size_t>(MaxAnzahl)) {
+        ModellPaarVon_.push_back(AktuellesTeilModell_);
+        ModellPaarNach_.push_back(wTeilModellName);
+    }
+    Bearbeitungszyklus();
+}
+
+void cBerechnung::ModellVerknüpfungEntfernen(const QString& wTeilModellName)
+{
+    for (std::size_t k = 0; k < ModellPaarVon_.size() && k < ModellPaarNach_.size(); ++k)
+        if (ModellPaarVon_[k] == AktuellesTeilModell_ && ModellPaarNach_[k] == wTeilModellName) {
+            ModellPaarVon_[k].clear();
+            ModellPaarNach_[k].clear();
+        }
+    Bearbeitungszyklus();
+}
+
+void cBerechnung::TeilModellKopieren(const QString& Nachher)
+{
+    const QString alt = AktuellesTeilModell_;
+    setNullX(Nachher, NullX(alt));
+    setNullY(Nachher, NullY(alt));
+    for (QString& von : ModellPaarVon_)
+        if (von == alt)
+            von = Nachher;
+    for (QString& m : TeilModelle_)
+        if (m == alt)
+            m = Nachher;
+    for (const auto& g : Größen_)
+        if (g->TeilModellName == alt)
+            g->TeilModellName = Nachher;
+    for (const auto& r : Änderungen_)
+        if (r->TeilModellName == alt)
+            r->TeilModellName = Nachher;
+    for (const auto& z : Zuordnungen_)
+        if (z->TeilModellName == alt)
+            z->TeilModellName = Nachher;
+    for (Rohzeile& roh : UngeleseneZeilen_)
+        if (roh.TeilModellName == alt)
+            roh.TeilModellName = Nachher;
+    Bearbeitungszyklus();
+}
+
+void cBerechnung::TeilModellUmbenennen(const QString& Nachher)
+{
+    // The store takes no lines under an empty name: renaming to one would lose the model.
+    if (Nachher.isEmpty() || Nachher == u"<Leer>")
+        return;
+    const QString alt = AktuellesTeilModell_;
+    for (std::size_t k = 0; k < ModellPaarVon_.size() && k < ModellPaarNach_.size(); ++k) {
+        if (ModellPaarVon_[k] == alt)
+            ModellPaarVon_[k] = Nachher;
+        if (ModellPaarNach_[k] == alt)
+            ModellPaarNach_[k] = Nachher;
+    }
+    for (QString& m : TeilModelle_)
+        if (m == alt)
+            m = Nachher;
+    for (QString& m : ModellBaumName_)
+        if (m == alt)
+            m = Nachher;
+    for (const auto& g : Größen_)
+        if (g->TeilModellName == alt)
+            g->TeilModellName = Nachher;
+    for (const auto& r : Änderungen_)
+        if (r->TeilModellName == alt)
+            r->TeilModellName = Nachher;
+    for (const auto& z : Zuordnungen_)
+        if (z->TeilModellName == alt)
+            z->TeilModellName = Nachher;
+    for (Rohzeile& roh : UngeleseneZeilen_)
+        if (roh.TeilModellName == alt)
+            roh.TeilModellName = Nachher;
+    if (HauptModellName_ == alt)
+        HauptModellName_ = Nachher;
+    setNullX(Nachher, NullX(alt));
+    setNullY(Nachher, NullY(alt));
+
+    ModellNeuSchreiben(alt);
+    // The renamed model lives on under its new name only; its old lines are removed.
+    if (alt != Nachher)
+        mModellraum::ModellLöschen(alt);
+    AktuellesTeilModell_ = Nachher;
+    IndividualWerteSichern(true, false);
+    ModellNeuEinlesen();
+    IndividualWerteZurücklesen(true);
+}
+
+void cBerechnung::ModellErzeugen(const QString& wModellName)
+{
+    if (TeilModelle_.size() < static_cast<std::size_t>(MaxAnzahl))
+        TeilModelle_.push_back(wModellName);
+    Bearbeitungszyklus();
+}
+
+// ---- Values kept across a re-read ----------------------------------------------------------
+
+void cBerechnung::IndividualWerteSichern(bool Erhaltend, bool Komplett)
+{
+    for (const auto& g : Größen_) {
+        GesicherterWert* satz = nullptr;
+        for (auto& w : GesicherteWerte_)
+            if (w.Name == g->Name)
+                satz = &w;
+        if (!satz) {
+            GesicherteWerte_.push_back(GesicherterWert{});
+            satz = &GesicherteWerte_.back();
+            satz->Name = g->Name;
+        }
+        if (g->Individuell == u"Individuell" || Komplett) {
+            satz->StartX = g->StartX();
+            satz->StartY = g->StartY();
+            satz->StartZ = g->StartZ();
+            satz->ReferenzGrößeName = g->ReferenzGrößeName;
+            satz->ReferenzObjektName = g->ReferenzObjektName;
+            satz->ReferenzModell = g->ReferenzModell;
+        }
+        if (Erhaltend) {
+            satz->x = g->x();
+            satz->y = g->y();
+            satz->z = g->z();
+        }
+    }
+}
+
+void cBerechnung::IndividualWerteZurücklesen(bool Erhaltend)
+{
+    for (const auto& g : Größen_) {
+        for (const GesicherterWert& w : GesicherteWerte_) {
+            if (w.Name != g->Name)
+                continue;
+            if (g->Individuell == u"Individuell") {
+                g->setStartX(w.StartX);
+                g->setStartY(w.StartY);
+                g->setStartZ(w.StartZ);
+                g->setX(w.StartX);
+                g->setY(w.StartY);
+                g->setZ(w.StartZ);
+                g->ReferenzGrößeName = w.ReferenzGrößeName;
+                g->ReferenzObjektName = w.ReferenzObjektName;
+                g->ReferenzModell = w.ReferenzModell;
+            }
+            if (Erhaltend) {
+                g->setX(w.x);
+                g->setY(w.y);
+                g->setZ(w.z);
+            }
+        }
+    }
+}
+
+QString cBerechnung::ReferenzenBestücken(short ONr)
+{
+    Fehlerliste_.erase(std::remove_if(Fehlerliste_.begin(), Fehlerliste_.end(),
+                                      [](const Fehlereintrag& f) { return f.Art == u"Referenz"; }),
+                       Fehlerliste_.end());
+    for (short i = 1; i <= AnzahlGrößen(); ++i) {
+        const cGröße* g = größeNr(i);
+        if (g && g->istReferenz())
+            ReferenzAuflösen(i, ONr);
+    }
+    return QString();
+}
+
+} // namespace Applikation

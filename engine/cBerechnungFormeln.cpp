@@ -1,0 +1,476 @@
+// Formula compiler: turns the formula texts of the model into the coded form that the
+// evaluator runs and the syntax check inspects, resolves table inputs and branch operands,
+// and resolves reference quantities across sub-models and scene objects.
+#include "engine/cBerechnung.h"
+
+#include "engine/cObjekt.h"
+#include "engine/mBerechnung.h"
+#include "platform/Texte.h"
+#include "platform/Zahlen.h"
+#include "scene/mObjektraum.h"
+
+#include <cmath>
+
+namespace Applikation {
+
+namespace {
+
+struct Operatorwort {
+    const char16_t* Wort;
+    int Code;
+};
+
+// The words the class step accepts as operators and functions, with their codes.
+constexpr Operatorwort Operatorwörter[] = {
+    {u"+", 1},        {u"-", 2},          {u"*", 3},
+    {u"X", 4},        {u"/", 5},          {u":", 5},
+    {u"^", 6},        {u"SQR", 7},        {u"sqr", 7},
+    {u"Wurzel", 7},   {u"wurzel", 7},     {u"Betrag", 8},
+    {u"betrag", 8},   {u"|", 8},          {u"sin", 9},
+    {u"cos", 10},     {u"tan", 11},       {u"atn", 12},
+    {u"arctan", 12},  {u"Richtung", 13},  {u"richtung", 13},
+    {u"Richtungswinkel", 13}, {u"richtungswinkel", 13}, {u"Winkel", 13},
+    {u"winkel", 13},  {u"Höhenwinkel", 14}, {u"höhenwinkel", 14},
+    {u"Positiv", 15}, {u"positiv", 15},
+};
+
+int operatorCode(const QString& e)
+{
+    for (const auto& w : Operatorwörter)
+        if (e == QStringView(w.Wort))
+            return w.Code;
+    return 0;
+}
+
+bool istKlammer(const QString& e)
+{
+    return e == u"(" || e == u")" || e == u"[" || e == u"]" || e == u"{" || e == u"}";
+}
+
+bool istBuchstabe(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool istZiffer(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Component code of a suffix letter; 0 for an unknown one.
+int suffixCode(QChar c)
+{
+    switch (c.unicode()) {
+    case u'x': return 1;
+    case u'y': return 2;
+    case u'z': return 3;
+    case u'b': return 4;
+    case u'w': return 5;
+    case u's': return 6;
+    default: return 0;
+    }
+}
+
+// Splits a quantity element into its name part and its component code, as far as the
+// suffix rule reaches; unknown is set for a suffix letter outside x y z b w s.
+QString nameOhneSuffix(const QString& e, int* teil, bool* unbekannt)
+{
+    *teil = 0;
+    *unbekannt = false;
+    if (e.size() >= 3 && e.at(e.size() - 2) == u'.') {
+        *teil = suffixCode(e.at(e.size() - 1));
+        *unbekannt = *teil == 0;
+        return e.left(e.size() - 2);
+    }
+    return e;
+}
+
+} // namespace
+
+// ---- Elements of a formula ---------------------------------------------------------------
+
+short cBerechnung::FormelElementKlasse(const QString& E, short t, short n)
+{
+    if (operatorCode(E) != 0)
+        return 0;
+    if (istKlammer(E))
+        return 3;
+    const QChar f = E.isEmpty() ? QChar(u' ') : E.at(0);
+    if (istBuchstabe(f)) {
+        bool gültig = true;
+        for (const QChar c : E)
+            if (!istBuchstabe(c) && !istZiffer(c) && c != u'\'' && c != u'.') {
+                gültig = false;
+                break;
+            }
+        if (gültig)
+            return 2;
+    } else if (istZiffer(f)) {
+        bool gültig = true;
+        int trenner = 0;
+        for (const QChar c : E) {
+            if (c == u',' || c == u'.')
+                ++trenner;
+            else if (!istZiffer(c))
+                gültig = false;
+        }
+        if (gültig && trenner <= 1)
+            return 1;
+    }
+    FehlerMelden(QStringLiteral("Formelausdruck"), E, QStringLiteral("konnte nicht interpretiert werden"),
+                 t, n);
+    return 0;
+}
+
+std::optional<double> cBerechnung::FormelElementWert(const QString& E, short c, const QString& BesitzerName,
+                                                     const QString& Art, const QString& M, short t, short n)
+{
+    switch (c) {
+    case 0: {
+        const int code = operatorCode(E);
+        if (code == 0)
+            return std::nullopt;
+        return code;
+    }
+    case 1: {
+        QString text = E;
+        text.replace(u',', u'.');
+        bool ok = false;
+        const double wert = text.toDouble(&ok);
+        if (!ok || !std::isfinite(wert))
+            return std::nullopt;
+        return wert;
+    }
+    case 2: {
+        int teil = 0;
+        bool unbekannt = false;
+        const QString H = nameOhneSuffix(E, &teil, &unbekannt);
+        if (unbekannt)
+            FehlerMelden(Art, BesitzerName,
+                         QStringLiteral("weist eine Variable mit dem ") + QStringLiteral("unbekannten Suffix `")
+                             + E.right(1) + QStringLiteral("´ auf"),
+                         t, n);
+        const QString eigenName = Plattform::ProperCase(H);
+        int gefunden = 0;
+        for (int q = 1; q <= AnzahlGrößen(); ++q) {
+            const cGröße* g = größeNr(q);
+            if (g->TeilModellName == M && (g->Name == eigenName || g->Formelzeichen == H))
+                gefunden = q;
+        }
+        if (gefunden == 0)
+            return std::nullopt;
+        return gefunden + teil / 100.0;
+    }
+    case 3:
+        if (E == u"(" || E == u"[" || E == u"{")
+            return 1;
+        if (E == u")" || E == u"]" || E == u"}")
+            return 2;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// ---- Compiling one formula ---------------------------------------------------------------
+
+void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QString& BesitzerName, short t,
+                                   short n, const QString& A, const QString& M, bool OhneFehlermeldungen)
+{
+    const QString S = mBerechnung::FormelTextAufbereiten(F) + QLatin1Char(' ');
+
+    // The coded form has room for 100 elements; a longer formula is refused as a whole, so
+    // nothing is written past the table and the evaluator sees one unrecognised element.
+    const qsizetype anzahl = S.count(QLatin1Char(' '));
+    if (anzahl > Formelcode::MaxElemente) {
+        for (int s = 1; s <= Formelcode::Spalten; ++s)
+            code.setCodierung(1, s, QVariant());
+        code.setCodierung(1, 1, Nullwert());
+        code.setCodierung(1, 2, 0);
+        code.setCodierung(1, 3, QString());
+        code.setCodierung(1, 5, 0);
+        code.setCodierung(1, 6, 0);
+        code.AnzahlElemente = 1;
+        code.ReihenfolgeFestlegen();
+        FehlerMelden(A, BesitzerName,
+                     QStringLiteral("enthält mehr als %1 Formelelemente und wurde nicht übernommen")
+                         .arg(Formelcode::MaxElemente),
+                     t, n);
+        return;
+    }
+
+    short k = 0;
+    int tiefe = 0;
+    qsizetype start = 0;
+    for (qsizetype p = 0; p < S.size(); ++p) {
+        if (S.at(p) != u' ')
+            continue;
+        const QString E = S.mid(start, p - start + 1).trimmed();
+        start = p;
+        ++k;
+        // A recompiled element starts from empty cells, so nothing of an earlier formula
+        // shows through in the columns this element leaves unwritten.
+        for (int s = 1; s <= Formelcode::Spalten; ++s)
+            code.setCodierung(k, s, QVariant());
+
+        const short c = FormelElementKlasse(E, t, n);
+        code.setCodierung(k, 1, c);
+        const double v = FormelElementWert(E, c, BesitzerName, A, M, t, n).value_or(0.0);
+        double wert = v;
+        if (c == 1) {
+            code.setCodierung(k, 2, v);
+        } else {
+            wert = std::floor(v);
+            code.setCodierung(k, 2, wert);
+            code.setCodierung(k, 6, static_cast<int>(Plattform::rundeGerade((v - wert) * 100.0)));
+        }
+        code.setCodierung(k, 3, E);
+
+        if (c != 1 && wert == 0.0) {
+            code.setCodierung(k, 1, Nullwert());
+            if (!OhneFehlermeldungen)
+                FehlerMelden(A, BesitzerName,
+                             QStringLiteral("enthält den unbekannten Ausdruck `") + E + QStringLiteral("´"), t, n);
+        } else {
+            int art = 2;
+            if (c == 0) {
+                art = 3;
+            } else if (c == 3) {
+                art = 4;
+            } else if (c == 2) {
+                const cGröße* g = größeNr(static_cast<int>(wert));
+                const int teil = static_cast<int>(Plattform::rundeGerade((v - wert) * 100.0));
+                if (g && !g->istSkalar() && (teil == 0 || teil == 5 || teil == 6))
+                    art = 1;
+            }
+            code.setCodierung(k, 4, art);
+        }
+
+        if (c == 3 && wert == 1.0) {
+            ++tiefe;
+            code.setCodierung(k, 5, tiefe);
+        } else if (c == 3 && wert == 2.0) {
+            code.setCodierung(k, 5, tiefe);
+            --tiefe;
+            if (tiefe < 0) {
+                tiefe = 0;
+                if (!OhneFehlermeldungen)
+                    FehlerMelden(A, BesitzerName, QStringLiteral("enthält einen Fehler in der Klammerstruktur"), t,
+                                 n);
+            }
+        } else {
+            code.setCodierung(k, 5, tiefe);
+        }
+    }
+    code.AnzahlElemente = k;
+    code.ReihenfolgeFestlegen();
+}
+
+// ---- Branch operands ---------------------------------------------------------------------
+
+std::pair<double, short> cBerechnung::VerzweigungsOperandAuflösen(const QString& T, const QString& Rolle,
+                                                                  const QString& Name, int V, const QString& M,
+                                                                  short b)
+{
+    const QString art = QStringLiteral("Verzweigung");
+    const short c = FormelElementKlasse(T, 1, b);
+    const double v = FormelElementWert(T, c, Name, art, M, 1, b).value_or(0.0);
+    if (c == 0 || c == 3) {
+        FehlerMelden(art, Name, QStringLiteral("enthält den ungültigen Ausdruck `") + T + QStringLiteral("´ als ") + Rolle,
+                     1, b);
+        return {0.0, 0};
+    }
+    if (c == 1)
+        return {v, -1};
+
+    const double k = std::floor(v);
+    short s = static_cast<short>(Plattform::rundeGerade((v - k) * 100.0));
+    const bool ergebnis = Rolle == u"Ergebnis";
+    const cGröße* g = k >= 1 ? größeNr(static_cast<int>(k)) : nullptr;
+    if (g && (g->istSkalar() || (s >= 1 && s <= 4))) {
+        if (ergebnis && V == 0)
+            FehlerMelden(art, Name,
+                         QStringLiteral("ist als Vektor definiert, `") + T + QStringLiteral("´ ergibt aber ")
+                             + QStringLiteral("eine Skalar"),
+                         1, b);
+    } else if (g) {
+        if (!ergebnis) {
+            s = 4;
+            FehlerMelden(art, Name, QStringLiteral("enthält den Vektor `") + T + QStringLiteral("´ als ") + Rolle, 1, b);
+        } else if (V == 1) {
+            FehlerMelden(art, Name,
+                         QStringLiteral("ist als Skalar definiert, `") + T + QStringLiteral("´ ergibt aber ")
+                             + QStringLiteral("einen Vektor"),
+                         1, b);
+        }
+    } else {
+        if (ergebnis && V == 0)
+            FehlerMelden(art, Name,
+                         QStringLiteral("ist als Vektor definiert, `") + T + QStringLiteral("´ ist aber eine Zahl"), 1,
+                         b);
+        return {0.0, 0};
+    }
+    return {k, s};
+}
+
+// ---- All formulas of the model -----------------------------------------------------------
+
+void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
+{
+    for (int j = 1; j <= AnzahlÄnderungen(); ++j) {
+        cÄnderung* r = änderungNr(j);
+        FormelÜbersetzen(*r, r->Rate, r->Name, 2, static_cast<short>(j), QStringLiteral("Änderungsrate"),
+                         r->TeilModellName, OhneFehlermeldungen);
+    }
+    for (int i = 1; i <= AnzahlGrößen(); ++i) {
+        cGröße* g = größeNr(i);
+        if (!g)
+            continue;
+        if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteFormel) {
+            FormelÜbersetzen(*g, g->Formel, g->Name, 1, static_cast<short>(i), QStringLiteral("Zwischengröße"),
+                             g->TeilModellName, OhneFehlermeldungen);
+        } else if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteTabelle) {
+            g->TabellenGrößenNummer = größeNachNameOderZeichen(g->TabellenGröße);
+            g->TabelleNeuEinlesen();
+        } else if (g->Typ == cGröße::Verzweigung) {
+            // The reads below may report errors; the quantity is looked up again for every
+            // operand since nothing here changes the list.
+            const auto a1 = VerzweigungsOperandAuflösen(g->ArgumentName1, QStringLiteral("Vergleichsargument"),
+                                                        g->Name, g->Vektoriell, g->TeilModellName,
+                                                        static_cast<short>(i));
+            g->ArgumentNummer1 = a1.first;
+            g->ArgumentTeil1 = a1.second;
+            const auto a2 = VerzweigungsOperandAuflösen(g->ArgumentName2, QStringLiteral("Vergleichsargument"),
+                                                        g->Name, g->Vektoriell, g->TeilModellName,
+                                                        static_cast<short>(i));
+            g->ArgumentNummer2 = a2.first;
+            g->ArgumentTeil2 = a2.second;
+            const auto v1 = VerzweigungsOperandAuflösen(g->VerweisName1, QStringLiteral("Ergebnis"), g->Name,
+                                                        g->Vektoriell, g->TeilModellName, static_cast<short>(i));
+            g->VerweisNummer1 = v1.first;
+            g->VerweisTeil1 = v1.second;
+            const auto v2 = VerzweigungsOperandAuflösen(g->VerweisName2, QStringLiteral("Ergebnis"), g->Name,
+                                                        g->Vektoriell, g->TeilModellName, static_cast<short>(i));
+            g->VerweisNummer2 = v2.first;
+            g->VerweisTeil2 = v2.second;
+        }
+    }
+}
+
+// ---- Lookups the compiler shares with the check -------------------------------------------
+
+short cBerechnung::größeNachNameOderZeichen(const QString& GrößenName) const
+{
+    for (int q = 1; q <= AnzahlGrößen(); ++q) {
+        const cGröße* g = größeNr(q);
+        if (Plattform::gleichOhneGroß(g->Name, GrößenName) || g->Formelzeichen == GrößenName)
+            return static_cast<short>(q);
+    }
+    return 0;
+}
+
+short cBerechnung::teilModellPosition(const QString& ModellName) const
+{
+    short gefunden = 0;
+    for (std::size_t m = 0; m < TeilModelle_.size(); ++m)
+        if (TeilModelle_[m] == ModellName)
+            gefunden = static_cast<short>(m + 1);
+    return gefunden;
+}
+
+// ---- References --------------------------------------------------------------------------
+
+void cBerechnung::LinkHinzufügenN(short Nummer, int RLRi, const QString& RONa, short RONr, const QString& RGNa,
+                                  short RGNr, const QString& RMNa, short RMNr)
+{
+    if (cGröße* g = größeNr(Nummer))
+        g->LinkHinzufügen(RLRi, RONa, RONr, RGNa, RGNr, RMNa, RMNr);
+}
+
+void cBerechnung::ReferenzAuflösen(short i, short P)
+{
+    cGröße* ref = größeNr(i);
+    if (!ref)
+        return;
+    const QString O = ref->ReferenzObjektName;
+    const QString M = ref->ReferenzModell;
+    const QString G = ref->ReferenzGrößeName;
+
+    short o = 0;
+    if (O != u"<Leer>" && !O.isEmpty() && O != u"<Intern>") {
+        for (short k = 1; k <= mObjektraum::AnzahlObjekte(); ++k)
+            if (const cObjekt* obj = mObjektraum::Objekt(k); obj && obj->ObjektName == O)
+                o = k;
+    }
+    cObjekt* quellObjekt = o >= 1 ? mObjektraum::Objekt(o) : nullptr;
+    cBerechnung& E = quellObjekt ? quellObjekt->Berechnung : *this;
+
+    short f = 0;
+    if (G != u"<Leer>" && !G.isEmpty()) {
+        for (int q = 1; q <= E.AnzahlGrößen(); ++q) {
+            const cGröße* g = E.größeNr(q);
+            if (g->Name == G && g->TeilModellName == M)
+                f = static_cast<short>(q);
+        }
+    }
+
+    if (f == 0) {
+        QString meldung = QStringLiteral("verweist auf die nicht extistente Größe `") + G
+                          + QStringLiteral("´ im Teilmodell `") + M + QStringLiteral("´");
+        if (o >= 1)
+            meldung += QStringLiteral(" des Objektes `") + O + QStringLiteral("´");
+        FehlerMelden(QStringLiteral("Referenz"), ref->Name, meldung, 1, i);
+        return;
+    }
+
+    const cGröße* quelle = E.größeNr(f);
+    if (o >= 1) {
+        ref->ReferenzObjektNummer = o;
+        ref->ReferenzGrößeNummer = f;
+        ref->Einheit = quelle->Einheit;
+        ref->SIFaktor = quelle->SIFaktor;
+        ref->Vektoriell = quelle->Vektoriell;
+        ref->ReferenzRichtung = 2;
+        const short m1 = teilModellPosition(ref->TeilModellName);
+        const short m2 = E.teilModellPosition(M);
+        ref->LinkHinzufügen(2, O, o, G, f, M, m2);
+        const cObjekt* eigenesObjekt = mObjektraum::Objekt(P);
+        const QString eigenerName = eigenesObjekt ? eigenesObjekt->ObjektName : QString();
+        const QString eigenesModell = m1 >= 1 ? TeilModelle_[m1 - 1] : QString();
+        E.LinkHinzufügenN(f, 2, eigenerName, P, ref->Name, i, eigenesModell, m1);
+        return;
+    }
+
+    ref->ReferenzObjektNummer = 0;
+    ref->ReferenzGrößeNummer = f;
+    ref->Einheit = quelle->Einheit;
+    ref->SIFaktor = quelle->SIFaktor;
+    ref->Vektoriell = quelle->Vektoriell;
+
+    const short m1 = teilModellPosition(ref->TeilModellName);
+    const short m2 = teilModellPosition(M);
+    auto baumTiefe = [this](const QString& name) {
+        short tiefe = 0;
+        for (std::size_t k = 0; k < ModellBaumName_.size(); ++k)
+            if (ModellBaumName_[k] == name && k < ModellBaumTiefe_.size())
+                tiefe = ModellBaumTiefe_[k];
+        return tiefe;
+    };
+    const int d1 = baumTiefe(ref->TeilModellName);
+    const int d2 = baumTiefe(quelle->TeilModellName);
+    int richtungRef = 3;
+    int richtungQuelle = 3;
+    if (d2 - d1 >= 1) {
+        richtungRef = 0;
+        richtungQuelle = 1;
+    } else if (d2 - d1 <= -1) {
+        richtungRef = 1;
+        richtungQuelle = 0;
+    }
+    ref->ReferenzRichtung = richtungRef;
+    const QString quellModell = quelle->TeilModellName;
+    ref->LinkHinzufügen(richtungRef, QStringLiteral("<Intern>"), 0, G, f, quellModell, m2);
+    größeNr(f)->LinkHinzufügen(richtungQuelle, QStringLiteral("<Intern>"), 0, ref->Name, i, ref->TeilModellName, m1);
+}
+
+} // namespace Applikation

@@ -1,0 +1,381 @@
+// The line parser: one model line of the store becomes an element of the engine.
+#include "engine/cBerechnung.h"
+
+#include "engine/mBerechnung.h"
+#include "platform/Texte.h"
+#include "platform/Zahlen.h"
+
+#include <cmath>
+
+namespace Applikation {
+
+namespace {
+
+constexpr int maxFelder = 20;
+
+// A required number is missing or wrong, a quotient overflows, or a list is full: the line
+// ends at the failing field.
+struct Syntaxfehler {};
+
+// Blanks only, not tabs.
+QString ohneRandBlanks(const QString& text)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && text[anfang] == QLatin1Char(' '))
+        ++anfang;
+    while (ende > anfang && text[ende - 1] == QLatin1Char(' '))
+        --ende;
+    return text.mid(anfang, ende - anfang);
+}
+
+class Felder {
+public:
+    // False when the text holds more than 20 fields.
+    bool zerlegen(const QString& zeilentext)
+    {
+        anzahl_ = 0;
+        qsizetype anfang = 0;
+        const QString text = zeilentext + QLatin1Char(';');
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != QLatin1Char(';'))
+                continue;
+            if (anzahl_ == maxFelder)
+                return false;
+            felder_[anzahl_++] = ohneRandBlanks(text.mid(anfang, i - anfang));
+            anfang = i + 1;
+        }
+        return true;
+    }
+
+    const QString& text(int nummer) const
+    {
+        static const QString leer;
+        return nummer >= 1 && nummer <= anzahl_ ? felder_[nummer - 1] : leer;
+    }
+
+    double zahl(int nummer) const
+    {
+        bool ok = false;
+        const double wert = Plattform::CDbl(text(nummer), &ok);
+        if (!ok || !std::isfinite(wert))
+            throw Syntaxfehler{};
+        return wert;
+    }
+
+    double geteilt(int nummer, double siFaktor) const
+    {
+        const double wert = zahl(nummer);
+        if (siFaktor == 0.0)
+            throw Syntaxfehler{};
+        const double quotient = wert / siFaktor;
+        if (!std::isfinite(quotient))
+            throw Syntaxfehler{};
+        return quotient;
+    }
+
+    // Converted when given; otherwise the value stays.
+    void zahlWennGegeben(int nummer, double& ziel) const
+    {
+        if (!text(nummer).isEmpty())
+            ziel = zahl(nummer);
+    }
+
+    double grenze(int nummer, double siFaktor, double vorgabe) const
+    {
+        return text(nummer).isEmpty() ? vorgabe : geteilt(nummer, siFaktor);
+    }
+
+private:
+    QString felder_[maxFelder];
+    int anzahl_ = 0;
+};
+
+enum class Zeilentyp { Nullpunkt, Zustand, Parameter, Verzweigung, Zwischengröße, Referenz,
+                       Änderung, Zuordnung, Unbekannt };
+
+Zeilentyp artAusText(const QString& klein)
+{
+    static const struct {
+        const char16_t* wort;
+        Zeilentyp art;
+    } tabelle[] = {
+        {u"nullpunkt", Zeilentyp::Nullpunkt},
+        {u"zustandsgröße", Zeilentyp::Zustand},
+        {u"zustand", Zeilentyp::Zustand},
+        {u"exogenegröße", Zeilentyp::Parameter},
+        {u"exogene größe", Zeilentyp::Parameter},
+        {u"konstante", Zeilentyp::Parameter},
+        {u"parameter", Zeilentyp::Parameter},
+        {u"verzweigung", Zeilentyp::Verzweigung},
+        {u"entscheidung", Zeilentyp::Verzweigung},
+        {u"zwischengröße", Zeilentyp::Zwischengröße},
+        {u"referenz", Zeilentyp::Referenz},
+        {u"rate", Zeilentyp::Änderung},
+        {u"änderung", Zeilentyp::Änderung},
+        {u"änderungsrate", Zeilentyp::Änderung},
+        {u"zuordnung", Zeilentyp::Zuordnung},
+    };
+    for (const auto& eintrag : tabelle)
+        if (klein == QStringView(eintrag.wort))
+            return eintrag.art;
+    return Zeilentyp::Unbekannt;
+}
+
+QString gespaced(const QString& text)
+{
+    return mBerechnung::FormelTextAufbereiten(text);
+}
+
+// Vector mark: 0 vector, 1 scalar, -1 neither.
+int vektorMarke(const QString& text)
+{
+    if (text == QLatin1String("Vektor"))
+        return cGröße::Vektor;
+    if (text == QLatin1String("Skalar"))
+        return cGröße::Skalar;
+    return -1;
+}
+
+} // namespace
+
+void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
+                                       short Zeilennummer, const QString& wTeilModellName)
+{
+    const auto syntaxfehler = [&](const QString& meldung) {
+        FehlerMelden(QStringLiteral("Modell "), wTeilModellName,
+                     meldung + QStringLiteral(" in Zeile `") + QString::number(Zeilennummer)
+                         + QStringLiteral("´"));
+        UngeleseneZeilen_.push_back(Rohzeile{wTeilModellName, Zeilenart, Zeilentext});
+    };
+
+    // 1. Link to another sub-model: the whole text, untrimmed, is its name.
+    if (Zeilenart == QLatin1String("Untermodell") || Zeilenart == QLatin1String("untermodell")) {
+        const QString& ziel = Zeilentext;
+        bool doppelt = false;
+        for (std::size_t k = 0; k < ModellPaarNach_.size(); ++k)
+            if (ModellPaarNach_[k] == ziel && ModellPaarVon_[k] == wTeilModellName)
+                doppelt = true;
+        if (doppelt) {
+            FehlerMelden(QStringLiteral("Teilmodell"), wTeilModellName,
+                         QStringLiteral("enthält mehrere Links auf Teilmodell `") + ziel
+                             + QStringLiteral("´"));
+            LinkEntfernenNötig_ = true;
+        } else if (ModellPaarVon_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
+            syntaxfehler(QStringLiteral(" enthält einen Syntaxfehler "));
+            return;
+        } else {
+            ModellPaarVon_.push_back(wTeilModellName);
+            ModellPaarNach_.push_back(ziel);
+        }
+        for (const QString& t : TeilModelle_)
+            if (t == ziel)
+                return;
+        if (TeilModelle_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
+            syntaxfehler(QStringLiteral(" enthält einen Syntaxfehler "));
+            return;
+        }
+        TeilModelle_.push_back(ziel);
+        return;
+    }
+
+    // 2. Fields. A line of more than 20 fields is not read; it is reported and kept as it
+    // stands, so that writing the model back does not lose it.
+    Felder f;
+    if (!f.zerlegen(Zeilentext)) {
+        syntaxfehler(QStringLiteral(" enthält mehr als 20 Felder "));
+        return;
+    }
+
+    // 3. Keyword.
+    const auto art = artAusText(Plattform::LCase(Zeilenart));
+    if (art == Zeilentyp::Unbekannt) {
+        FehlerMelden(QStringLiteral("Anweisung"), Zeilenart, QStringLiteral("wurde nicht erkannt"));
+        UngeleseneZeilen_.push_back(Rohzeile{wTeilModellName, Zeilenart, Zeilentext});
+        return;
+    }
+
+    bool* unvollständig = nullptr;
+    try {
+        switch (art) {
+        case Zeilentyp::Nullpunkt:
+            setNullX(wTeilModellName, f.zahl(1));
+            setNullY(wTeilModellName, f.zahl(2));
+            break;
+
+        case Zeilentyp::Zustand:
+        case Zeilentyp::Parameter: {
+            cGröße* g = neueGröße();
+            if (!g)
+                throw Syntaxfehler{};
+            unvollständig = &g->Unvollständig;
+            const short nummer = AnzahlGrößen();
+            const bool zustand = art == Zeilentyp::Zustand;
+            g->TeilModellName = wTeilModellName;
+            g->ZeilenNummer = Zeilennummer;
+            g->Typ = zustand ? cGröße::Zustand : cGröße::Parameter;
+            g->Name = Plattform::ProperCase(f.text(1));
+            g->Formelzeichen = f.text(2);
+            g->Einheit = gespaced(f.text(3));
+            g->SIFaktor = f.zahl(4);
+            g->Individuell = f.text(6);
+            const double startX = f.geteilt(7, g->SIFaktor);
+            g->setX(startX);
+            g->setStartX(startX);
+            const int marke = vektorMarke(f.text(5));
+            if (marke < 0) {
+                FehlerMelden(zustand ? QStringLiteral("Zustandsgröße") : QStringLiteral("Parameter"),
+                             f.text(1), QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"),
+                             1, nummer);
+            } else {
+                g->Vektoriell = marke;
+                if (marke == cGröße::Vektor) {
+                    const double startY = f.geteilt(8, g->SIFaktor);
+                    g->setY(startY);
+                    g->setStartY(startY);
+                    const double startZ = f.geteilt(9, g->SIFaktor);
+                    g->setZ(startZ);
+                    g->setStartZ(startZ);
+                }
+            }
+            f.zahlWennGegeben(10, g->SymbolX);
+            f.zahlWennGegeben(11, g->SymbolY);
+            g->MinimumX = f.grenze(12, g->SIFaktor, -10000.0);
+            g->MaximumX = f.grenze(13, g->SIFaktor, 10000.0);
+            g->MinimumY = f.grenze(14, g->SIFaktor, -10000.0);
+            g->MaximumY = f.grenze(15, g->SIFaktor, 10000.0);
+            g->MinimumZ = f.grenze(16, g->SIFaktor, -10000.0);
+            g->MaximumZ = f.grenze(17, g->SIFaktor, 10000.0);
+            break;
+        }
+
+        case Zeilentyp::Zwischengröße: {
+            cGröße* g = neueGröße();
+            if (!g)
+                throw Syntaxfehler{};
+            unvollständig = &g->Unvollständig;
+            const short nummer = AnzahlGrößen();
+            g->TeilModellName = wTeilModellName;
+            g->ZeilenNummer = Zeilennummer;
+            g->Typ = cGröße::Zwischengröße;
+            g->Name = Plattform::ProperCase(f.text(1));
+            g->Formelzeichen = f.text(2);
+            const QString& variante = f.text(3);
+            if (variante == QLatin1String("Formel") || variante == QLatin1String("formel")) {
+                g->ZwischengrößenVariante = cGröße::VarianteFormel;
+                g->Formel = gespaced(f.text(4));
+            } else if (variante == QLatin1String("Tabelle") || variante == QLatin1String("tabelle")) {
+                g->ZwischengrößenVariante = cGröße::VarianteTabelle;
+                g->TabellenGröße = gespaced(f.text(4));
+                g->setTabellenKapitel(gespaced(f.text(6)));
+            }
+            g->Einheit = gespaced(f.text(7));
+            g->SIFaktor = f.zahl(8);
+            const int marke = vektorMarke(f.text(9));
+            if (marke < 0) {
+                FehlerMelden(QStringLiteral("Zwischengröße"), f.text(1),
+                             QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
+                g->Vektoriell = cGröße::Unbekannt;
+            } else {
+                g->Vektoriell = marke;
+            }
+            f.zahlWennGegeben(10, g->SymbolX);
+            f.zahlWennGegeben(11, g->SymbolY);
+            break;
+        }
+
+        case Zeilentyp::Referenz: {
+            cGröße* g = neueGröße();
+            if (!g)
+                throw Syntaxfehler{};
+            unvollständig = &g->Unvollständig;
+            g->TeilModellName = wTeilModellName;
+            g->ZeilenNummer = Zeilennummer;
+            g->Typ = cGröße::Zwischengröße;
+            g->ZwischengrößenVariante = cGröße::VarianteReferenz;
+            g->Vektoriell = cGröße::Unbekannt;
+            g->Name = f.text(1);
+            g->Formelzeichen = f.text(2);
+            g->ReferenzObjektName = f.text(3);
+            g->ReferenzModell = f.text(4);
+            g->ReferenzGrößeName = f.text(5);
+            g->Individuell = f.text(6);
+            f.zahlWennGegeben(7, g->SymbolX);
+            f.zahlWennGegeben(8, g->SymbolY);
+            break;
+        }
+
+        case Zeilentyp::Verzweigung: {
+            cGröße* g = neueGröße();
+            if (!g)
+                throw Syntaxfehler{};
+            unvollständig = &g->Unvollständig;
+            const short nummer = AnzahlGrößen();
+            g->TeilModellName = wTeilModellName;
+            g->ZeilenNummer = Zeilennummer;
+            g->Typ = cGröße::Verzweigung;
+            g->Name = Plattform::ProperCase(f.text(1));
+            g->Formelzeichen = f.text(2);
+            g->Einheit = gespaced(f.text(3));
+            g->SIFaktor = f.zahl(4);
+            const int marke = vektorMarke(f.text(5));
+            if (marke < 0)
+                FehlerMelden(QStringLiteral("Verzweigung"), f.text(1),
+                             QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
+            else
+                g->Vektoriell = marke;
+            g->ArgumentName1 = f.text(6);
+            g->Vergleich = mBerechnung::VergleichsCode(f.text(7));
+            g->ArgumentName2 = f.text(8);
+            g->VerweisName1 = f.text(9);
+            g->VerweisName2 = f.text(10);
+            f.zahlWennGegeben(11, g->SymbolX);
+            f.zahlWennGegeben(12, g->SymbolY);
+            break;
+        }
+
+        case Zeilentyp::Änderung: {
+            cÄnderung* a = neueÄnderung();
+            if (!a)
+                throw Syntaxfehler{};
+            unvollständig = &a->Unvollständig;
+            a->TeilModellName = wTeilModellName;
+            a->DateiZeile = Zeilennummer;
+            a->Name = f.text(1);
+            a->Formelzeichen = f.text(2);
+            a->ZustandsName = f.text(3);
+            a->Rate = gespaced(f.text(4));
+            f.zahlWennGegeben(5, a->SymbolX);
+            f.zahlWennGegeben(6, a->SymbolY);
+            break;
+        }
+
+        case Zeilentyp::Zuordnung: {
+            cZuordnung* z = neueZuordnung();
+            if (!z)
+                throw Syntaxfehler{};
+            unvollständig = &z->Unvollständig;
+            z->TeilModellName = wTeilModellName;
+            z->DateiZeile = Zeilennummer;
+            z->GrößenNameStart = f.text(1);
+            z->GrößenNameZiel = f.text(2);
+            z->RelMitteX = 0.5;
+            z->RelMitteY = 0.5;
+            f.zahlWennGegeben(3, z->RelMitteX);
+            f.zahlWennGegeben(4, z->RelMitteY);
+            break;
+        }
+
+        case Zeilentyp::Unbekannt:
+            break;
+        }
+    } catch (const Syntaxfehler&) {
+        // The element keeps what was read before the failing field; the write-back writes the
+        // user's line in its place.
+        if (unvollständig)
+            *unvollständig = true;
+        syntaxfehler(QStringLiteral(" enthält einen Syntaxfehler "));
+    }
+}
+
+} // namespace Applikation

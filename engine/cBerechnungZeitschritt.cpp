@@ -1,0 +1,246 @@
+// Time step: brings intermediate quantities and branches up to date, evaluates the rates of
+// change and integrates the state quantities by Euler-Cauchy or classical Runge-Kutta. All
+// results of one pass go to stage copy 1 first and take effect together, so the order of the
+// quantities in the list never changes a result.
+#include "engine/cBerechnung.h"
+
+#include "platform/Zahlen.h"
+#include "workbench/mDefinitionen.h"
+
+namespace Applikation {
+
+void cBerechnung::Zeitschritt(double dt)
+{
+    const QString& verfahren = mDefinitionen::Iterationsverfahren;
+    if (verfahren == u"Euler-Cauchy")
+        EulerCauchySchritt(dt);
+    else if (verfahren == u"Runge-Kutta")
+        RungeKuttaSchritt(dt);
+}
+
+void cBerechnung::EulerCauchySchritt(double dt)
+{
+    ZwischengrößenAktualisieren();
+    ÄnderungenIntegrieren(dt);
+    ZwischengrößenAktualisieren();
+}
+
+void cBerechnung::RungeKuttaSchritt(double dt)
+{
+    const double h = dt / 2.0;
+    ZwischengrößenAktualisieren();
+    AlleKopienErzeugen(2);
+    ZustandsKopienErzeugen(1);
+
+    ÄnderungsratenBerechnen(1);
+    ÄnderungsratenAnwenden(1, 1, h);
+    ZustandsKopienZurücklesen(1);
+    ZwischengrößenAktualisieren();
+
+    ÄnderungsratenBerechnen(2);
+    AlleKopienKopieren(2, 1);
+    ÄnderungsratenAnwenden(2, 1, h);
+    AlleKopienZurücklesen(2);
+    ZustandsKopienZurücklesen(1);
+    ZwischengrößenAktualisieren();
+
+    ÄnderungsratenBerechnen(3);
+    AlleKopienKopieren(2, 1);
+    ÄnderungsratenAnwenden(3, 1, dt);
+    AlleKopienZurücklesen(2);
+    ZustandsKopienZurücklesen(1);
+    ZwischengrößenAktualisieren();
+
+    ÄnderungsratenBerechnen(4);
+    RungeKuttaMittelBilden();
+    AlleKopienKopieren(2, 1);
+    ÄnderungsratenAnwenden(5, 1, dt);
+    AlleKopienZurücklesen(2);
+    ZustandsKopienZurücklesen(1);
+    ZwischengrößenAktualisieren();
+}
+
+void cBerechnung::ZwischengrößenAktualisieren()
+{
+    const short anzahl = AnzahlGrößen();
+    for (short i = 1; i <= anzahl; ++i) {
+        cGröße* g = größeNr(i);
+        if (!g)
+            continue;
+        if (g->Typ == cGröße::Zwischengröße) {
+            if (g->ZwischengrößenVariante == cGröße::VarianteFormel)
+                FormelBerechnen(i, 1);
+            else if (g->ZwischengrößenVariante == cGröße::VarianteTabelle)
+                TabellenwertBerechnen(i, 1);
+        }
+        // Typ is read again: an error handler may have run in between.
+        g = größeNr(i);
+        if (g && g->Typ == cGröße::Verzweigung)
+            VerzweigungBerechnen(i, 1);
+    }
+    for (short i = 1; i <= AnzahlGrößen(); ++i) {
+        cGröße* g = größeNr(i);
+        if (g && (g->Typ == cGröße::Zwischengröße || g->Typ == cGröße::Verzweigung))
+            g->KopieZurücklesen(1);
+    }
+}
+
+void cBerechnung::ÄnderungenIntegrieren(double h)
+{
+    ZustandsKopienErzeugen(1);
+    for (short j = 1; j <= AnzahlÄnderungen(); ++j) {
+        ÄnderungsrateBerechnen(j, 1);
+        ÄnderungsrateAnwenden(j, h, 1, 1);
+    }
+    ZustandsKopienZurücklesen(1);
+}
+
+void cBerechnung::ZustandsKopienErzeugen(short n)
+{
+    for (const auto& g : Größen_)
+        if (g->Typ == cGröße::Zustand)
+            g->KopieErzeugen(n);
+}
+
+void cBerechnung::ZustandsKopienZurücklesen(short n)
+{
+    for (const auto& g : Größen_)
+        if (g->Typ == cGröße::Zustand)
+            g->KopieZurücklesen(n);
+}
+
+void cBerechnung::AlleKopienErzeugen(short n)
+{
+    for (const auto& g : Größen_)
+        g->KopieErzeugen(n);
+}
+
+void cBerechnung::AlleKopienZurücklesen(short n)
+{
+    for (const auto& g : Größen_)
+        g->KopieZurücklesen(n);
+}
+
+void cBerechnung::AlleKopienKopieren(short a, short b)
+{
+    for (const auto& g : Größen_)
+        g->KopieKopieren(a, b);
+}
+
+void cBerechnung::ÄnderungsratenBerechnen(short n)
+{
+    for (short j = 1; j <= AnzahlÄnderungen(); ++j)
+        ÄnderungsrateBerechnen(j, n);
+}
+
+void cBerechnung::ÄnderungsratenAnwenden(short r, short s, double h)
+{
+    for (short j = 1; j <= AnzahlÄnderungen(); ++j)
+        ÄnderungsrateAnwenden(j, h, r, s);
+}
+
+void cBerechnung::RungeKuttaMittelBilden()
+{
+    for (short j = 1; j <= AnzahlÄnderungen(); ++j)
+        RungeKuttaMittel(j);
+}
+
+void cBerechnung::ÄnderungsrateAnwenden(short j, double h, short r, short s)
+{
+    const cÄnderung* rate = änderungNr(j);
+    if (!rate)
+        return;
+    const short e = rate->Zustandsnummer;
+    cGröße* zustand = e > 0 ? größeNr(e) : nullptr;
+    if (!zustand)
+        return;
+    if (zustand->istSkalar()) {
+        if (rate->KopieV(r) == 2) {
+            zustand->setKopieX(s, rate->KopieX(r) * h + zustand->KopieX(s));
+        } else {
+            static const QString artwörter[] = {QStringLiteral("Zustandsgröße"), QStringLiteral("Zwischengröße"),
+                                                QStringLiteral("Parameter"), QStringLiteral("Verzweigung")};
+            const QString art = zustand->Typ >= 0 && zustand->Typ <= 3 ? artwörter[zustand->Typ] : QString();
+            FehlerMelden(art, zustand->Name,
+                         QStringLiteral("ist ein Skalar, die Änderungsrate `") + rate->Name
+                             + QStringLiteral("´ ergibt aber einen Vektor"),
+                         1, e);
+        }
+        return;
+    }
+    if (rate->KopieV(r) == 1) {
+        zustand->setKopieX(s, rate->KopieX(r) * h + zustand->KopieX(s));
+        zustand->setKopieY(s, rate->KopieY(r) * h + zustand->KopieY(s));
+        zustand->setKopieZ(s, rate->KopieZ(r) * h + zustand->KopieZ(s));
+    } else {
+        const double d = rate->KopieX(r) * h;
+        zustand->setKopieX(s, d + zustand->KopieX(s));
+        zustand->setKopieY(s, d + zustand->KopieY(s));
+        zustand->setKopieZ(s, d + zustand->KopieZ(s));
+    }
+}
+
+void cBerechnung::RungeKuttaMittel(short j)
+{
+    cÄnderung* r = änderungNr(j);
+    if (!r)
+        return;
+    r->setKopieX(5, ((2.0 * r->KopieX(2) + r->KopieX(1)) + 2.0 * r->KopieX(3) + r->KopieX(4)) / 6.0);
+    r->setKopieV(5, r->KopieV(1));
+    if (r->KopieV(1) == 1) {
+        r->setKopieY(5, ((2.0 * r->KopieY(2) + r->KopieY(1)) + 2.0 * r->KopieY(3) + r->KopieY(4)) / 6.0);
+        r->setKopieZ(5, ((2.0 * r->KopieZ(2) + r->KopieZ(1)) + 2.0 * r->KopieZ(3) + r->KopieZ(4)) / 6.0);
+    }
+}
+
+void cBerechnung::TabellenwertBerechnen(short i, short n)
+{
+    cGröße* g = größeNr(i);
+    if (!g)
+        return;
+    const cGröße* e = g->TabellenGrößenNummer >= 1 ? größeNr(g->TabellenGrößenNummer) : nullptr;
+    if (!e) {
+        FehlerMelden(QStringLiteral("Zwischengröße"), g->Name,
+                     QStringLiteral("referiert die unbekannte Größe `") + g->TabellenGröße + QStringLiteral("´"), 1, i);
+        return;
+    }
+    g->setKopieX(n, g->TabellenWert(e->x() * e->SIFaktor));
+    if (g->istSkalar())
+        return;
+    g->setKopieY(n, g->TabellenWert(e->y() * e->SIFaktor));
+    g->setKopieZ(n, g->TabellenWert(e->z() * e->SIFaktor));
+}
+
+void cBerechnung::VerzweigungBerechnen(short i, short n)
+{
+    cGröße* g = größeNr(i);
+    if (!g)
+        return;
+    const double A = OperandWert(g->ArgumentNummer1, g->ArgumentTeil1).x;
+    const double B = OperandWert(g->ArgumentNummer2, g->ArgumentTeil2).x;
+    bool gilt = false;
+    switch (g->Vergleich) {
+    case 0: gilt = A == B; break;
+    case 1: gilt = A != B; break;
+    case 2: gilt = A > B; break;
+    case 3: gilt = A < B; break;
+    case 4: gilt = A >= B; break;
+    case 5: gilt = A <= B; break;
+    default: gilt = false; break;
+    }
+    const double nummer = gilt ? g->VerweisNummer1 : g->VerweisNummer2;
+    const short teil = gilt ? g->VerweisTeil1 : g->VerweisTeil2;
+    const Raumvektor V = OperandWert(nummer, teil);
+    bool skalar = false;
+    if (nummer >= 1.0 && teil >= 0) {
+        const cGröße* q = größeNr(static_cast<int>(Plattform::rundeGerade(nummer)));
+        skalar = q && q->istSkalar();
+    }
+    g->setKopieX(n, V.x);
+    if (!skalar) {
+        g->setKopieY(n, V.y);
+        g->setKopieZ(n, V.z);
+    }
+}
+
+} // namespace Applikation

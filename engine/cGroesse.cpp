@@ -1,0 +1,197 @@
+#include "engine/cGroesse.h"
+
+#include "diagram/mTabellenRaum.h"
+#include "engine/cBerechnung.h"
+#include "engine/cObjekt.h"
+#include "platform/Zahlen.h"
+#include "scene/mObjektraum.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Applikation {
+
+double cGröße::begrenzt(double wert, double minimum, double maximum) const
+{
+    if (Typ != Zustand && Typ != Parameter)
+        return wert;
+    if (wert < minimum)
+        wert = minimum;
+    if (wert > maximum)
+        wert = maximum;
+    return wert;
+}
+
+double cGröße::referenzWert(int komponente) const
+{
+    if (liestReferenz_)
+        return 0.0; // a circle of references: the second visit reads nothing
+    const int anzahl = mObjektraum::AnzahlObjekte();
+    const cBerechnung* quelle = nullptr;
+    if (ReferenzObjektNummer >= 1 && ReferenzObjektNummer <= anzahl) {
+        quelle = &mObjektraum::Objekt(ReferenzObjektNummer)->Berechnung;
+    } else if (MutterObjekt >= 1 && MutterObjekt <= anzahl) {
+        const cBerechnung& mutter = mObjektraum::Objekt(MutterObjekt)->Berechnung;
+        if (mutter.NameN(ReferenzGrößeNummer) != Name)
+            quelle = &mutter;
+    }
+    if (!quelle)
+        return 0.0;
+    liestReferenz_ = true;
+    double wert = 0.0;
+    switch (komponente) {
+    case 0: wert = quelle->XN(ReferenzGrößeNummer); break;
+    case 1: wert = quelle->YN(ReferenzGrößeNummer); break;
+    default: wert = quelle->ZN(ReferenzGrößeNummer); break;
+    }
+    liestReferenz_ = false;
+    return wert;
+}
+
+double cGröße::x() const
+{
+    return istReferenz() ? referenzWert(0) : begrenzt(x_, MinimumX, MaximumX);
+}
+
+double cGröße::y() const
+{
+    return istReferenz() ? referenzWert(1) : begrenzt(y_, MinimumY, MaximumY);
+}
+
+double cGröße::z() const
+{
+    return istReferenz() ? referenzWert(2) : begrenzt(z_, MinimumZ, MaximumZ);
+}
+
+double cGröße::StartX() const { return begrenzt(StartX_, MinimumX, MaximumX); }
+double cGröße::StartY() const { return begrenzt(StartY_, MinimumY, MaximumY); }
+double cGröße::StartZ() const { return begrenzt(StartZ_, MinimumZ, MaximumZ); }
+
+double cGröße::KopieX(int stufe) const
+{
+    return istReferenz() ? referenzWert(0) : KopieX_[stufeBegrenzt(stufe)];
+}
+
+double cGröße::KopieY(int stufe) const
+{
+    return istReferenz() ? referenzWert(1) : KopieY_[stufeBegrenzt(stufe)];
+}
+
+double cGröße::KopieZ(int stufe) const
+{
+    return istReferenz() ? referenzWert(2) : KopieZ_[stufeBegrenzt(stufe)];
+}
+
+void cGröße::KopieErzeugen(int stufe)
+{
+    const int n = stufeBegrenzt(stufe);
+    KopieX_[n] = x_;
+    if (Vektoriell == Vektor) {
+        KopieY_[n] = y_;
+        KopieZ_[n] = z_;
+    }
+}
+
+void cGröße::KopieZurücklesen(int stufe)
+{
+    const int n = stufeBegrenzt(stufe);
+    x_ = KopieX_[n];
+    if (Vektoriell == Vektor) {
+        y_ = KopieY_[n];
+        z_ = KopieZ_[n];
+    }
+}
+
+void cGröße::KopieKopieren(int vonStufe, int nachStufe)
+{
+    const int a = stufeBegrenzt(vonStufe);
+    const int b = stufeBegrenzt(nachStufe);
+    KopieX_[b] = KopieX_[a];
+    if (Vektoriell == Vektor) {
+        KopieY_[b] = KopieY_[a];
+        KopieZ_[b] = KopieZ_[a];
+    }
+}
+
+double cGröße::Betrag() const
+{
+    if (istSkalar())
+        return x();
+    const double a = x();
+    const double b = y();
+    const double c = z();
+    const double r = std::sqrt(a * a + b * b + c * c);
+    return std::isfinite(r) ? r : 0.0;
+}
+
+void cGröße::setBetrag(double wert)
+{
+    if (istSkalar()) {
+        x_ = wert;
+        y_ = 0.0;
+        z_ = 0.0;
+        return;
+    }
+    const double r = std::sqrt(x_ * x_ + y_ * y_ + z_ * z_);
+    if (r == 0.0) {
+        x_ = 0.0;
+        y_ = wert;
+        z_ = 0.0;
+        return;
+    }
+    const double f = wert / r;
+    x_ *= f;
+    y_ *= f;
+    z_ *= f;
+}
+
+void cGröße::FehlerGefunden()
+{
+    if (FehlerZahl_ < std::numeric_limits<short>::max())
+        ++FehlerZahl_;
+}
+
+bool cGröße::ObjektOK() const
+{
+    return ReferenzObjektNummer >= 1 && ReferenzObjektNummer <= mObjektraum::AnzahlObjekte();
+}
+
+// ---- Links ----
+
+const cGröße::Link* cGröße::link(int i) const
+{
+    if (i < 1 || i > static_cast<int>(Links_.size()))
+        return nullptr;
+    return &Links_[static_cast<std::size_t>(i - 1)];
+}
+
+QString cGröße::LinkModellName(int i) const { const Link* l = link(i); return l ? l->ModellName : QString(); }
+QString cGröße::LinkObjektName(int i) const { const Link* l = link(i); return l ? l->ObjektName : QString(); }
+short cGröße::LinkObjektNummer(int i) const { const Link* l = link(i); return l ? l->ObjektNummer : 0; }
+short cGröße::LinkModellNummer(int i) const { const Link* l = link(i); return l ? l->ModellNummer : 0; }
+QString cGröße::LinkGrößenName(int i) const { const Link* l = link(i); return l ? l->GrößenName : QString(); }
+int cGröße::LinkRichtung(int i) const { const Link* l = link(i); return l ? l->Richtung : 0; }
+
+short cGröße::LinkGrößenNummer(int i) const
+{
+    const Link* l = link(i);
+    return l ? l->GrößenNummer.toShort() : 0;
+}
+
+void cGröße::LinkHinzufügen(int richtung, const QString& objektName, short objektNummer,
+                             const QString& größenName, short größenNummer,
+                             const QString& modellName, short modellNummer)
+{
+    for (const Link& l : Links_) {
+        if (l.Richtung == richtung && l.ObjektName == objektName && l.ObjektNummer == objektNummer
+            && l.GrößenName == größenName && l.GrößenNummer.toShort() == größenNummer
+            && l.ModellName == modellName && l.ModellNummer == modellNummer)
+            return;
+    }
+    if (Links_.size() >= static_cast<std::size_t>(std::numeric_limits<short>::max()))
+        return;
+    Links_.push_back(Link{objektName, objektNummer, modellName, modellNummer, größenName,
+                          QString::number(größenNummer), richtung});
+}
+
+} // namespace Applikation

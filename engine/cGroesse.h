@@ -1,0 +1,210 @@
+#pragma once
+// One quantity of a model: state quantity, intermediate quantity (formula, table or
+// reference), parameter or branch. Stored values are internal (SI) values; the value in the
+// unit Einheit is the stored value times SIFaktor. Reads apply the limits of state quantities
+// and parameters; a reference reads its source through the scene's object list every time.
+#include "engine/Formelcode.h"
+#include "platform/Ereignis.h"
+
+#include <QString>
+#include <vector>
+
+namespace Applikation {
+
+class cGröße : public Formelcode {
+public:
+    static constexpr int Stufen = 6;
+
+    // Kinds of Typ, ZwischengrößenVariante and Vektoriell.
+    enum : int { Zustand = 0, Zwischengröße = 1, Parameter = 2, Verzweigung = 3 };
+    enum : int { VarianteFormel = 0, VarianteTabelle = 1, VarianteReferenz = 2 };
+    enum : int { Vektor = 0, Skalar = 1, Unbekannt = 2 };
+
+    // Number of the scene object whose engine holds this quantity.
+    short MutterObjekt = 0;
+    bool Gelöscht = false;
+    // 0, 1 or 3 between sub-models of one scene object, 2 to another scene object.
+    int ReferenzRichtung = 0;
+    bool Mehrdeutig = false;
+    bool DateiReferenziert = false;
+    double MaximumX = 0.0;
+    double MaximumY = 0.0;
+    double MaximumZ = 0.0;
+    double MinimumX = 0.0;
+    double MinimumY = 0.0;
+    double MinimumZ = 0.0;
+    int ZwischengrößenVariante = 0;
+    short Hinzugefügt = 0;
+    short Ablaufposition = 0;
+    // Scene object a reference reads from; 0 = its own scene object.
+    short ReferenzObjektNummer = 0;
+    QString ReferenzObjektName;
+    short ReferenzGrößeNummer = 0;
+    QString ReferenzGrößeName;
+    QString ReferenzModell;
+    QString Name;
+    QString TeilModellName;
+    QString Formelzeichen;
+    // "Individuell": the scene object may set the start values from the configuration.
+    QString Individuell;
+    QString Einheit;
+    // Units of Einheit per stored value.
+    double SIFaktor = 0.0;
+    int Vektoriell = 0;
+    short Erstzuordnung = 0;
+    QString Formel;
+    short ZeilenNummer = 0;
+    int Typ = 0;
+    double SymbolX = 0.0;
+    double SymbolY = 0.0;
+    bool AlsStart = false;
+    bool AlsZiel = false;
+    // Comparison code of a branch: 0 "=", 1 "<>", 2 ">", 3 "<", 4 ">=", 5 "<=".
+    int Vergleich = 0;
+    QString ParameterTyp;
+    QString VerweisName1;
+    QString VerweisName2;
+    // Operand numbers of a branch: a quantity number, or the constant itself. Kept as doubles
+    // so that a constant such as 0,5 is not cut to a whole number.
+    double VerweisNummer1 = 0.0;
+    double VerweisNummer2 = 0.0;
+    short VerweisTeil1 = 0;
+    short VerweisTeil2 = 0;
+    QString ArgumentName1;
+    QString ArgumentName2;
+    double ArgumentNummer1 = 0.0;
+    double ArgumentNummer2 = 0.0;
+    short ArgumentTeil1 = 0;
+    short ArgumentTeil2 = 0;
+    QString TabellenGröße;
+    short TabellenGrößenNummer = 0;
+
+    // The model line was only partly read (a syntax error): the write-back keeps the user's
+    // original line instead of this element.
+    bool Unvollständig = false;
+
+    // Raised by the table reading: kind ("Tabellekapitel" or "Zeile"), name, message.
+    Plattform::Ereignis<QString, QString, QString> Fehlermeldung;
+
+    // Current value: limits applied on reading (state quantities, parameters), the source's
+    // value for a reference. Writing stores unchanged.
+    double x() const;
+    double y() const;
+    double z() const;
+    void setX(double wert) { x_ = wert; }
+    void setY(double wert) { y_ = wert; }
+    void setZ(double wert) { z_ = wert; }
+
+    // Start values: limits applied on reading, stored unchanged on writing.
+    double StartX() const;
+    double StartY() const;
+    double StartZ() const;
+    void setStartX(double wert) { StartX_ = wert; }
+    void setStartY(double wert) { StartY_ = wert; }
+    void setStartZ(double wert) { StartZ_ = wert; }
+
+    // Stage copies 0..5 (index clamped). A reference reads its current value at every stage.
+    double KopieX(int stufe) const;
+    double KopieY(int stufe) const;
+    double KopieZ(int stufe) const;
+    void setKopieX(int stufe, double wert) { KopieX_[stufeBegrenzt(stufe)] = wert; }
+    void setKopieY(int stufe, double wert) { KopieY_[stufeBegrenzt(stufe)] = wert; }
+    void setKopieZ(int stufe, double wert) { KopieZ_[stufeBegrenzt(stufe)] = wert; }
+    void KopieErzeugen(int stufe);
+    void KopieZurücklesen(int stufe);
+    void KopieKopieren(int vonStufe, int nachStufe);
+
+    double Betrag() const;
+    void setBetrag(double wert);
+    double Richtungswinkel() const;
+    void setRichtungswinkel(double winkel);
+    double Höhenwinkel() const;
+    void setHöhenwinkel(double winkel);
+
+    // Table: name in the table store; writing it reloads the points.
+    const QString& TabellenKapitel() const { return TabellenKapitel_; }
+    void setTabellenKapitel(const QString& name);
+    void TabelleNeuEinlesen();
+    // Linear interpolation between the points; 0 outside them.
+    double TabellenWert(double eingang) const;
+    // Adds the point (eingang, wert), keeping the inputs ascending; false when the table
+    // already holds 32767 points.
+    bool setTabellenWert(double eingang, double wert);
+    short AnzahlTabellenwerte() const { return static_cast<short>(TabEingang_.size()); }
+    double MinX() const;
+    double MinY() const;
+    double MaxX() const;
+    double MaxY() const;
+
+    // Links to quantities of other sub-models and scene objects, numbered from 1.
+    short AnzahlExterneLinks() const { return static_cast<short>(Links_.size()); }
+    QString LinkModellName(int i) const;
+    QString LinkObjektName(int i) const;
+    short LinkObjektNummer(int i) const;
+    short LinkModellNummer(int i) const;
+    QString LinkGrößenName(int i) const;
+    short LinkGrößenNummer(int i) const;
+    int LinkRichtung(int i) const;
+    void LinkHinzufügen(int richtung, const QString& objektName, short objektNummer,
+                        const QString& größenName, short größenNummer,
+                        const QString& modellName, short modellNummer);
+
+    short FehlerZahl() const { return FehlerZahl_; }
+    void FehlerLöschen() { FehlerZahl_ = 0; }
+    void FehlerGefunden();
+
+    // ReferenzObjektNummer names an existing scene object.
+    bool ObjektOK() const;
+
+    bool istReferenz() const
+    {
+        return Typ == Zwischengröße && ZwischengrößenVariante == VarianteReferenz;
+    }
+    bool istSkalar() const { return Vektoriell != Vektor; }
+
+    // Stored values without limits or reference reading (write-back, saving, stage work).
+    double gespeichertX() const { return x_; }
+    double gespeichertY() const { return y_; }
+    double gespeichertZ() const { return z_; }
+    double gespeichertStartX() const { return StartX_; }
+    double gespeichertStartY() const { return StartY_; }
+    double gespeichertStartZ() const { return StartZ_; }
+
+    static int stufeBegrenzt(int stufe) { return stufe < 0 ? 0 : (stufe > 5 ? 5 : stufe); }
+
+private:
+    struct Link {
+        QString ObjektName;
+        short ObjektNummer = 0;
+        QString ModellName;
+        short ModellNummer = 0;
+        QString GrößenName;
+        QString GrößenNummer; // held as decimal text
+        int Richtung = 0;
+    };
+
+    double begrenzt(double wert, double minimum, double maximum) const;
+    // Component 0, 1, 2 of the source of a reference (in the source's unit), 0 when none.
+    double referenzWert(int komponente) const;
+    const Link* link(int i) const;
+    void tabellenZeileLesen(const QString& zeile);
+
+    double x_ = 0.0;
+    double y_ = 0.0;
+    double z_ = 0.0;
+    double StartX_ = 0.0;
+    double StartY_ = 0.0;
+    double StartZ_ = 0.0;
+    double KopieX_[Stufen] = {};
+    double KopieY_[Stufen] = {};
+    double KopieZ_[Stufen] = {};
+    QString TabellenKapitel_;
+    std::vector<double> TabEingang_;
+    std::vector<double> TabAusgang_;
+    std::vector<Link> Links_;
+    short FehlerZahl_ = 0;
+    // Guards against references that read each other in a circle.
+    mutable bool liestReferenz_ = false;
+};
+
+} // namespace Applikation

@@ -1,0 +1,131 @@
+// Table quantities: points loaded from the table store and linear interpolation between them.
+#include "engine/cGroesse.h"
+
+#include "diagram/mTabellenRaum.h"
+#include "platform/Zahlen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Applikation {
+
+namespace {
+constexpr std::size_t maxPunkte = std::numeric_limits<short>::max();
+}
+
+void cGröße::setTabellenKapitel(const QString& name)
+{
+    TabellenKapitel_ = name;
+    TabelleNeuEinlesen();
+}
+
+void cGröße::TabelleNeuEinlesen()
+{
+    if (TabellenKapitel_.isEmpty())
+        return;
+    TabEingang_.clear();
+    TabAusgang_.clear();
+    const auto& zeilen = mTabellenRaum::TabellenZeilen;
+    const std::size_t anzahl = static_cast<std::size_t>(mTabellenRaum::TabellenZeilenAnzahl());
+    for (std::size_t i = 0; i < anzahl && i < zeilen.size(); ++i) {
+        if (zeilen[i].Name != TabellenKapitel_)
+            continue;
+        if (TabEingang_.size() >= maxPunkte) {
+            Fehlermeldung(QStringLiteral("Tabellekapitel"), TabellenKapitel_,
+                          QStringLiteral("konnte nicht gelesen werden."));
+            return;
+        }
+        tabellenZeileLesen(zeilen[i].Wert);
+    }
+}
+
+void cGröße::tabellenZeileLesen(const QString& zeile)
+{
+    if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('[')) || zeile.startsWith(QLatin1Char('\'')))
+        return;
+    const qsizetype trenner = zeile.indexOf(QLatin1Char(';'));
+    if (trenner < 0)
+        return;
+    const QString links = zeile.left(trenner).trimmed();
+    const QString rechts = zeile.mid(trenner + 1).trimmed();
+    bool okE = false;
+    bool okW = false;
+    const double eingang = Plattform::CDbl(links, &okE);
+    const double wert = okE ? Plattform::CDbl(rechts, &okW) : 0.0;
+    QString fehler;
+    if (!okE || !okW)
+        fehler = QStringLiteral("Typen unverträglich");
+    else if (!std::isfinite(eingang) || !std::isfinite(wert))
+        fehler = QStringLiteral("Überlauf");
+    if (!fehler.isEmpty()) {
+        Fehlermeldung(QStringLiteral("Zeile"), zeile,
+                      QStringLiteral("verursachte den Fehler `") + fehler + QStringLiteral("´"));
+        return;
+    }
+    setTabellenWert(eingang, wert);
+}
+
+bool cGröße::setTabellenWert(double eingang, double wert)
+{
+    if (TabEingang_.size() >= maxPunkte)
+        return false;
+    const auto stelle = std::upper_bound(TabEingang_.begin(), TabEingang_.end(), eingang);
+    const auto index = stelle - TabEingang_.begin();
+    TabEingang_.insert(stelle, eingang);
+    TabAusgang_.insert(TabAusgang_.begin() + index, wert);
+    return true;
+}
+
+double cGröße::TabellenWert(double eingang) const
+{
+    const std::size_t n = TabEingang_.size();
+    if (n == 0)
+        return 0.0;
+    if (n == 1)
+        return eingang == TabEingang_[0] ? TabAusgang_[0] : 0.0;
+    double ergebnis = 0.0;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const double e0 = TabEingang_[i];
+        const double e1 = TabEingang_[i + 1];
+        if (e0 <= eingang && eingang <= e1) {
+            const double steigung = e1 == e0 ? 0.0 : (TabAusgang_[i + 1] - TabAusgang_[i]) / (e1 - e0);
+            ergebnis = TabAusgang_[i] + (eingang - e0) * steigung;
+        }
+    }
+    return ergebnis;
+}
+
+double cGröße::MinX() const
+{
+    double m = 1e21;
+    for (double e : TabEingang_)
+        m = std::min(m, e);
+    return m;
+}
+
+double cGröße::MinY() const
+{
+    double m = 1e21;
+    for (double w : TabAusgang_)
+        m = std::min(m, w);
+    return m;
+}
+
+double cGröße::MaxX() const
+{
+    double m = -1e21;
+    for (double e : TabEingang_)
+        m = std::max(m, e);
+    return m;
+}
+
+double cGröße::MaxY() const
+{
+    double m = -1e21;
+    for (double w : TabAusgang_)
+        m = std::max(m, w);
+    return m;
+}
+
+} // namespace Applikation

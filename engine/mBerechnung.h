@@ -1,0 +1,119 @@
+#pragma once
+// Helpers that every part of the workbench uses: vector arithmetic and angles, values with
+// units, colour texts and colour schemes, comparison codes and formula-text spacing.
+// The functions keep no state except the scheme colours below.
+#include <functional>
+
+#include <QString>
+
+#include "engine/Raumvektor.h"
+
+namespace Plattform {
+class Zeichenfläche;
+}
+
+namespace Applikation::mBerechnung {
+
+// ---- Vector arithmetic and angles -----------------------------------------------------------
+// π as the angle helpers use it for their fixed angles and quadrant corrections.
+inline constexpr double Pi = 3.14159265358979;
+
+Raumvektor VektorSumme(const Raumvektor& a, const Raumvektor& b);
+Raumvektor VektorDifferenz(const Raumvektor& a, const Raumvektor& b);
+Raumvektor VektorMalSkalar(const Raumvektor& a, double s);
+// The zero vector when s is 0.
+Raumvektor VektorDurchSkalar(const Raumvektor& a, double s);
+double Skalarprodukt(const Raumvektor& a, const Raumvektor& b);
+Raumvektor Kreuzprodukt(const Raumvektor& a, const Raumvektor& b);
+// a.x^n + a.y^n + a.z^n; 0 when a power cannot be formed or the sum overflows.
+double PotenzSumme(const Raumvektor& a, double n);
+// 0 when the result overflows.
+double VektorBetrag(const Raumvektor& a);
+
+// The following four report an arithmetic fault through rechenfehler (when given): true after
+// a fault, false otherwise. Callers that must react to the fault pass the flag.
+double PunktAbstand(const Raumvektor& p, const Raumvektor& q, bool* rechenfehler = nullptr);
+// Unit vector pointing from b to a; two equal points give the zero vector. A fault gives the
+// zero vector.
+Raumvektor Richtungsvektor(const Raumvektor& a, const Raumvektor& b, bool* rechenfehler = nullptr);
+// Angle between a and b, 0 to π; 0 when either is the zero vector. Parallel and opposite
+// vectors are a fault of the arc cosine; the result is then 0 or π.
+double VektorZwischenwinkel(const Raumvektor& a, const Raumvektor& b, bool* rechenfehler = nullptr);
+// Arc cosine for -1 < v < 1. Outside that range (both ends included) the fault is reported and
+// v is taken as the nearest end, giving 0 or π; a v that is not a number gives 0.
+double ArcusCosinus(double v, bool* rechenfehler = nullptr);
+
+// Angle of the point (x, y) from the first axis towards the second, -Pi to Pi; 0 when y/x
+// overflows.
+double RichtungswinkelBerechnen(double x, double y);
+// The same as RichtungswinkelBerechnen; the scene calls it under this name.
+double WinkelBerechnen(double x, double y);
+// Elevation angle with b as the height (the workbench's y axis), -Pi/2 to Pi/2; 0 when the
+// quotient overflows.
+double HöhenwinkelBerechnen(double a, double b, double c);
+
+// ---- Values with units ----------------------------------------------------------------------
+// The value as a short text with a decimal prefix chosen for its unit ("1,5 km", "2 h").
+// A negative number of places or a value that is not finite (also after taking a "k" or "h"
+// prefix off the unit) gives the empty text and sets fehler (when given).
+QString WertMitEinheit(double wert, QString einheit, short nachkommastellen, bool* fehler = nullptr);
+
+// ---- Colour texts and colour schemes --------------------------------------------------------
+// Colour values: red + 256 * green + 65536 * blue.
+inline constexpr int Weiß = 16777215;
+
+// The seven scheme colours of the current colour scheme; 0 until a scheme is chosen.
+// The scheme number itself is mDefinitionen::Farbschema.
+inline int SchemaRahmen1 = 0;
+inline int SchemaRahmen2 = 0;
+inline int SchemaHintergrund = 0;
+inline int SchemaSchalter = 0;
+inline int SchemaMarkiert = 0;
+inline int SchemaAnzeige1 = 0;
+inline int SchemaAnzeige2 = 0;
+
+// Set by the main window: called with a scheme number 1 to 4 to check that menu entry and
+// clear the other three. Without it nothing is marked.
+inline std::function<void(int)> MenüHakenSetzen;
+
+// The seven colours of one scheme, in the order of the scheme texts "cc-rahmen1", "cc-rahmen2",
+// "cc-hintergrund", "cc-schalter", "cc-markiert", "cc-anzeige1", "cc-anzeige2".
+struct Schemafarben {
+    int Rahmen1 = 0;
+    int Rahmen2 = 0;
+    int Hintergrund = 0;
+    int Schalter = 0;
+    int Markiert = 0;
+    int Anzeige1 = 0;
+    int Anzeige2 = 0;
+};
+// The colours of scheme 1 to 4; any other number gives scheme 1.
+Schemafarben FarbenDesSchemas(int schema);
+
+// Selects scheme n: for 1 to 4 marks the menu entry and takes its colours; any other n takes
+// the colours of scheme 1 and leaves the menu as it is. Farbschema becomes n in every case.
+void FarbschemaSetzen(short n);
+// A decimal number, a German colour word or a scheme text ("cc-rahmen1", any letter case);
+// anything else, and a number outside the 32-bit range, gives white. Selects scheme 1 first
+// while no scheme is chosen.
+int FarbeAusText(const QString& text);
+// The same lookup against given scheme colours, without choosing a scheme.
+int FarbeAusTextMitSchema(const QString& text, const Schemafarben& schema);
+
+// The state at program start: no scheme chosen, scheme colours 0, no menu hook.
+void zurücksetzen();
+
+// ---- Comparison codes and text helpers ------------------------------------------------------
+// Code 0 to 5 of a comparison word or symbol, exact and case-sensitive; anything else gives 0.
+int VergleichsCode(const QString& text);
+// Symbol of a code 0 to 5; any other code gives the empty text.
+QString VergleichsZeichen(int code);
+// One canonical spacing for formula and unit texts: every blank removed, then one blank around
+// + - * / : ( ) { } [ ] X ^ and two blanks before and one after = < >.
+QString FormelTextAufbereiten(const QString& text);
+// "n" for a count of 2 or more, the empty text otherwise.
+QString Mehrzahlendung(short anzahl);
+// Makes the surface the one every diagram drawing routine draws on until the next call.
+void ZeichenflächeSetzen(Plattform::Zeichenfläche* fläche);
+
+} // namespace Applikation::mBerechnung

@@ -1,0 +1,138 @@
+#include "modeleditor/mModellraum.h"
+
+#include "engine/cObjekt.h"
+#include "scene/mObjektraum.h"
+
+namespace Applikation::mModellraum {
+
+namespace {
+
+const QString leer = QStringLiteral("<Leer>");
+
+// The distinct model names in the order of their first line.
+std::vector<QString> namenInReihenfolge()
+{
+    std::vector<QString> namen;
+    for (const ModellZeile& z : ModellZeilen) {
+        bool neu = true;
+        for (const QString& n : namen)
+            if (n == z.Modell) {
+                neu = false;
+                break;
+            }
+        if (neu)
+            namen.push_back(z.Modell);
+    }
+    return namen;
+}
+
+} // namespace
+
+short AnzahlModellZeilen()
+{
+    return static_cast<short>(ModellZeilen.size());
+}
+
+bool ModellZeileHinzufügen(const QString& Modell, const QString& Art, const QString& Inhalt)
+{
+    if (Modell.isEmpty() || Modell == leer)
+        return true;
+    if (ModellZeilen.size() >= static_cast<std::size_t>(MaxModellZeilen))
+        return false;
+    ModellZeilen.push_back(ModellZeile{Modell, Art, Inhalt});
+    return true;
+}
+
+QString ModellNamenListe()
+{
+    QString liste = leer;
+    for (const QString& n : namenInReihenfolge())
+        liste += QLatin1Char(';') + n;
+    return mObjektraum::ListeSortieren(liste);
+}
+
+QString AnzahlModellNamen()
+{
+    return QString::number(namenInReihenfolge().size());
+}
+
+QString ModellNameNummer(short n)
+{
+    if (n < 1)
+        return QString();
+    QString vorher;
+    int zähler = 0;
+    for (const ModellZeile& z : ModellZeilen) {
+        if (z.Modell != vorher) {
+            vorher = z.Modell;
+            if (++zähler == n)
+                return z.Modell;
+        }
+    }
+    return QString();
+}
+
+bool ModellVorhanden(const QString& Name)
+{
+    for (const ModellZeile& z : ModellZeilen)
+        if (z.Modell == Name)
+            return true;
+    return false;
+}
+
+void ModellKopieren(const QString& Quelle, const QString& Ziel)
+{
+    if (!ModellVorhanden(Quelle) || ModellVorhanden(Ziel))
+        return;
+    const std::size_t n = ModellZeilen.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (ModellZeilen[i].Modell != Quelle)
+            continue;
+        const ModellZeile kopie = ModellZeilen[i];
+        if (!ModellZeileHinzufügen(Ziel, kopie.Art, kopie.Inhalt))
+            return;
+    }
+}
+
+void ModellLöschen(const QString& Name)
+{
+    std::erase_if(ModellZeilen, [&](const ModellZeile& z) { return z.Modell == Name; });
+}
+
+void ModellraumLeeren()
+{
+    ModellZeilen.clear();
+}
+
+QString FreierModellName(const QString& Grundname)
+{
+    for (int k = 1; k <= MaxModellZeilen + 1; ++k) {
+        const QString kandidat = Grundname + QString::number(k);
+        if (!ModellVorhanden(kandidat))
+            return kandidat;
+    }
+    return QString(); // not reached: the store holds fewer lines than candidates
+}
+
+void AlleModelleNeuEinlesen(bool Erhaltend)
+{
+    const int anzahl = mObjektraum::AnzahlObjekte();
+    for (int i = 1; i <= anzahl; ++i) {
+        cBerechnung& e = mObjektraum::Objekt(i)->Berechnung;
+        e.IndividualWerteSichern(Erhaltend, true);
+        e.ModellNeuEinlesen();
+        e.IndividualWerteZurücklesen(Erhaltend);
+    }
+    mObjektraum::AlleMutterObjekteZuweisen();
+    mObjektraum::AlleReferenzenBestücken();
+    for (int i = 1; i <= mObjektraum::AnzahlObjekte(); ++i)
+        mObjektraum::Objekt(i)->Berechnung.FormelnEinlesen(false);
+    // The scene's arrows find their objects again once the vector registry exists.
+}
+
+void zurücksetzen()
+{
+    ModellraumLeeren();
+}
+
+} // namespace Applikation::mModellraum

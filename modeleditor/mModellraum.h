@@ -1,0 +1,43 @@
+#pragma once
+// The program-wide store of all model definitions of the open configuration, as lines tagged
+// with the name of the model they belong to. The store never interprets a line; the engine
+// reads the lines of a model straight from ModellZeilen and writes them back through
+// ModellLöschen and ModellZeileHinzufügen. Model names are compared exactly.
+#include <QString>
+#include <vector>
+
+namespace Applikation::mModellraum {
+
+struct ModellZeile {
+    QString Modell; // never empty and never "<Leer>"
+    QString Art;    // the line keyword
+    QString Inhalt; // the fields, joined by ";"
+};
+
+// The count is 16-bit: the store holds at most this many lines.
+inline constexpr int MaxModellZeilen = 32767;
+
+// Line i (1-based) is ModellZeilen[i - 1].
+inline std::vector<ModellZeile> ModellZeilen;
+
+short AnzahlModellZeilen();
+
+// Appends a line. Does nothing for an empty model name or "<Leer>" (true: nothing to refuse);
+// false when the store is full, and the line is not added.
+bool ModellZeileHinzufügen(const QString& Modell, const QString& Art, const QString& Inhalt);
+QString ModellNamenListe();
+QString AnzahlModellNamen();
+QString ModellNameNummer(short n);
+void ModellKopieren(const QString& Quelle, const QString& Ziel);
+bool ModellVorhanden(const QString& Name);
+void ModellLöschen(const QString& Name);
+void ModellraumLeeren();
+QString FreierModellName(const QString& Grundname);
+
+// Reloads every scene object's model from the store; Erhaltend keeps current values.
+void AlleModelleNeuEinlesen(bool Erhaltend);
+
+// Empties the store (for tests and a new configuration).
+void zurücksetzen();
+
+} // namespace Applikation::mModellraum

@@ -1,0 +1,109 @@
+#include "platform/Textdatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include "platform/Texte.h"
+
+namespace Plattform::Textdatei {
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unused codes keep their
+// control-character meaning, as Latin-1 has it.
+constexpr char16_t cp1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString ausWindows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* ziel = text.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *ziel++ = (b >= 0x80 && b <= 0x9F) ? QChar(cp1252[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+QString dekodieren(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return ausWindows1252(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+QStringList zeilenAusBytes(const QByteArray& bytes)
+{
+    const QString text = dekodieren(bytes);
+    QStringList zeilen;
+    qsizetype anfang = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        zeilen.append(text.mid(anfang, i - anfang));
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        anfang = i + 1;
+    }
+    // A last line without a line end counts as well; a file ending in a line end has no
+    // empty line after it.
+    if (anfang < n)
+        zeilen.append(text.mid(anfang));
+    return zeilen;
+}
+
+QString lesen(const QString& pfadText, QStringList& zeilen)
+{
+    zeilen.clear();
+    const QString pfad = pfadNormal(pfadText);
+    QFileInfo info(pfad);
+    if (!info.exists())
+        return QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(pfad);
+    // Folders, devices and pipes are no text files; reading a device could run without end.
+    if (!info.isFile())
+        return QStringLiteral("'%1' ist keine Datei.").arg(pfad);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden.").arg(pfad);
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        return QStringLiteral("Die Datei '%1' kann nicht gelesen werden.").arg(pfad);
+    zeilen = zeilenAusBytes(bytes);
+    return {};
+}
+
+QString schreiben(const QString& pfadText, const QStringList& zeilen)
+{
+    const QString pfad = pfadNormal(pfadText);
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return QStringLiteral("Die Datei '%1' kann nicht zum Schreiben geöffnet werden.").arg(pfad);
+    QByteArray bytes;
+    for (const QString& zeile : zeilen) {
+        bytes += zeile.toUtf8();
+        bytes += "\r\n";
+    }
+    if (datei.write(bytes) != bytes.size()) {
+        datei.cancelWriting();
+        return QStringLiteral("Die Datei '%1' konnte nicht vollständig geschrieben werden.").arg(pfad);
+    }
+    if (!datei.commit())
+        return QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden.").arg(pfad);
+    return {};
+}
+
+} // namespace Plattform::Textdatei

@@ -1,0 +1,18 @@
+#pragma once
+// One light source of the scene.
+#include "engine/Raumvektor.h"
+
+namespace Applikation {
+
+struct LichtquellenDaten {
+    Raumvektor Position;
+    double Helligkeit = 0.0;
+    double FarbeRot = 0.0;
+    double FarbeGrün = 0.0;
+    double FarbeBlau = 0.0;
+    Raumvektor Richtung;
+    // Opening angle of the light cone in radians; 0 = light in all directions.
+    double Abstrahlwinkel = 0.0;
+};
+
+} // namespace Applikation

@@ -1,0 +1,66 @@
+#pragma once
+// Test access to the engine's private members, and a fixture that starts every test with
+// empty stores.
+#include "diagram/mTabellenRaum.h"
+#include "engine/cBerechnung.h"
+#include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
+#include "workbench/mDefinitionen.h"
+
+#include <gtest/gtest.h>
+
+namespace Applikation {
+
+struct cBerechnungZugang {
+    static cGröße* Größe(const cBerechnung& b, int k) { return b.größeNr(k); }
+    static cÄnderung* Änderung(const cBerechnung& b, int k) { return b.änderungNr(k); }
+    static cZuordnung* Zuordnung(const cBerechnung& b, int k) { return b.zuordnungNr(k); }
+    static const std::vector<QString>& TeilModelle(const cBerechnung& b) { return b.TeilModelle_; }
+    static const std::vector<QString>& PaarVon(const cBerechnung& b) { return b.ModellPaarVon_; }
+    static const std::vector<QString>& PaarNach(const cBerechnung& b) { return b.ModellPaarNach_; }
+    static const std::vector<QString>& BaumName(const cBerechnung& b) { return b.ModellBaumName_; }
+    static const std::vector<short>& BaumTiefe(const cBerechnung& b) { return b.ModellBaumTiefe_; }
+    static const QString& AktuellesTeilModell(const cBerechnung& b) { return b.AktuellesTeilModell_; }
+    static bool& NeuSchreibenNötig(cBerechnung& b) { return b.NeuSchreibenNötig_; }
+    static bool LinkEntfernenNötig(const cBerechnung& b) { return b.LinkEntfernenNötig_; }
+    static QString& HauptModellName(cBerechnung& b) { return b.HauptModellName_; }
+    static std::size_t AnzahlUngelesen(const cBerechnung& b) { return b.UngeleseneZeilen_.size(); }
+    static QString Ungelesen(const cBerechnung& b, std::size_t i)
+    {
+        const auto& z = b.UngeleseneZeilen_.at(i);
+        return z.TeilModellName + QLatin1Char('|') + z.Zeilenart + QLatin1Char('|') + z.Zeilentext;
+    }
+    static void Lesepass(cBerechnung& b) { b.ModellEinlesenUndPrüfen(); }
+    static void Zeile(cBerechnung& b, const QString& art, const QString& text, short nummer,
+                      const QString& teilModell)
+    {
+        b.ModellZeileAuswerten(art, text, nummer, teilModell);
+    }
+    static void Melden(cBerechnung& b, const QString& art, const QString& name,
+                       const QString& meldung, short typ = 0, short nummer = 0)
+    {
+        b.FehlerMelden(art, name, meldung, typ, nummer);
+    }
+    static cGröße* NeueGröße(cBerechnung& b) { return b.neueGröße(); }
+    static cÄnderung* NeueÄnderung(cBerechnung& b) { return b.neueÄnderung(); }
+};
+
+// Every test starts and ends with empty stores and default settings.
+class LeereRäume : public ::testing::Test {
+protected:
+    void SetUp() override { leeren(); }
+    void TearDown() override { leeren(); }
+    static void leeren()
+    {
+        mObjektraum::zurücksetzen();
+        mModellraum::zurücksetzen();
+        mTabellenRaum::zurücksetzen();
+        mDefinitionen::zurücksetzen();
+    }
+    static void zeile(const QString& modell, const QString& art, const QString& inhalt)
+    {
+        ASSERT_TRUE(mModellraum::ModellZeileHinzufügen(modell, art, inhalt));
+    }
+};
+
+} // namespace Applikation

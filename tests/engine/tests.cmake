@@ -1,0 +1,11 @@
+kinemora_test(tests_engine
+  engine/mBerechnungTest.cpp
+  engine/cBerechnungAbfragenTest.cpp
+  engine/cBerechnungEigenschaftenTest.cpp
+  engine/cObjektTest.cpp
+  engine/FormelcodeTest.cpp
+  engine/cGroesseTest.cpp
+  engine/ModellZeilenTest.cpp
+  engine/ModellEinlesenTest.cpp
+  engine/FehlerTexteTest.cpp
+)

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "platform/Textdatei.h"
+
+using namespace Plattform;
+
+namespace {
+void schreibeBytes(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray liesBytes(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(Textdatei, ZeilenAusBytes)
+{
+    const struct { QByteArray bytes; QStringList zeilen; } fälle[] = {
+        {"", {}},
+        {"eins", {"eins"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\n", {"a"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\n\n", {"", ""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F" "e\r\n", {QString::fromUtf8("Größe")}},
+        {"Gr\xF6\xDF" "e \x80 \x84x\x93", {QString::fromUtf8("Größe € „x“")}},
+        {"\xC3", {QString::fromUtf8("Ã")}},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(Textdatei::zeilenAusBytes(f.bytes), f.zeilen) << f.bytes.toStdString();
+}
+
+TEST(Textdatei, LesenUndSchreiben)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath("modell.kmr");
+    const QStringList zeilen = {"'KINEMORA", QString::fromUtf8("Höhe = 1,5 m"), "", "Ende"};
+    EXPECT_EQ(Textdatei::schreiben(pfad, zeilen), QString());
+    EXPECT_EQ(liesBytes(pfad), QByteArray("'KINEMORA\r\nH\xC3\xB6he = 1,5 m\r\n\r\nEnde\r\n"));
+    QStringList gelesen = {"alt"};
+    EXPECT_EQ(Textdatei::lesen(pfad, gelesen), QString());
+    EXPECT_EQ(gelesen, zeilen);
+
+    schreibeBytes(ordner.filePath("alt.txt"), "Stra\xDF" "e\r\n\xC4nderung\n");
+    EXPECT_EQ(Textdatei::lesen(ordner.filePath("alt.txt"), gelesen), QString());
+    EXPECT_EQ(gelesen, QStringList({QString::fromUtf8("Straße"), QString::fromUtf8("Änderung")}));
+
+    QString rückwärts = ordner.filePath("alt.txt");
+    rückwärts.replace('/', '\\');
+    EXPECT_EQ(Textdatei::lesen(rückwärts, gelesen), QString());
+    EXPECT_EQ(gelesen.size(), 2);
+}
+
+TEST(Textdatei, LesefehlerGebenDeutschenText)
+{
+    QTemporaryDir ordner;
+    QStringList zeilen = {"alt"};
+    const QString fehlt = Textdatei::lesen(ordner.filePath("fehlt.txt"), zeilen);
+    EXPECT_TRUE(fehlt.contains("nicht gefunden")) << fehlt.toStdString();
+    EXPECT_TRUE(zeilen.isEmpty());
+    EXPECT_FALSE(Textdatei::lesen(ordner.path(), zeilen).isEmpty());
+    EXPECT_FALSE(Textdatei::lesen("/dev/zero", zeilen).isEmpty());
+}
+
+TEST(Textdatei, FehlgeschlagenesSchreibenLaesstAlteDateiStehen)
+{
+    QTemporaryDir ordner;
+    const QString fehlt = ordner.filePath("gibtsnicht/neu.txt");
+    EXPECT_FALSE(Textdatei::schreiben(fehlt, {"x"}).isEmpty());
+    EXPECT_FALSE(QFile::exists(fehlt));
+
+    // The disk refuses the new content halfway (a file size limit, which binds every user):
+    // the old file stays as it was and no half-written file is left beside it.
+    const QString pfad = ordner.filePath("alt.txt");
+    schreibeBytes(pfad, "alter Inhalt\r\n");
+    const QStringList großeZeilen(2000, QString(100, QLatin1Char('x')));
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = alt;
+    eng.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const QString fehler = Textdatei::schreiben(pfad, großeZeilen);
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, alterHandler);
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(liesBytes(pfad), QByteArray("alter Inhalt\r\n"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList({"alt.txt"}));
+}
+
+TEST(Textdatei, GesperrterOrdnerLaesstAlteDateiStehen)
+{
+    QTemporaryDir ordner;
+    const QString unterordner = ordner.filePath("gesperrt");
+    ASSERT_TRUE(QDir().mkpath(unterordner));
+    const QString pfad = unterordner + "/alt.txt";
+    schreibeBytes(pfad, "alter Inhalt\r\n");
+    QFile::setPermissions(unterordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString fehler = Textdatei::schreiben(pfad, {"neu"});
+    QFile::setPermissions(unterordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (fehler.isEmpty())
+        GTEST_SKIP() << "this user may write into a locked folder";
+    EXPECT_EQ(liesBytes(pfad), QByteArray("alter Inhalt\r\n"));
+}
