@@ -1,4 +1,5 @@
 kinemora_test(tests_workbench
   workbench/AblaufsteuerungTest.cpp
   workbench/AufzeichnungTest.cpp
+  workbench/SzeneAktualisierenTest.cpp
 )
