@@ -15,12 +15,15 @@ void elementeAktualisieren();
 // Reads MaximaleZeit and AnzahlDatensätze from the head record; errors are ignored.
 void kopfLesen();
 
-// Names of the quantities that place a scene object's body.
-struct Lagenamen {
-    QString Position;
-    QString Richtung;
-    QString Drehwinkel;
-    QString Ausdehnung;
+// Numbers of the quantities that place a scene object's body, looked up by their names
+// (0: no quantity bears the name). Ohne Ausdehnung: the object names no size quantity, so the
+// body keeps the size of its drawing.
+struct Lagenummern {
+    int Position = 0;
+    int Richtung = 0;
+    int Drehwinkel = 0;
+    int Ausdehnung = 0;
+    bool OhneAusdehnung = true;
 };
 
 // Every access of the run control to the scene objects and their engines goes through this
@@ -36,9 +39,7 @@ struct Modellzugang {
     void (*Zeitschritt)(int objekt, double dt);
     // BetragN of a quantity.
     double (*Betrag)(int objekt, int größe);
-    // x(name), y(name), z(name): zeros when no quantity bears the name.
-    Raumvektor (*WertNachName)(int objekt, const QString& name);
-    Lagenamen (*Lage)(int objekt);
+    Lagenummern (*Lage)(int objekt);
 };
 
 Modellzugang& modellzugang();
@@ -59,5 +60,8 @@ inline void objektZeitschritt(int objekt, double dt) { modellzugang().Zeitschrit
 
 // mZeichnungsraum.ZeichnungenAktualisieren: rebuild the scene geometry.
 void szeneAufbauen();
+// Looks up the placing quantities of every object again; the scene update of each step uses
+// the numbers found here.
+void lagenErmitteln();
 
 } // namespace Applikation::mAblaufsteuerung::intern

@@ -66,32 +66,28 @@ double betragR(int objekt, int größe)
     return gültig(e, größe) ? e->BetragN(static_cast<short>(größe)) : 0.0;
 }
 
-Raumvektor wertNachNameR(int objekt, const QString& name)
-{
-    // One look-up by name, then the components by number: x(name), y(name), z(name) in one.
-    const cBerechnung* e = engine(objekt);
-    if (!e)
-        return {};
-    const short n = e->GrößenNummer(name);
-    if (!gültig(e, n))
-        return {};
-    return {e->XN(n), e->YN(n), e->ZN(n)};
-}
-
-Lagenamen lageR(int objekt)
+Lagenummern lageR(int objekt)
 {
     const cObjekt* o = mObjektraum::Objekt(objekt);
     if (!o)
         return {};
-    return {o->GrößePosition, o->GrößeRichtung, o->GrößeDrehwinkel, o->GrößeAusdehnung};
+    const cBerechnung& e = o->Berechnung;
+    Lagenummern l;
+    l.Position = e.GrößenNummer(o->GrößePosition);
+    l.Richtung = e.GrößenNummer(o->GrößeRichtung);
+    l.Drehwinkel = e.GrößenNummer(o->GrößeDrehwinkel);
+    l.OhneAusdehnung = o->GrößeAusdehnung.isEmpty()
+        || o->GrößeAusdehnung == QLatin1String("<Leer>");
+    l.Ausdehnung = l.OhneAusdehnung ? 0 : e.GrößenNummer(o->GrößeAusdehnung);
+    return l;
 }
 
 } // namespace
 
 Modellzugang registerzugang()
 {
-    return {anzahlObjekteR, anzahlGrößenR, wertLesenR,    wertSetzenR,
-            zeitschrittR,   betragR,       wertNachNameR, lageR};
+    return {anzahlObjekteR, anzahlGrößenR, wertLesenR, wertSetzenR,
+            zeitschrittR,   betragR,       lageR};
 }
 
 Modellzugang& modellzugang()

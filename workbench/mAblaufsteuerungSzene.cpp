@@ -6,40 +6,65 @@
 #include "workbench/mAblaufsteuerungIntern.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Applikation::mAblaufsteuerung {
 
 namespace {
 
-const QString leer = QStringLiteral("<Leer>");
+// The placing quantities of objects 1 … n by number (index 0 unused). Looked up by name only
+// when the state is recomputed (after every change of models, objects or arrows), so that a
+// step does no look-up by name.
+std::vector<intern::Lagenummern> lagen;
+
+Raumvektor wert(int objekt, int größe)
+{
+    Raumvektor v;
+    intern::wertLesen(objekt, größe, v.x, v.y, v.z);
+    return v;
+}
+
+const intern::Lagenummern& lage(int objekt)
+{
+    if (lagen.size() != static_cast<std::size_t>(intern::anzahlObjekte()) + 1)
+        intern::lagenErmitteln();
+    return lagen[static_cast<std::size_t>(objekt)];
+}
 
 } // namespace
 
+void intern::lagenErmitteln()
+{
+    const int n = anzahlObjekte();
+    lagen.assign(static_cast<std::size_t>(n) + 1, Lagenummern{});
+    for (int i = 1; i <= n; ++i)
+        lagen[static_cast<std::size_t>(i)] = modellzugang().Lage(i);
+}
+
 void SzeneObjekteAktualisieren()
 {
-    const auto& zugang = intern::modellzugang();
     // Body i belongs to object i; objects without a body (scene not rebuilt yet) are skipped.
-    const int n = std::min(zugang.AnzahlObjekte(), mZeichnungsraum::AnzahlKörper());
+    const int n = std::min(intern::anzahlObjekte(), mZeichnungsraum::AnzahlKörper());
     for (int i = 1; i <= n; ++i) {
-        const intern::Lagenamen lage = zugang.Lage(i);
+        const intern::Lagenummern& l = lage(i);
         Körper& k = mZeichnungsraum::KörperNr(i);
-        k.Position = zugang.WertNachName(i, lage.Position);
-        k.Richtung = zugang.WertNachName(i, lage.Richtung);
-        if (lage.Ausdehnung.isEmpty() || lage.Ausdehnung == leer) {
+        k.Position = wert(i, l.Position);
+        k.Richtung = wert(i, l.Richtung);
+        if (l.OhneAusdehnung) {
             k.Sollgröße = k.Abmessung;
         } else {
-            const Raumvektor a = zugang.WertNachName(i, lage.Ausdehnung);
+            const Raumvektor a = wert(i, l.Ausdehnung);
             // Absolute values: a negative size never mirrors the body.
             k.Sollgröße = {std::abs(a.x), std::abs(a.y), std::abs(a.z)};
         }
-        k.Drehwinkel = zugang.WertNachName(i, lage.Drehwinkel).x;
+        k.Drehwinkel = wert(i, l.Drehwinkel).x;
     }
 }
 
 void SzeneVektorenAktualisieren()
 {
     const auto& zugang = intern::modellzugang();
-    const int objekte = zugang.AnzahlObjekte();
+    const int objekte = intern::anzahlObjekte();
     const int körper = mZeichnungsraum::AnzahlKörper();
     for (const VektorDaten& v : mVektorraum::Vektoren) {
         const int o = v.ObjektNummer;
@@ -48,12 +73,12 @@ void SzeneVektorenAktualisieren()
         if (kn < 1 || kn > körper)
             continue; // an arrow without a body changes no body
         Körper& k = mZeichnungsraum::KörperNr(kn);
-        bool gültig = o >= 1 && o <= objekte && g >= 1 && g <= zugang.AnzahlGrößen(o);
+        bool gültig = o >= 1 && o <= objekte && g >= 1 && g <= intern::anzahlGrößen(o);
         if (gültig) {
             const double l = zugang.Betrag(o, g) * v.Länge;
-            k.Position = zugang.WertNachName(o, zugang.Lage(o).Position);
+            k.Position = wert(o, lage(o).Position);
             k.Sollgröße = {l, v.Breite, v.Breite};
-            zugang.WertLesen(o, g, k.Richtung.x, k.Richtung.y, k.Richtung.z);
+            k.Richtung = wert(o, g);
             k.Versatz = {v.X, v.Y, v.Z};
             gültig = l > 0.0;
         }

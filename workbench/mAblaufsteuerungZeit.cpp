@@ -46,6 +46,8 @@ void ZeitschrittBerechnen(bool OhneFortschritt)
             ObjekteZeitschrittAusführen(ZeitschrittWeite);
         }
     }
+    if (OhneFortschritt)
+        intern::lagenErmitteln();
     SzeneObjekteAktualisieren();
     SzeneVektorenAktualisieren();
     if (mDefinitionen::AufzeichnungsStatus == 1)

@@ -97,6 +97,11 @@ TEST_F(Szene, ObjekteFolgenIhrenLagegrößen)
     erwarte(b.Sollgröße, b.Abmessung.x, b.Abmessung.y, b.Abmessung.z);
     erwarte(mZeichnungsraum::KörperNr(3).Position, 0, 0, 0);
     erwarte(mZeichnungsraum::KörperNr(3).Sollgröße, 0.00001, 0.00001, 0.00001);
+
+    // Another placing quantity counts from the next recomputation on.
+    c.GrößePosition = QStringLiteral("kraft");
+    mA::ZeitschrittBerechnen(true);
+    erwarte(mZeichnungsraum::KörperNr(3).Position, 0, 3, 0);
 }
 
 TEST_F(Szene, PfeileWerdenGestrecktGedrehtUndVersteckt)
