@@ -1,6 +1,7 @@
 // Run control: the time step of a tick, advancing the model time, seeking and (re)starting.
 #include "workbench/mAblaufsteuerung.h"
 
+#include "modeleditor/mModellraum.h"
 #include "workbench/mAblaufsteuerungIntern.h"
 #include "workbench/mDefinitionen.h"
 
@@ -77,8 +78,7 @@ void ZeitSetzen(double NeueZeit)
 
 void AblaufInitialisieren()
 {
-    if (Hauptfenster.ModelleNeuEinlesen)
-        Hauptfenster.ModelleNeuEinlesen();
+    mModellraum::AlleModelleNeuEinlesen(false);
     intern::szeneAufbauen();
     ZeitInitialisieren();
     ZeitschrittBerechnen(true);

@@ -217,14 +217,11 @@ TEST_F(Ablauf, AufnahmeStartenInDerWiedergabeRechnetVomGespieltenStandWeiter)
     EXPECT_NEAR(mA::MaximaleZeit, 0.08, 1e-12);
 }
 
-TEST_F(Ablauf, AblaufZurücksetzenLiestModelleUndBeginntLiveBeiNull)
+TEST_F(Ablauf, AblaufZurücksetzenBeginntLiveBeiNull)
 {
-    int eingelesen = 0;
-    mA::Hauptfenster.ModelleNeuEinlesen = [&] { ++eingelesen; };
     liveLauf(3);
     mDefinitionen::AufzeichnungsStatus = 0;
     mA::AblaufZurücksetzen();
-    EXPECT_EQ(eingelesen, 1);
     EXPECT_EQ(mDefinitionen::AufzeichnungsStatus, 1);
     EXPECT_EQ(mA::ModellZeit, 0.0);
     EXPECT_EQ(mA::MaximaleZeit, 0.0);

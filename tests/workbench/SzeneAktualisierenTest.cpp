@@ -148,4 +148,16 @@ TEST_F(Szene, AufzeichnungSpieltDieWerteDerModelleZurück)
     EXPECT_DOUBLE_EQ(mObjektraum::Objekt(2)->Berechnung.XN(1), 1.0);
 }
 
+TEST_F(Szene, AblaufZurücksetzenLiestDieModelleNeu)
+{
+    objekt("A");
+    aufbauen();
+    mObjektraum::Objekt(1)->Berechnung.setXN(1, 42.0);
+    mDefinitionen::AufzeichnungsStatus = 0;
+    mA::AblaufZurücksetzen();
+    EXPECT_EQ(mDefinitionen::AufzeichnungsStatus, 1);
+    EXPECT_DOUBLE_EQ(mObjektraum::Objekt(1)->Berechnung.XN(1), 1.0);
+    erwarte(mZeichnungsraum::KörperNr(1).Position, 1, 2, 3);
+}
+
 } // namespace
