@@ -77,7 +77,6 @@ void zurücksetzen()
     KörperListe.assign(1, Körper{});
     Flächen.assign(1, Fläche{});
     Punkte.assign(1, Raumvektor{});
-    ZeichnungsZeileAuswerten = nullptr;
 }
 
 } // namespace Applikation::mZeichnungsraum

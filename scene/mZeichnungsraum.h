@@ -71,6 +71,7 @@ void FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodu
 void FlächenMittelpunkte();
 void KörperAbmessungen();
 
+// Empties the registry and the geometry (for tests); the line evaluation stays connected.
 void zurücksetzen();
 
 } // namespace Applikation::mZeichnungsraum

@@ -31,6 +31,11 @@ protected:
         Szenenräume::SetUp();
         ZeichnungsZeileAuswerten = testAuswertung;
     }
+    void TearDown() override
+    {
+        ZeichnungsZeileAuswerten = nullptr;
+        Szenenräume::TearDown();
+    }
     static void zeile(const char* name, const char* befehl, const char* wert)
     {
         ZeichnungsZeileHinzufügen(QString::fromUtf8(name), QString::fromUtf8(befehl),
