@@ -160,6 +160,32 @@ private:
     // Nesting depth of automatic assignments that are being created.
     int AnlegeTiefe_ = 0;
 
+    // The coded form of one formula as the evaluator reads it, taken when the formula is
+    // compiled: a step then reads plain numbers instead of variant cells. A plan is used only
+    // while it still belongs to the formula's owner and matches its counts.
+    struct Planelement {
+        int Klasse = -1; // -1 for an empty or unrecognised element
+        int Art = 0;
+        double Wert = 0.0;
+        short Teil = 0;
+    };
+    struct Ablaufplan {
+        const Formelcode* Quelle = nullptr;
+        short Elemente = 0;
+        short Operationen = 0;
+        short Endwert = 0;
+        std::array<Planelement, Formelcode::MaxElemente + 1> Element{};
+        std::array<std::array<short, 3>, Formelcode::MaxElemente + 1> Schritt{};
+    };
+    std::vector<std::unique_ptr<Ablaufplan>> GrößenPläne_;
+    std::vector<std::unique_ptr<Ablaufplan>> ÄnderungsPläne_;
+    static void PlanErstellen(std::vector<std::unique_ptr<Ablaufplan>>& pläne, int nummer, const Formelcode& code);
+    static const Ablaufplan* gültigerPlan(const std::vector<std::unique_ptr<Ablaufplan>>& pläne, int nummer,
+                                          const Formelcode& code);
+    void PlanAusführen(const Ablaufplan& plan, const Formelcode& code, const QString& Art, const QString& Name,
+                       short Elementtyp, short Elementnummer);
+    Raumvektor GrößenWert(int nummer, short Teil) const;
+
 public:
     // (Ende Formeln)
 

@@ -7,6 +7,7 @@
 #include "engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Applikation {
@@ -41,7 +42,16 @@ Raumvektor cBerechnung::OperandWert(double Nummer, short Teil) const
 {
     if (!(Nummer > 0.0) || Teil == -1)
         return {Nummer, 0.0, 0.0};
-    const cGröße* g = größeNr(static_cast<int>(Plattform::rundeGerade(Nummer)));
+    // Quantity numbers are whole; only another value needs the rounding.
+    const double gerundet = Nummer == std::floor(Nummer) ? Nummer : Plattform::rundeGerade(Nummer);
+    if (gerundet > 32767.0)
+        return {};
+    return GrößenWert(static_cast<int>(gerundet), Teil);
+}
+
+Raumvektor cBerechnung::GrößenWert(int nummer, short Teil) const
+{
+    const cGröße* g = größeNr(nummer);
     if (!g)
         return {};
     switch (Teil) {
@@ -67,6 +77,90 @@ Raumvektor cBerechnung::OperandWert(double Nummer, short Teil) const
     }
     default:
         return {};
+    }
+}
+
+// ---- Plans ---------------------------------------------------------------------------------
+
+void cBerechnung::PlanErstellen(std::vector<std::unique_ptr<Ablaufplan>>& pläne, int nummer, const Formelcode& code)
+{
+    if (nummer < 1 || code.AnzahlElemente < 0 || code.AnzahlElemente > Formelcode::MaxElemente)
+        return;
+    if (pläne.size() < static_cast<std::size_t>(nummer))
+        pläne.resize(static_cast<std::size_t>(nummer));
+    auto& plan = pläne[static_cast<std::size_t>(nummer - 1)];
+    if (!plan)
+        plan = std::make_unique<Ablaufplan>();
+    plan->Quelle = &code;
+    plan->Elemente = code.AnzahlElemente;
+    plan->Operationen = code.AnzahlOperationen;
+    plan->Endwert = code.EndwertNummer();
+    for (int k = 1; k <= code.AnzahlElemente; ++k) {
+        Planelement& e = plan->Element[k];
+        const QVariant& klasse = code.Codierung(k, 1);
+        e.Klasse = (!klasse.isValid() || istNullwert(klasse)) ? -1 : ganzeZahl(klasse);
+        e.Art = ganzeZahl(code.Codierung(k, 4));
+        e.Wert = zahl(code.Codierung(k, 2));
+        e.Teil = static_cast<short>(ganzeZahl(code.Codierung(k, 6)));
+    }
+    const int schritte = std::min<int>(std::max<int>(code.AnzahlOperationen, 0), Formelcode::MaxElemente);
+    for (int s = 1; s <= schritte; ++s)
+        for (int c = 0; c < 3; ++c)
+            plan->Schritt[s][c] = code.Reihenfolge(s, c + 1);
+}
+
+const cBerechnung::Ablaufplan* cBerechnung::gültigerPlan(const std::vector<std::unique_ptr<Ablaufplan>>& pläne,
+                                                          int nummer, const Formelcode& code)
+{
+    if (nummer < 1 || static_cast<std::size_t>(nummer) > pläne.size())
+        return nullptr;
+    const Ablaufplan* plan = pläne[static_cast<std::size_t>(nummer - 1)].get();
+    if (!plan || plan->Quelle != &code || plan->Elemente != code.AnzahlElemente
+        || plan->Operationen != code.AnzahlOperationen || plan->Endwert != code.EndwertNummer())
+        return nullptr;
+    return plan;
+}
+
+void cBerechnung::PlanAusführen(const Ablaufplan& plan, const Formelcode& code, const QString& Art,
+                                const QString& Name, short Elementtyp, short Elementnummer)
+{
+    const int n = plan.Elemente;
+    for (int k = 0; k <= n + 1; ++k)
+        Arbeitstabelle_[k] = Arbeitszeile{};
+    for (int k = 1; k <= n; ++k) {
+        const Planelement& e = plan.Element[k];
+        Arbeitszeile& zeile = Arbeitstabelle_[k];
+        zeile.Art = e.Art;
+        switch (e.Klasse) {
+        case 2:
+            if (e.Wert > 0.0) {
+                const Raumvektor v = OperandWert(e.Wert, e.Teil);
+                zeile.x = v.x;
+                zeile.y = v.y;
+                zeile.z = v.z;
+            } else {
+                FehlerMelden(Elementtyp == 1 ? QStringLiteral("Größe") : Art, code.Codierung(k, 3).toString(),
+                             QStringLiteral("hat einen Fehler verursacht"), Elementtyp, Elementnummer);
+            }
+            break;
+        case 1:
+            zeile.x = e.Wert;
+            break;
+        case 0:
+            zeile.Operatorcode = e.Wert;
+            break;
+        default:
+            break;
+        }
+    }
+    const int grenze = n + 1;
+    const int schritte = std::min<int>(plan.Operationen, Formelcode::MaxElemente);
+    for (int s = 1; s <= schritte; ++s) {
+        const auto& schritt = plan.Schritt[s];
+        const int p = schritt[0], l = schritt[1], r = schritt[2];
+        if (p < 0 || p > grenze || l < 0 || l > grenze || r < 0 || r > grenze)
+            continue;
+        OperationAusführen(p, l, r, Art, Name, Elementtyp, Elementnummer);
     }
 }
 
@@ -355,9 +449,13 @@ void cBerechnung::FormelBerechnen(short i, short n)
     if (!g)
         return;
     const QString art = QStringLiteral("Zwischengröße");
-    if (!ArbeitstabelleFüllen(*g, QStringLiteral("Größe"), 1, i))
-        return;
-    ReihenfolgeAbarbeiten(*g, art, g->Name, 1, i);
+    if (const Ablaufplan* plan = gültigerPlan(GrößenPläne_, i, *g)) {
+        PlanAusführen(*plan, *g, art, g->Name, 1, i);
+    } else {
+        if (!ArbeitstabelleFüllen(*g, QStringLiteral("Größe"), 1, i))
+            return;
+        ReihenfolgeAbarbeiten(*g, art, g->Name, 1, i);
+    }
 
     const int h = g->EndwertNummer();
     if (h < 0 || h > g->AnzahlElemente + 1)
@@ -387,11 +485,20 @@ void cBerechnung::ÄnderungsrateBerechnen(short j, short n)
         return;
     const QString art = QStringLiteral("Änderungsrate");
     const int h = r->EndwertNummer();
-    if (!ArbeitstabelleFüllen(*r, art, 2, j) || h < 0 || h > r->AnzahlElemente + 1) {
+    if (h < 0 || h > r->AnzahlElemente + 1) {
         FehlerMelden(art, r->Name, QStringLiteral("hat einen Fehler bei der Formelinterpretation verursacht"), 2, j);
         return;
     }
-    ReihenfolgeAbarbeiten(*r, art, r->Name, 2, j);
+    if (const Ablaufplan* plan = gültigerPlan(ÄnderungsPläne_, j, *r)) {
+        PlanAusführen(*plan, *r, art, r->Name, 2, j);
+    } else {
+        if (!ArbeitstabelleFüllen(*r, art, 2, j)) {
+            FehlerMelden(art, r->Name, QStringLiteral("hat einen Fehler bei der Formelinterpretation verursacht"), 2,
+                         j);
+            return;
+        }
+        ReihenfolgeAbarbeiten(*r, art, r->Name, 2, j);
+    }
     const Arbeitszeile& e = Arbeitstabelle_[h];
     r->setKopieX(n, e.x);
     r->setKopieY(n, e.y);

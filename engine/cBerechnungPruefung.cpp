@@ -221,6 +221,11 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, const QString& N, const QSt
     const QString Z = ElementNameSuchen(M, N);
     if (S.isEmpty() || Z.isEmpty())
         return;
+    // A use found uncovered before a nested cycle may be covered by now (a branch operand is
+    // written as text, the assignment by name): the same assignment is not made twice.
+    for (const auto& z : Zuordnungen_)
+        if (z->GrößenNameStart == S && z->GrößenNameZiel == Z && z->TeilModellName == M && !z->Gelöscht)
+            return;
     // An assignment that the reading pass would tie to other elements than this use would be
     // dropped again and created again without end; such a use is reported instead.
     if (!ZuordnungTrifft(M, S, Z, u, t, n) || AnlegeTiefe_ >= MaxAnlegeTiefe) {

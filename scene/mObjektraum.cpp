@@ -4,7 +4,6 @@
 #include "platform/Texte.h"
 
 #include <QStringList>
-#include <algorithm>
 
 namespace Applikation::mObjektraum {
 
@@ -196,9 +195,7 @@ QString ListeSortieren(const QString& Liste)
     if (Liste.isEmpty())
         return Liste;
     QStringList teile = Liste.split(QLatin1Char(';'));
-    std::stable_sort(teile.begin(), teile.end(), [](const QString& a, const QString& b) {
-        return Plattform::vergleicheBinär(a, b) < 0;
-    });
+    Plattform::sortiereBinär(teile);
     return teile.join(QLatin1Char(';'));
 }
 

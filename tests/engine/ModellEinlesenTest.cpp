@@ -164,6 +164,19 @@ TEST_F(Einlesen, KreisVonLinksEndetNachEinemDurchgang)
     EXPECT_EQ(baum(), (QStringList{QStringLiteral("A:1"), QStringLiteral("B:2"), QStringLiteral("A:3")}));
 }
 
+TEST_F(Einlesen, BaumWächstNichtÜberSeineGrenze)
+{
+    // Sixteen sub-models that all link one another would give a tree far beyond 32767 entries.
+    for (int i = 0; i < 16; ++i)
+        for (int k = 0; k < 16; ++k)
+            zeile(QStringLiteral("S%1").arg(i), QStringLiteral("Untermodell"), QStringLiteral("S%1").arg(k));
+    lesen(QStringLiteral("S0"));
+    EXPECT_EQ(b.AnzahlModelle(), 16);
+    EXPECT_LE(b.AnzahlModellBaumEinträge(), cBerechnung::MaxAnzahl);
+    EXPECT_GT(b.AnzahlModellBaumEinträge(), 30000);
+    EXPECT_TRUE(sätze.contains(QStringLiteral("Modell S0 hat zu viele Einträge im Modellbaum.")));
+}
+
 TEST_F(Einlesen, WiederholterLinkWirdGemeldet)
 {
     zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("A"));
@@ -431,6 +444,29 @@ TEST_F(Zurückschreiben, WiederholterLinkWirdEntfernt)
     EXPECT_EQ(zeilenVon(QStringLiteral("M")).filter(QStringLiteral("Untermodell")),
               QStringList{QStringLiteral("Untermodell = A")});
     EXPECT_EQ(teilModelle(), (QStringList{QStringLiteral("M"), QStringLiteral("A")}));
+}
+
+} // namespace
+
+namespace {
+
+// A branch whose result is a constant keeps the constant as it is written, not cut to a
+// whole number.
+TEST_F(Zurückschreiben, VerzweigungBehältBruchkonstante)
+{
+    parameter(QStringLiteral("M"), QStringLiteral("a"), QStringLiteral("a"));
+    zeile(QStringLiteral("M"), QStringLiteral("Verzweigung"),
+          QStringLiteral("b; b; ; 1; Skalar; a; >; 1; 2,25; 0,5"));
+    lesen();
+    b.FormelnEinlesen(false);
+    b.Zeitschritt(0);
+    const cGröße& verzweigung = *Z::Größe(b, 2);
+    EXPECT_EQ(verzweigung.VerweisNummer2, 0.5);
+    EXPECT_EQ(verzweigung.VerweisNummer1, 2.25);
+    EXPECT_DOUBLE_EQ(b.XN(2), 0.5);
+    Z::Größe(b, 1)->setX(3);
+    b.Zeitschritt(0);
+    EXPECT_DOUBLE_EQ(b.XN(2), 2.25);
 }
 
 } // namespace

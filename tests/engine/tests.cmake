@@ -8,4 +8,11 @@ kinemora_test(tests_engine
   engine/ModellZeilenTest.cpp
   engine/ModellEinlesenTest.cpp
   engine/FehlerTexteTest.cpp
+  engine/FormelnTest.cpp
+  engine/AuswertungTest.cpp
+  engine/ZeitschrittTest.cpp
+  engine/SchreibenTest.cpp
+  engine/PruefungTest.cpp
+  engine/BearbeitenTest.cpp
+  engine/ZufallsmodellTest.cpp
 )
