@@ -240,10 +240,17 @@ void AufzeichnungLesen(bool Erneut)
             AblaufAnhalten();
         return;
     }
-    if (Erneut)
+    if (Erneut) {
+        // No step has been played yet: reading again from record 1 would take the head for a
+        // value record and write its counts into a quantity.
+        if (SchrittAnfang < 1) {
+            LetzteUhrzeit = intern::uhr();
+            return;
+        }
         AktuellerDatensatz = SchrittAnfang;
-    else
+    } else {
         SchrittAnfang = AktuellerDatensatz;
+    }
 
     cAufzeichnungsDatei datei(pfad());
     datei.öffnen(false);

@@ -114,6 +114,18 @@ TEST_F(Ablauf, WiedergabeNachLiveLaufEndetBeimErstenTakt)
     EXPECT_EQ(werte[0][0].x, 0.0);
 }
 
+TEST_F(Ablauf, NeuberechnungVorDemErstenGespieltenSchrittLiestKeinenKopf)
+{
+    szene({2, 2});
+    liveLauf(2);
+    const auto vorher = werte;
+    mA::WiedergabeStarten();
+    mA::ZeitschrittBerechnen(true);
+    EXPECT_EQ(werte[1][1].x, vorher[1][1].x);
+    EXPECT_EQ(werte[1][1].y, vorher[1][1].y);
+    EXPECT_NEAR(mA::ModellZeit, 0.08, 1e-12);
+}
+
 TEST_F(Ablauf, WiedergabeSpieltDieSchritteInIhremTaktZurück)
 {
     liveLauf(3);
