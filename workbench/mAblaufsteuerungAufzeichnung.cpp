@@ -191,6 +191,11 @@ void AufzeichnungSchreiben()
     cAufzeichnungsDatei datei(pfad());
     datei.öffnen(true);
 
+    // Record 1 is the head: a step written before the first reset starts behind it as well.
+    if (AktuellerDatensatz < 1)
+        AktuellerDatensatz = 1;
+    anzahlAnheben();
+
     // A step written inside the recording (after seeking or resuming from playback) ends the
     // recording there: the later steps of the old run would otherwise play after the new ones.
     if (AktuellerDatensatz >= 1 && AktuellerDatensatz < AnzahlDatensätze) {

@@ -64,6 +64,18 @@ TEST_F(Ablauf, EinSchrittZweierObjekteErgibtDieBeispielaufzeichnung)
     EXPECT_EQ(mA::AktuellerDatensatz, 9);
 }
 
+TEST_F(Ablauf, SchrittVorDemErstenZurücksetzenLässtDenKopfFrei)
+{
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    werte[0][0] = {3, 4, 5};
+    mA::ZeitschrittBerechnen(true);
+    EXPECT_EQ(mA::AnzahlDatensätze, 4);
+    mDefinitionen::AufzeichnungsStatus = 0;
+    mA::ZeitInitialisieren();
+    EXPECT_EQ(werte[0][0].x, 3.0);
+    EXPECT_EQ(werte[0][0].z, 5.0);
+}
+
 TEST_F(Ablauf, OhneObjekteWirdNichtsAufgezeichnet)
 {
     szene({});
