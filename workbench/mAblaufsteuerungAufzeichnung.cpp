@@ -198,9 +198,9 @@ void AufzeichnungSchreiben()
 
     // A step written inside the recording (after seeking or resuming from playback) ends the
     // recording there: the later steps of the old run would otherwise play after the new ones.
-    if (AktuellerDatensatz >= 1 && AktuellerDatensatz < AnzahlDatensätze) {
+    const bool gekürzt = AktuellerDatensatz < AnzahlDatensätze;
+    if (gekürzt) {
         AnzahlDatensätze = AktuellerDatensatz;
-        MaximaleZeit = ModellZeit;
         datei.kürzen(AnzahlDatensätze);
     }
 
@@ -226,6 +226,8 @@ void AufzeichnungSchreiben()
     }
     ++AktuellerDatensatz;
     anzahlAnheben();
+    if (gekürzt)
+        MaximaleZeit = ModellZeit;
 
     AufzeichnungsDatensatz kopf;
     kopf.Objekt = alsInt16(objekte);

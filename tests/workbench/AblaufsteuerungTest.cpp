@@ -227,6 +227,16 @@ TEST_F(Ablauf, AufnahmeStartenInDerWiedergabeRechnetVomGespieltenStandWeiter)
     EXPECT_NEAR(mA::ModellZeit, 0.08, 1e-12);
     EXPECT_NEAR(werte[0][0].x, 0.08, 1e-12);
     EXPECT_NEAR(mA::MaximaleZeit, 0.08, 1e-12);
+
+    // Recording again from the start keeps the first step and the new one only.
+    mDefinitionen::AufzeichnungsStatus = 0;
+    mA::ZeitInitialisieren();
+    mA::AufnahmeStarten();
+    jetzt += 0.04;
+    mA::ZeitschrittBerechnen(false);
+    EXPECT_NEAR(mA::ModellZeit, 0.04, 1e-12);
+    EXPECT_NEAR(mA::MaximaleZeit, 0.04, 1e-12);
+    EXPECT_EQ(mA::AnzahlDatensätze, 7);
 }
 
 TEST_F(Ablauf, AblaufZurücksetzenBeginntLiveBeiNull)
