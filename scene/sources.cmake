@@ -1,6 +1,9 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
   scene/mObjektraum.cpp
+  scene/mVektorraum.cpp
+  scene/mZeichnungsraum.cpp
+  scene/mZeichnungsraumGeometrie.cpp
 )
 list(APPEND UI_SOURCES
 )

@@ -52,8 +52,6 @@ struct Anbindung {
     // fAnwendung.ZeitschrittAusführen: ZeitschrittBerechnen(false), then the visible elements'
     // ZeitschrittAusführen. When empty, only ZeitschrittBerechnen(false) runs.
     std::function<void()> ZeitschrittAusführen;
-    // mModellraum.AlleModelleNeuEinlesen(false): read every scene object's model again.
-    std::function<void()> ModelleNeuEinlesen;
     // Clock in seconds, never going backwards. Empty: a monotonic clock of the process.
     std::function<double()> Uhr;
     // Blocks for the given seconds (playback pacing). Empty: the thread sleeps.

@@ -191,11 +191,16 @@ void AufzeichnungSchreiben()
     cAufzeichnungsDatei datei(pfad());
     datei.öffnen(true);
 
+    // Record 1 is the head: a step written before the first reset starts behind it as well.
+    if (AktuellerDatensatz < 1)
+        AktuellerDatensatz = 1;
+    anzahlAnheben();
+
     // A step written inside the recording (after seeking or resuming from playback) ends the
     // recording there: the later steps of the old run would otherwise play after the new ones.
-    if (AktuellerDatensatz >= 1 && AktuellerDatensatz < AnzahlDatensätze) {
+    const bool gekürzt = AktuellerDatensatz < AnzahlDatensätze;
+    if (gekürzt) {
         AnzahlDatensätze = AktuellerDatensatz;
-        MaximaleZeit = ModellZeit;
         datei.kürzen(AnzahlDatensätze);
     }
 
@@ -221,6 +226,8 @@ void AufzeichnungSchreiben()
     }
     ++AktuellerDatensatz;
     anzahlAnheben();
+    if (gekürzt)
+        MaximaleZeit = ModellZeit;
 
     AufzeichnungsDatensatz kopf;
     kopf.Objekt = alsInt16(objekte);
@@ -240,10 +247,17 @@ void AufzeichnungLesen(bool Erneut)
             AblaufAnhalten();
         return;
     }
-    if (Erneut)
+    if (Erneut) {
+        // No step has been played yet: reading again from record 1 would take the head for a
+        // value record and write its counts into a quantity.
+        if (SchrittAnfang < 1) {
+            LetzteUhrzeit = intern::uhr();
+            return;
+        }
         AktuellerDatensatz = SchrittAnfang;
-    else
+    } else {
         SchrittAnfang = AktuellerDatensatz;
+    }
 
     cAufzeichnungsDatei datei(pfad());
     datei.öffnen(false);
@@ -271,18 +285,21 @@ void AufzeichnungLesen(bool Erneut)
     // gets there, so the step is shown at once.
     const double faktor = mDefinitionen::Zeitfaktor;
     double t = intern::uhr();
-    ZeitschrittWeite = (t - LetzteUhrzeit) * faktor;
-    double kandidat = ModellZeit + ZeitschrittWeite;
-    if (faktor > 0.0) {
-        while (kandidat < schrittZeit) {
-            intern::warten((schrittZeit - kandidat) / faktor);
-            t = intern::uhr();
-            ZeitschrittWeite = (t - LetzteUhrzeit) * faktor;
-            kandidat = ModellZeit + ZeitschrittWeite;
+    double kandidat = ModellZeit + (t - LetzteUhrzeit) * faktor;
+    if (kandidat < schrittZeit) {
+        const double ziel = LetzteUhrzeit + (schrittZeit - ModellZeit) / faktor;
+        if (faktor > 0.0 && std::isfinite(ziel)) {
+            // Waits below a microsecond are not worth another round.
+            while (ziel - t > 1e-6) {
+                intern::warten(ziel - t);
+                t = intern::uhr();
+            }
+            kandidat = std::max(ModellZeit + (t - LetzteUhrzeit) * faktor, schrittZeit);
+        } else {
+            kandidat = schrittZeit;
         }
-    } else if (kandidat < schrittZeit) {
-        kandidat = schrittZeit;
     }
+    ZeitschrittWeite = kandidat - ModellZeit;
     ModellZeit = kandidat;
     LetzteUhrzeit = t;
 }

@@ -1,6 +1,7 @@
 // Run control: the time step of a tick, advancing the model time, seeking and (re)starting.
 #include "workbench/mAblaufsteuerung.h"
 
+#include "modeleditor/mModellraum.h"
 #include "workbench/mAblaufsteuerungIntern.h"
 #include "workbench/mDefinitionen.h"
 
@@ -46,6 +47,8 @@ void ZeitschrittBerechnen(bool OhneFortschritt)
             ObjekteZeitschrittAusführen(ZeitschrittWeite);
         }
     }
+    if (OhneFortschritt)
+        intern::lagenErmitteln();
     SzeneObjekteAktualisieren();
     SzeneVektorenAktualisieren();
     if (mDefinitionen::AufzeichnungsStatus == 1)
@@ -75,8 +78,7 @@ void ZeitSetzen(double NeueZeit)
 
 void AblaufInitialisieren()
 {
-    if (Hauptfenster.ModelleNeuEinlesen)
-        Hauptfenster.ModelleNeuEinlesen();
+    mModellraum::AlleModelleNeuEinlesen(false);
     intern::szeneAufbauen();
     ZeitInitialisieren();
     ZeitschrittBerechnen(true);

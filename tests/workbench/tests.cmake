@@ -9,5 +9,8 @@ kinemora_test(tests_workbench
   workbench/mKonfigurationLesenTest.cpp
   workbench/mKonfigurationDateiTest.cpp
   workbench/KonfigurationAnbindungTest.cpp
+  workbench/AblaufsteuerungTest.cpp
+  workbench/AufzeichnungTest.cpp
+  workbench/SzeneAktualisierenTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")

@@ -1,0 +1,82 @@
+// Drawing registry: the lines of every drawing, by name.
+#include "scene/mZeichnungsraum.h"
+
+#include "scene/mObjektraum.h"
+
+#include <QSet>
+
+namespace Applikation::mZeichnungsraum {
+
+void ZeichnungsZeileHinzufügen(const QString& ZeichnungsName, const QString& Befehl,
+                               const QString& Wert)
+{
+    Zeichnungen.push_back({ZeichnungsName, Befehl, Wert});
+}
+
+void ZeichnungenLöschen()
+{
+    Zeichnungen.clear();
+}
+
+bool ZeichnungVorhanden(const QString& Name)
+{
+    for (const ZeichnungsZeile& z : Zeichnungen)
+        if (z.ZeichnungsName == Name)
+            return true;
+    return false;
+}
+
+QString ZeichnungsNameErzeugen(const QString& Name)
+{
+    for (qint64 n = 1;; ++n) {
+        const QString kandidat = Name + QString::number(n);
+        if (!ZeichnungVorhanden(kandidat))
+            return kandidat;
+    }
+}
+
+QString ListeZeichnungen()
+{
+    QString liste = QStringLiteral("<Leer>");
+    QSet<QString> gesehen;
+    for (const ZeichnungsZeile& z : Zeichnungen) {
+        if (gesehen.contains(z.ZeichnungsName))
+            continue;
+        gesehen.insert(z.ZeichnungsName);
+        liste += QLatin1Char(';') + z.ZeichnungsName;
+    }
+    return mObjektraum::ListeSortieren(liste);
+}
+
+QString AnzahlZeichnungen()
+{
+    QSet<QString> namen;
+    for (const ZeichnungsZeile& z : Zeichnungen)
+        namen.insert(z.ZeichnungsName);
+    return QString::number(namen.size());
+}
+
+QString ZeichnungsNameNachNummer(int n)
+{
+    int zähler = 0;
+    QString vorher;
+    for (const ZeichnungsZeile& z : Zeichnungen) {
+        if (z.ZeichnungsName != vorher) {
+            ++zähler;
+            if (zähler == n)
+                return z.ZeichnungsName;
+        }
+        vorher = z.ZeichnungsName;
+    }
+    return QString();
+}
+
+void zurücksetzen()
+{
+    Zeichnungen.clear();
+    KörperListe.assign(1, Körper{});
+    Flächen.assign(1, Fläche{});
+    Punkte.assign(1, Raumvektor{});
+}
+
+} // namespace Applikation::mZeichnungsraum

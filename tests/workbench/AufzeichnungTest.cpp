@@ -1,0 +1,259 @@
+#include "Testablauf.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QFile>
+#include <QIODevice>
+#include <limits>
+
+using namespace Testablauf;
+
+namespace {
+
+// Records built independently of the program's own encoding.
+void satz(QDataStream& s, qint16 objekt, qint16 größe, double zeit, double x, double y, double z)
+{
+    s << objekt << größe << zeit << x << y << z;
+}
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibeDatei(const QString& pfad, const QByteArray& daten)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(daten);
+}
+
+struct Bytes {
+    QByteArray daten;
+    QDataStream s{&daten, QIODevice::WriteOnly};
+    Bytes()
+    {
+        s.setByteOrder(QDataStream::LittleEndian);
+        s.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    }
+};
+
+} // namespace
+
+TEST_F(Ablauf, EinSchrittZweierObjekteErgibtDieBeispielaufzeichnung)
+{
+    szene({3, 4});
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < static_cast<int>(werte[j].size()); ++i)
+            werte[j][i] = {j + 0.5, i * 1.25, -1.0 * i};
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    mA::AufzeichnungZurücksetzen();
+    mA::intern::modellzugang().Zeitschritt = [](int, double) {};
+    mA::ZeitschrittBerechnen(false);
+
+    Bytes b;
+    satz(b.s, 2, 3, 0.0, 9.0, 0.0, 0.0);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < static_cast<int>(werte[j].size()); ++i)
+            satz(b.s, qint16(j + 1), qint16(i + 1), 0.0, j + 0.5, i * 1.25, -1.0 * i);
+    satz(b.s, 0, 0, 0.0, 0.0, 0.0, 0.0);
+    ASSERT_EQ(b.daten.size(), 9 * 36);
+    EXPECT_EQ(inhalt(mDefinitionen::TempDateiAufzeichnung).toHex(), b.daten.toHex());
+    EXPECT_EQ(mA::AnzahlDatensätze, 9);
+    EXPECT_EQ(mA::AktuellerDatensatz, 9);
+}
+
+TEST_F(Ablauf, SchrittVorDemErstenZurücksetzenLässtDenKopfFrei)
+{
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    werte[0][0] = {3, 4, 5};
+    mA::ZeitschrittBerechnen(true);
+    EXPECT_EQ(mA::AnzahlDatensätze, 4);
+    mDefinitionen::AufzeichnungsStatus = 0;
+    mA::ZeitInitialisieren();
+    EXPECT_EQ(werte[0][0].x, 3.0);
+    EXPECT_EQ(werte[0][0].z, 5.0);
+}
+
+TEST_F(Ablauf, OhneObjekteWirdNichtsAufgezeichnet)
+{
+    szene({});
+    liveLauf(2);
+    EXPECT_FALSE(QFile::exists(mDefinitionen::TempDateiAufzeichnung));
+    mDefinitionen::AufzeichnungsStatus = 0;
+    mA::ZeitInitialisieren();
+    mA::AblaufStarten();
+    mA::ZeitschrittBerechnen(false);
+    EXPECT_FALSE(mA::Läuft());
+}
+
+TEST_F(Ablauf, ZählerLangerLäufeLaufenNichtÜber)
+{
+    liveLauf(0);
+    // A long run: the next step lies beyond record 40000.
+    mA::AnzahlDatensätze = mA::AktuellerDatensatz = 40000;
+    jetzt += 0.04;
+    mA::ZeitschrittBerechnen(false);
+    EXPECT_EQ(mA::AnzahlDatensätze, 40003);
+    EXPECT_EQ(QFile(mDefinitionen::TempDateiAufzeichnung).size(), 40003 * 36);
+
+    // Playing that step and reading it again starts beyond the 16-bit range.
+    mDefinitionen::AufzeichnungsStatus = 0;
+    mA::AktuellerDatensatz = 40000;
+    werte[0][1] = {};
+    mA::ZeitschrittBerechnen(false);
+    EXPECT_EQ(mA::SchrittAnfang, 40000);
+    EXPECT_NEAR(werte[0][1].x, 0.08, 1e-12);
+    werte[0][1] = {};
+    mA::ZeitschrittBerechnen(true);
+    EXPECT_NEAR(werte[0][1].x, 0.08, 1e-12);
+    EXPECT_EQ(mA::AktuellerDatensatz, 40003);
+}
+
+TEST_F(Ablauf, AufzeichnungsDateiAnlegenUndLöschen)
+{
+    mDefinitionen::TempDateiAufzeichnung.clear();
+    mA::AufzeichnungsDateiAnlegen();
+    const QString pfad = mDefinitionen::TempDateiAufzeichnung;
+    ASSERT_FALSE(pfad.isEmpty());
+    EXPECT_TRUE(QFileInfo(pfad).fileName().startsWith(QStringLiteral("~rec")));
+    EXPECT_TRUE(QFile::exists(pfad));
+    EXPECT_EQ(QFileInfo(pfad).size(), 0);
+    mA::AufzeichnungsDateiAnlegen();
+    EXPECT_NE(mDefinitionen::TempDateiAufzeichnung, pfad);
+    QFile::remove(mDefinitionen::TempDateiAufzeichnung);
+    mDefinitionen::TempDateiAufzeichnung = pfad;
+    mA::AufzeichnungsDateiLöschen();
+    EXPECT_FALSE(QFile::exists(pfad));
+}
+
+TEST_F(Ablauf, ExportUndImportGebenDieAufzeichnungUnverändertWieder)
+{
+    szene({2, 1});
+    liveLauf(3);
+    const QByteArray aufgezeichnet = inhalt(mDefinitionen::TempDateiAufzeichnung);
+    const QString ziel = ordner.filePath(QStringLiteral("Lauf.rec"));
+    schreibeDatei(ziel, "alt");
+    mA::Hauptfenster.SpeichernDialog = [&](const mA::Dateidialog& d) {
+        EXPECT_EQ(d.Titel, QStringLiteral("Aufzeichnung Speichern"));
+        EXPECT_EQ(d.DateiName, QStringLiteral("Aufzeichnung.rec"));
+        return ziel;
+    };
+    mA::AufzeichnungExportieren();
+    EXPECT_EQ(inhalt(ziel), aufgezeichnet);
+
+    // A new live run, then the import brings the old one back and shows its first step.
+    mA::AblaufZurücksetzen();
+    mA::AblaufStarten();
+    mA::Hauptfenster.ÖffnenDialog = [&](const mA::Dateidialog& d) {
+        EXPECT_EQ(d.Titel, QStringLiteral("Diagramm Öffnen"));
+        return ziel;
+    };
+    QString fehler;
+    mA::Hauptfenster.FehlerAnzeigen = [&](const QString& t) { fehler = t; };
+    werte[1][0] = {5, 5, 5};
+    mA::AufzeichnungImportieren();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    EXPECT_EQ(inhalt(mDefinitionen::TempDateiAufzeichnung), aufgezeichnet);
+    EXPECT_EQ(mDefinitionen::AufzeichnungsStatus, 0);
+    EXPECT_FALSE(mA::Läuft());
+    EXPECT_EQ(mA::ModellZeit, 0.0);
+    EXPECT_NEAR(mA::MaximaleZeit, 0.12, 1e-12);
+    EXPECT_EQ(werte[1][0].x, 0.0);
+}
+
+TEST_F(Ablauf, AbgebrochenerDialogSchreibtNichts)
+{
+    liveLauf(1);
+    int fehler = 0;
+    mA::Hauptfenster.FehlerAnzeigen = [&](const QString&) { ++fehler; };
+    mA::Hauptfenster.SpeichernDialog = [](const mA::Dateidialog&) { return QString(); };
+    mA::Hauptfenster.ÖffnenDialog = [](const mA::Dateidialog&) { return QString(); };
+    const QByteArray vorher = inhalt(mDefinitionen::TempDateiAufzeichnung);
+    mA::AufzeichnungExportieren();
+    mA::AufzeichnungImportieren();
+    EXPECT_EQ(fehler, 0);
+    EXPECT_EQ(mDefinitionen::AufzeichnungsStatus, 1);
+    EXPECT_EQ(inhalt(mDefinitionen::TempDateiAufzeichnung), vorher);
+}
+
+TEST_F(Ablauf, ExportInEinenFehlendenOrdnerMeldetDenFehler)
+{
+    liveLauf(1);
+    EXPECT_EQ(mA::AufzeichnungExportierenNach(ordner.filePath(QStringLiteral("fehlt/a.rec"))),
+              QStringLiteral("Die Aufzeichnungsdatei konnte nicht gespeichert werden."));
+}
+
+TEST_F(Ablauf, BeschädigteAufzeichnungWirdAbgewiesen)
+{
+    szene({2});
+    liveLauf(2);
+    const QByteArray gut = inhalt(mDefinitionen::TempDateiAufzeichnung);
+    ASSERT_EQ(gut.size(), 10 * 36);
+    const double maxZeit = mA::MaximaleZeit;
+    const qint64 anzahl = mA::AnzahlDatensätze;
+
+    auto geändert = [&](int satzNummer, int offset, const QByteArray& neu) {
+        QByteArray d = gut;
+        d.replace((satzNummer - 1) * 36 + offset, neu.size(), neu);
+        return d;
+    };
+    auto int16 = [](qint16 w) {
+        Bytes b;
+        b.s << w;
+        return b.daten;
+    };
+    auto dbl = [](double w) {
+        Bytes b;
+        b.s << w;
+        return b.daten;
+    };
+    struct Fall {
+        const char* name;
+        QByteArray daten;
+        const char* grund;
+    };
+    const Fall fälle[] = {
+        {"abgeschnitten", gut.left(gut.size() - 10), "Vielfaches"},
+        {"ein Satz fehlt", gut.left(gut.size() - 36), "Datensätze"},
+        {"leer", QByteArray(), "Vielfaches"},
+        {"nur Kopf", gut.left(36), "Vielfaches"},
+        {"falscher Kopf", geändert(1, 12, dbl(99.0)), "Datensätze"},
+        {"Objekt fehlt", geändert(5, 0, int16(3)), "Objekt 3"},
+        {"Objekt negativ", geändert(5, 0, int16(-1)), "Objekt -1"},
+        {"Größe fehlt", geändert(6, 2, int16(3)), "Größe 3"},
+        {"Größe null", geändert(6, 2, int16(0)), "Größe 0"},
+        {"keine Zahl", geändert(3, 12, dbl(std::numeric_limits<double>::quiet_NaN())), "Zahl"},
+        {"offener Schritt", geändert(10, 0, int16(1)) .replace(9 * 36 + 2, 2, int16(1)),
+         "nicht abgeschlossen"},
+    };
+    const QString quelle = ordner.filePath(QStringLiteral("fremd.rec"));
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        schreibeDatei(quelle, f.daten);
+        const QString fehler = mA::AufzeichnungImportierenVon(quelle);
+        EXPECT_TRUE(fehler.startsWith(
+            QStringLiteral("Die Aufzeichnungsdatei konnte nicht geöffnet werden.")));
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.grund))) << fehler.toStdString();
+        EXPECT_EQ(inhalt(mDefinitionen::TempDateiAufzeichnung), gut);
+        EXPECT_EQ(mDefinitionen::AufzeichnungsStatus, 1);
+        EXPECT_EQ(mA::MaximaleZeit, maxZeit);
+        EXPECT_EQ(mA::AnzahlDatensätze, anzahl);
+    }
+    EXPECT_FALSE(mA::AufzeichnungImportierenVon(ordner.filePath(QStringLiteral("nichts.rec")))
+                     .isEmpty());
+}
+
+TEST_F(Ablauf, SchrittMitUnbekannterGrößeÄndertNurDieBekannten)
+{
+    // The recording was made with more quantities than the scene now has.
+    szene({3});
+    liveLauf(1);
+    szene({2});
+    mDefinitionen::AufzeichnungsStatus = 0;
+    mA::ZeitAufAnfang();
+    mA::ZeitschrittBerechnen(false);
+    EXPECT_NEAR(werte[0][1].x, 0.08, 1e-12);
+    ASSERT_EQ(werte[0].size(), 2u);
+}
