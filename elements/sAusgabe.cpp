@@ -162,7 +162,7 @@ void sAusgabe::ZeitschrittAusführen()
     auto& d = Elementdienste::dienste;
     if (bezug_.ObjektNummer >= 1 && bezug_.ObjektNummer <= d.AnzahlObjekte())
         wert_ = d.GrößenAbfrageN(bezug_.ObjektNummer, bezug_.GrößenNummer, bezug_.Teil);
-    Aktualisieren();
+    TexteAnzeigen();
 }
 
 void sAusgabe::LeistenBestücken()

@@ -118,6 +118,9 @@ private:
     }
     Modus modus() const;
     void FarbenAnwenden();
+    // Texts and layout without resolving the colour texts again: the time step's refresh. The
+    // colours are resolved whenever their texts or the colour scheme change.
+    void TexteAnzeigen();
     void Anordnen();
     void MindestgrößeHalten();
     QSizeF textGröße(Beschriftung b) const;

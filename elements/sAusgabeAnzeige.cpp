@@ -53,10 +53,15 @@ void sAusgabe::FarbenAnwenden()
 
 void sAusgabe::Aktualisieren()
 {
+    FarbenAnwenden();
+    TexteAnzeigen();
+}
+
+void sAusgabe::TexteAnzeigen()
+{
     if (imAktualisieren_)
         return;
     imAktualisieren_ = true;
-    FarbenAnwenden();
     teile_[ttTitel].text = titel_;
 
     // Rounding takes no negative number of places: those round to whole numbers.
