@@ -281,6 +281,12 @@ TEST_F(AusgabeTest, BibliothekMitNummernmodusUndEigenerSchrift)
     EXPECT_DOUBLE_EQ(b.schrift(sAusgabe::ttEinheit).pointSizeF(), 14);
     EXPECT_EQ(b.Schriftgröße(), "7");
 
+    // A font name that cannot be applied leaves the labels' font and is replaced by Arial.
+    const QString familie = b.schrift(sAusgabe::ttTitel).family();
+    b.setSchriftart("KeineSolcheSchriftart");
+    EXPECT_EQ(b.schrift(sAusgabe::ttTitel).family(), familie);
+    EXPECT_EQ(b.Schriftart(), "Arial");
+
     EXPECT_FALSE(b.hatMethode("BezugZuweisen"));
     EXPECT_FALSE(b.hatMethode("MinimaleHöhe"));
     EXPECT_TRUE(b.hatEigenschaft("Schriftart"));
@@ -324,6 +330,19 @@ TEST_F(AusgabeTest, ZeichnetRechteckTexteUndPunktInBeidenAusgaben)
         bild = abbild(a);
         EXPECT_EQ(bild.pixelColor(100, 2), QColor(255, 0, 0));
     }
+}
+
+TEST_F(AusgabeTest, FarbschemaFärbtNeu)
+{
+    sAusgabe a;
+    a.resize(200, 30);
+    a.setFarbeRahmen("65280"); // a number stays that colour
+    EXPECT_EQ(abbild(&a).pixelColor(100, 2), ElementTest::Anzeige2);
+    dienste.FarbeAusText = [](const QString& t) -> long { return t == "cc-anzeige2" ? 255 : 65280; };
+    a.FarbschemaAktualisieren();
+    const QImage bild = abbild(&a);
+    EXPECT_EQ(bild.pixelColor(100, 2), QColor(255, 0, 0));
+    EXPECT_EQ(bild.pixelColor(100, 0), QColor(0, 255, 0));
 }
 
 TEST_F(AusgabeTest, ElementAusKonfigurationszeilenLiestSeineSchlüssel)
