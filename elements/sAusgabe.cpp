@@ -61,12 +61,15 @@ void sAusgabe::Konfiguration(const QString& titel, const QString& variable, cons
     variable_ = variable;
     einheit_ = einheit;
     nachkommastellen_ = nachkommastellen;
-    wertAnpassung_ = wertAnpassung;
-    // The library names its modes by number; a text that is not one leaves the mode as it is.
-    bool zahl = false;
-    const double nummer = Plattform::CDbl(wertAnpassung, &zahl);
-    if (zahl && Plattform::passtInInt16(nummer))
-        wertAnpassungNummer_ = Plattform::CInt(nummer);
+    if (ausgabe_ == Ausgabe::Werkbank) {
+        wertAnpassung_ = wertAnpassung;
+    } else {
+        // The library names its modes by number; a text that is not one leaves the mode as it is.
+        bool zahl = false;
+        const double nummer = Plattform::CDbl(wertAnpassung, &zahl);
+        if (zahl && Plattform::passtInInt16(nummer))
+            wertAnpassungNummer_ = Plattform::CInt(nummer);
+    }
     Aktualisieren();
 }
 
