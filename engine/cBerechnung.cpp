@@ -4,6 +4,7 @@
 #include "modeleditor/mModellraum.h"
 
 #include <QHash>
+#include <unordered_map>
 #include <algorithm>
 #include <utility>
 
@@ -158,21 +159,43 @@ void cBerechnung::ModellBaumAufbauen()
 {
     ModellBaumName_.assign(1, HauptModellName_);
     ModellBaumTiefe_.assign(1, 1);
+    // Each pair walks the first b entries of the tree as it stands when the pair begins and
+    // puts its target right below every entry of its source; the entry just put there is the
+    // next one walked. The tree is rebuilt per pair instead of inserting in place, so that a
+    // large tree costs linear time per pair.
+    std::vector<QString> namen;
+    std::vector<short> tiefen;
     bool voll = false;
     for (std::size_t k = 0; k < ModellPaarVon_.size() && !voll; ++k) {
+        const QString& von = ModellPaarVon_[k];
+        const QString& nach = ModellPaarNach_[k];
         const std::size_t b = ModellBaumName_.size();
-        for (std::size_t j = 0; j < b; ++j) {
-            if (ModellBaumName_[j] != ModellPaarVon_[k])
-                continue;
-            if (ModellBaumName_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
-                voll = true;
-                break;
+        namen.clear();
+        tiefen.clear();
+        std::size_t alt = 0;
+        bool einfügen = false;
+        short tiefe = 0;
+        while (alt < ModellBaumName_.size() || einfügen) {
+            if (einfügen) {
+                namen.push_back(nach);
+                tiefen.push_back(tiefe);
+                einfügen = false;
+            } else {
+                namen.push_back(ModellBaumName_[alt]);
+                tiefen.push_back(ModellBaumTiefe_[alt]);
+                ++alt;
             }
-            ModellBaumName_.insert(ModellBaumName_.begin() + static_cast<std::ptrdiff_t>(j + 1),
-                                   ModellPaarNach_[k]);
-            ModellBaumTiefe_.insert(ModellBaumTiefe_.begin() + static_cast<std::ptrdiff_t>(j + 1),
-                                    static_cast<short>(ModellBaumTiefe_[j] + 1));
+            if (namen.size() <= b && namen.back() == von) {
+                if (namen.size() + (ModellBaumName_.size() - alt) >= static_cast<std::size_t>(MaxAnzahl)) {
+                    voll = true;
+                    continue;
+                }
+                einfügen = true;
+                tiefe = static_cast<short>(tiefen.back() + 1);
+            }
         }
+        ModellBaumName_.swap(namen);
+        ModellBaumTiefe_.swap(tiefen);
     }
     if (voll)
         FehlerMelden(QStringLiteral("Modell"), HauptModellName_,
@@ -277,40 +300,44 @@ void cBerechnung::EindeutigkeitPrüfen()
         nachName[{*liste[i].TeilModell, *liste[i].Name}].push_back(i);
         nachZeichen[{*liste[i].TeilModell, *liste[i].Formelzeichen}].push_back(i);
     }
-    QHash<QString, int> meldungen;
-    const auto melden = [&](const QString& bezeichnung) {
-        int& zahl = meldungen[bezeichnung];
-        if (zahl++ < maxMehrdeutigMeldungen)
-            FehlerMelden(QStringLiteral("Bezeichnung"), bezeichnung,
-                         QStringLiteral("ist nicht eindeutig"));
-    };
+    // Every element of a group of two or more is ambiguous.
+    for (const auto* gruppen : {&nachName, &nachZeichen})
+        for (const std::vector<int>& gruppe : *gruppen)
+            if (gruppe.size() > 1)
+                for (int i : gruppe)
+                    *liste[static_cast<std::size_t>(i)].Mehrdeutig = true;
+
+    // Reports, pair by pair in the order of a pairwise test; a text already reported often
+    // enough is not reported again, so that many equal lines end in reasonable time.
+    std::unordered_map<QString, int> meldungen;
     for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
         const std::vector<int>& gleicherName = nachName[{*liste[i].TeilModell, *liste[i].Name}];
         const std::vector<int>& gleichesZeichen =
             nachZeichen[{*liste[i].TeilModell, *liste[i].Formelzeichen}];
         if (gleicherName.size() < 2 && gleichesZeichen.size() < 2)
             continue;
-        // Walk the partners l > i of both groups in ascending order, as a pairwise test would.
+        int& zahlName = meldungen[*liste[i].Name];
+        int& zahlZeichen = meldungen[*liste[i].Formelzeichen];
+        // Walk the partners l > i of both groups in ascending order.
         auto n = std::upper_bound(gleicherName.begin(), gleicherName.end(), i);
         auto z = std::upper_bound(gleichesZeichen.begin(), gleichesZeichen.end(), i);
-        while (n != gleicherName.end() || z != gleichesZeichen.end()) {
+        while ((n != gleicherName.end() && zahlName < maxMehrdeutigMeldungen)
+               || (z != gleichesZeichen.end() && zahlZeichen < maxMehrdeutigMeldungen)) {
             int l = 0;
             if (z == gleichesZeichen.end() || (n != gleicherName.end() && *n <= *z))
                 l = *n;
             else
                 l = *z;
-            const bool nameGleich = n != gleicherName.end() && *n == l;
-            const bool zeichenGleich = z != gleichesZeichen.end() && *z == l;
-            if (nameGleich) {
-                *liste[i].Mehrdeutig = true;
-                *liste[l].Mehrdeutig = true;
-                melden(*liste[i].Name);
+            if (n != gleicherName.end() && *n == l) {
+                if (zahlName++ < maxMehrdeutigMeldungen)
+                    FehlerMelden(QStringLiteral("Bezeichnung"), *liste[i].Name,
+                                 QStringLiteral("ist nicht eindeutig"));
                 ++n;
             }
-            if (zeichenGleich) {
-                *liste[i].Mehrdeutig = true;
-                *liste[l].Mehrdeutig = true;
-                melden(*liste[i].Formelzeichen);
+            if (z != gleichesZeichen.end() && *z == l) {
+                if (zahlZeichen++ < maxMehrdeutigMeldungen)
+                    FehlerMelden(QStringLiteral("Bezeichnung"), *liste[i].Formelzeichen,
+                                 QStringLiteral("ist nicht eindeutig"));
                 ++z;
             }
         }

@@ -194,6 +194,266 @@ public:
     // declared with theirs.
 
     // ---- Abfragen, Listen, Eigenschaften ----
+    // Lookups. Quantity names are compared without regard to letter case (first match in list
+    // order), sub-model names exactly. 0 means not found.
+    short GrößenNummer(const QString& GrößenName) const;
+    // As GrößenNummer, or the first quantity whose formula symbol equals the text exactly.
+    short GrößenNummerErweitert(const QString& GrößenName) const;
+    // The last sub-model list entry equal to ModellName; 0 when none.
+    short AbfrageModellNummer(const QString& ModellName) const;
+
+    // Lists: entries joined by ";" without a final ";"; the empty list is the empty text.
+    // Names are sorted by their UTF-16 code units, equal ones keeping their list order.
+    QString ListeModelle(const QString& Außer) const;
+    QString ListeGrößen(const QString& wTeilModell) const;
+    // The flags count as true only when they hold -1. Both remember the listed quantities for
+    // ListeZeichen and ListeEinheiten.
+    QString ListeNamen(short VektorenAufnehmen, short SkalareAufnehmen);
+    QString ListeSchlüssel(short VektorenAufnehmen, short SkalareAufnehmen);
+    // An empty first entry, then one entry per quantity of the last ListeNamen/ListeSchlüssel.
+    QString ListeZeichen(short VektorenAufnehmen = 0, short SkalareAufnehmen = 0) const;
+    QString ListeEinheiten(short VektorenAufnehmen = 0, short SkalareAufnehmen = 0) const;
+    // One entry per name of a fresh ListeNamen, each name looked up again with GrößenNummer.
+    QString ListeNummern(short VektorenAufnehmen, short SkalareAufnehmen);
+    QString ListeNummernAlt(short VektorenAufnehmen, short SkalareAufnehmen);
+    QString ListeSchlüsselAlt(short VektorenAufnehmen, short SkalareAufnehmen);
+    QString ListeZeichenAlt(short VektorenAufnehmen, short SkalareAufnehmen);
+    QString ListeEinheitenAlt(short VektorenAufnehmen, short SkalareAufnehmen);
+    QString ListeTeile() const;
+
+    // Value of a quantity by component word ("Betrag", "x"/"X", "y"/"Y", "z"/"Z",
+    // "Richtungswinkel", "Höhenwinkel") in the quantity's unit; 0 for anything unknown.
+    double GrößenAbfrageN(short GrößenNummer, const QString& GrößenTeil) const;
+    double GrößenAbfrage(const QString& GrößenName, const QString& GrößenTeil) const;
+    void WertZuweisen(short GrößenNummer, const QString& GrößenTeil, double Wert);
+    double TabelleMinX(const QString& GrößenName) const;
+    double TabelleMinY(const QString& GrößenName) const;
+    double TabelleMaxX(const QString& GrößenName) const;
+    double TabelleMaxY(const QString& GrößenName) const;
+
+    // Links and reference direction of a quantity. An unknown quantity number gives the
+    // neutral value.
+    QString GrößenLinkModellName(short GrößenNummer, short LinkNummer) const;
+    short GrößenLinkModellNummer(short GrößenNummer, short LinkNummer) const;
+    QString GrößenLinkObjektName(short GrößenNummer, short LinkNummer) const;
+    short GrößenLinkObjektNummer(short GrößenNummer, short LinkNummer) const;
+    QString GrößenLinkGrößenName(short GrößenNummer, short LinkNummer) const;
+    short GrößenLinkGrößenNummer(short GrößenNummer, short LinkNummer) const;
+    int GrößenLinkRichtung(short GrößenNummer, short LinkNummer) const;
+    int ReferenzRichtung(short GrößenNummer) const;
+
+    // Sub-model link pairs and the sub-model tree; neutral values outside their ranges.
+    QString ModellPaarVon(short ModellPaarNummer) const;
+    QString ModellPaarNach(short ModellPaarNummer) const;
+    QString ModellBaumName(short AstNummer) const;
+    short ModellBaumTiefe(short AstNummer) const;
+
+    // Place of an element counted from the end of the evaluation order; 0 without one.
+    short GrößenReihenfolgeN(short nr) const;
+    short ÄnderungsReihenfolgeN(short nr) const;
+
+    // Edits that end in writing the model back and reading it again.
+    void GrößeTeilModellÄndern(short wGrößenNummer, short wGrößenArt,
+                               const QString& wTeilModellName);
+    void GrößenArtÄndern(short wGrößenNummer, const QString& wGrößenArt);
+    void ModellÄnderungenVerwerfen();
+
+    // Properties of quantities by name (first quantity whose name matches without regard to
+    // case) and by number. A miss reads the neutral value and writes nothing. Values, start
+    // values and limits are in the quantity's unit (stored value times SIFaktor); a write is
+    // ignored while SIFaktor is 0.
+    int ZwischengrößenVariante(const QString& GrößenName) const;
+    void setZwischengrößenVariante(const QString& GrößenName, int wert);
+    double x(const QString& GrößenName) const;
+    double y(const QString& GrößenName) const;
+    double z(const QString& GrößenName) const;
+    void setX(const QString& GrößenName, double wert);
+    void setY(const QString& GrößenName, double wert);
+    void setZ(const QString& GrößenName, double wert);
+    double Richtungswinkel(const QString& GrößenName) const;
+    void setRichtungswinkel(const QString& GrößenName, double wert);
+    double Höhenwinkel(const QString& GrößenName) const;
+    void setHöhenwinkel(const QString& GrößenName, double wert);
+    double RichtungswinkelN(short GrößenNummer) const;
+    void setRichtungswinkelN(short GrößenNummer, double wert);
+    double HöhenwinkelN(short GrößenNummer) const;
+    void setHöhenwinkelN(short GrößenNummer, double wert);
+    double Betrag(const QString& GrößenName) const;
+    void setBetrag(const QString& GrößenName, double wert);
+    QString Einheit(const QString& GrößenName) const;
+    void setEinheit(const QString& GrößenName, const QString& wert);
+    QString Name(const QString& GrößenName) const;
+    void setName(const QString& GrößenName, const QString& wert);
+    QString Formelzeichen(const QString& GrößenName) const;
+    void setFormelzeichen(const QString& GrößenName, const QString& wert);
+    QString ReferenzModell(const QString& GrößenName) const;
+    void setReferenzModell(const QString& GrößenName, const QString& wert);
+    QString ReferenzGrößeName(const QString& GrößenName) const;
+    void setReferenzGrößeName(const QString& GrößenName, const QString& wert);
+    short ReferenzGrößeNummer(const QString& GrößenName) const;
+    void setReferenzGrößeNummer(const QString& GrößenName, short wert);
+    QString TabellenKapitel(const QString& GrößenName) const;
+    void setTabellenKapitel(const QString& GrößenName, const QString& wert);
+    QString TabellenGröße(const QString& GrößenName) const;
+    void setTabellenGröße(const QString& GrößenName, const QString& wert);
+    short TabellenGrößenNummer(const QString& GrößenName) const;
+    void setTabellenGrößenNummer(const QString& GrößenName, short wert);
+    double SIFaktor(const QString& GrößenName) const;
+    void setSIFaktor(const QString& GrößenName, double wert);
+    int Vektoriell(const QString& GrößenName) const;
+    void setVektoriell(const QString& GrößenName, int wert);
+    int Größentyp(const QString& GrößenName) const;
+    void setGrößentyp(const QString& GrößenName, int wert);
+    double StartX(const QString& GrößenName) const;
+    double StartY(const QString& GrößenName) const;
+    double StartZ(const QString& GrößenName) const;
+    void setStartX(const QString& GrößenName, double wert);
+    void setStartY(const QString& GrößenName, double wert);
+    void setStartZ(const QString& GrößenName, double wert);
+
+    double BetragN(short GrößenNummer) const;
+    void setBetragN(short GrößenNummer, double wert);
+    QString IndividuellN(short GrößenNummer) const;
+    void setIndividuellN(short GrößenNummer, const QString& wert);
+    double MinimumXN(short GrößenNummer) const;
+    double MinimumYN(short GrößenNummer) const;
+    double MinimumZN(short GrößenNummer) const;
+    double MaximumXN(short GrößenNummer) const;
+    double MaximumYN(short GrößenNummer) const;
+    double MaximumZN(short GrößenNummer) const;
+    void setMinimumXN(short GrößenNummer, double wert);
+    void setMinimumYN(short GrößenNummer, double wert);
+    void setMinimumZN(short GrößenNummer, double wert);
+    void setMaximumXN(short GrößenNummer, double wert);
+    void setMaximumYN(short GrößenNummer, double wert);
+    void setMaximumZN(short GrößenNummer, double wert);
+    void setXN(short GrößenNummer, double wert);
+    void setYN(short GrößenNummer, double wert);
+    void setZN(short GrößenNummer, double wert);
+    double StartXN(short GrößenNummer) const;
+    double StartYN(short GrößenNummer) const;
+    double StartZN(short GrößenNummer) const;
+    void setStartXN(short GrößenNummer, double wert);
+    void setStartYN(short GrößenNummer, double wert);
+    void setStartZN(short GrößenNummer, double wert);
+    QString EinheitN(short GrößenNummer) const;
+    void setEinheitN(short GrößenNummer, const QString& wert);
+    QString TabellenGrößeN(short GrößenNummer) const;
+    void setTabellenGrößeN(short GrößenNummer, const QString& wert);
+    short TabellenGrößenNummerN(short GrößenNummer) const;
+    void setTabellenGrößenNummerN(short GrößenNummer, short wert);
+    QString TabellenKapitelN(short GrößenNummer) const;
+    void setTabellenKapitelN(short GrößenNummer, const QString& wert);
+    // The number as decimal text; a write whose text is no whole 16-bit number returns false
+    // and changes nothing.
+    QString ReferenzGrößeNummerN(short GrößenNummer) const;
+    bool setReferenzGrößeNummerN(short GrößenNummer, const QString& wert);
+    QString ReferenzGrößeNameN(short GrößenNummer) const;
+    void setReferenzGrößeNameN(short GrößenNummer, const QString& wert);
+    short ReferenzObjektNummerN(short GrößenNummer) const;
+    void setReferenzObjektNummerN(short GrößenNummer, short wert);
+    QString ReferenzObjektNameN(short GrößenNummer) const;
+    void setReferenzObjektNameN(short GrößenNummer, const QString& wert);
+    bool ReferenzObjektOKN(short GrößenNummer) const;
+    QString ReferenzModellN(short GrößenNummer) const;
+    void setReferenzModellN(short GrößenNummer, const QString& wert);
+    int ZwischengrößenVarianteN(short GrößenNummer) const;
+    void setZwischengrößenVarianteN(short GrößenNummer, int wert);
+    int VektoriellN(short GrößenNummer) const;
+    void setVektoriellN(short GrößenNummer, int wert);
+    double SIFaktorN(short GrößenNummer) const;
+    void setSIFaktorN(short GrößenNummer, double wert);
+    double SymbolXN(short GrößenNummer) const;
+    double SymbolYN(short GrößenNummer) const;
+    void setSymbolXN(short GrößenNummer, double wert);
+    void setSymbolYN(short GrößenNummer, double wert);
+    int GrößenTypN(short GrößenNummer) const;
+    void setGrößenTypN(short GrößenNummer, int wert);
+    QString FormelzeichenN(short GrößenNummer) const;
+    void setFormelzeichenN(short GrößenNummer, const QString& wert);
+    QString Formeln(short GrößenNummer) const;
+    void setFormeln(short GrößenNummer, const QString& wert);
+    void setNameN(short GrößenNummer, const QString& wert);
+    QString VerweisName1N(short GrößenNummer) const;
+    QString VerweisName2N(short GrößenNummer) const;
+    QString ArgumentName1N(short GrößenNummer) const;
+    QString ArgumentName2N(short GrößenNummer) const;
+    void setVerweisName1N(short GrößenNummer, const QString& wert);
+    void setVerweisName2N(short GrößenNummer, const QString& wert);
+    void setArgumentName1N(short GrößenNummer, const QString& wert);
+    void setArgumentName2N(short GrößenNummer, const QString& wert);
+    double VerweisNummer1N(short GrößenNummer) const;
+    double VerweisNummer2N(short GrößenNummer) const;
+    double ArgumentNummer1N(short GrößenNummer) const;
+    double ArgumentNummer2N(short GrößenNummer) const;
+    void setVerweisNummer1N(short GrößenNummer, double wert);
+    void setVerweisNummer2N(short GrößenNummer, double wert);
+    void setArgumentNummer1N(short GrößenNummer, double wert);
+    void setArgumentNummer2N(short GrößenNummer, double wert);
+    short VerweisTeil1N(short GrößenNummer) const;
+    short VerweisTeil2N(short GrößenNummer) const;
+    short ArgumentTeil1N(short GrößenNummer) const;
+    short ArgumentTeil2N(short GrößenNummer) const;
+    void setVerweisTeil1N(short GrößenNummer, short wert);
+    void setVerweisTeil2N(short GrößenNummer, short wert);
+    void setArgumentTeil1N(short GrößenNummer, short wert);
+    void setArgumentTeil2N(short GrößenNummer, short wert);
+    int VergleichN(short GrößenNummer) const;
+    void setVergleichN(short GrößenNummer, int wert);
+
+    // Rates of change and assignments by number: 0 or the empty text outside the list, and a
+    // write there changes nothing.
+    double ZuordnungMitteXN(short ZuordnungsNummer) const;
+    double ZuordnungMitteYN(short ZuordnungsNummer) const;
+    double ZuordnungRelMitteXN(short ZuordnungsNummer) const;
+    double ZuordnungRelMitteYN(short ZuordnungsNummer) const;
+    short ZuordnungsStartgrößeN(short ZuordnungsNummer) const;
+    short ZuordnungsZielgrößeN(short ZuordnungsNummer) const;
+    QString ZuordnungsStartNameN(short ZuordnungsNummer) const;
+    QString ZuordnungsZielNameN(short ZuordnungsNummer) const;
+    short ZuordnungsZielartN(short ZuordnungsNummer) const;
+    void setZuordnungMitteXN(short ZuordnungsNummer, double wZuordnungMitteX);
+    void setZuordnungMitteYN(short ZuordnungsNummer, double wZuordnungMitteY);
+    void setZuordnungRelMitteXN(short ZuordnungsNummer, double wZuordnungRelMitteX);
+    void setZuordnungRelMitteYN(short ZuordnungsNummer, double wZuordnungRelMitteY);
+    void setZuordnungsStartgrößeN(short ZuordnungsNummer, short wZuordnungsStartgröße);
+    void setZuordnungsZielgrößeN(short ZuordnungsNummer, short wZuordnungsZielgröße);
+    void setZuordnungsStartNameN(short ZuordnungsNummer, const QString& wZuordnungsStartName);
+    void setZuordnungsZielNameN(short ZuordnungsNummer, const QString& wZuordnungsZielName);
+    void setZuordnungsZielartN(short ZuordnungsNummer, short wZuordnungsZielart);
+    QString ÄnderungsNameN(short ÄnderungsNummer) const;
+    QString ÄnderungsFormelzeichenN(short ÄnderungsNummer) const;
+    QString ÄnderungsRateN(short ÄnderungsNummer) const;
+    double ÄnderungsSymbolXN(short ÄnderungsNummer) const;
+    double ÄnderungsSymbolYN(short ÄnderungsNummer) const;
+    double ÄnderungsSymbol2XN(short ÄnderungsNummer) const;
+    double ÄnderungsSymbol2YN(short ÄnderungsNummer) const;
+    short ÄnderungsZielgrößeN(short ÄnderungsNummer) const;
+    QString ÄnderungsZielNameN(short ÄnderungsNummer) const;
+    void setÄnderungsNameN(short ÄnderungsNummer, const QString& wÄnderungsName);
+    void setÄnderungsFormelzeichenN(short ÄnderungsNummer, const QString& wÄnderungsFormelzeichen);
+    // Stores the formula with the canonical spacing of formula texts.
+    void setÄnderungsRateN(short ÄnderungsNummer, const QString& wÄnderungsRate);
+    void setÄnderungsSymbolXN(short ÄnderungsNummer, double wÄnderungsSymbolX);
+    void setÄnderungsSymbolYN(short ÄnderungsNummer, double wÄnderungsSymbolY);
+    void setÄnderungsSymbol2XN(short ÄnderungsNummer, double wÄnderungsSymbol2X);
+    void setÄnderungsSymbol2YN(short ÄnderungsNummer, double wÄnderungsSymbol2Y);
+    void setÄnderungsZielgrößeN(short ÄnderungsNummer, short wÄnderungsZielgröße);
+    void setÄnderungsZielNameN(short ÄnderungsNummer, const QString& wÄnderungsZielName);
+
+    QString ZuordnungModell(short ZuordnungsNummer) const;
+    QString ÄnderungModell(short ÄnderungsNummer) const;
+    // The number may come as any numeric value; it is compared as a number.
+    short ÄnderungFehlerZahl(double ÄnderungsNummer) const;
+    short GrößeFehlerZahl(double GrößenNummer) const;
+    short GrößeAnzahlExterneLinks(short GrößenNummer) const;
+    QString GrößeModell(short GrößenNummer) const;
+    QString TeilModellNameN(short GrößenNummer) const;
+    double TabellenAbfrage(const QString& GrößenName, double EingangsWert) const;
+    QString TeilModellName(short ModellNummer) const;
+    short TeilModellNummer(const QString& ModellName) const;
+    short BakModellDateiNummer(const QString& wModellName) const;
+    bool ModellGeändert() const;
     // (Ende Abfragen)
 
     // End of the groups' blocks; the engine's data follows.

@@ -4,6 +4,7 @@
 #include "engine/cBerechnung.h"
 
 #include <QString>
+#include <vector>
 
 namespace Applikation {
 
@@ -30,10 +31,30 @@ public:
     void setFarbeGrün(short wert) { FarbeGrün_ = wert; }
     void setFarbeBlau(short wert) { FarbeBlau_ = wert; }
 
-    // Applies the individual values read from the configuration to the engine.
+    // Individual values of this object, kept in the order of their arrival: start values in
+    // the quantity's unit and reference settings for one quantity name each.
+    void DateiWerteLöschen();
+    void DateiWertZuweisen(const QString& wGrößenName, double x, double y, double z,
+                           const QString& RefObjekt, const QString& RefModell,
+                           const QString& RefGröße);
+    short AnzahlDateiWerte() const { return static_cast<short>(DateiWerte_.size()); }
+    // Applies the individual values to the engine: every quantity marked "Individuell" takes
+    // the records of its exact name, in list order, as start and current values and as
+    // reference settings.
     void DateiWerteAnwenden();
 
 private:
+    struct DateiWert {
+        QString GrößenName;
+        double x = 0.0;
+        double y = 0.0;
+        double z = 0.0;
+        QString RefObjekt;
+        QString RefModell;
+        QString RefGröße;
+    };
+
+    std::vector<DateiWert> DateiWerte_;
     short FarbeRot_ = 0;
     short FarbeGrün_ = 0;
     short FarbeBlau_ = 0;

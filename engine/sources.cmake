@@ -9,6 +9,10 @@ list(APPEND CORE_SOURCES
   engine/cBerechnungZeilen.cpp
   engine/cBerechnungFehler.cpp
   engine/cBerechnungStubs.cpp
+  engine/cBerechnungAbfragen.cpp
+  engine/cBerechnungEigenschaftenGroessen.cpp
+  engine/cBerechnungEigenschaftenElemente.cpp
+  engine/cObjekt.cpp
   engine/cBerechnungFormeln.cpp
   engine/cBerechnungAuswertung.cpp
   engine/cBerechnungZeitschritt.cpp

@@ -130,6 +130,13 @@ void AlleModelleNeuEinlesen(bool Erhaltend)
     // The scene's arrows find their objects again once the vector registry exists.
 }
 
+void AlleModelleAktualisieren()
+{
+    AlleModelleNeuEinlesen(true);
+    // The step of length zero at the current time and the refresh of the elements' bars and
+    // displays follow here once the run control and the main window are part of the build.
+}
+
 void zurücksetzen()
 {
     ModellraumLeeren();

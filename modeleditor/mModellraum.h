@@ -36,6 +36,9 @@ QString FreierModellName(const QString& Grundname);
 
 // Reloads every scene object's model from the store; Erhaltend keeps current values.
 void AlleModelleNeuEinlesen(bool Erhaltend);
+// Reloads keeping current values; then the current step is computed again and every element
+// refreshed once the run control and the main window take part.
+void AlleModelleAktualisieren();
 
 // Empties the store (for tests and a new configuration).
 void zurücksetzen();

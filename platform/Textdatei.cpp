@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "platform/Texte.h"
+
 namespace Plattform::Textdatei {
 
 namespace {
@@ -64,14 +66,16 @@ QStringList zeilenAusBytes(const QByteArray& bytes)
     return zeilen;
 }
 
-QString lesen(const QString& pfad, QStringList& zeilen)
+QString lesen(const QString& pfadText, QStringList& zeilen)
 {
     zeilen.clear();
+    const QString pfad = pfadNormal(pfadText);
     QFileInfo info(pfad);
     if (!info.exists())
         return QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(pfad);
-    if (info.isDir())
-        return QStringLiteral("'%1' ist ein Ordner und keine Datei.").arg(pfad);
+    // Folders, devices and pipes are no text files; reading a device could run without end.
+    if (!info.isFile())
+        return QStringLiteral("'%1' ist keine Datei.").arg(pfad);
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden.").arg(pfad);
@@ -82,8 +86,9 @@ QString lesen(const QString& pfad, QStringList& zeilen)
     return {};
 }
 
-QString schreiben(const QString& pfad, const QStringList& zeilen)
+QString schreiben(const QString& pfadText, const QStringList& zeilen)
 {
+    const QString pfad = pfadNormal(pfadText);
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return QStringLiteral("Die Datei '%1' kann nicht zum Schreiben geöffnet werden.").arg(pfad);

@@ -2,7 +2,8 @@
 // Text files as lines. Reading takes UTF-8 and falls back to Windows-1252 when the bytes are not
 // valid UTF-8; lines may end in CR LF, LF or a lone CR; a UTF-8 byte order mark is dropped.
 // Writing gives UTF-8 with CR LF after every line and replaces the old file only once the new
-// one is complete. Both return a German error text, empty on success.
+// one is complete. Paths may be written with "\". Both return a German error text, empty on
+// success.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

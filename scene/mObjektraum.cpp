@@ -220,6 +220,12 @@ void AlleReferenzenBestücken()
         Objekt(i)->Berechnung.ReferenzenBestücken(static_cast<short>(i));
 }
 
+void ObjektWertZuweisen(short ObjektNummer, short GrößenNummer, const QString& Teil, double Wert)
+{
+    if (cObjekt* o = Objekt(ObjektNummer))
+        o->Berechnung.WertZuweisen(GrößenNummer, Teil, Wert);
+}
+
 void zurücksetzen()
 {
     ObjekteLöschen();

@@ -45,6 +45,16 @@ void AlleDateiWerteAnwenden();
 void AlleMutterObjekteZuweisen();
 void AlleReferenzenBestücken();
 
+// Hands a value to component Teil of quantity GrößenNummer of object ObjektNummer; nothing
+// when the number is not an object's.
+void ObjektWertZuweisen(short ObjektNummer, short GrößenNummer, const QString& Teil, double Wert);
+// The same for an element's binding record (its fields ObjektNummer, GrößenNummer, Teil).
+template <typename Bindung>
+void ObjektWertZuweisen(const Bindung& Bezug, double Wert)
+{
+    ObjektWertZuweisen(Bezug.ObjektNummer, Bezug.GrößenNummer, Bezug.Teil, Wert);
+}
+
 void zurücksetzen();
 
 } // namespace Applikation::mObjektraum

@@ -115,4 +115,14 @@ TEST_F(Fehlertexte, EinzelnOhneWertUndLeer)
     EXPECT_EQ(*b.FehlerEinzeln(42, 1), QString());
 }
 
+TEST_F(Fehlertexte, VolleListeMeldetWeiterOhneZuSpeichern)
+{
+    for (int i = 0; i < cBerechnung::MaxAnzahl; ++i)
+        Z::Melden(b, zw, QString::number(i), div);
+    Z::Melden(b, zw, QStringLiteral("neu"), div);
+    EXPECT_EQ(b.AnzahlFehler(), cBerechnung::MaxAnzahl);
+    EXPECT_EQ(sätze.last(), QStringLiteral("Zwischengröße neu ") + div + QStringLiteral("."));
+    EXPECT_EQ(anzahlen.last(), cBerechnung::MaxAnzahl);
+}
+
 } // namespace

@@ -164,6 +164,19 @@ TEST_F(Einlesen, KreisVonLinksEndetNachEinemDurchgang)
     EXPECT_EQ(baum(), (QStringList{QStringLiteral("A:1"), QStringLiteral("B:2"), QStringLiteral("A:3")}));
 }
 
+TEST_F(Einlesen, BaumWächstNichtÜberSeineGrenze)
+{
+    // Sixteen sub-models that all link one another would give a tree far beyond 32767 entries.
+    for (int i = 0; i < 16; ++i)
+        for (int k = 0; k < 16; ++k)
+            zeile(QStringLiteral("S%1").arg(i), QStringLiteral("Untermodell"), QStringLiteral("S%1").arg(k));
+    lesen(QStringLiteral("S0"));
+    EXPECT_EQ(b.AnzahlModelle(), 16);
+    EXPECT_LE(b.AnzahlModellBaumEinträge(), cBerechnung::MaxAnzahl);
+    EXPECT_GT(b.AnzahlModellBaumEinträge(), 30000);
+    EXPECT_TRUE(sätze.contains(QStringLiteral("Modell S0 hat zu viele Einträge im Modellbaum.")));
+}
+
 TEST_F(Einlesen, WiederholterLinkWirdGemeldet)
 {
     zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("A"));
@@ -171,9 +184,6 @@ TEST_F(Einlesen, WiederholterLinkWirdGemeldet)
     pass();
     EXPECT_EQ(sätze, QStringList{QStringLiteral("Teilmodell M enthält mehrere Links auf Teilmodell `A´.")});
     EXPECT_EQ(b.AnzahlModellPaare(), 1);
-    // The repair has already run a complete cycle of its own, which read the model without
-    // the repeated line; the pass still asks for a rewrite.
-    EXPECT_FALSE(Z::LinkEntfernenNötig(b));
     EXPECT_TRUE(Z::NeuSchreibenNötig(b));
 }
 
@@ -293,28 +303,19 @@ TEST_F(Einlesen, AktuellesTeilmodellIstDanachDasHauptmodell)
 }
 
 // A write-back that never removes the cause of a rewrite must not keep the cycle running:
-// here every pass meets a new rate without state quantity, inserted right behind the line
-// that the pass reports, however the store was written back.
+// here every pass, while it reads the main model, gets a new rate without state quantity in
+// the linked sub-model, however the store was written back.
 TEST_F(Einlesen, ZyklusEndetWennZurückschreibenNichtHilft)
 {
-    // The linked sub-model is written behind M, so the inserted line stays within the lines
-    // that the next pass reads.
-    zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("Unten"));
     zeile(QStringLiteral("M"), QStringLiteral("Unsinn"), QStringLiteral("x"));
-    zeile(QStringLiteral("Anderes"), QStringLiteral("Unsinn"), QStringLiteral("y"));
+    zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("T"));
     int pässe = 0;
     b.FehlerEreignis.verbinden([&](const QString& satz, short) {
         if (!satz.startsWith(QStringLiteral("Anweisung")))
             return;
         ++pässe;
-        auto& zeilen = mModellraum::ModellZeilen;
-        for (std::size_t i = 0; i < zeilen.size(); ++i)
-            if (zeilen[i].Modell == QStringLiteral("M") && zeilen[i].Art == QStringLiteral("Unsinn")) {
-                zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                              {QStringLiteral("M"), QStringLiteral("Änderung"),
-                               QStringLiteral("r; r; fehlt; 1")});
-                break;
-            }
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("T"), QStringLiteral("Änderung"),
+                                           QStringLiteral("r; r; fehlt; 1"));
     });
     lesen();
     EXPECT_EQ(pässe, 10);
@@ -385,6 +386,87 @@ TEST_F(Einlesen, VolleListeIstEinSyntaxfehler)
     Z::Zeile(b, QStringLiteral("Zustand"), QStringLiteral("v; v; ; 1; Skalar; ; 0"), 5, QStringLiteral("M"));
     EXPECT_EQ(b.AnzahlGrößen(), cBerechnung::MaxAnzahl);
     EXPECT_EQ(sätze, QStringList{QStringLiteral("Modell  M  enthält einen Syntaxfehler  in Zeile `5´.")});
+}
+
+} // namespace
+
+namespace {
+
+class Zurückschreiben : public Einlesen {
+protected:
+    static QStringList zeilenVon(const QString& modell)
+    {
+        QStringList liste;
+        for (const auto& z : mModellraum::ModellZeilen)
+            if (z.Modell == modell)
+                liste << z.Art + QStringLiteral(" = ") + z.Inhalt;
+        return liste;
+    }
+};
+
+TEST_F(Zurückschreiben, UnaufgelösteRatenUndZuordnungenVerschwinden)
+{
+    zustand(QStringLiteral("M"), QStringLiteral("weg"), QStringLiteral("s"));
+    zeile(QStringLiteral("M"), QStringLiteral("Änderung"), QStringLiteral("r; r; fehlt; 1"));
+    zeile(QStringLiteral("M"), QStringLiteral("Zuordnung"), QStringLiteral("fehlt; s"));
+    lesen();
+    EXPECT_EQ(b.AnzahlFehler(), 0);
+    EXPECT_EQ(b.AnzahlÄnderungen(), 0);
+    EXPECT_EQ(b.AnzahlZuordnungen(), 0);
+    for (const QString& z : zeilenVon(QStringLiteral("M")))
+        EXPECT_FALSE(z.contains(QStringLiteral("fehlt"))) << z.toStdString();
+}
+
+// A line the reader could not take in whole survives the write-back as the user wrote it, and
+// the partly read element is not written in its place.
+TEST_F(Zurückschreiben, UnleserlicheZeilenBleibenImStore)
+{
+    const QString kaputt = QStringLiteral("masse; m; kg; 1; Skalar; ; schwer");
+    const QString lang = QStringLiteral("v; v; ; 1; Skalar; ; 0;;;;;;;;;;;;;;");
+    zeile(QStringLiteral("M"), QStringLiteral("Parameter"), kaputt);
+    zeile(QStringLiteral("M"), QStringLiteral("Zustand"), lang);
+    zeile(QStringLiteral("M"), QStringLiteral("Geheimnis"), QStringLiteral("42"));
+    zeile(QStringLiteral("M"), QStringLiteral("Änderung"), QStringLiteral("r; r; fehlt; 1"));
+    lesen();
+    const QStringList zeilen = zeilenVon(QStringLiteral("M"));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Parameter = ") + kaputt));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Zustand = ") + lang));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Geheimnis = 42")));
+    EXPECT_EQ(zeilen.filter(QStringLiteral("Parameter")).size(), 1);
+    EXPECT_EQ(b.AnzahlFehler(), 3);
+}
+
+TEST_F(Zurückschreiben, WiederholterLinkWirdEntfernt)
+{
+    zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("A"));
+    zeile(QStringLiteral("M"), QStringLiteral("Untermodell"), QStringLiteral("A"));
+    lesen();
+    EXPECT_EQ(zeilenVon(QStringLiteral("M")).filter(QStringLiteral("Untermodell")),
+              QStringList{QStringLiteral("Untermodell = A")});
+    EXPECT_EQ(teilModelle(), (QStringList{QStringLiteral("M"), QStringLiteral("A")}));
+}
+
+} // namespace
+
+namespace {
+
+// A branch whose result is a constant keeps the constant as it is written, not cut to a
+// whole number.
+TEST_F(Zurückschreiben, VerzweigungBehältBruchkonstante)
+{
+    parameter(QStringLiteral("M"), QStringLiteral("a"), QStringLiteral("a"));
+    zeile(QStringLiteral("M"), QStringLiteral("Verzweigung"),
+          QStringLiteral("b; b; ; 1; Skalar; a; >; 1; 2,25; 0,5"));
+    lesen();
+    b.FormelnEinlesen(false);
+    b.Zeitschritt(0);
+    const cGröße& verzweigung = *Z::Größe(b, 2);
+    EXPECT_EQ(verzweigung.VerweisNummer2, 0.5);
+    EXPECT_EQ(verzweigung.VerweisNummer1, 2.25);
+    EXPECT_DOUBLE_EQ(b.XN(2), 0.5);
+    Z::Größe(b, 1)->setX(3);
+    b.Zeitschritt(0);
+    EXPECT_DOUBLE_EQ(b.XN(2), 2.25);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 kinemora_test(tests_engine
   engine/mBerechnungTest.cpp
+  engine/cBerechnungAbfragenTest.cpp
+  engine/cBerechnungEigenschaftenTest.cpp
+  engine/cObjektTest.cpp
   engine/FormelcodeTest.cpp
   engine/cGroesseTest.cpp
   engine/ModellZeilenTest.cpp

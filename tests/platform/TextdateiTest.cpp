@@ -59,6 +59,11 @@ TEST(Textdatei, LesenUndSchreiben)
     schreibeBytes(ordner.filePath("alt.txt"), "Stra\xDF" "e\r\n\xC4nderung\n");
     EXPECT_EQ(Textdatei::lesen(ordner.filePath("alt.txt"), gelesen), QString());
     EXPECT_EQ(gelesen, QStringList({QString::fromUtf8("Straße"), QString::fromUtf8("Änderung")}));
+
+    QString rückwärts = ordner.filePath("alt.txt");
+    rückwärts.replace('/', '\\');
+    EXPECT_EQ(Textdatei::lesen(rückwärts, gelesen), QString());
+    EXPECT_EQ(gelesen.size(), 2);
 }
 
 TEST(Textdatei, LesefehlerGebenDeutschenText)
@@ -69,6 +74,7 @@ TEST(Textdatei, LesefehlerGebenDeutschenText)
     EXPECT_TRUE(fehlt.contains("nicht gefunden")) << fehlt.toStdString();
     EXPECT_TRUE(zeilen.isEmpty());
     EXPECT_FALSE(Textdatei::lesen(ordner.path(), zeilen).isEmpty());
+    EXPECT_FALSE(Textdatei::lesen("/dev/zero", zeilen).isEmpty());
 }
 
 TEST(Textdatei, FehlgeschlagenesSchreibenLaesstAlteDateiStehen)

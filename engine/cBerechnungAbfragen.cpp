@@ -1,0 +1,468 @@
+// Queries of the engine: lookups by name, the ";" lists for the choosers, values by component
+// word, links, sub-model pairs and tree, table ranges, and the two edits that move a quantity
+// to another sub-model or convert it to another kind.
+#include "engine/cBerechnung.h"
+
+#include "engine/mBerechnung.h"
+#include "platform/Texte.h"
+#include "platform/Zahlen.h"
+
+#include <QStringList>
+
+namespace Applikation {
+
+namespace {
+
+// Component words of a value. The comparison is exact, except that each axis letter is taken
+// in both cases. Views of literals: no text is built per call, the per-step path stays cheap.
+enum class Teil { Keiner, Betrag, X, Y, Z, Richtungswinkel, Höhenwinkel };
+
+Teil teilAusWort(const QString& wort)
+{
+    if (wort.size() == 1) {
+        switch (wort.at(0).unicode()) {
+        case u'x': case u'X': return Teil::X;
+        case u'y': case u'Y': return Teil::Y;
+        case u'z': case u'Z': return Teil::Z;
+        default: return Teil::Keiner;
+        }
+    }
+    if (wort == u"Betrag")
+        return Teil::Betrag;
+    if (wort == u"Richtungswinkel")
+        return Teil::Richtungswinkel;
+    if (wort == u"Höhenwinkel")
+        return Teil::Höhenwinkel;
+    return Teil::Keiner;
+}
+
+// A flag of the list members counts as true only when it holds -1.
+bool gesetzt(short flag) { return flag == -1; }
+
+QString verbunden(const QStringList& einträge) { return einträge.join(QChar(u';')); }
+
+// Sorted names, equal names keeping the order in which they come.
+QStringList sortiert(QStringList namen)
+{
+    Plattform::sortiereBinär(namen);
+    return namen;
+}
+
+// Factor by which the current value of a quantity is shown in its unit. A reference already
+// reads its source's value in the source's unit, so it is not scaled a second time.
+double anzeigeFaktor(const cGröße& g) { return g.istReferenz() ? 1.0 : g.SIFaktor; }
+
+} // namespace
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+short cBerechnung::GrößenNummer(const QString& GrößenName) const
+{
+    const std::size_t n = Größen_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Plattform::gleichOhneGroß(Größen_[i]->Name, GrößenName))
+            return static_cast<short>(i + 1);
+    return 0;
+}
+
+short cBerechnung::GrößenNummerErweitert(const QString& GrößenName) const
+{
+    const std::size_t n = Größen_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const cGröße& g = *Größen_[i];
+        if (Plattform::gleichOhneGroß(g.Name, GrößenName) || g.Formelzeichen == GrößenName)
+            return static_cast<short>(i + 1);
+    }
+    return 0;
+}
+
+short cBerechnung::AbfrageModellNummer(const QString& ModellName) const
+{
+    short gefunden = 0;
+    for (std::size_t i = 0; i < TeilModelle_.size(); ++i)
+        if (TeilModelle_[i] == ModellName)
+            gefunden = static_cast<short>(i + 1);
+    return gefunden;
+}
+
+// ---- Lists --------------------------------------------------------------------------------------
+
+QString cBerechnung::ListeModelle(const QString& Außer) const
+{
+    QStringList namen;
+    for (const QString& t : TeilModelle_)
+        if (t != Außer)
+            namen.append(t);
+    return verbunden(sortiert(namen));
+}
+
+QString cBerechnung::ListeGrößen(const QString& wTeilModell) const
+{
+    QStringList namen;
+    for (const auto& g : Größen_)
+        if (g->TeilModellName == wTeilModell)
+            namen.append(g->Name);
+    return verbunden(sortiert(namen));
+}
+
+QString cBerechnung::ListeNamen(short VektorenAufnehmen, short SkalareAufnehmen)
+{
+    QStringList namen;
+    std::vector<short> nummern;
+    for (std::size_t i = 0; i < Größen_.size(); ++i) {
+        const int v = Größen_[i]->Vektoriell;
+        if ((gesetzt(SkalareAufnehmen) && v == cGröße::Skalar)
+            || (gesetzt(VektorenAufnehmen) && v == cGröße::Vektor)) {
+            namen.append(Größen_[i]->Name);
+            nummern.push_back(static_cast<short>(i + 1));
+        }
+    }
+    const QList<int> ordnung = Plattform::sortierReihenfolge(namen);
+    QStringList ergebnis;
+    ListenReihenfolge_.clear();
+    for (int k : ordnung) {
+        ergebnis.append(namen.at(k));
+        ListenReihenfolge_.push_back(nummern[static_cast<std::size_t>(k)]);
+    }
+    return verbunden(ergebnis);
+}
+
+QString cBerechnung::ListeSchlüssel(short VektorenAufnehmen, short SkalareAufnehmen)
+{
+    ListeNamen(VektorenAufnehmen, SkalareAufnehmen);
+    QStringList schlüssel;
+    for (short nr : ListenReihenfolge_)
+        schlüssel.append(größeNr(nr)->Vektoriell == cGröße::Skalar ? QStringLiteral("Skalar")
+                                                                    : QStringLiteral("Vektor"));
+    return verbunden(schlüssel);
+}
+
+QString cBerechnung::ListeZeichen(short, short) const
+{
+    if (ListenReihenfolge_.empty())
+        return QString();
+    QStringList einträge{QString()};
+    for (short nr : ListenReihenfolge_) {
+        const cGröße* g = größeNr(nr);
+        einträge.append(g ? g->Formelzeichen : QStringLiteral("Unbekannt"));
+    }
+    return verbunden(einträge);
+}
+
+QString cBerechnung::ListeEinheiten(short, short) const
+{
+    if (ListenReihenfolge_.empty())
+        return QString();
+    QStringList einträge{QString()};
+    for (short nr : ListenReihenfolge_) {
+        const cGröße* g = größeNr(nr);
+        einträge.append(g ? mBerechnung::FormelTextAufbereiten(g->Einheit)
+                          : QStringLiteral("Unbekannt"));
+    }
+    return verbunden(einträge);
+}
+
+// The "fresh list" members: a new ListeNamen, each name looked up again by GrößenNummer, so
+// names that are equal without regard to case all give the first such quantity.
+template <typename Eintrag>
+static QString ausFrischerListe(cBerechnung& e, short vektoren, short skalare, Eintrag eintrag)
+{
+    const QString namen = e.ListeNamen(vektoren, skalare);
+    if (namen.isEmpty())
+        return QString();
+    QStringList einträge;
+    for (const QString& name : namen.split(QChar(u';')))
+        einträge.append(eintrag(e.GrößenNummer(name)));
+    return verbunden(einträge);
+}
+
+QString cBerechnung::ListeNummern(short VektorenAufnehmen, short SkalareAufnehmen)
+{
+    return ausFrischerListe(*this, VektorenAufnehmen, SkalareAufnehmen,
+                            [](short nr) { return QString::number(nr); });
+}
+
+QString cBerechnung::ListeNummernAlt(short VektorenAufnehmen, short SkalareAufnehmen)
+{
+    return ListeNummern(VektorenAufnehmen, SkalareAufnehmen);
+}
+
+QString cBerechnung::ListeSchlüsselAlt(short VektorenAufnehmen, short SkalareAufnehmen)
+{
+    return ausFrischerListe(*this, VektorenAufnehmen, SkalareAufnehmen, [this](short nr) {
+        const cGröße* g = größeNr(nr);
+        if (!g)
+            return QStringLiteral("Unbekannt");
+        return g->Vektoriell != cGröße::Vektor ? QStringLiteral("Skalar") : QStringLiteral("Vektor");
+    });
+}
+
+QString cBerechnung::ListeZeichenAlt(short VektorenAufnehmen, short SkalareAufnehmen)
+{
+    return ausFrischerListe(*this, VektorenAufnehmen, SkalareAufnehmen, [this](short nr) {
+        const cGröße* g = größeNr(nr);
+        return g ? g->Formelzeichen : QStringLiteral("Unbekannt");
+    });
+}
+
+QString cBerechnung::ListeEinheitenAlt(short VektorenAufnehmen, short SkalareAufnehmen)
+{
+    return ausFrischerListe(*this, VektorenAufnehmen, SkalareAufnehmen, [this](short nr) {
+        const cGröße* g = größeNr(nr);
+        return g ? mBerechnung::FormelTextAufbereiten(g->Einheit) : QStringLiteral("Unbekannt");
+    });
+}
+
+QString cBerechnung::ListeTeile() const
+{
+    return QStringLiteral("Betrag;x;y;z;Richtungswinkel;Höhenwinkel");
+}
+
+// ---- Values by component word --------------------------------------------------------------------
+
+double cBerechnung::GrößenAbfrageN(short GrößenNummer, const QString& GrößenTeil) const
+{
+    const cGröße* g = größeNr(GrößenNummer);
+    if (!g)
+        return 0.0;
+    const double f = anzeigeFaktor(*g);
+    if (g->Vektoriell == cGröße::Skalar)
+        return f * g->x();
+    switch (teilAusWort(GrößenTeil)) {
+    case Teil::Betrag: return f * g->Betrag();
+    case Teil::X: return f * g->x();
+    case Teil::Y: return f * g->y();
+    case Teil::Z: return f * g->z();
+    case Teil::Richtungswinkel: return g->Richtungswinkel();
+    case Teil::Höhenwinkel: return g->Höhenwinkel();
+    case Teil::Keiner: break;
+    }
+    return 0.0;
+}
+
+double cBerechnung::GrößenAbfrage(const QString& GrößenName, const QString& GrößenTeil) const
+{
+    return GrößenAbfrageN(GrößenNummer(GrößenName), GrößenTeil);
+}
+
+void cBerechnung::WertZuweisen(short GrößenNummer, const QString& GrößenTeil, double Wert)
+{
+    cGröße* g = größeNr(GrößenNummer);
+    if (!g || g->SIFaktor == 0.0)
+        return;
+    const double v = Wert / g->SIFaktor;
+    if (g->Vektoriell == cGröße::Skalar) {
+        g->setX(v);
+        return;
+    }
+    switch (teilAusWort(GrößenTeil)) {
+    case Teil::Betrag: g->setBetrag(v); break;
+    case Teil::X: g->setX(v); break;
+    case Teil::Y: g->setY(v); break;
+    case Teil::Z: g->setZ(v); break;
+    case Teil::Richtungswinkel: g->setRichtungswinkel(Wert); break;
+    case Teil::Höhenwinkel: g->setHöhenwinkel(Wert); break;
+    case Teil::Keiner: break;
+    }
+}
+
+double cBerechnung::TabelleMinX(const QString& GrößenName) const
+{
+    const cGröße* g = größeNr(GrößenNummer(GrößenName));
+    return g ? g->MinX() : 0.0;
+}
+
+double cBerechnung::TabelleMinY(const QString& GrößenName) const
+{
+    const cGröße* g = größeNr(GrößenNummer(GrößenName));
+    return g ? g->MinY() : 0.0;
+}
+
+double cBerechnung::TabelleMaxX(const QString& GrößenName) const
+{
+    const cGröße* g = größeNr(GrößenNummer(GrößenName));
+    return g ? g->MaxX() : 0.0;
+}
+
+double cBerechnung::TabelleMaxY(const QString& GrößenName) const
+{
+    const cGröße* g = größeNr(GrößenNummer(GrößenName));
+    return g ? g->MaxY() : 0.0;
+}
+
+// ---- Links, pairs, tree, evaluation order ----------------------------------------------------------
+// The callers pass numbers of existing quantities and links; a wrong number gives the neutral
+// value rather than a crash.
+
+QString cBerechnung::GrößenLinkModellName(short GrößenNummer, short LinkNummer) const
+{
+    const cGröße* g = größeNr(GrößenNummer);
+    return g ? g->LinkModellName(LinkNummer) : QString();
+}
+
+short cBerechnung::GrößenLinkModellNummer(short GrößenNummer, short LinkNummer) const
+{
+    const cGröße* g = größeNr(GrößenNummer);
+    return g ? g->LinkModellNummer(LinkNummer) : short(0);
+}
+
+QString cBerechnung::GrößenLinkObjektName(short GrößenNummer, short LinkNummer) const
+{
+    const cGröße* g = größeNr(GrößenNummer);
+    return g ? g->LinkObjektName(LinkNummer) : QString();
+}
+
+short cBerechnung::GrößenLinkObjektNummer(short GrößenNummer, short LinkNummer) const
+{
+    const cGröße* g = größeNr(GrößenNummer);
+    return g ? g->LinkObjektNummer(LinkNummer) : short(0);
+}
+
+QString cBerechnung::GrößenLinkGrößenName(short GrößenNummer, short LinkNummer) const
+{
+    const cGröße* g = größeNr(GrößenNummer);
+    return g ? g->LinkGrößenName(LinkNummer) : QString();
+}
+
+short cBerechnung::GrößenLinkGrößenNummer(short GrößenNummer, short LinkNummer) const
+{
+    const cGröße* g = größeNr(GrößenNummer);
+    return g ? g->LinkGrößenNummer(LinkNummer) : short(0);
+}
+
+int cBerechnung::GrößenLinkRichtung(short GrößenNummer, short LinkNummer) const
+{
+    const cGröße* g = größeNr(GrößenNummer);
+    return g ? g->LinkRichtung(LinkNummer) : 0;
+}
+
+int cBerechnung::ReferenzRichtung(short GrößenNummer) const
+{
+    const cGröße* g = größeNr(GrößenNummer);
+    return g ? g->ReferenzRichtung : 0;
+}
+
+template <typename T>
+static T eintragOderLeer(const std::vector<T>& liste, short nr)
+{
+    if (nr < 1 || nr > static_cast<int>(liste.size()))
+        return T{};
+    return liste[static_cast<std::size_t>(nr - 1)];
+}
+
+QString cBerechnung::ModellPaarVon(short ModellPaarNummer) const
+{
+    return eintragOderLeer(ModellPaarVon_, ModellPaarNummer);
+}
+
+QString cBerechnung::ModellPaarNach(short ModellPaarNummer) const
+{
+    return eintragOderLeer(ModellPaarNach_, ModellPaarNummer);
+}
+
+QString cBerechnung::ModellBaumName(short AstNummer) const
+{
+    return eintragOderLeer(ModellBaumName_, AstNummer);
+}
+
+short cBerechnung::ModellBaumTiefe(short AstNummer) const
+{
+    return eintragOderLeer(ModellBaumTiefe_, AstNummer);
+}
+
+short cBerechnung::GrößenReihenfolgeN(short nr) const
+{
+    const cGröße* g = größeNr(nr);
+    if (!g || g->Ablaufposition <= 0)
+        return 0;
+    return static_cast<short>(AnzahlAblaufpositionen_ - g->Ablaufposition + 1);
+}
+
+short cBerechnung::ÄnderungsReihenfolgeN(short nr) const
+{
+    const cÄnderung* a = änderungNr(nr);
+    if (!a || a->Ablaufposition <= 0)
+        return 0;
+    return static_cast<short>(AnzahlAblaufpositionen_ - a->Ablaufposition + 1);
+}
+
+// ---- Edits ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Limits -9999..9999 on every axis whose two limits are both 0.
+void grenzenVorbelegen(cGröße& g)
+{
+    const auto achse = [](double& minimum, double& maximum) {
+        if (minimum == 0.0 && maximum == 0.0) {
+            minimum = -9999.0;
+            maximum = 9999.0;
+        }
+    };
+    achse(g.MinimumX, g.MaximumX);
+    achse(g.MinimumY, g.MaximumY);
+    achse(g.MinimumZ, g.MaximumZ);
+}
+
+} // namespace
+
+void cBerechnung::GrößeTeilModellÄndern(short wGrößenNummer, short wGrößenArt,
+                                        const QString& wTeilModellName)
+{
+    if (wTeilModellName.isEmpty())
+        return;
+    if (wGrößenArt == 1) {
+        cGröße* g = größeNr(wGrößenNummer);
+        if (!g)
+            return;
+        g->TeilModellName = wTeilModellName;
+    } else if (wGrößenArt == 2) {
+        cÄnderung* a = änderungNr(wGrößenNummer);
+        if (!a)
+            return;
+        a->TeilModellName = wTeilModellName;
+    } else {
+        return;
+    }
+    Bearbeitungszyklus();
+}
+
+void cBerechnung::GrößenArtÄndern(short wGrößenNummer, const QString& wGrößenArt)
+{
+    cGröße* g = größeNr(wGrößenNummer);
+    if (!g || wGrößenArt.isEmpty())
+        return;
+    if (wGrößenArt == u"Parameter") {
+        g->Typ = cGröße::Parameter;
+        grenzenVorbelegen(*g);
+    } else if (wGrößenArt == u"Verzweigung") {
+        // The new branch compares 0 with 0 and yields 0 either way.
+        g->Typ = cGröße::Verzweigung;
+        g->ArgumentName1 = QStringLiteral("0");
+        g->Vergleich = 0;
+        g->ArgumentName2 = QStringLiteral("0");
+        g->VerweisName1 = QStringLiteral("0");
+        g->VerweisName2 = QStringLiteral("0");
+    } else if (wGrößenArt == u"Zustandsgröße" || wGrößenArt == u"Zustand"
+               || wGrößenArt == u"ZustandsGröße") {
+        grenzenVorbelegen(*g);
+        g->Typ = cGröße::Zustand;
+    } else if (wGrößenArt == u"Zwischengröße" || wGrößenArt == u"ZwischenGröße"
+               || wGrößenArt == u"FormelGröße" || wGrößenArt == u"Formelgröße") {
+        g->Typ = cGröße::Zwischengröße;
+        g->ZwischengrößenVariante = cGröße::VarianteFormel;
+    } else if (wGrößenArt == u"Referenz") {
+        g->Typ = cGröße::Zwischengröße;
+        g->ZwischengrößenVariante = cGröße::VarianteReferenz;
+    } else {
+        return;
+    }
+    Bearbeitungszyklus();
+}
+
+void cBerechnung::ModellÄnderungenVerwerfen()
+{
+    Änderungsvermerk_.clear();
+}
+
+} // namespace Applikation

@@ -1,0 +1,3 @@
+kinemora_test(tests_diagram
+  diagram/mTabellenRaumTest.cpp
+)

@@ -1,0 +1,57 @@
+#pragma once
+// Fixture for engine tests that build their models from model lines: every test starts and
+// ends with empty stores and default settings.
+#include "diagram/mTabellenRaum.h"
+#include "engine/cBerechnung.h"
+#include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
+#include "workbench/mDefinitionen.h"
+
+#include <gtest/gtest.h>
+
+namespace Applikation {
+
+class EngineModell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        leeren();
+        // The models are read as written: no assignments are made or removed on the way,
+        // which would rewrite the store in another order.
+        mDefinitionen::ZuordnungenAutomatisch = 0;
+    }
+    void TearDown() override { leeren(); }
+
+    static void leeren()
+    {
+        mObjektraum::zurücksetzen();
+        mModellraum::zurücksetzen();
+        mTabellenRaum::zurücksetzen();
+        mDefinitionen::zurücksetzen();
+    }
+
+    static void zeile(const QString& modell, const QString& art, const QString& inhalt)
+    {
+        ASSERT_TRUE(mModellraum::ModellZeileHinzufügen(modell, art, inhalt));
+    }
+
+    // A main model "Auto" of five quantities, one rate of change and one assignment:
+    // 1 Geschwindigkeit  state, scalar, km/h, SI factor 3,6, start 36, individual
+    // 2 Weg              parameter, vector (1; 2; 3) m
+    // 3 Beschleunigung   formula quantity, scalar
+    // 4 Auswahl          branch, scalar
+    // 5 Fremd            reference to another scene object
+    static void autoModell()
+    {
+        zeile("Auto", "Nullpunkt", "1;2");
+        zeile("Auto", "Zustand", "Geschwindigkeit;v;km/h;3,6;Skalar;Individuell;36;;;1;2");
+        zeile("Auto", "Parameter", "Weg;s;m;1;Vektor;;1;2;3;5;6");
+        zeile("Auto", "Zwischengröße", "Beschleunigung;a;Formel;v * 2;;;m/s^2;1;Skalar;7;8");
+        zeile("Auto", "Verzweigung", "Auswahl;w;m;1;Skalar;v;>=;1;v;0;9;10");
+        zeile("Auto", "Referenz", "Fremd;f;Anhänger;Hänger;Last;;11;12");
+        zeile("Auto", "Änderung", "Beschleunigen;dv;Geschwindigkeit;a;3;4");
+        zeile("Auto", "Zuordnung", "v;Beschleunigung;0,25;0,75");
+    }
+};
+
+} // namespace Applikation

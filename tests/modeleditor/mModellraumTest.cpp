@@ -1,0 +1,117 @@
+// The model store: lines by model name, name lists, copying, deleting, free names, reload.
+#include "tests/engine/cBerechnungZugang.h"
+
+using namespace Applikation;
+using namespace Applikation::mModellraum;
+using Z = cBerechnungZugang;
+
+namespace {
+
+class Modellraum : public LeereRäume {
+protected:
+    static QStringList modelleDerZeilen()
+    {
+        QStringList liste;
+        for (const ModellZeile& z : ModellZeilen)
+            liste << z.Modell + QLatin1Char(':') + z.Inhalt;
+        return liste;
+    }
+};
+
+TEST_F(Modellraum, LeererStore)
+{
+    EXPECT_EQ(ModellNamenListe(), QStringLiteral("<Leer>"));
+    EXPECT_EQ(AnzahlModellNamen(), QStringLiteral("0"));
+    EXPECT_EQ(ModellNameNummer(1), QString());
+    EXPECT_EQ(AnzahlModellZeilen(), 0);
+}
+
+TEST_F(Modellraum, NamenlisteSortiertNachZeichencodes)
+{
+    zeile(QStringLiteral("Wagen"), QStringLiteral("Zustand"), QStringLiteral("1"));
+    zeile(QStringLiteral("Wagen"), QStringLiteral("Zustand"), QStringLiteral("2"));
+    zeile(QStringLiteral("2Achsen"), QStringLiteral("Zustand"), QStringLiteral("3"));
+    zeile(QStringLiteral("auto"), QStringLiteral("Zustand"), QStringLiteral("4"));
+    EXPECT_EQ(ModellNamenListe(), QStringLiteral("2Achsen;<Leer>;Wagen;auto"));
+    EXPECT_EQ(AnzahlModellNamen(), QStringLiteral("3"));
+    EXPECT_EQ(ModellNameNummer(2), QStringLiteral("2Achsen"));
+    EXPECT_EQ(ModellNameNummer(3), QStringLiteral("auto"));
+    EXPECT_EQ(ModellNameNummer(0), QString());
+    EXPECT_EQ(ModellNameNummer(4), QString());
+}
+
+TEST_F(Modellraum, LeereUndLeerNamenWerdenNichtGespeichert)
+{
+    EXPECT_TRUE(ModellZeileHinzufügen(QStringLiteral("<Leer>"), QStringLiteral("Zustand"), QStringLiteral("x")));
+    EXPECT_TRUE(ModellZeileHinzufügen(QString(), QStringLiteral("Zustand"), QStringLiteral("x")));
+    EXPECT_EQ(AnzahlModellZeilen(), 0);
+    zeile(QStringLiteral("<leer>"), QStringLiteral("Zustand"), QStringLiteral("x"));
+    EXPECT_EQ(AnzahlModellZeilen(), 1);
+}
+
+TEST_F(Modellraum, KopierenNurVonVorhandenemAufFreienNamen)
+{
+    zeile(QStringLiteral("A"), QStringLiteral("Zustand"), QStringLiteral("1"));
+    zeile(QStringLiteral("B"), QStringLiteral("Zustand"), QStringLiteral("2"));
+    zeile(QStringLiteral("A"), QStringLiteral("Parameter"), QStringLiteral("3"));
+    ModellKopieren(QStringLiteral("A"), QStringLiteral("A"));
+    ModellKopieren(QStringLiteral("X"), QStringLiteral("Y"));
+    ModellKopieren(QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(AnzahlModellZeilen(), 3);
+    ModellKopieren(QStringLiteral("A"), QStringLiteral("C"));
+    EXPECT_EQ(modelleDerZeilen(), (QStringList{QStringLiteral("A:1"), QStringLiteral("B:2"), QStringLiteral("A:3"),
+                                                QStringLiteral("C:1"), QStringLiteral("C:3")}));
+    EXPECT_EQ(ModellZeilen.back().Art, QStringLiteral("Parameter"));
+}
+
+TEST_F(Modellraum, LöschenBehältReihenfolge)
+{
+    zeile(QStringLiteral("A"), QStringLiteral("Zustand"), QStringLiteral("1"));
+    zeile(QStringLiteral("B"), QStringLiteral("Zustand"), QStringLiteral("2"));
+    zeile(QStringLiteral("C"), QStringLiteral("Zustand"), QStringLiteral("3"));
+    zeile(QStringLiteral("B"), QStringLiteral("Zustand"), QStringLiteral("4"));
+    ModellLöschen(QStringLiteral("b"));
+    EXPECT_EQ(AnzahlModellZeilen(), 4);
+    ModellLöschen(QStringLiteral("A"));
+    EXPECT_EQ(modelleDerZeilen(), (QStringList{QStringLiteral("B:2"), QStringLiteral("C:3"), QStringLiteral("B:4")}));
+    EXPECT_FALSE(ModellVorhanden(QStringLiteral("A")));
+    EXPECT_TRUE(ModellVorhanden(QStringLiteral("C")));
+}
+
+TEST_F(Modellraum, FreierModellName)
+{
+    EXPECT_EQ(FreierModellName(QStringLiteral("Modell")), QStringLiteral("Modell1"));
+    zeile(QStringLiteral("Modell2"), QStringLiteral("Zustand"), QString());
+    EXPECT_EQ(FreierModellName(QStringLiteral("Modell")), QStringLiteral("Modell1"));
+    zeile(QStringLiteral("Modell1"), QStringLiteral("Zustand"), QString());
+    EXPECT_EQ(FreierModellName(QStringLiteral("Modell")), QStringLiteral("Modell3"));
+}
+
+TEST_F(Modellraum, VollerStoreNimmtKeineZeileMehr)
+{
+    for (int i = 0; i < MaxModellZeilen; ++i)
+        zeile(QStringLiteral("A"), QStringLiteral("Zustand"), QString());
+    EXPECT_FALSE(ModellZeileHinzufügen(QStringLiteral("A"), QStringLiteral("Zustand"), QString()));
+    EXPECT_EQ(AnzahlModellZeilen(), MaxModellZeilen);
+    ModellLöschen(QStringLiteral("A"));
+    ModellZeileHinzufügen(QStringLiteral("A"), QStringLiteral("Zustand"), QString());
+    ModellKopieren(QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(AnzahlModellZeilen(), 2);
+}
+
+TEST_F(Modellraum, AlleModelleNeuEinlesenLiestJedesObjektUndNenntDenEigentümer)
+{
+    zeile(QStringLiteral("M"), QStringLiteral("Zustand"), QStringLiteral("weg; s; m; 1; Skalar; ; 0"));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")));
+        Z::HauptModellName(mObjektraum::Objekt(i + 1)->Berechnung) = QStringLiteral("M");
+    }
+    AlleModelleNeuEinlesen(false);
+    for (int i = 1; i <= 2; ++i) {
+        const cBerechnung& b = mObjektraum::Objekt(i)->Berechnung;
+        ASSERT_EQ(b.AnzahlGrößen(), 1);
+        EXPECT_EQ(Z::Größe(b, 1)->MutterObjekt, i);
+    }
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+kinemora_test(tests_modeleditor
+  modeleditor/mModellraumTest.cpp
+)

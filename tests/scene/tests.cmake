@@ -1,0 +1,3 @@
+kinemora_test(tests_scene
+  scene/mObjektraumTest.cpp
+)
