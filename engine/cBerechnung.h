@@ -109,11 +109,6 @@ private:
     std::pair<double, short> VerzweigungsOperandAuflösen(const QString& T, const QString& Rolle,
                                                          const QString& Name, int V, const QString& M, short b);
     void ReferenzAuflösen(short i, short P);
-    // First quantity whose name equals the text ignoring case or whose symbol equals it
-    // exactly; 0 for none. The same lookup as GrößenNummerErweitert of the queries group.
-    short größeNachNameOderZeichen(const QString& GrößenName) const;
-    // Last entry of TeilModelle equal to the name; 0 for none (as TeilModellNummer).
-    short teilModellPosition(const QString& ModellName) const;
 
     // Evaluator.
     void FormelBerechnen(short i, short n);

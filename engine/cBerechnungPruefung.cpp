@@ -119,7 +119,7 @@ void cBerechnung::Syntaxprüfung()
                     FehlerMelden(QStringLiteral("Zwischengröße"), g->Name, suffix, 1, i);
             }
         } else if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteTabelle) {
-            const short n = größeNachNameOderZeichen(g->TabellenGröße);
+            const short n = GrößenNummerErweitert(g->TabellenGröße);
             if (n < 1) {
                 FehlerMelden(QStringLiteral("Zwischengröße"), g->Name,
                              QStringLiteral("besitzt den ungültigen Tabellenbezug `") + g->TabellenGröße
