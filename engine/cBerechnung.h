@@ -144,8 +144,8 @@ private:
     void Bearbeitungszyklus();
 
     // Syntax check.
-    void ZuordnungPrüfen(const QString& A, const QString& N, const QString& U, const QString& G, short t,
-                         short n, short u);
+    // N and G are taken by value: a nested cycle replaces the elements whose names they were.
+    void ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n, short u);
     void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z);
     QString ElementNameSuchen(const QString& M, const QString& T) const;
     // Whether an assignment from S to Z in M would, once read, start at quantity u and end at

@@ -192,8 +192,8 @@ void cBerechnung::Syntaxprüfung()
                              0, 0);
 }
 
-void cBerechnung::ZuordnungPrüfen(const QString& A, const QString& N, const QString& U, const QString& G, short t,
-                                  short n, short u)
+void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n,
+                                  short u)
 {
     QString M;
     if (t == 1) {
