@@ -39,7 +39,19 @@ cGröße* cBerechnung::neueGröße()
     if (Größen_.size() >= static_cast<std::size_t>(MaxAnzahl))
         return nullptr;
     Größen_.push_back(std::make_unique<cGröße>());
-    return Größen_.back().get();
+    cGröße* neu = Größen_.back().get();
+    // A reference that reads itself through a circle of references reports it here; the
+    // quantity's table messages stay its own.
+    neu->Fehlermeldung.verbinden([this, neu](const QString& art, const QString& name, const QString& meldung) {
+        if (art != QLatin1String("Referenz"))
+            return;
+        short nummer = 0;
+        for (std::size_t i = 0; i < Größen_.size(); ++i)
+            if (Größen_[i].get() == neu)
+                nummer = static_cast<short>(i + 1);
+        FehlerMelden(art, name, meldung, 1, nummer);
+    });
+    return neu;
 }
 
 cÄnderung* cBerechnung::neueÄnderung()
@@ -83,7 +95,11 @@ void cBerechnung::ModellNeuEinlesen()
                      QStringLiteral("konnte nicht verarbeitet werden"));
         return;
     }
-    ++Zyklustiefe_;
+    struct Tiefe {
+        int& zähler;
+        explicit Tiefe(int& z) : zähler(z) { ++zähler; }
+        ~Tiefe() { --zähler; }
+    } tiefe(Zyklustiefe_);
     for (int wiederholung = 1;; ++wiederholung) {
         AnzahlAblaufpositionen_ = 0;
         Fehlerliste_.clear();
@@ -106,7 +122,6 @@ void cBerechnung::ModellNeuEinlesen()
             break;
         }
     }
-    --Zyklustiefe_;
 }
 
 void cBerechnung::ModellEinlesenUndPrüfen()

@@ -4,6 +4,7 @@
 #include "engine/cBerechnung.h"
 
 #include "engine/mBerechnung.h"
+#include "platform/Zahlen.h"
 
 namespace Applikation {
 
@@ -22,12 +23,13 @@ void schreib(E* e, T E::*feld, const T& wert)
         e->*feld = wert;
 }
 
-// A number given as any numeric value names element 1..anzahl; anything else names none.
+// A number given as any numeric value names element 1..anzahl, rounded as every index is
+// rounded (halves to even); anything else names none.
 int elementNummer(double wert, int anzahl)
 {
     if (!(wert >= 1.0 && wert <= anzahl))
         return 0;
-    return static_cast<int>(wert);
+    return Plattform::CInt(wert);
 }
 
 } // namespace

@@ -24,8 +24,12 @@ double cGröße::begrenzt(double wert, double minimum, double maximum) const
 
 double cGröße::referenzWert(int komponente) const
 {
-    if (liestReferenz_)
-        return 0.0; // a circle of references: the second visit reads nothing
+    if (liestReferenz_) {
+        // A circle of references: the second visit reads nothing and tells why.
+        Fehlermeldung(QStringLiteral("Referenz"), Name,
+                      QStringLiteral("verweist über einen Kreis von Referenzen auf sich selbst"));
+        return 0.0;
+    }
     const int anzahl = mObjektraum::AnzahlObjekte();
     const cBerechnung* quelle = nullptr;
     if (ReferenzObjektNummer >= 1 && ReferenzObjektNummer <= anzahl) {

@@ -83,7 +83,8 @@ public:
     // original line instead of this element.
     bool Unvollständig = false;
 
-    // Raised by the table reading: kind ("Tabellekapitel" or "Zeile"), name, message.
+    // Raised by the table reading: kind ("Tabellekapitel" or "Zeile"), name, message; and
+    // with the kind "Referenz" when a reference reads itself through a circle of references.
     Plattform::Ereignis<QString, QString, QString> Fehlermeldung;
 
     // Current value: limits applied on reading (state quantities, parameters), the source's

@@ -4,7 +4,6 @@
 #include "platform/Texte.h"
 
 #include <QStringList>
-#include <algorithm>
 
 namespace Applikation::mObjektraum {
 
@@ -112,7 +111,8 @@ void ObjektEntfernen(short Nummer)
     const int l = AnzahlLichtquellen();
     const int c = AnzahlKameras();
     if (Nummer >= 1 && Nummer <= m) {
-        Objekte[static_cast<std::size_t>(Nummer - 1)] = std::move(Objekte.back());
+        if (Nummer < m)
+            Objekte[static_cast<std::size_t>(Nummer - 1)].swap(Objekte.back());
         Objekte.pop_back();
     } else if (Nummer > m && Nummer <= m + l) {
         Lichtquellen[static_cast<std::size_t>(Nummer - m - 1)] = Lichtquellen.back();
@@ -196,9 +196,7 @@ QString ListeSortieren(const QString& Liste)
     if (Liste.isEmpty())
         return Liste;
     QStringList teile = Liste.split(QLatin1Char(';'));
-    std::stable_sort(teile.begin(), teile.end(), [](const QString& a, const QString& b) {
-        return Plattform::vergleicheBinär(a, b) < 0;
-    });
+    Plattform::sortiereBinär(teile);
     return teile.join(QLatin1Char(';'));
 }
 

@@ -323,6 +323,21 @@ TEST_F(Einlesen, ZyklusEndetWennZurückschreibenNichtHilft)
     EXPECT_EQ(sätze.count(sätze.last()), 1);
 }
 
+// Cycles run inside running ones (repairs do so); a chain of them ends with an error instead of
+// exhausting the stack.
+TEST_F(Einlesen, VerschachtelteZyklenSindBegrenzt)
+{
+    zeile(QStringLiteral("M"), QStringLiteral("Unsinn"), QStringLiteral("x"));
+    int aufrufe = 0;
+    b.FehlerEreignis.verbinden([&](const QString& satz, short) {
+        if (satz.startsWith(QStringLiteral("Anweisung")) && ++aufrufe < 1000)
+            b.ModellNeuEinlesen();
+    });
+    lesen();
+    EXPECT_LT(aufrufe, 20);
+    EXPECT_TRUE(sätze.contains(QStringLiteral("Modell M konnte nicht verarbeitet werden.")));
+}
+
 TEST_F(Einlesen, OhneHauptmodellEndetDerZyklusTrotzGesetztemMerker)
 {
     Z::NeuSchreibenNötig(b) = true;

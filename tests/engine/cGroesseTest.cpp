@@ -233,8 +233,12 @@ TEST_F(Referenz, OhneObjektÜberDasEigeneObjekt)
     EXPECT_EQ(ref->x(), 0.0);
 }
 
-TEST_F(Referenz, KreisVonReferenzenLiestNull)
+TEST_F(Referenz, KreisVonReferenzenLiestNullUndMeldetEinenFehler)
 {
+    QStringList sätze;
+    for (int i = 1; i <= 2; ++i)
+        mObjektraum::Objekt(i)->Berechnung.FehlerEreignis.verbinden(
+            [&](const QString& satz, short) { sätze << satz; });
     quelle->ZwischengrößenVariante = cGröße::VarianteReferenz;
     quelle->ReferenzObjektNummer = 2;
     quelle->ReferenzGrößeNummer = 1;
@@ -242,6 +246,10 @@ TEST_F(Referenz, KreisVonReferenzenLiestNull)
     ref->ReferenzObjektNummer = 1;
     ref->SIFaktor = 1;
     EXPECT_EQ(ref->x(), 0.0);
+    EXPECT_EQ(sätze, QStringList{QStringLiteral(
+                         "Referenz kraft verweist über einen Kreis von Referenzen auf sich selbst.")});
+    EXPECT_EQ(mObjektraum::Objekt(2)->Berechnung.AnzahlFehler(), 1);
+    EXPECT_EQ(ref->FehlerZahl(), 1);
     EXPECT_EQ(quelle->y(), 0.0);
     ref->ReferenzObjektNummer = 2; // a reference that reads itself
     EXPECT_EQ(ref->z(), 0.0);
