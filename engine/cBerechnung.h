@@ -142,6 +142,7 @@ private:
     void TeilModellSchreiben(const QString& name);
     // The edit cycle: write back, save, read again, restore.
     void Bearbeitungszyklus();
+    void TeilModellNamenErsetzen(const QString& alt, const QString& Nachher);
 
     // Syntax check.
     // N and G are taken by value: a nested cycle replaces the elements whose names they were.

@@ -225,14 +225,10 @@ void cBerechnung::ModellVerknüpfungEntfernen(const QString& wTeilModellName)
     Bearbeitungszyklus();
 }
 
-void cBerechnung::TeilModellKopieren(const QString& Nachher)
+// Moves the sub-model list entry and every element of sub-model alt, read or kept as a raw
+// line, to the name Nachher.
+void cBerechnung::TeilModellNamenErsetzen(const QString& alt, const QString& Nachher)
 {
-    const QString alt = AktuellesTeilModell_;
-    setNullX(Nachher, NullX(alt));
-    setNullY(Nachher, NullY(alt));
-    for (QString& von : ModellPaarVon_)
-        if (von == alt)
-            von = Nachher;
     for (QString& m : TeilModelle_)
         if (m == alt)
             m = Nachher;
@@ -248,6 +244,17 @@ void cBerechnung::TeilModellKopieren(const QString& Nachher)
     for (Rohzeile& roh : UngeleseneZeilen_)
         if (roh.TeilModellName == alt)
             roh.TeilModellName = Nachher;
+}
+
+void cBerechnung::TeilModellKopieren(const QString& Nachher)
+{
+    const QString alt = AktuellesTeilModell_;
+    setNullX(Nachher, NullX(alt));
+    setNullY(Nachher, NullY(alt));
+    for (QString& von : ModellPaarVon_)
+        if (von == alt)
+            von = Nachher;
+    TeilModellNamenErsetzen(alt, Nachher);
     Bearbeitungszyklus();
 }
 
@@ -263,24 +270,10 @@ void cBerechnung::TeilModellUmbenennen(const QString& Nachher)
         if (ModellPaarNach_[k] == alt)
             ModellPaarNach_[k] = Nachher;
     }
-    for (QString& m : TeilModelle_)
-        if (m == alt)
-            m = Nachher;
+    TeilModellNamenErsetzen(alt, Nachher);
     for (QString& m : ModellBaumName_)
         if (m == alt)
             m = Nachher;
-    for (const auto& g : Größen_)
-        if (g->TeilModellName == alt)
-            g->TeilModellName = Nachher;
-    for (const auto& r : Änderungen_)
-        if (r->TeilModellName == alt)
-            r->TeilModellName = Nachher;
-    for (const auto& z : Zuordnungen_)
-        if (z->TeilModellName == alt)
-            z->TeilModellName = Nachher;
-    for (Rohzeile& roh : UngeleseneZeilen_)
-        if (roh.TeilModellName == alt)
-            roh.TeilModellName = Nachher;
     if (HauptModellName_ == alt)
         HauptModellName_ = Nachher;
     setNullX(Nachher, NullX(alt));

@@ -8,7 +8,6 @@ list(APPEND CORE_SOURCES
   engine/cBerechnung.cpp
   engine/cBerechnungZeilen.cpp
   engine/cBerechnungFehler.cpp
-  engine/cBerechnungStubs.cpp
   engine/cBerechnungAbfragen.cpp
   engine/cBerechnungEigenschaftenGroessen.cpp
   engine/cBerechnungEigenschaftenElemente.cpp
