@@ -1,0 +1,172 @@
+// Configurations end to end: the sample through the main window, the real reader, stores and run
+// control; and a configuration with arrows and drawings through the real registries.
+#include "elements/ElementFabrik.h"
+#include "workbench/KonfigurationAnbindung.h"
+#include "workbench/fAnwendung.h"
+
+#include "diagram/mTabellenRaum.h"
+#include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
+#include "scene/mVektorraum.h"
+#include "scene/mZeichnungsraum.h"
+#include "workbench/mAblaufsteuerung.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mKonfiguration.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Applikation;
+namespace mA = Applikation::mAblaufsteuerung;
+
+namespace {
+
+double uhr = 0.0;
+
+QByteArray bytes(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void alleRäumeLeeren()
+{
+    mObjektraum::zurücksetzen();
+    mModellraum::zurücksetzen();
+    mTabellenRaum::zurücksetzen();
+    mVektorraum::zurücksetzen();
+    mZeichnungsraum::zurücksetzen();
+}
+
+class Beispiel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        uhr = 0.0;
+        mDefinitionen::zurücksetzen();
+        mKonfiguration::zurücksetzen();
+        mA::zurücksetzen();
+        alleRäumeLeeren();
+    }
+    void TearDown() override
+    {
+        mA::Hauptfenster = {};
+        mA::zurücksetzen();
+        alleRäumeLeeren();
+        mDefinitionen::zurücksetzen();
+    }
+
+    // Value x of a quantity of the first scene object, as the elements read it.
+    static double wert(const char* größe)
+    {
+        const cBerechnung& b = mObjektraum::Objekt(1)->Berechnung;
+        return b.XN(b.GrößenNummer(QString::fromUtf8(größe)));
+    }
+
+    QTemporaryDir ordner;
+};
+
+// The line numbers of the sample that belong to [Ausgabe] records: the output element is not
+// part of every build yet, and its lines are then reported as not interpreted.
+QList<int> ausgabeZeilen()
+{
+    QList<int> nummern;
+    QFile f(QStringLiteral(KINEMORA_BEISPIELE "/Bremsweg.kmr"));
+    if (!f.open(QIODevice::ReadOnly))
+        return nummern;
+    bool ausgabe = false;
+    int i = 0;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        ++i;
+        const QByteArray z = zeile.trimmed();
+        if (z.startsWith('[') || z.startsWith('{') || z.startsWith('(') || z.startsWith('*')
+            || z.startsWith('|') || z.startsWith('%'))
+            ausgabe = z == "[Ausgabe]";
+        if (ausgabe)
+            nummern.append(i);
+    }
+    return nummern;
+}
+
+} // namespace
+
+TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
+{
+    fAnwendung fenster;
+    QStringList fehler;
+    fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
+    fenster.StandardWerteSetzen();
+    mA::AufzeichnungsDateiLöschen();
+    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+    mA::Hauptfenster.Uhr = [] { return uhr; };
+
+    // What an earlier configuration left in the scene registries goes with the opening.
+    mVektorraum::ErzeugeVektor(QStringLiteral("Simulation1"), QStringLiteral("Alt"), QString(), 1,
+                               1, 0, 0, 0, 0, 0, 0);
+    mZeichnungsraum::ZeichnungsZeileHinzufügen(QStringLiteral("Alt"), QStringLiteral("Quader"),
+                                               QStringLiteral("0;0;0;1;1;1"));
+
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    const QString ergebnis = fenster.KonfigurationsDateiÖffnen();
+    ASSERT_NE(ergebnis, QStringLiteral("-1"));
+    const QList<int> erlaubt = ausgabeZeilen();
+    for (const QString& zeile : fenster.FehlerErgebnis.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int nummer = zeile.mid(1, zeile.indexOf(QLatin1Char('/')) - 1).toInt();
+        EXPECT_TRUE(erlaubt.contains(nummer)) << zeile.toStdString();
+    }
+
+    EXPECT_EQ(mVektorraum::AnzahlVektoren(), 0);
+    EXPECT_TRUE(mZeichnungsraum::Zeichnungen.empty());
+    EXPECT_EQ(fenster.Anzahl(QStringLiteral("Standard")), 7);
+    ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    EXPECT_EQ(mObjektraum::Objekt(1)->ObjektName, QStringLiteral("Auto"));
+    // Opening computes the state at time 0 and does not advance it.
+    EXPECT_EQ(mA::ModellZeit, 0.0);
+    EXPECT_DOUBLE_EQ(wert("Geschwindigkeit"), 20.0);
+    EXPECT_DOUBLE_EQ(wert("Weg"), 0.0);
+    EXPECT_EQ(mObjektraum::Objekt(1)->Berechnung.AnzahlFehler(), 0)
+        << mObjektraum::Objekt(1)->Berechnung.FehlerGesamt().toStdString();
+
+    // 100 ticks at the fixed interval of 0.04 s, however late each tick comes.
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    std::vector<double> s{wert("Weg")}, v{wert("Geschwindigkeit")};
+    for (int k = 1; k <= 100; ++k) {
+        uhr += 1.0;
+        mA::ZeitschrittAusführen();
+        s.push_back(wert("Weg"));
+        v.push_back(wert("Geschwindigkeit"));
+    }
+    EXPECT_NEAR(mA::ModellZeit, 4.0, 1e-9);
+
+    // While the car moves the deceleration is constant, and Runge-Kutta is exact: after k steps
+    // v = 20 - 6 t and s = 20 t - 3 t², t = 0.04 k. The car stops within step 84 (at 3.33 s):
+    // starting at v = 0.08, the stages see v = 0.08, 0 (the limit), 0.08 and 0, so the step adds
+    // 0.04 / 6 × (0.08 + 2 × 0.08) = 0.0016 m. From then on it stands; its velocity reads 0,
+    // never less, as the model's minimum says.
+    for (int k = 0; k <= 83; ++k) {
+        const double t = 0.04 * k;
+        EXPECT_NEAR(v[k], 20.0 - 6.0 * t, 1e-9) << k;
+        EXPECT_NEAR(s[k], 20.0 * t - 3.0 * t * t, 1e-9) << k;
+    }
+    for (int k = 84; k <= 100; ++k) {
+        EXPECT_EQ(v[k], 0.0) << k;
+        EXPECT_NEAR(s[k], 33.3328 + 0.0016, 1e-9) << k;
+    }
+
+    // Saved, opened again and saved again: the same file.
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    const QByteArray erstes = bytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(erstes.contains("\r\n<Geschwindigkeit> = 20;0;0;;;\r\n"));
+    EXPECT_TRUE(erstes.contains("\r\nVerzweigung = Beschleunigung;a;m / s²;1;Skalar;v;>;0;b;0;5;8\r\n"));
+    ASSERT_NE(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("-1"));
+    EXPECT_EQ(mA::ModellZeit, 0.0);
+    EXPECT_DOUBLE_EQ(wert("Geschwindigkeit"), 20.0);
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    EXPECT_EQ(bytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_TRUE(fehler.isEmpty());
+}
