@@ -69,6 +69,30 @@ protected:
     QTemporaryDir ordner;
 };
 
+// The simulation view as far as the configuration files reach it: its two settings. The view
+// itself is not part of the build yet.
+class Ansicht : public Element {
+public:
+    QString farbe;
+    short kamera = 0;
+
+protected:
+    std::span<const Eigenschaft> eigeneEigenschaften() const override
+    {
+        static const std::array<Eigenschaft, 2> tabelle{
+            feldEigenschaft(QStringLiteral("FarbeHintergrund"), &Ansicht::farbe),
+            feldEigenschaft(QStringLiteral("AktuelleKamera"), &Ansicht::kamera)};
+        return tabelle;
+    }
+};
+
+std::unique_ptr<Element> elementMitAnsicht(const QString& kennung)
+{
+    if (kennung == QLatin1String("Applikation.sSimulation"))
+        return std::make_unique<Ansicht>();
+    return ElementFabrik::erzeugen(kennung);
+}
+
 // The line numbers of the sample that belong to [Ausgabe] records: the output element is not
 // part of every build yet, and its lines are then reported as not interpreted.
 QList<int> ausgabeZeilen()
@@ -169,4 +193,63 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
     EXPECT_EQ(bytes(mKonfiguration::KonfigurationsPfad()), erstes);
     EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
+{
+    ElementRegister r(elementMitAnsicht);
+    KonfigurationAnbindung::Haken haken;
+    haken.allesZurücksetzen = [&r] {
+        r.VariantenLöschen();
+        r.ElementeEntfernen();
+        alleRäumeLeeren();
+    };
+    KonfigurationAnbindung ziel(r, haken);
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_TESTDATEN "/workbench");
+    mDefinitionen::AktuelleDatei = QStringLiteral("PfeileUndZeichnungen.kmr");
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+
+    // Each arrow belongs to the view it was read under and has found its object and quantity.
+    ASSERT_EQ(mVektorraum::AnzahlVektoren(), 3);
+    const cBerechnung& wagen = mObjektraum::Objekt(1)->Berechnung;
+    const VektorDaten& v1 = *mVektorraum::Vektor(1);
+    EXPECT_EQ(v1.Bezeichnung, QStringLiteral("Simulation1"));
+    EXPECT_EQ(v1.ObjektNummer, 1);
+    EXPECT_EQ(v1.GrößenNummer, wagen.GrößenNummer(QStringLiteral("Geschwindigkeit")));
+    EXPECT_GT(v1.GrößenNummer, 0);
+    EXPECT_EQ(v1.Länge, 0.5);
+    EXPECT_EQ(v1.Z, 1.0);
+    EXPECT_EQ(v1.Rot, 255.0);
+    EXPECT_EQ(mVektorraum::Vektor(2)->GrößenNummer, wagen.GrößenNummer(QStringLiteral("Kraft")));
+    EXPECT_EQ(mVektorraum::Vektor(2)->Breite, 0.25);
+    const VektorDaten& v3 = *mVektorraum::Vektor(3);
+    EXPECT_EQ(v3.Bezeichnung, QStringLiteral("Simulation2"));
+    EXPECT_EQ(v3.ObjektNummer, 0);
+    EXPECT_EQ(v3.GrößenNummer, 0);
+
+    // The drawings are in the registry, the second block under a free name, and the scene was
+    // built: one body for the object, then one for each arrow.
+    EXPECT_TRUE(mZeichnungsraum::ZeichnungVorhanden(QStringLiteral("Auto1")));
+    EXPECT_EQ(mZeichnungsraum::Zeichnungen.size(), 6u);
+    EXPECT_EQ(mZeichnungsraum::AnzahlKörper(), 4);
+    EXPECT_EQ(v3.KörperNummer, 4);
+
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    const QByteArray erstes = bytes(mKonfiguration::KonfigurationsPfad());
+    const qsizetype zweiteAnsicht = erstes.lastIndexOf("\r\n[Simulation]\r\n");
+    const qsizetype pfeile = erstes.indexOf("\r\nVektor = Auto;Geschwindigkeit;1;0,5;0;0;1;255;0;0\r\n"
+                                            "Vektor = Auto;Kraft;0,25;2;0;1;0;0;0;255\r\n");
+    EXPECT_GT(pfeile, 0);
+    EXPECT_LT(pfeile, zweiteAnsicht);
+    EXPECT_GT(erstes.indexOf("\r\nVektor = Fehlt;Geschwindigkeit;1;1;0;0;0;255;255;255\r\n"), zweiteAnsicht);
+    EXPECT_TRUE(erstes.contains("\r\n|Vektor|\r\n' Schaft und Spitze\r\nQuader = "));
+    EXPECT_TRUE(erstes.contains("\r\n|Auto1|\r\n' Ein zweiter Block"));
+
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+    EXPECT_EQ(mVektorraum::AnzahlVektoren(), 3);
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    EXPECT_EQ(bytes(mKonfiguration::KonfigurationsPfad()), erstes);
 }
