@@ -53,15 +53,29 @@ void kettenModell(int glieder)
     }
 }
 
-void schritte(benchmark::State& state, cBerechnung& b, const char* verfahren)
+// Steps are counted in runs of this length, after which the model starts again: the drag
+// damps the sideways speed towards subnormal numbers, which would measure the processor's
+// slow path instead of the engine.
+constexpr int Lauflänge = 1000;
+
+void schritte(benchmark::State& state, cBerechnung& b, const char* verfahren, bool wurf)
 {
     mDefinitionen::Iterationsverfahren = QString::fromUtf8(verfahren);
     if (b.AnzahlFehler() != 0) {
         state.SkipWithError(b.FehlerGesamt().toStdString().c_str());
         return;
     }
-    for (auto _ : state)
+    const short r = b.GrößenNummer(QStringLiteral("r"));
+    const short v = b.GrößenNummer(QStringLiteral("v"));
+    int lauf = 0;
+    for (auto _ : state) {
         b.Zeitschritt(0.01);
+        if (wurf && ++lauf == Lauflänge) {
+            lauf = 0;
+            b.setXN(r, 0), b.setYN(r, 0), b.setZN(r, 0);
+            b.setXN(v, 10), b.setYN(v, 20), b.setZN(v, 5);
+        }
+    }
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -70,7 +84,7 @@ void BM_WurfEulerCauchy(benchmark::State& state)
     wurfModell();
     cBerechnung b;
     b.setHauptModellName(QStringLiteral("Wurf"));
-    schritte(state, b, "Euler-Cauchy");
+    schritte(state, b, "Euler-Cauchy", true);
 }
 BENCHMARK(BM_WurfEulerCauchy);
 
@@ -79,7 +93,7 @@ void BM_WurfRungeKutta(benchmark::State& state)
     wurfModell();
     cBerechnung b;
     b.setHauptModellName(QStringLiteral("Wurf"));
-    schritte(state, b, "Runge-Kutta");
+    schritte(state, b, "Runge-Kutta", true);
 }
 BENCHMARK(BM_WurfRungeKutta);
 
@@ -88,7 +102,7 @@ void BM_Kette200RungeKutta(benchmark::State& state)
     kettenModell(200);
     cBerechnung b;
     b.setHauptModellName(QStringLiteral("Kette"));
-    schritte(state, b, "Runge-Kutta");
+    schritte(state, b, "Runge-Kutta", false);
 }
 BENCHMARK(BM_Kette200RungeKutta);
 
@@ -97,7 +111,7 @@ void BM_Kette200EulerCauchy(benchmark::State& state)
     kettenModell(200);
     cBerechnung b;
     b.setHauptModellName(QStringLiteral("Kette"));
-    schritte(state, b, "Euler-Cauchy");
+    schritte(state, b, "Euler-Cauchy", false);
 }
 BENCHMARK(BM_Kette200EulerCauchy);
 
@@ -163,9 +177,12 @@ struct Wurf {
 void BM_WurfVonHandEulerCauchy(benchmark::State& state)
 {
     Wurf w;
+    int lauf = 0;
     for (auto _ : state) {
         w.euler(0.01);
         benchmark::DoNotOptimize(w);
+        if (++lauf == Lauflänge)
+            lauf = 0, w = Wurf{};
     }
 }
 BENCHMARK(BM_WurfVonHandEulerCauchy);
@@ -173,9 +190,12 @@ BENCHMARK(BM_WurfVonHandEulerCauchy);
 void BM_WurfVonHandRungeKutta(benchmark::State& state)
 {
     Wurf w;
+    int lauf = 0;
     for (auto _ : state) {
         w.rungeKutta(0.01);
         benchmark::DoNotOptimize(w);
+        if (++lauf == Lauflänge)
+            lauf = 0, w = Wurf{};
     }
 }
 BENCHMARK(BM_WurfVonHandRungeKutta);

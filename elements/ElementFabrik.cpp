@@ -1,5 +1,6 @@
 #include "elements/ElementFabrik.h"
 
+#include "elements/sAusgabe.h"
 #include "elements/sEingabe.h"
 #include "elements/sHintergrund.h"
 #include "elements/sKonsole.h"
@@ -27,6 +28,7 @@ struct Eintrag {
 
 // One line per element control.
 constexpr Eintrag tabelle[] = {
+    {u"Applikation.sAusgabe", &neu<sAusgabe>},
     {u"Applikation.sEingabe", &neu<sEingabe>},
     {u"Applikation.sHintergrund", &neu<sHintergrund>},
     {u"Applikation.sKonsole", &neu<sKonsole>},

@@ -31,6 +31,10 @@ Dienste standardDienste()
         const cObjekt* o = mObjektraum::Objekt(objekt);
         return o ? o->Berechnung.EinheitN(static_cast<short>(größe)) : QString();
     };
+    d.FormelzeichenN = [](int objekt, int größe) {
+        const cObjekt* o = mObjektraum::Objekt(objekt);
+        return o ? o->Berechnung.FormelzeichenN(static_cast<short>(größe)) : QString();
+    };
     d.ObjektWertZuweisen = [](const Bezug& bezug, double wert) { mObjektraum::ObjektWertZuweisen(bezug, wert); };
     namespace A = mAblaufsteuerung;
     d.AnzeigeAktualisierenImStillstand = &A::AnzeigeAktualisierenImStillstand;

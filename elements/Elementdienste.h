@@ -29,6 +29,7 @@ struct Dienste {
     std::function<double(int objekt, int größe, const QString& teil)> GrößenAbfrageN;
     std::function<QString(int objekt, int größe)> NameN;
     std::function<QString(int objekt, int größe)> EinheitN;
+    std::function<QString(int objekt, int größe)> FormelzeichenN;
     std::function<void(const Bezug&, double)> ObjektWertZuweisen;
 
     // Run control.

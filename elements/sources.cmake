@@ -15,4 +15,6 @@ list(APPEND UI_SOURCES
   elements/sEingabe.cpp
   elements/sEingabeBearbeiten.cpp
   elements/sEingabeZeichnen.cpp
+  elements/sAusgabe.cpp
+  elements/sAusgabeAnzeige.cpp
 )

@@ -109,11 +109,6 @@ private:
     std::pair<double, short> VerzweigungsOperandAuflösen(const QString& T, const QString& Rolle,
                                                          const QString& Name, int V, const QString& M, short b);
     void ReferenzAuflösen(short i, short P);
-    // First quantity whose name equals the text ignoring case or whose symbol equals it
-    // exactly; 0 for none. The same lookup as GrößenNummerErweitert of the queries group.
-    short größeNachNameOderZeichen(const QString& GrößenName) const;
-    // Last entry of TeilModelle equal to the name; 0 for none (as TeilModellNummer).
-    short teilModellPosition(const QString& ModellName) const;
 
     // Evaluator.
     void FormelBerechnen(short i, short n);
@@ -149,8 +144,8 @@ private:
     void Bearbeitungszyklus();
 
     // Syntax check.
-    void ZuordnungPrüfen(const QString& A, const QString& N, const QString& U, const QString& G, short t,
-                         short n, short u);
+    // N and G are taken by value: a nested cycle replaces the elements whose names they were.
+    void ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n, short u);
     void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z);
     QString ElementNameSuchen(const QString& M, const QString& T) const;
     // Whether an assignment from S to Z in M would, once read, start at quantity u and end at

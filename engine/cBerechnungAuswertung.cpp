@@ -51,9 +51,9 @@ Raumvektor cBerechnung::OperandWert(double Nummer, short Teil) const
 
 Raumvektor cBerechnung::GrößenWert(int nummer, short Teil) const
 {
-    const cGröße* g = größeNr(nummer);
-    if (!g)
+    if (nummer < 1 || static_cast<std::size_t>(nummer) > Größen_.size())
         return {};
+    const cGröße* g = Größen_[static_cast<std::size_t>(nummer - 1)].get();
     switch (Teil) {
     case 0:
         if (g->istSkalar())
@@ -134,7 +134,8 @@ void cBerechnung::PlanAusführen(const Ablaufplan& plan, const Formelcode& code,
         switch (e.Klasse) {
         case 2:
             if (e.Wert > 0.0) {
-                const Raumvektor v = OperandWert(e.Wert, e.Teil);
+                // The compiler stores whole quantity numbers, so no rounding is needed here.
+                const Raumvektor v = e.Wert <= 32767.0 ? GrößenWert(static_cast<int>(e.Wert), e.Teil) : Raumvektor{};
                 zeile.x = v.x;
                 zeile.y = v.y;
                 zeile.z = v.z;

@@ -339,7 +339,7 @@ void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
             FormelÜbersetzen(*g, g->Formel, g->Name, 1, static_cast<short>(i), QStringLiteral("Zwischengröße"),
                              g->TeilModellName, OhneFehlermeldungen);
         } else if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteTabelle) {
-            g->TabellenGrößenNummer = größeNachNameOderZeichen(g->TabellenGröße);
+            g->TabellenGrößenNummer = GrößenNummerErweitert(g->TabellenGröße);
             g->TabelleNeuEinlesen();
         } else if (g->Typ == cGröße::Verzweigung) {
             // The reads below may report errors; the quantity is looked up again for every
@@ -364,27 +364,6 @@ void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
             g->VerweisTeil2 = v2.second;
         }
     }
-}
-
-// ---- Lookups the compiler shares with the check -------------------------------------------
-
-short cBerechnung::größeNachNameOderZeichen(const QString& GrößenName) const
-{
-    for (int q = 1; q <= AnzahlGrößen(); ++q) {
-        const cGröße* g = größeNr(q);
-        if (Plattform::gleichOhneGroß(g->Name, GrößenName) || g->Formelzeichen == GrößenName)
-            return static_cast<short>(q);
-    }
-    return 0;
-}
-
-short cBerechnung::teilModellPosition(const QString& ModellName) const
-{
-    short gefunden = 0;
-    for (std::size_t m = 0; m < TeilModelle_.size(); ++m)
-        if (TeilModelle_[m] == ModellName)
-            gefunden = static_cast<short>(m + 1);
-    return gefunden;
 }
 
 // ---- References --------------------------------------------------------------------------
@@ -440,8 +419,8 @@ void cBerechnung::ReferenzAuflösen(short i, short P)
         ref->SIFaktor = quelle->SIFaktor;
         ref->Vektoriell = quelle->Vektoriell;
         ref->ReferenzRichtung = 2;
-        const short m1 = teilModellPosition(ref->TeilModellName);
-        const short m2 = E.teilModellPosition(M);
+        const short m1 = TeilModellNummer(ref->TeilModellName);
+        const short m2 = E.TeilModellNummer(M);
         ref->LinkHinzufügen(2, O, o, G, f, M, m2);
         const cObjekt* eigenesObjekt = mObjektraum::Objekt(P);
         const QString eigenerName = eigenesObjekt ? eigenesObjekt->ObjektName : QString();
@@ -456,8 +435,8 @@ void cBerechnung::ReferenzAuflösen(short i, short P)
     ref->SIFaktor = quelle->SIFaktor;
     ref->Vektoriell = quelle->Vektoriell;
 
-    const short m1 = teilModellPosition(ref->TeilModellName);
-    const short m2 = teilModellPosition(M);
+    const short m1 = TeilModellNummer(ref->TeilModellName);
+    const short m2 = TeilModellNummer(M);
     auto baumTiefe = [this](const QString& name) {
         short tiefe = 0;
         for (std::size_t k = 0; k < ModellBaumName_.size(); ++k)

@@ -119,7 +119,7 @@ void cBerechnung::Syntaxprüfung()
                     FehlerMelden(QStringLiteral("Zwischengröße"), g->Name, suffix, 1, i);
             }
         } else if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteTabelle) {
-            const short n = größeNachNameOderZeichen(g->TabellenGröße);
+            const short n = GrößenNummerErweitert(g->TabellenGröße);
             if (n < 1) {
                 FehlerMelden(QStringLiteral("Zwischengröße"), g->Name,
                              QStringLiteral("besitzt den ungültigen Tabellenbezug `") + g->TabellenGröße
@@ -192,8 +192,8 @@ void cBerechnung::Syntaxprüfung()
                              0, 0);
 }
 
-void cBerechnung::ZuordnungPrüfen(const QString& A, const QString& N, const QString& U, const QString& G, short t,
-                                  short n, short u)
+void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n,
+                                  short u)
 {
     QString M;
     if (t == 1) {

@@ -2,4 +2,5 @@
 list(APPEND UI_SOURCES
   library/modeleditor/sHintergrund.h
   library/modeleditor/sLogo.h
+  library/modeleditor/sAusgabe.h
 )

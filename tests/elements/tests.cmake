@@ -6,6 +6,7 @@ kinemora_test(tests_elements
   elements/sEingabeTest.cpp
   elements/ElementTest.cpp
   elements/HintergrundLogoTest.cpp
+  elements/sAusgabeTest.cpp
 )
 # The library editions resolve their colours in the library's own scheme.
 target_link_libraries(tests_elements PRIVATE quindel_core)

@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     Operatoren, Auswertung,
     ::testing::Values(
         Fall{"a+p*2", "Skalar", {26, 0, 0}, ""},
+        Fall{"5.+2,5+2.5", "Skalar", {10, 0, 0}, ""},
         Fall{"(a+p)*2", "Skalar", {32, 0, 0}, ""},
         Fall{"a-p-2", "Skalar", {-6, 0, 0}, ""},
         Fall{"2^3^2", "Skalar", {64, 0, 0}, ""},

@@ -4,13 +4,6 @@
 #include "tests/engine/cBerechnungZugang.h"
 
 #include <QStringList>
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* aus)
-{
-    *aus << '"' << text.toStdString() << '"';
-}
 
 namespace Applikation {
 

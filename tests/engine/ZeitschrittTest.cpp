@@ -189,4 +189,28 @@ TEST_F(Zeitschritt, LeeresModellUndDtNull)
     EXPECT_EQ(g("d").x(), 8.0);
 }
 
+// A scalar rate on a vector state adds to every component; two rates on one state add up.
+TEST_F(Zeitschritt, SkalareRateAufVektorUndZweiRaten)
+{
+    z("Zustand", "Ort; r; ; 1; Vektor; ; 1; 2; 3");
+    z("Änderung", "Schub; dr; r; 2");
+    z("Änderung", "Zug; dr2; r; 0,5");
+    laden();
+    schritte("Euler-Cauchy", 1, 0.1);
+    EXPECT_NEAR(g("r").x(), 1.25, genau);
+    EXPECT_NEAR(g("r").y(), 2.25, genau);
+    EXPECT_NEAR(g("r").z(), 3.25, genau);
+}
+
+TEST_F(Zeitschritt, VergleichOhneCodeNimmtDasZweiteErgebnis)
+{
+    z("Verzweigung", "Wahl; w; ; 1; Skalar; 1; =; 1; 7; 9");
+    laden();
+    schritte("Euler-Cauchy", 1, 0.0);
+    EXPECT_EQ(g("w").x(), 7.0);
+    g("w").Vergleich = 6;
+    schritte("Euler-Cauchy", 1, 0.0);
+    EXPECT_EQ(g("w").x(), 9.0);
+}
+
 } // namespace

@@ -127,9 +127,19 @@ TEST_F(Zufallsmodell, NichtsStürztAbOderHängt)
             (void)Z::Größe(e, k)->Betrag();
         e.ModellNeuSchreiben();
         e.NeuesElement("Zwischengröße");
-        e.TeilModellVerknüpfen("U");
-        e.Zeitschritt(0.0);
+        switch (z.bis(7)) {
+        case 0: e.TeilModellVerknüpfen("U"); break;
+        case 1: e.ModellVerknüpfungEntfernen("U"); break;
+        case 2: e.TeilModellUmbenennen("V"); break;
+        case 3: e.TeilModellKopieren("K"); break;
+        case 4: e.ModellErzeugen("N"); break;
+        case 5: e.LöscheGröße(static_cast<short>(z.bis(4))); e.ModellNeuEinlesen(); break;
+        default: e.ZuordnungenAktualisieren("a", "b"); break;
+        }
+        mModellraum::AlleModelleNeuEinlesen(true);
+        e.Zeitschritt(0.01);
         (void)e.FehlerGesamt();
+        (void)e.FehlerEinzeln(1, 1);
     }
 }
 
