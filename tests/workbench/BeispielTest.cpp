@@ -93,33 +93,12 @@ std::unique_ptr<Element> elementMitAnsicht(const QString& kennung)
     return ElementFabrik::erzeugen(kennung);
 }
 
-// The line numbers of the sample that belong to [Ausgabe] records: the output element is not
-// part of every build yet, and its lines are then reported as not interpreted.
-QList<int> ausgabeZeilen()
-{
-    QList<int> nummern;
-    QFile f(QStringLiteral(KINEMORA_BEISPIELE "/Bremsweg.kmr"));
-    if (!f.open(QIODevice::ReadOnly))
-        return nummern;
-    bool ausgabe = false;
-    int i = 0;
-    for (const QByteArray& zeile : f.readAll().split('\n')) {
-        ++i;
-        const QByteArray z = zeile.trimmed();
-        if (z.startsWith('[') || z.startsWith('{') || z.startsWith('(') || z.startsWith('*')
-            || z.startsWith('|') || z.startsWith('%'))
-            ausgabe = z == "[Ausgabe]";
-        if (ausgabe)
-            nummern.append(i);
-    }
-    return nummern;
-}
-
 } // namespace
 
 TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
 {
     fAnwendung fenster;
+    fenster.show(); // the elements are laid out, and so take part in every tick
     QStringList fehler;
     fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
     fenster.StandardWerteSetzen();
@@ -135,13 +114,8 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
 
     mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
     mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
-    const QString ergebnis = fenster.KonfigurationsDateiÖffnen();
-    ASSERT_NE(ergebnis, QStringLiteral("-1"));
-    const QList<int> erlaubt = ausgabeZeilen();
-    for (const QString& zeile : fenster.FehlerErgebnis.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const int nummer = zeile.mid(1, zeile.indexOf(QLatin1Char('/')) - 1).toInt();
-        EXPECT_TRUE(erlaubt.contains(nummer)) << zeile.toStdString();
-    }
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
 
     EXPECT_EQ(mVektorraum::AnzahlVektoren(), 0);
     EXPECT_TRUE(mZeichnungsraum::Zeichnungen.empty());
@@ -165,6 +139,15 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
         v.push_back(wert("Geschwindigkeit"));
     }
     EXPECT_NEAR(mA::ModellZeit, 4.0, 1e-9);
+    // The outputs show what the tick computed.
+    auto ausgabe = [&fenster](const char* name) {
+        const ElementEintrag* e = fenster.Register().Eintrag(QString::fromUtf8(name));
+        return e && e->Steuerelement
+            ? e->Steuerelement->eigenschaft(QStringLiteral("Wert")).value_or(QVariant()).toDouble()
+            : -1.0;
+    };
+    EXPECT_NEAR(ausgabe("Ausgabe1"), 33.3344, 1e-9);
+    EXPECT_EQ(ausgabe("Ausgabe2"), 0.0);
 
     // While the car moves the deceleration is constant, and Runge-Kutta is exact: after k steps
     // v = 20 - 6 t and s = 20 t - 3 t², t = 0.04 k. The car stops within step 84 (at 3.33 s):
@@ -187,7 +170,8 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     const QByteArray erstes = bytes(mKonfiguration::KonfigurationsPfad());
     EXPECT_TRUE(erstes.contains("\r\n<Geschwindigkeit> = 20;0;0;;;\r\n"));
     EXPECT_TRUE(erstes.contains("\r\nVerzweigung = Beschleunigung;a;m / s²;1;Skalar;v;>;0;b;0;5;8\r\n"));
-    ASSERT_NE(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("-1"));
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
     EXPECT_EQ(mA::ModellZeit, 0.0);
     EXPECT_DOUBLE_EQ(wert("Geschwindigkeit"), 20.0);
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
