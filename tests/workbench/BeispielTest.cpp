@@ -101,10 +101,10 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     fenster.show(); // the elements are laid out, and so take part in every tick
     QStringList fehler;
     fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
+    mA::Hauptfenster.Uhr = [] { return uhr; };
     fenster.StandardWerteSetzen();
     mA::AufzeichnungsDateiLöschen();
     mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
-    mA::Hauptfenster.Uhr = [] { return uhr; };
 
     // What an earlier configuration left in the scene registries goes with the opening.
     mVektorraum::ErzeugeVektor(QStringLiteral("Simulation1"), QStringLiteral("Alt"), QString(), 1,
@@ -114,6 +114,7 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
 
     mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
     mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    uhr = 5.0; // the user took a while to choose the file
     ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
         << fenster.FehlerErgebnis.toStdString();
 
