@@ -2,6 +2,8 @@
 
 #include "engine/cObjekt.h"
 #include "scene/mObjektraum.h"
+#include "scene/mVektorraum.h"
+#include "workbench/mAblaufsteuerung.h"
 
 namespace Applikation::mModellraum {
 
@@ -127,14 +129,19 @@ void AlleModelleNeuEinlesen(bool Erhaltend)
     mObjektraum::AlleReferenzenBestücken();
     for (int i = 1; i <= mObjektraum::AnzahlObjekte(); ++i)
         mObjektraum::Objekt(i)->Berechnung.FormelnEinlesen(false);
-    // The scene's arrows find their objects again once the vector registry exists.
+    // The arrows find their objects and quantities in the models just read.
+    mVektorraum::VektorenZuordnen();
 }
 
 void AlleModelleAktualisieren()
 {
     AlleModelleNeuEinlesen(true);
-    // The step of length zero at the current time and the refresh of the elements' bars and
-    // displays follow here once the run control and the main window are part of the build.
+    mAblaufsteuerung::ZeitschrittBerechnen(true);
+    const auto& fenster = mAblaufsteuerung::Hauptfenster;
+    if (fenster.ElementeLeistenAktualisieren)
+        fenster.ElementeLeistenAktualisieren();
+    if (fenster.ElementeAktualisieren)
+        fenster.ElementeAktualisieren();
 }
 
 void zurücksetzen()

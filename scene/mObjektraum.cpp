@@ -2,6 +2,8 @@
 
 #include "modeleditor/mModellraum.h"
 #include "platform/Texte.h"
+#include "scene/mZeichnungsraum.h"
+#include "workbench/mAblaufsteuerung.h"
 
 #include <QStringList>
 
@@ -124,8 +126,13 @@ void ObjektEntfernen(short Nummer)
         return;
     }
     mModellraum::AlleModelleNeuEinlesen(true);
-    // The scene rebuild, a step of length zero and the refresh of all elements follow here
-    // once the scene and the run control exist.
+    mZeichnungsraum::ZeichnungenAktualisieren();
+    mAblaufsteuerung::ZeitschrittBerechnen(true);
+    const auto& fenster = mAblaufsteuerung::Hauptfenster;
+    if (fenster.ElementeAnordnen)
+        fenster.ElementeAnordnen();
+    if (fenster.ElementeAktualisieren)
+        fenster.ElementeAktualisieren();
 }
 
 bool ObjektVorhanden(const QString& Name)

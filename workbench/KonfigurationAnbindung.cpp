@@ -4,6 +4,8 @@
 #include "engine/mBerechnung.h"
 #include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
+#include "scene/mVektorraum.h"
+#include "scene/mZeichnungsraum.h"
 #include "workbench/mDefinitionen.h"
 
 #include "platform/Zahlen.h"
@@ -240,14 +242,22 @@ QVariant KonfigurationAnbindung::elementAbfragen(int n, const QString& member,
 void KonfigurationAnbindung::vektorErzeugen(const QString& objekt, const QString& größe,
                                             const std::array<double, 8>& zahlen)
 {
+    // The arrow belongs to the view being read. A full list takes no further arrow.
     const auto& einträge = m_elemente.Einträge();
-    if (m_haken.vektorErzeugen && !einträge.empty())
-        m_haken.vektorErzeugen(einträge.back().Name, objekt, größe, zahlen);
+    if (einträge.empty())
+        return;
+    const auto& [breite, länge, x, y, z, rot, grün, blau] = zahlen;
+    mVektorraum::ErzeugeVektor(einträge.back().Name, objekt, größe, breite, länge, x, y, z, rot,
+                               grün, blau);
 }
 
 QStringList KonfigurationAnbindung::vektorZeilen(const QString& ansicht) const
 {
-    return m_haken.vektorZeilen ? m_haken.vektorZeilen(ansicht) : QStringList();
+    QStringList zeilen;
+    for (int n = 1; n <= mVektorraum::AnzahlVektoren(); ++n)
+        if (mVektorraum::Vektor(n)->Bezeichnung == ansicht)
+            zeilen.append(mVektorraum::VektorZeile(n));
+    return zeilen;
 }
 
 // --- Scene records ------------------------------------------------------------------------
@@ -388,20 +398,20 @@ QList<BlockZeile> KonfigurationAnbindung::modellZeilen() const
 
 bool KonfigurationAnbindung::zeichnungVorhanden(const QString& name) const
 {
-    return m_haken.zeichnungVorhanden && m_haken.zeichnungVorhanden(name);
+    return mZeichnungsraum::ZeichnungVorhanden(name);
 }
 
 void KonfigurationAnbindung::zeichnungsZeileHinzufügen(const QString& zeichnung,
                                                        const QString& schlüssel,
                                                        const QString& text)
 {
-    if (m_haken.zeichnungsZeileHinzufügen)
-        m_haken.zeichnungsZeileHinzufügen(zeichnung, schlüssel, text);
+    mZeichnungsraum::ZeichnungsZeileHinzufügen(zeichnung, schlüssel, text);
 }
 
 QList<BlockZeile> KonfigurationAnbindung::zeichnungsZeilen() const
 {
-    return m_haken.zeichnungsZeilen ? m_haken.zeichnungsZeilen() : QList<BlockZeile>();
+    using Z = ZeichnungsZeile;
+    return blockZeilen(mZeichnungsraum::Zeichnungen, &Z::ZeichnungsName, &Z::Befehl, &Z::Wert);
 }
 
 bool KonfigurationAnbindung::tabellenZeileHinzufügen(const QString& tabelle,
@@ -460,11 +470,7 @@ void KonfigurationAnbindung::alleDateiWerteAnwenden() { mObjektraum::AlleDateiWe
 
 void KonfigurationAnbindung::alleReferenzenBestücken() { mObjektraum::AlleReferenzenBestücken(); }
 
-void KonfigurationAnbindung::zeichnungenAktualisieren()
-{
-    if (m_haken.zeichnungenAktualisieren)
-        m_haken.zeichnungenAktualisieren();
-}
+void KonfigurationAnbindung::zeichnungenAktualisieren() { mZeichnungsraum::ZeichnungenAktualisieren(); }
 
 void KonfigurationAnbindung::menüsAktualisieren()
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The configuration reader and writer tied to the workbench: the element registry, the scene
-// registry with its objects, light sources and cameras, the model and table stores and the
-// program-wide settings. What belongs to the main window (caption, splash window, menus,
-// layout, error window) and the registries of vector arrows and drawings come in as hooks; a
-// hook left empty does nothing (or, for the element creation, creates through the registry).
+// registry with its objects, light sources and cameras, the vector arrows, the drawing registry,
+// the model and table stores and the program-wide settings. What belongs to the main window
+// (caption, splash window, menus, layout, error window) comes in as hooks; a hook left empty
+// does nothing (or, for the element creation, creates through the registry).
 #include "workbench/ElementRegister.h"
 #include "workbench/KonfigurationsZiel.h"
 
@@ -27,16 +27,6 @@ public:
         std::function<void()> menüsAktualisieren;
         std::function<void()> elementeAnordnen;
         std::function<void()> zeitInitialisieren;
-        // Vector arrows of the simulation views.
-        std::function<void(const QString& ansicht, const QString& objekt, const QString& größe,
-                           const std::array<double, 8>& zahlen)>
-            vektorErzeugen;
-        std::function<QStringList(const QString& ansicht)> vektorZeilen;
-        // Drawing registry.
-        std::function<bool(const QString&)> zeichnungVorhanden;
-        std::function<void(const QString&, const QString&, const QString&)> zeichnungsZeileHinzufügen;
-        std::function<QList<BlockZeile>()> zeichnungsZeilen;
-        std::function<void()> zeichnungenAktualisieren;
     };
 
     KonfigurationAnbindung(ElementRegister& elemente, Haken haken);

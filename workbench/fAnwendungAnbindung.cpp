@@ -10,6 +10,8 @@
 #include "engine/mBerechnung.h"
 #include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
+#include "scene/mVektorraum.h"
+#include "scene/mZeichnungsraum.h"
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fSplash.h"
 #include "workbench/mAblaufsteuerung.h"
@@ -28,8 +30,7 @@ namespace {
 
 const QString NochNichtVerfügbar = QStringLiteral("Diese Funktion steht noch nicht zur Verfügung.");
 
-// What the configuration reader and writer reach of the window. The registries of vector arrows
-// and drawings get their hooks when they are connected.
+// What the configuration reader and writer reach of the window.
 KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
 {
     KonfigurationAnbindung::Haken h;
@@ -58,9 +59,10 @@ KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
 QString fAnwendung::KonfigurationsDateiÖffnen()
 {
     KonfigurationAnbindung::Haken haken = konfigurationsHaken(*this);
+    // The start step recomputes the state read at time 0; it does not advance the time.
     haken.zeitInitialisieren = [] {
         mAblaufsteuerung::ZeitInitialisieren();
-        mAblaufsteuerung::ZeitschrittBerechnen(false);
+        mAblaufsteuerung::ZeitschrittBerechnen(true);
     };
     KonfigurationAnbindung ziel(register_, haken);
     const QString ergebnis = mKonfiguration::KonfigurationsDateiÖffnen(ziel);
@@ -87,7 +89,8 @@ void fAnwendung::SpeicherLeeren()
     mObjektraum::ObjekteLöschen();
     mModellraum::ModellraumLeeren();
     mTabellenRaum::TabellenLeeren();
-    // mVektorraum.VektorenLöschen, mZeichnungsraum.ZeichnungenLöschen: not connected yet.
+    mVektorraum::VektorenLöschen();
+    mZeichnungsraum::ZeichnungenLöschen();
 }
 
 void fAnwendung::Ablaufsteuerung(Ablauf aufruf)
@@ -115,6 +118,8 @@ void fAnwendung::AblaufsteuerungAnbinden()
             zeitgeber.stop();
     };
     a.ElementeAktualisieren = [this] { ElementeAktualisieren(); };
+    a.ElementeLeistenAktualisieren = [this] { ElementeLeistenAktualisieren(); };
+    a.ElementeAnordnen = [this] { ElementeAnordnen(); };
     a.ZeitschrittAusführen = [this] { ZeitschrittAusführen(); };
     a.FehlerAnzeigen = [this](const QString& text) {
         if (FehlerZeigen)
@@ -131,7 +136,6 @@ void fAnwendung::AblaufsteuerungAnbinden()
     };
     a.SpeichernDialog = [dialog](const mAblaufsteuerung::Dateidialog& d) { return dialog(d, true); };
     a.ÖffnenDialog = [dialog](const mAblaufsteuerung::Dateidialog& d) { return dialog(d, false); };
-    // mModellraum.AlleModelleNeuEinlesen(false) (ModelleNeuEinlesen) comes with the model store.
 }
 
 void fAnwendung::AblaufsteuerungTrennen()

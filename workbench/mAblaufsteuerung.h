@@ -49,6 +49,10 @@ struct Anbindung {
     std::function<void(bool aktiv)> ZeitgeberSchalten;
     // fAnwendung.ElementeAktualisieren: refresh every element.
     std::function<void()> ElementeAktualisieren;
+    // fAnwendung.ElementeLeistenAktualisieren and fAnwendung.ElementeAnordnen, for the stores of
+    // models and scene objects after they changed a model or removed an object.
+    std::function<void()> ElementeLeistenAktualisieren;
+    std::function<void()> ElementeAnordnen;
     // fAnwendung.ZeitschrittAusführen: ZeitschrittBerechnen(false), then the visible elements'
     // ZeitschrittAusführen. When empty, only ZeitschrittBerechnen(false) runs.
     std::function<void()> ZeitschrittAusführen;

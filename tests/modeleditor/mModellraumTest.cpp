@@ -1,6 +1,10 @@
 // The model store: lines by model name, name lists, copying, deleting, free names, reload.
 #include "tests/engine/cBerechnungZugang.h"
 
+#include "scene/mVektorraum.h"
+#include "scene/mZeichnungsraum.h"
+#include "workbench/mAblaufsteuerung.h"
+
 using namespace Applikation;
 using namespace Applikation::mModellraum;
 using Z = cBerechnungZugang;
@@ -112,6 +116,68 @@ TEST_F(Modellraum, AlleModelleNeuEinlesenLiestJedesObjektUndNenntDenEigentümer)
         ASSERT_EQ(b.AnzahlGrößen(), 1);
         EXPECT_EQ(Z::Größe(b, 1)->MutterObjekt, i);
     }
+}
+
+// The store together with the scene's arrows and bodies and the run control's hooks.
+class ModellraumMitSzene : public Modellraum {
+protected:
+    void SetUp() override
+    {
+        Modellraum::SetUp();
+        szeneLeeren();
+        mAblaufsteuerung::Hauptfenster.ElementeLeistenAktualisieren = [this] { aufrufe << "Leisten"; };
+        mAblaufsteuerung::Hauptfenster.ElementeAktualisieren = [this] { aufrufe << "Aktualisieren"; };
+        zeile(QStringLiteral("M"), QStringLiteral("Parameter"), QStringLiteral("Position;p;m;1;Vektor;;1;2;3"));
+        zeile(QStringLiteral("M"), QStringLiteral("Parameter"), QStringLiteral("Kraft;F;N;1;Vektor;;0;3;0"));
+        ASSERT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")));
+        mObjektraum::Objekt(1)->ObjektName = QStringLiteral("Auto");
+        mObjektraum::Objekt(1)->Berechnung.setHauptModellName(QStringLiteral("M"));
+    }
+    void TearDown() override
+    {
+        szeneLeeren();
+        Modellraum::TearDown();
+    }
+    static void szeneLeeren()
+    {
+        mAblaufsteuerung::Hauptfenster = {};
+        mAblaufsteuerung::zurücksetzen();
+        mVektorraum::zurücksetzen();
+        mZeichnungsraum::zurücksetzen();
+    }
+    QStringList aufrufe;
+};
+
+TEST_F(ModellraumMitSzene, NeuEinlesenOrdnetDiePfeileDenGrößenZu)
+{
+    mVektorraum::ErzeugeVektor(QStringLiteral("Simulation1"), QStringLiteral("Auto"),
+                               QStringLiteral("Kraft"), 1, 1, 0, 0, 0, 0, 0, 0);
+    AlleModelleNeuEinlesen(false);
+    const cBerechnung& b = mObjektraum::Objekt(1)->Berechnung;
+    EXPECT_EQ(mVektorraum::Vektor(1)->ObjektNummer, 1);
+    EXPECT_EQ(mVektorraum::Vektor(1)->GrößenNummer, b.GrößenNummer(QStringLiteral("Kraft")));
+    EXPECT_GT(mVektorraum::Vektor(1)->GrößenNummer, 0);
+
+    // The model loses the quantity: the arrow points at nothing after the next reload.
+    ModellLöschen(QStringLiteral("M"));
+    zeile(QStringLiteral("M"), QStringLiteral("Parameter"), QStringLiteral("Position;p;m;1;Vektor;;1;2;3"));
+    AlleModelleNeuEinlesen(false);
+    EXPECT_EQ(mVektorraum::Vektor(1)->GrößenNummer, 0);
+}
+
+TEST_F(ModellraumMitSzene, AktualisierenRechnetDenSchrittNeuUndFrischtDieElementeAuf)
+{
+    AlleModelleNeuEinlesen(false);
+    mZeichnungsraum::ZeichnungenAktualisieren();
+    cBerechnung& b = mObjektraum::Objekt(1)->Berechnung;
+    b.setXN(b.GrößenNummer(QStringLiteral("Position")), 7);
+
+    AlleModelleAktualisieren();
+    // The current value is kept, and the step of length zero has placed the body with it.
+    EXPECT_EQ(mZeichnungsraum::KörperNr(1).Position.x, 7.0);
+    EXPECT_EQ(mZeichnungsraum::KörperNr(1).Position.y, 2.0);
+    EXPECT_EQ(mAblaufsteuerung::ModellZeit, 0.0);
+    EXPECT_EQ(aufrufe, QStringList({"Leisten", "Aktualisieren"}));
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // The scene registries: objects, light sources and cameras with their shared numbering.
 #include "tests/engine/cBerechnungZugang.h"
 
+#include "scene/mVektorraum.h"
+#include "scene/mZeichnungsraum.h"
+#include "workbench/mAblaufsteuerung.h"
+
 using namespace Applikation;
 using namespace Applikation::mObjektraum;
 
@@ -95,6 +99,41 @@ TEST_F(Objektraum, EntfernenSetztDasLetzteAufDenPlatz)
     ObjektEntfernen(0);
     EXPECT_EQ(AnzahlObjekte(), 1);
     EXPECT_EQ(AnzahlKameras(), 2);
+}
+
+TEST_F(Objektraum, EntfernenBautSzeneUndSchrittNeuAufUndOrdnetDieElementeAn)
+{
+    QStringList aufrufe;
+    mAblaufsteuerung::zurücksetzen();
+    mAblaufsteuerung::Hauptfenster.ElementeAnordnen = [&aufrufe] { aufrufe << "Anordnen"; };
+    mAblaufsteuerung::Hauptfenster.ElementeAktualisieren = [&aufrufe] { aufrufe << "Aktualisieren"; };
+    zeile(QStringLiteral("M"), QStringLiteral("Parameter"), QStringLiteral("Position;p;m;1;Vektor;;1;2;3"));
+    zeile(QStringLiteral("M"), QStringLiteral("Parameter"), QStringLiteral("Kraft;F;N;1;Vektor;;0;3;0"));
+    objekte({"A", "B"});
+    for (int k = 1; k <= 2; ++k)
+        Objekt(k)->Berechnung.setHauptModellName(QStringLiteral("M"));
+    mVektorraum::ErzeugeVektor(QStringLiteral("Simulation1"), QStringLiteral("B"),
+                               QStringLiteral("Kraft"), 1, 1, 0, 0, 0, 0, 0, 0);
+    mModellraum::AlleModelleNeuEinlesen(false);
+    mZeichnungsraum::ZeichnungenAktualisieren();
+    cBerechnung& b = Objekt(2)->Berechnung;
+    b.setXN(b.GrößenNummer(QStringLiteral("Position")), 5);
+
+    ObjektEntfernen(1);
+    // B took place 1 with its current values; its arrow follows it, and the rebuilt scene holds
+    // B's body, placed by the step of length zero, and the arrow's body.
+    EXPECT_EQ(Objekt(1)->ObjektName, QStringLiteral("B"));
+    EXPECT_EQ(mVektorraum::Vektor(1)->ObjektNummer, 1);
+    EXPECT_EQ(mZeichnungsraum::AnzahlKörper(), 2);
+    EXPECT_EQ(mVektorraum::Vektor(1)->KörperNummer, 2);
+    EXPECT_EQ(mZeichnungsraum::KörperNr(1).Position.x, 5.0);
+    EXPECT_EQ(mZeichnungsraum::KörperNr(2).Richtung.y, 3.0);
+    EXPECT_EQ(aufrufe, QStringList({"Anordnen", "Aktualisieren"}));
+
+    mAblaufsteuerung::Hauptfenster = {};
+    mAblaufsteuerung::zurücksetzen();
+    mVektorraum::zurücksetzen();
+    mZeichnungsraum::zurücksetzen();
 }
 
 TEST_F(Objektraum, KopierenVonKameraUndObjekt)

@@ -7,6 +7,8 @@
 #include "diagram/mTabellenRaum.h"
 #include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
+#include "scene/mVektorraum.h"
+#include "scene/mZeichnungsraum.h"
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 
@@ -73,6 +75,8 @@ void speicherLeeren()
     mObjektraum::zurücksetzen();
     mModellraum::zurücksetzen();
     mTabellenRaum::zurücksetzen();
+    mVektorraum::zurücksetzen();
+    mZeichnungsraum::zurücksetzen();
 }
 
 class KonfigurationAnbindungTest : public ::testing::Test {
@@ -97,19 +101,8 @@ protected:
             r.VariantenLöschen();
             r.ElementeEntfernen();
             speicherLeeren();
-            zeichnungen.clear();
         };
         h.farbschemaSetzen = [](short n) { mDefinitionen::Farbschema = n; };
-        h.zeichnungVorhanden = [this](const QString& n) {
-            for (const BlockZeile& z : zeichnungen)
-                if (z.name == n)
-                    return true;
-            return false;
-        };
-        h.zeichnungsZeileHinzufügen = [this](const QString& n, const QString& s, const QString& t) {
-            zeichnungen.append(BlockZeile{n, s, t});
-        };
-        h.zeichnungsZeilen = [this] { return zeichnungen; };
         h.fehlerZeigen = [this](const QString& t) { fehler.append(t); };
         return KonfigurationAnbindung(r, h);
     }
@@ -124,7 +117,6 @@ protected:
     }
 
     QTemporaryDir ordner;
-    QList<BlockZeile> zeichnungen;
     QStringList fehler;
 };
 
@@ -134,8 +126,8 @@ TEST_F(KonfigurationAnbindungTest, BeispielFülltDieWerkbank)
 {
     ElementRegister r(fabrik());
     KonfigurationAnbindung ziel = anbindung(r);
-    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
-    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_TESTDATEN "/workbench");
+    mDefinitionen::AktuelleDatei = QStringLiteral("Szene.kmr");
     mDefinitionen::Zeitfaktor = 3;
     r.Rand = 1;
     EXPECT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"))
@@ -164,15 +156,15 @@ TEST_F(KonfigurationAnbindungTest, BeispielFülltDieWerkbank)
     ASSERT_EQ(mObjektraum::AnzahlKameras(), 1);
     EXPECT_EQ(mObjektraum::Kameras[0].RichtungsModus, QStringLiteral("Auf Objekt gerichtet"));
     EXPECT_EQ(mModellraum::AnzahlModellNamen(), QStringLiteral("1"));
-    EXPECT_EQ(zeichnungen.size(), 4); // the comment line is kept
+    EXPECT_EQ(mZeichnungsraum::Zeichnungen.size(), 4u); // the comment line is kept
 }
 
 TEST_F(KonfigurationAnbindungTest, ÖffnenSpeichernÖffnenSpeichernGibtGleicheDateien)
 {
     ElementRegister r(fabrik());
     KonfigurationAnbindung ziel = anbindung(r);
-    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
-    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_TESTDATEN "/workbench");
+    mDefinitionen::AktuelleDatei = QStringLiteral("Szene.kmr");
     ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
 
     mDefinitionen::AktuellerOrdner = ordner.path();

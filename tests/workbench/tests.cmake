@@ -12,5 +12,6 @@ kinemora_test(tests_workbench
   workbench/AblaufsteuerungTest.cpp
   workbench/AufzeichnungTest.cpp
   workbench/SzeneAktualisierenTest.cpp
+  workbench/BeispielTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")

@@ -1,0 +1,240 @@
+// Configurations end to end: the sample through the main window, the real reader, stores and run
+// control; and a configuration with arrows and drawings through the real registries.
+#include "elements/ElementFabrik.h"
+#include "workbench/KonfigurationAnbindung.h"
+#include "workbench/fAnwendung.h"
+
+#include "diagram/mTabellenRaum.h"
+#include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
+#include "scene/mVektorraum.h"
+#include "scene/mZeichnungsraum.h"
+#include "workbench/mAblaufsteuerung.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mKonfiguration.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Applikation;
+namespace mA = Applikation::mAblaufsteuerung;
+
+namespace {
+
+double uhr = 0.0;
+
+QByteArray bytes(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void alleRäumeLeeren()
+{
+    mObjektraum::zurücksetzen();
+    mModellraum::zurücksetzen();
+    mTabellenRaum::zurücksetzen();
+    mVektorraum::zurücksetzen();
+    mZeichnungsraum::zurücksetzen();
+}
+
+class Beispiel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        uhr = 0.0;
+        mDefinitionen::zurücksetzen();
+        mKonfiguration::zurücksetzen();
+        mA::zurücksetzen();
+        alleRäumeLeeren();
+    }
+    void TearDown() override
+    {
+        mA::Hauptfenster = {};
+        mA::zurücksetzen();
+        alleRäumeLeeren();
+        mDefinitionen::zurücksetzen();
+    }
+
+    // Value x of a quantity of the first scene object, as the elements read it.
+    static double wert(const char* größe)
+    {
+        const cBerechnung& b = mObjektraum::Objekt(1)->Berechnung;
+        return b.XN(b.GrößenNummer(QString::fromUtf8(größe)));
+    }
+
+    QTemporaryDir ordner;
+};
+
+// The simulation view as far as the configuration files reach it: its two settings. The view
+// itself is not part of the build yet.
+class Ansicht : public Element {
+public:
+    QString farbe;
+    short kamera = 0;
+
+protected:
+    std::span<const Eigenschaft> eigeneEigenschaften() const override
+    {
+        static const std::array<Eigenschaft, 2> tabelle{
+            feldEigenschaft(QStringLiteral("FarbeHintergrund"), &Ansicht::farbe),
+            feldEigenschaft(QStringLiteral("AktuelleKamera"), &Ansicht::kamera)};
+        return tabelle;
+    }
+};
+
+std::unique_ptr<Element> elementMitAnsicht(const QString& kennung)
+{
+    if (kennung == QLatin1String("Applikation.sSimulation"))
+        return std::make_unique<Ansicht>();
+    return ElementFabrik::erzeugen(kennung);
+}
+
+} // namespace
+
+TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
+{
+    fAnwendung fenster;
+    fenster.show(); // the elements are laid out, and so take part in every tick
+    QStringList fehler;
+    fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
+    mA::Hauptfenster.Uhr = [] { return uhr; };
+    fenster.StandardWerteSetzen();
+    mA::AufzeichnungsDateiLöschen();
+    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+
+    // What an earlier configuration left in the scene registries goes with the opening.
+    mVektorraum::ErzeugeVektor(QStringLiteral("Simulation1"), QStringLiteral("Alt"), QString(), 1,
+                               1, 0, 0, 0, 0, 0, 0);
+    mZeichnungsraum::ZeichnungsZeileHinzufügen(QStringLiteral("Alt"), QStringLiteral("Quader"),
+                                               QStringLiteral("0;0;0;1;1;1"));
+
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    uhr = 5.0; // the user took a while to choose the file
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
+
+    EXPECT_EQ(mVektorraum::AnzahlVektoren(), 0);
+    EXPECT_TRUE(mZeichnungsraum::Zeichnungen.empty());
+    EXPECT_EQ(fenster.Anzahl(QStringLiteral("Standard")), 7);
+    ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    EXPECT_EQ(mObjektraum::Objekt(1)->ObjektName, QStringLiteral("Auto"));
+    // Opening computes the state at time 0 and does not advance it.
+    EXPECT_EQ(mA::ModellZeit, 0.0);
+    EXPECT_DOUBLE_EQ(wert("Geschwindigkeit"), 20.0);
+    EXPECT_DOUBLE_EQ(wert("Weg"), 0.0);
+    EXPECT_EQ(mObjektraum::Objekt(1)->Berechnung.AnzahlFehler(), 0)
+        << mObjektraum::Objekt(1)->Berechnung.FehlerGesamt().toStdString();
+
+    // 100 ticks at the fixed interval of 0.04 s, however late each tick comes.
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    std::vector<double> s{wert("Weg")}, v{wert("Geschwindigkeit")};
+    for (int k = 1; k <= 100; ++k) {
+        uhr += 1.0;
+        mA::ZeitschrittAusführen();
+        s.push_back(wert("Weg"));
+        v.push_back(wert("Geschwindigkeit"));
+    }
+    EXPECT_NEAR(mA::ModellZeit, 4.0, 1e-9);
+    // The outputs show what the tick computed.
+    auto ausgabe = [&fenster](const char* name) {
+        const ElementEintrag* e = fenster.Register().Eintrag(QString::fromUtf8(name));
+        return e && e->Steuerelement
+            ? e->Steuerelement->eigenschaft(QStringLiteral("Wert")).value_or(QVariant()).toDouble()
+            : -1.0;
+    };
+    EXPECT_NEAR(ausgabe("Ausgabe1"), 33.3344, 1e-9);
+    EXPECT_EQ(ausgabe("Ausgabe2"), 0.0);
+
+    // While the car moves the deceleration is constant, and Runge-Kutta is exact: after k steps
+    // v = 20 - 6 t and s = 20 t - 3 t², t = 0.04 k. The car stops within step 84 (at 3.33 s):
+    // starting at v = 0.08, the stages see v = 0.08, 0 (the limit), 0.08 and 0, so the step adds
+    // 0.04 / 6 × (0.08 + 2 × 0.08) = 0.0016 m. From then on it stands; its velocity reads 0,
+    // never less, as the model's minimum says.
+    for (int k = 0; k <= 83; ++k) {
+        const double t = 0.04 * k;
+        EXPECT_NEAR(v[k], 20.0 - 6.0 * t, 1e-9) << k;
+        EXPECT_NEAR(s[k], 20.0 * t - 3.0 * t * t, 1e-9) << k;
+    }
+    for (int k = 84; k <= 100; ++k) {
+        EXPECT_EQ(v[k], 0.0) << k;
+        EXPECT_NEAR(s[k], 33.3328 + 0.0016, 1e-9) << k;
+    }
+
+    // Saved, opened again and saved again: the same file.
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    const QByteArray erstes = bytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(erstes.contains("\r\n<Geschwindigkeit> = 20;0;0;;;\r\n"));
+    EXPECT_TRUE(erstes.contains("\r\nVerzweigung = Beschleunigung;a;m / s²;1;Skalar;v;>;0;b;0;5;8\r\n"));
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
+    EXPECT_EQ(mA::ModellZeit, 0.0);
+    EXPECT_DOUBLE_EQ(wert("Geschwindigkeit"), 20.0);
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    EXPECT_EQ(bytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
+{
+    ElementRegister r(elementMitAnsicht);
+    KonfigurationAnbindung::Haken haken;
+    haken.allesZurücksetzen = [&r] {
+        r.VariantenLöschen();
+        r.ElementeEntfernen();
+        alleRäumeLeeren();
+    };
+    KonfigurationAnbindung ziel(r, haken);
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_TESTDATEN "/workbench");
+    mDefinitionen::AktuelleDatei = QStringLiteral("PfeileUndZeichnungen.kmr");
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+
+    // Each arrow belongs to the view it was read under and has found its object and quantity.
+    ASSERT_EQ(mVektorraum::AnzahlVektoren(), 3);
+    const cBerechnung& wagen = mObjektraum::Objekt(1)->Berechnung;
+    const VektorDaten& v1 = *mVektorraum::Vektor(1);
+    EXPECT_EQ(v1.Bezeichnung, QStringLiteral("Simulation1"));
+    EXPECT_EQ(v1.ObjektNummer, 1);
+    EXPECT_EQ(v1.GrößenNummer, wagen.GrößenNummer(QStringLiteral("Geschwindigkeit")));
+    EXPECT_GT(v1.GrößenNummer, 0);
+    EXPECT_EQ(v1.Länge, 0.5);
+    EXPECT_EQ(v1.Z, 1.0);
+    EXPECT_EQ(v1.Rot, 255.0);
+    EXPECT_EQ(mVektorraum::Vektor(2)->GrößenNummer, wagen.GrößenNummer(QStringLiteral("Kraft")));
+    EXPECT_EQ(mVektorraum::Vektor(2)->Breite, 0.25);
+    const VektorDaten& v3 = *mVektorraum::Vektor(3);
+    EXPECT_EQ(v3.Bezeichnung, QStringLiteral("Simulation2"));
+    EXPECT_EQ(v3.ObjektNummer, 0);
+    EXPECT_EQ(v3.GrößenNummer, 0);
+
+    // The drawings are in the registry, the second block under a free name, and the scene was
+    // built: one body for the object, then one for each arrow.
+    EXPECT_TRUE(mZeichnungsraum::ZeichnungVorhanden(QStringLiteral("Auto1")));
+    EXPECT_EQ(mZeichnungsraum::Zeichnungen.size(), 6u);
+    EXPECT_EQ(mZeichnungsraum::AnzahlKörper(), 4);
+    EXPECT_EQ(v3.KörperNummer, 4);
+
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    const QByteArray erstes = bytes(mKonfiguration::KonfigurationsPfad());
+    const qsizetype zweiteAnsicht = erstes.lastIndexOf("\r\n[Simulation]\r\n");
+    const qsizetype pfeile = erstes.indexOf("\r\nVektor = Auto;Geschwindigkeit;1;0,5;0;0;1;255;0;0\r\n"
+                                            "Vektor = Auto;Kraft;0,25;2;0;1;0;0;0;255\r\n");
+    EXPECT_GT(pfeile, 0);
+    EXPECT_LT(pfeile, zweiteAnsicht);
+    EXPECT_GT(erstes.indexOf("\r\nVektor = Fehlt;Geschwindigkeit;1;1;0;0;0;255;255;255\r\n"), zweiteAnsicht);
+    EXPECT_TRUE(erstes.contains("\r\n|Vektor|\r\n' Schaft und Spitze\r\nQuader = "));
+    EXPECT_TRUE(erstes.contains("\r\n|Auto1|\r\n' Ein zweiter Block"));
+
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+    EXPECT_EQ(mVektorraum::AnzahlVektoren(), 3);
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    EXPECT_EQ(bytes(mKonfiguration::KonfigurationsPfad()), erstes);
+}
