@@ -71,7 +71,8 @@ void FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodu
 void FlächenMittelpunkte();
 void KörperAbmessungen();
 
-// Empties the registry and the geometry (for tests); the line evaluation stays connected.
+// Empties the registry and the geometry (a new configuration, tests); the line evaluation
+// stays connected.
 void zurücksetzen();
 
 } // namespace Applikation::mZeichnungsraum

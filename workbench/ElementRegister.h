@@ -6,6 +6,7 @@
 #include "elements/Element.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,9 @@ struct ElementEintrag {
     QString Klassenkennung;
     double Oben = 0, Unten = 0, Links = 0, Rechts = 0; // user area, percent
     double FeldOben = 0, FeldUnten = 0, FeldLinks = 0, FeldRechts = 0, FeldHöhe = 0, FeldBreite = 0; // twips
+    // Lines the configuration file gave a record without control, kept as they stood so that
+    // saving does not lose the settings of a kind this version cannot create.
+    QStringList BewahrteZeilen;
     // Result of the last layout pass: whether the element is shown, and its depth order.
     bool Angezeigt = false;
     Tiefe tiefe = Tiefe::unverändert;

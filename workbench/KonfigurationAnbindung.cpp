@@ -188,6 +188,13 @@ bool KonfigurationAnbindung::elementSetzen(const QString& member, const QVariant
     return e->aufrufen(member, argumente).has_value();
 }
 
+void KonfigurationAnbindung::elementZeileBewahren(const QString& zeile)
+{
+    auto& einträge = m_elemente.Einträge();
+    if (!einträge.empty() && !einträge.back().Steuerelement)
+        einträge.back().BewahrteZeilen.append(zeile);
+}
+
 int KonfigurationAnbindung::anzahlStandard() const
 {
     return m_elemente.Anzahl(QStringLiteral("Standard"));
@@ -205,7 +212,7 @@ ElementSicht KonfigurationAnbindung::element(int n) const
         return ElementSicht{};
     const ElementEintrag& e = einträge[static_cast<std::size_t>(n - 1)];
     return ElementSicht{e.Art, e.Name, e.Oben, e.Unten, e.Links, e.Rechts,
-                        e.Steuerelement != nullptr};
+                        e.Steuerelement != nullptr, e.BewahrteZeilen};
 }
 
 QList<VarianteSicht> KonfigurationAnbindung::varianten(const QString& elementName) const

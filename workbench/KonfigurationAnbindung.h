@@ -39,6 +39,7 @@ public:
     void variantenWertZuweisen(const QString& variante, const QString& schlüssel,
                                double wert) override;
     bool elementSetzen(const QString& member, const QVariantList& argumente) override;
+    void elementZeileBewahren(const QString& zeile) override;
     int anzahlStandard() const override;
     int anzahlElemente() const override;
     ElementSicht element(int n) const override;

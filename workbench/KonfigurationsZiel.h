@@ -47,6 +47,9 @@ struct ElementSicht {
     // False for a record whose control could not be created: it keeps its kind, box and
     // variants in the file but has no settings to write.
     bool steuerelement = true;
+    // Lines that such a record carried in the file (variant, box and settings lines, as they
+    // stood and in their order); the writer gives them back in place of a box of its own.
+    QStringList bewahrteZeilen;
 };
 
 // One layout variant record of an element.
@@ -90,6 +93,10 @@ public:
     // Sets a property (one argument) or calls a method of the newest element by member name.
     // False when the element has no such member or the call fails.
     virtual bool elementSetzen(const QString& member, const QVariantList& argumente) = 0;
+    // Keeps a line of the newest record when its element could not be created, so that a save
+    // writes back what the workbench cannot interpret yet. A target that keeps no record for
+    // such an element has nowhere to keep it.
+    virtual void elementZeileBewahren(const QString&) {}
     // Element n (1-based, standard-area elements first) for the writer.
     virtual int anzahlStandard() const = 0;
     virtual int anzahlElemente() const = 0;

@@ -90,7 +90,9 @@ void fAnwendung::SpeicherLeeren()
     mModellraum::ModellraumLeeren();
     mTabellenRaum::TabellenLeeren();
     mVektorraum::VektorenLöschen();
-    mZeichnungsraum::ZeichnungenLöschen();
+    // The drawings and the bodies, faces and points built from them: bodies of the old
+    // configuration would otherwise stay until the next rebuild.
+    mZeichnungsraum::zurücksetzen();
 }
 
 void fAnwendung::Ablaufsteuerung(Ablauf aufruf)

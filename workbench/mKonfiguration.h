@@ -26,6 +26,9 @@ struct Zustand {
     QString ZeilenWert;
     bool ZeileVerwendet = false;
     bool ElementGültig = false; // the newest element record created its element
+    // The newest element record is in the table without its element: its lines are kept for
+    // the next save.
+    bool ZeilenBewahren = false;
     ElementLeseZustand Element;
     int ZeilenAnzahl = 0;
     int FehlerAnzahl = 0;

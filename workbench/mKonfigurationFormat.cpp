@@ -133,6 +133,11 @@ void ZeilenSchreiber::KonfigurationsZeileSchreiben(const QString& schlüssel, co
                     einzeilig(wertText(wert)));
 }
 
+void ZeilenSchreiber::ZeileUnverändertSchreiben(const QString& zeile)
+{
+    m_zeilen.append(einzeilig(zeile));
+}
+
 std::span<const AllgemeinerSchlüssel> allgemeineSchlüssel()
 {
     static constexpr AllgemeinerSchlüssel tabelle[] = {

@@ -52,6 +52,9 @@ public:
     void KonfigurationsZeileSchreiben(const QString& text);
     // A key line "key = value". A value of "@" is written as it stands, so that it reads back.
     void KonfigurationsZeileSchreiben(const QString& schlüssel, const QVariant& wert);
+    // A line read from a file, given back as it stood: outer blanks stay, so that it reads back
+    // as the same kind of line.
+    void ZeileUnverändertSchreiben(const QString& zeile);
     const QStringList& zeilen() const { return m_zeilen; }
 
 private:

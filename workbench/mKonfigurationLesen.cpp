@@ -173,6 +173,7 @@ short eintragLesen(KonfigurationsZiel& ziel, ZeilenArt art, const QString& zeile
         return 0;
     zustand.VariantenName.clear();
     zustand.EintragsName = *name;
+    zustand.ZeilenBewahren = false;
     switch (art) {
     case ZeilenArt::Benutzerelement:
     case ZeilenArt::Standardelement:
@@ -182,6 +183,7 @@ short eintragLesen(KonfigurationsZiel& ziel, ZeilenArt art, const QString& zeile
         if (nimmt(importArt, Anordnungen)) {
             const int bereich = art == ZeilenArt::Benutzerelement ? 0 : 1;
             zustand.ElementGültig = ziel.elementErzeugen(*name, bereich);
+            zustand.ZeilenBewahren = !zustand.ElementGültig;
             if (!zustand.ElementGültig)
                 return 0;
         }
@@ -226,6 +228,7 @@ void EintragZurücksetzen()
     zustand.EintragsName.clear();
     zustand.VariantenName.clear();
     zustand.ElementGültig = false;
+    zustand.ZeilenBewahren = false;
     zustand.Element = ElementLeseZustand{};
 }
 
@@ -292,6 +295,8 @@ short KonfigurationsZeileInterpretieren(KonfigurationsZiel& ziel, const QString&
         if (zustand.EintragsArt != artElement)
             return 0;
         zustand.VariantenName = zeile.mid(1);
+        if (zustand.ZeilenBewahren)
+            ziel.elementZeileBewahren(zeile);
         return -1;
     case ZeilenArt::Schlüssel:
         break;
@@ -338,6 +343,10 @@ short KonfigurationsZeileInterpretieren(KonfigurationsZiel& ziel, const QString&
         // element created before it.
         if (nimmt(importArt, Anordnungen) && zustand.ElementGültig)
             elementLesen(ziel);
+        else if (zustand.ZeilenBewahren)
+            // Not interpreted, and reported so; but a later save gives the line back, so
+            // that a file made for a fuller version keeps its settings.
+            ziel.elementZeileBewahren(zeile);
     } else if (e == artObjekt) {
         szeneLesen(ziel, importArt);
     }

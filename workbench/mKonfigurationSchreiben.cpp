@@ -44,13 +44,19 @@ void elementeSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s, bool 
                     s.KonfigurationsZeileSchreiben(QLatin1String(kanten[k]), werte[k]);
             }
         }
-        if (!standard && varianten.isEmpty()) {
+        // A record without its element gives back the lines it was read with; its box, never
+        // set from them, would stand in front of the kept box lines and grow with every save.
+        const bool bewahrt = !e.steuerelement && !e.bewahrteZeilen.isEmpty();
+        if (!standard && varianten.isEmpty() && !bewahrt) {
             const double werte[] = {e.oben, e.unten, e.links, e.rechts};
             for (int k = 0; k < 4; ++k)
                 s.KonfigurationsZeileSchreiben(QLatin1String(kanten[k]), werte[k]);
         }
         if (e.steuerelement)
             ok = ElementEinstellungenSchreiben(ziel, n, s);
+        else
+            for (const QString& zeile : e.bewahrteZeilen)
+                s.ZeileUnverändertSchreiben(zeile);
     }
 }
 

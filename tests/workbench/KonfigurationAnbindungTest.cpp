@@ -13,6 +13,7 @@
 #include "workbench/mKonfiguration.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -281,4 +282,95 @@ TEST_F(KonfigurationAnbindungTest, EingabeschritteDerEchtenEingabeÜberstehenDen
     ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel2), QStringLiteral("0"))
         << mKonfiguration::FehlerErgebnis().toStdString();
     prüfen(r2);
+}
+
+TEST_F(KonfigurationAnbindungTest, FremdeElementeBehaltenIhreZeilen)
+{
+    // A file made for a version that has the clock and the diagram: both are reported, and
+    // saving gives back every line they carried.
+    const QString pfad = QStringLiteral(KINEMORA_TESTDATEN "/workbench/FremdeElemente.kmr");
+    const QByteArray vorlage = lesenBytes(pfad);
+    ASSERT_FALSE(vorlage.isEmpty());
+    const QStringList dateiZeilen = QString::fromUtf8(vorlage).split(QStringLiteral("\r\n"));
+    QStringList fremd;
+    bool imFremden = false;
+    for (const QString& z : dateiZeilen) {
+        if (z.startsWith(u'[') || z.startsWith(u'{'))
+            imFremden = z == QLatin1String("{Uhr}") || z == QLatin1String("[Diagramm]");
+        else if (z.isEmpty())
+            imFremden = false;
+        if (imFremden && !z.startsWith(u'#'))
+            fremd.append(z);
+    }
+    ASSERT_EQ(fremd.size(), 20);
+
+    auto öffnen = [](ElementRegister& r, KonfigurationAnbindung& ziel) {
+        const QString ergebnis = mKonfiguration::KonfigurationsDateiÖffnen(ziel);
+        QStringList gemeldet = mKonfiguration::FehlerErgebnis().split(u'\n', Qt::SkipEmptyParts);
+        for (QString& z : gemeldet)
+            z = z.mid(z.indexOf(QLatin1String(") ")) + 2);
+        const ElementEintrag* ausgabe = r.Eintrag(QStringLiteral("Ausgabe1"));
+        EXPECT_TRUE(ausgabe && ausgabe->Steuerelement && ausgabe->Links == 60.0);
+        EXPECT_EQ(r.Anzahl(QStringLiteral("Element")), 3);
+        return std::pair{ergebnis, gemeldet};
+    };
+    auto fabrikEcht = [](const QString& k) { return ElementFabrik::erzeugen(k); };
+
+    ElementRegister r(fabrikEcht);
+    KonfigurationAnbindung ziel = anbindung(r);
+    mDefinitionen::AktuellerOrdner = QFileInfo(pfad).path();
+    mDefinitionen::AktuelleDatei = QFileInfo(pfad).fileName();
+    const auto [ergebnis, gemeldet] = öffnen(r, ziel);
+    EXPECT_EQ(ergebnis, QString::number(fremd.size()));
+    EXPECT_EQ(gemeldet, fremd);
+
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    const QByteArray erstes = lesenBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_EQ(erstes, vorlage);
+
+    ElementRegister r2(fabrikEcht);
+    KonfigurationAnbindung ziel2 = anbindung(r2);
+    const auto [ergebnis2, gemeldet2] = öffnen(r2, ziel2);
+    EXPECT_EQ(gemeldet2, fremd);
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel2));
+    const QByteArray zweites = lesenBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_EQ(zweites, erstes);
+    for (const QString& z : fremd)
+        EXPECT_TRUE(zweites.contains("\r\n" + z.toUtf8() + "\r\n")) << z.toStdString();
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(KonfigurationAnbindungTest, BewahrteZeilenBleibenWasSieWaren)
+{
+    // Kept lines are written as they stood: a key line that looks like a record line after its
+    // leading blank stays a key line, and a line of blanks only is not kept.
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mKonfiguration::zurücksetzen();
+    for (const char* zeile : {"[Ausgabe]", "Nachkommastellen = 4", "[Unbekannt]", " [Ausgabe]",
+                              "nur Text", "   ", "'Kommentar", "Oben=5 ", "#V", "Sichtbar = 1"})
+        mKonfiguration::KonfigurationsZeileInterpretieren(ziel, QString::fromUtf8(zeile), -1);
+    ASSERT_EQ(r.Einträge().size(), 2u);
+    EXPECT_EQ(r.Einträge()[0].Steuerelement->eigenschaft(QStringLiteral("Nachkommastellen")),
+              QVariant::fromValue(short(4)));
+    EXPECT_TRUE(r.Einträge()[0].BewahrteZeilen.isEmpty());
+
+    QStringList zeilen;
+    ASSERT_TRUE(mKonfiguration::KonfigurationsZeilen(ziel, zeilen));
+    const qsizetype i = zeilen.indexOf(QStringLiteral("[Unbekannt]"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(zeilen.mid(i, 7), QStringList({"[Unbekannt]", " [Ausgabe]", "nur Text", "Oben=5 ",
+                                             "#V", "Sichtbar = 1", ""}));
+
+    // Read back, the kept lines make no element and stay with their record.
+    ElementRegister r2(fabrik());
+    KonfigurationAnbindung ziel2 = anbindung(r2);
+    mKonfiguration::zurücksetzen();
+    for (const QString& zeile : zeilen)
+        mKonfiguration::KonfigurationsZeileInterpretieren(ziel2, zeile, -1);
+    EXPECT_EQ(r2.Einträge().size(), 2u);
+    QStringList zweite;
+    ASSERT_TRUE(mKonfiguration::KonfigurationsZeilen(ziel2, zweite));
+    EXPECT_EQ(zweite, zeilen);
 }

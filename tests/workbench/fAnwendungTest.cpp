@@ -2,6 +2,8 @@
 #include "workbench/fAnwendung.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "engine/mBerechnung.h"
+#include "scene/mObjektraum.h"
+#include "scene/mZeichnungsraum.h"
 #include "workbench/mDefinitionen.h"
 
 #include <gtest/gtest.h>
@@ -300,4 +302,23 @@ TEST_F(AnwendungTest, JaMitMisslungenemSpeichernBrichtJedeAktionAb)
     EXPECT_EQ(fragen.size(), 3);
     EXPECT_EQ(dialoge, 0);
     EXPECT_EQ(beendet, 0);
+}
+
+TEST_F(AnwendungTest, AllesZurücksetzenLässtKeineKörperZurück)
+{
+    // Bodies built for the old configuration would be drawn until the next rebuild.
+    namespace Z = mZeichnungsraum;
+    Z::ZeichnungsZeileHinzufügen(QStringLiteral("Auto"), QStringLiteral("Kugel"), QStringLiteral("0;0;0;1"));
+    ASSERT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")));
+    Z::ZeichnungenAktualisieren();
+    ASSERT_EQ(Z::AnzahlKörper(), 1);
+    Z::Flächen.push_back(Fläche{});
+    Z::Punkte.push_back(Raumvektor{1, 2, 3});
+
+    fenster->AllesZurücksetzen();
+    EXPECT_TRUE(Z::Zeichnungen.empty());
+    EXPECT_EQ(Z::AnzahlKörper(), 0);
+    EXPECT_EQ(Z::AnzahlFlächen(), 0);
+    EXPECT_EQ(Z::AnzahlPunkte(), 0);
+    EXPECT_EQ(mObjektraum::AnzahlObjekte(), 0);
 }
