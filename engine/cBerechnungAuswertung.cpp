@@ -91,22 +91,59 @@ void cBerechnung::PlanErstellen(std::vector<std::unique_ptr<Ablaufplan>>& pläne
     auto& plan = pläne[static_cast<std::size_t>(nummer - 1)];
     if (!plan)
         plan = std::make_unique<Ablaufplan>();
+    const int n = code.AnzahlElemente;
     plan->Quelle = &code;
+    plan->Stand = code.Stand();
     plan->Elemente = code.AnzahlElemente;
     plan->Operationen = code.AnzahlOperationen;
     plan->Endwert = code.EndwertNummer();
-    for (int k = 1; k <= code.AnzahlElemente; ++k) {
-        Planelement& e = plan->Element[k];
+    plan->AnzahlOperanden = 0;
+    plan->AnzahlSchritte = 0;
+    for (int k = 0; k <= n + 1; ++k)
+        plan->Anfang[static_cast<std::size_t>(k)] = Arbeitszeile{};
+    for (int k = 1; k <= n; ++k) {
+        Arbeitszeile& zeile = plan->Anfang[static_cast<std::size_t>(k)];
+        zeile.Art = ganzeZahl(code.Codierung(k, 4));
         const QVariant& klasse = code.Codierung(k, 1);
-        e.Klasse = (!klasse.isValid() || istNullwert(klasse)) ? -1 : ganzeZahl(klasse);
-        e.Art = ganzeZahl(code.Codierung(k, 4));
-        e.Wert = zahl(code.Codierung(k, 2));
-        e.Teil = static_cast<short>(ganzeZahl(code.Codierung(k, 6)));
+        if (!klasse.isValid() || istNullwert(klasse))
+            continue;
+        const double wert = zahl(code.Codierung(k, 2));
+        switch (ganzeZahl(klasse)) {
+        case 2: {
+            Planoperand& o = plan->Operand[static_cast<std::size_t>(plan->AnzahlOperanden++)];
+            o.Zeile = static_cast<short>(k);
+            o.Teil = static_cast<short>(ganzeZahl(code.Codierung(k, 6)));
+            // The compiler stores whole quantity numbers, so no rounding is needed here.
+            if (!(wert > 0.0))
+                o.Nummer = -1;
+            else
+                o.Nummer = wert <= 32767.0 ? static_cast<int>(wert) : 0;
+            break;
+        }
+        case 1:
+            zeile.x = wert;
+            break;
+        case 0:
+            zeile.Operatorcode = wert;
+            break;
+        default:
+            break;
+        }
     }
+    // Only the exact codes 1 to 15 are operators, and no operator changes a code, so a step
+    // whose row holds none would do nothing and is left out.
+    const int grenze = n + 1;
     const int schritte = std::min<int>(std::max<int>(code.AnzahlOperationen, 0), Formelcode::MaxElemente);
-    for (int s = 1; s <= schritte; ++s)
-        for (int c = 0; c < 3; ++c)
-            plan->Schritt[s][c] = code.Reihenfolge(s, c + 1);
+    for (int s = 1; s <= schritte; ++s) {
+        const int p = code.Reihenfolge(s, 1), l = code.Reihenfolge(s, 2), r = code.Reihenfolge(s, 3);
+        if (p < 0 || p > grenze || l < 0 || l > grenze || r < 0 || r > grenze)
+            continue;
+        const double c = plan->Anfang[static_cast<std::size_t>(p)].Operatorcode;
+        if (c < 1.0 || c > 15.0 || c != std::floor(c))
+            continue;
+        plan->Schritt[static_cast<std::size_t>(plan->AnzahlSchritte++)] =
+            Planschritt{static_cast<short>(p), static_cast<short>(l), static_cast<short>(r), static_cast<short>(c)};
+    }
 }
 
 const cBerechnung::Ablaufplan* cBerechnung::gültigerPlan(const std::vector<std::unique_ptr<Ablaufplan>>& pläne,
@@ -115,7 +152,7 @@ const cBerechnung::Ablaufplan* cBerechnung::gültigerPlan(const std::vector<std:
     if (nummer < 1 || static_cast<std::size_t>(nummer) > pläne.size())
         return nullptr;
     const Ablaufplan* plan = pläne[static_cast<std::size_t>(nummer - 1)].get();
-    if (!plan || plan->Quelle != &code || plan->Elemente != code.AnzahlElemente
+    if (!plan || plan->Quelle != &code || plan->Stand != code.Stand() || plan->Elemente != code.AnzahlElemente
         || plan->Operationen != code.AnzahlOperationen || plan->Endwert != code.EndwertNummer())
         return nullptr;
     return plan;
@@ -124,44 +161,24 @@ const cBerechnung::Ablaufplan* cBerechnung::gültigerPlan(const std::vector<std:
 void cBerechnung::PlanAusführen(const Ablaufplan& plan, const Formelcode& code, const QString& Art,
                                 const QString& Name, short Elementtyp, short Elementnummer)
 {
-    const int n = plan.Elemente;
-    for (int k = 0; k <= n + 1; ++k)
-        Arbeitstabelle_[k] = Arbeitszeile{};
-    for (int k = 1; k <= n; ++k) {
-        const Planelement& e = plan.Element[k];
-        Arbeitszeile& zeile = Arbeitstabelle_[k];
-        zeile.Art = e.Art;
-        switch (e.Klasse) {
-        case 2:
-            if (e.Wert > 0.0) {
-                // The compiler stores whole quantity numbers, so no rounding is needed here.
-                const Raumvektor v = e.Wert <= 32767.0 ? GrößenWert(static_cast<int>(e.Wert), e.Teil) : Raumvektor{};
-                zeile.x = v.x;
-                zeile.y = v.y;
-                zeile.z = v.z;
-            } else {
-                FehlerMelden(Elementtyp == 1 ? QStringLiteral("Größe") : Art, code.Codierung(k, 3).toString(),
-                             QStringLiteral("hat einen Fehler verursacht"), Elementtyp, Elementnummer);
-            }
-            break;
-        case 1:
-            zeile.x = e.Wert;
-            break;
-        case 0:
-            zeile.Operatorcode = e.Wert;
-            break;
-        default:
-            break;
-        }
-    }
-    const int grenze = n + 1;
-    const int schritte = std::min<int>(plan.Operationen, Formelcode::MaxElemente);
-    for (int s = 1; s <= schritte; ++s) {
-        const auto& schritt = plan.Schritt[s];
-        const int p = schritt[0], l = schritt[1], r = schritt[2];
-        if (p < 0 || p > grenze || l < 0 || l > grenze || r < 0 || r > grenze)
+    std::copy_n(plan.Anfang.begin(), plan.Elemente + 2, Arbeitstabelle_.begin());
+    for (int i = 0; i < plan.AnzahlOperanden; ++i) {
+        const Planoperand& o = plan.Operand[static_cast<std::size_t>(i)];
+        if (o.Nummer < 0) {
+            FehlerMelden(Elementtyp == 1 ? QStringLiteral("Größe") : Art, code.Codierung(o.Zeile, 3).toString(),
+                         QStringLiteral("hat einen Fehler verursacht"), Elementtyp, Elementnummer);
             continue;
-        OperationAusführen(p, l, r, Art, Name, Elementtyp, Elementnummer);
+        }
+        const Raumvektor v = GrößenWert(o.Nummer, o.Teil);
+        Arbeitszeile& zeile = Arbeitstabelle_[static_cast<std::size_t>(o.Zeile)];
+        zeile.x = v.x;
+        zeile.y = v.y;
+        zeile.z = v.z;
+    }
+    for (int s = 0; s < plan.AnzahlSchritte; ++s) {
+        const Planschritt& schritt = plan.Schritt[static_cast<std::size_t>(s)];
+        OperatorAnwenden(schritt.Code, schritt.Position, schritt.Links, schritt.Rechts, Art, Name, Elementtyp,
+                         Elementnummer);
     }
 }
 
@@ -226,12 +243,18 @@ void cBerechnung::ReihenfolgeAbarbeiten(const Formelcode& code, const QString& A
 void cBerechnung::OperationAusführen(int Position, int Links, int Rechts, const QString& Art, const QString& Name,
                                      short Elementtyp, short Elementnummer)
 {
+    const double code = Arbeitstabelle_[Position].Operatorcode;
+    if (code < 1.0 || code > 15.0 || code != std::floor(code))
+        return;
+    OperatorAnwenden(static_cast<int>(code), Position, Links, Rechts, Art, Name, Elementtyp, Elementnummer);
+}
+
+void cBerechnung::OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art,
+                                   const QString& Name, short Elementtyp, short Elementnummer)
+{
     Arbeitszeile& P = Arbeitstabelle_[Position];
     Arbeitszeile& L = Arbeitstabelle_[Links];
     Arbeitszeile& R = Arbeitstabelle_[Rechts];
-    const double code = P.Operatorcode;
-    if (code < 1.0 || code > 15.0 || code != std::floor(code))
-        return;
     const int a = 10 * L.Art + R.Art;
     const Raumvektor lv{L.x, L.y, L.z};
     const Raumvektor rv{R.x, R.y, R.z};
@@ -269,7 +292,7 @@ void cBerechnung::OperationAusführen(int Position, int Links, int Rechts, const
         R.Art = 0;
     };
 
-    switch (static_cast<int>(code)) {
+    switch (code) {
     case 1:
         if (a == 11) {
             if (!vektor(mBerechnung::VektorSumme(lv, rv)))
@@ -358,7 +381,7 @@ void cBerechnung::OperationAusführen(int Position, int Links, int Rechts, const
 
     // Functions 7 to 15 take their right neighbour only.
     const bool rSkalar = R.Art == 2;
-    switch (static_cast<int>(code)) {
+    switch (code) {
     case 7:
         if (rSkalar) {
             if (R.x < 0.0) {

@@ -11,10 +11,13 @@ namespace Applikation {
 
 void cBerechnung::Zeitschritt(double dt)
 {
+    // The setting is read at every call; comparing with ready texts checks the length first.
+    static const QString euler = QStringLiteral("Euler-Cauchy");
+    static const QString rungeKutta = QStringLiteral("Runge-Kutta");
     const QString& verfahren = mDefinitionen::Iterationsverfahren;
-    if (verfahren == u"Euler-Cauchy")
+    if (verfahren == euler)
         EulerCauchySchritt(dt);
-    else if (verfahren == u"Runge-Kutta")
+    else if (verfahren == rungeKutta)
         RungeKuttaSchritt(dt);
 }
 
