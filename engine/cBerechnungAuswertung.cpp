@@ -158,10 +158,98 @@ const cBerechnung::Ablaufplan* cBerechnung::gültigerPlan(const std::vector<std:
     return plan;
 }
 
+namespace {
+
+// The operators that most formulas consist of, for finite results: exactly what
+// OperatorAnwenden computes, without its error texts. Anything else (another code, kinds that
+// do not fit, a result that is not finite) returns false and is left to OperatorAnwenden,
+// which then computes and reports it as usual.
+template <class Zeile>
+inline bool schnellerOperator(int code, Zeile& P, Zeile& L, Zeile& R)
+{
+    const int a = 10 * L.Art + R.Art;
+    auto vektor = [&](double x, double y, double z) {
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+            return false;
+        P.x = x;
+        P.y = y;
+        P.z = z;
+        P.Art = 1;
+        return true;
+    };
+    auto skalar = [&](double w) {
+        if (!std::isfinite(w))
+            return false;
+        P.x = w;
+        P.Art = 2;
+        return true;
+    };
+    bool erledigt = false;
+    switch (code) {
+    case 1:
+        if (a == 22)
+            erledigt = skalar(L.x + R.x);
+        else if (a == 11)
+            erledigt = vektor(L.x + R.x, L.y + R.y, L.z + R.z);
+        break;
+    case 2:
+        if (a == 22)
+            erledigt = skalar(L.x - R.x);
+        else if (a == 11)
+            erledigt = vektor(L.x - R.x, L.y - R.y, L.z - R.z);
+        else if (a == 2 || a == 32 || a == 42)
+            erledigt = skalar(-R.x);
+        else if (a == 1 || a == 31 || a == 41)
+            erledigt = vektor(0.0 - R.x, 0.0 - R.y, 0.0 - R.z);
+        break;
+    case 3:
+        if (a == 22) {
+            erledigt = skalar(L.x * R.x);
+        } else if (a == 12) {
+            const double s = R.x;
+            erledigt = vektor(L.x * s, L.y * s, L.z * s);
+        } else if (a == 21) {
+            const double s = L.x;
+            erledigt = vektor(R.x * s, R.y * s, R.z * s);
+        } else if (a == 11) {
+            erledigt = skalar(L.x * R.x + L.y * R.y + L.z * R.z);
+        }
+        break;
+    case 5:
+        if (a == 22) {
+            erledigt = skalar(R.x == 0.0 ? 0.0 : L.x / R.x);
+        } else if (a == 12) {
+            const double s = R.x;
+            erledigt = s == 0.0 ? vektor(0.0, 0.0, 0.0) : vektor(L.x / s, L.y / s, L.z / s);
+        }
+        break;
+    case 8:
+        if (R.Art == 2) {
+            erledigt = skalar(std::fabs(R.x));
+        } else if (R.Art == 1) {
+            erledigt = skalar(mBerechnung::VektorBetrag({R.x, R.y, R.z}));
+        }
+        if (erledigt)
+            R.Art = 0;
+        return erledigt;
+    default:
+        return false;
+    }
+    if (erledigt) {
+        L.Art = 0;
+        R.Art = 0;
+    }
+    return erledigt;
+}
+
+} // namespace
+
 void cBerechnung::PlanAusführen(const Ablaufplan& plan, const Formelcode& code, const QString& Art,
                                 const QString& Name, short Elementtyp, short Elementnummer)
 {
-    std::copy_n(plan.Anfang.begin(), plan.Elemente + 2, Arbeitstabelle_.begin());
+    const int zeilen = plan.Elemente + 2;
+    for (int k = 0; k < zeilen; ++k)
+        Arbeitstabelle_[static_cast<std::size_t>(k)] = plan.Anfang[static_cast<std::size_t>(k)];
     for (int i = 0; i < plan.AnzahlOperanden; ++i) {
         const Planoperand& o = plan.Operand[static_cast<std::size_t>(i)];
         if (o.Nummer < 0) {
@@ -169,14 +257,31 @@ void cBerechnung::PlanAusführen(const Ablaufplan& plan, const Formelcode& code,
                          QStringLiteral("hat einen Fehler verursacht"), Elementtyp, Elementnummer);
             continue;
         }
-        const Raumvektor v = GrößenWert(o.Nummer, o.Teil);
         Arbeitszeile& zeile = Arbeitstabelle_[static_cast<std::size_t>(o.Zeile)];
+        // The whole value of a quantity is the usual operand; other parts take the long way.
+        if (o.Teil == 0 && o.Nummer >= 1 && static_cast<std::size_t>(o.Nummer) <= Größen_.size()) {
+            const cGröße* g = Größen_[static_cast<std::size_t>(o.Nummer - 1)].get();
+            zeile.x = g->x();
+            if (g->istSkalar()) {
+                zeile.y = 0.0;
+                zeile.z = 0.0;
+            } else {
+                zeile.y = g->y();
+                zeile.z = g->z();
+            }
+            continue;
+        }
+        const Raumvektor v = GrößenWert(o.Nummer, o.Teil);
         zeile.x = v.x;
         zeile.y = v.y;
         zeile.z = v.z;
     }
     for (int s = 0; s < plan.AnzahlSchritte; ++s) {
         const Planschritt& schritt = plan.Schritt[static_cast<std::size_t>(s)];
+        if (schnellerOperator(schritt.Code, Arbeitstabelle_[static_cast<std::size_t>(schritt.Position)],
+                              Arbeitstabelle_[static_cast<std::size_t>(schritt.Links)],
+                              Arbeitstabelle_[static_cast<std::size_t>(schritt.Rechts)]))
+            continue;
         OperatorAnwenden(schritt.Code, schritt.Position, schritt.Links, schritt.Rechts, Art, Name, Elementtyp,
                          Elementnummer);
     }
