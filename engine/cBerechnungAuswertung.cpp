@@ -146,7 +146,7 @@ void cBerechnung::PlanErstellen(std::vector<std::unique_ptr<Ablaufplan>>& pläne
     }
 }
 
-const cBerechnung::Ablaufplan* cBerechnung::gültigerPlan(const std::vector<std::unique_ptr<Ablaufplan>>& pläne,
+inline const cBerechnung::Ablaufplan* cBerechnung::gültigerPlan(const std::vector<std::unique_ptr<Ablaufplan>>& pläne,
                                                           int nummer, const Formelcode& code)
 {
     if (nummer < 1 || static_cast<std::size_t>(nummer) > pläne.size())
@@ -244,7 +244,7 @@ inline bool schnellerOperator(int code, Zeile& P, Zeile& L, Zeile& R)
 
 } // namespace
 
-void cBerechnung::PlanAusführen(const Ablaufplan& plan, const Formelcode& code, const QString& Art,
+inline void cBerechnung::PlanAusführen(const Ablaufplan& plan, const Formelcode& code, const QString& Art,
                                 const QString& Name, short Elementtyp, short Elementnummer)
 {
     const int zeilen = plan.Elemente + 2;
