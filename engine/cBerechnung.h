@@ -160,10 +160,12 @@ private:
     struct Arbeitszeile {
         // 0 none, 1 vector, 2 scalar, 3 operator not yet executed, 4 bracket.
         int Art = 0;
+        // The operator code 1..15 of an operator or function element; 0 for every other
+        // element and for a code that is not exactly one of these, which does nothing.
+        int Operator = 0;
         double x = 0.0;
         double y = 0.0;
         double z = 0.0;
-        double Operatorcode = 0.0;
     };
 
     // The coded form of one formula as the evaluator reads it, taken when the formula is

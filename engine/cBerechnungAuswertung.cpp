@@ -31,6 +31,12 @@ inline double zahl(const QVariant& zelle)
     return ok ? wert : 0.0;
 }
 
+// Only the exact values 1 to 15 are operator codes.
+inline int operatorCode(double wert)
+{
+    return wert >= 1.0 && wert <= 15.0 && wert == std::floor(wert) ? static_cast<int>(wert) : 0;
+}
+
 inline bool endlich(const Raumvektor& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -124,7 +130,7 @@ void cBerechnung::PlanErstellen(std::vector<std::unique_ptr<Ablaufplan>>& pläne
             zeile.x = wert;
             break;
         case 0:
-            zeile.Operatorcode = wert;
+            zeile.Operator = operatorCode(wert);
             break;
         default:
             break;
@@ -138,8 +144,8 @@ void cBerechnung::PlanErstellen(std::vector<std::unique_ptr<Ablaufplan>>& pläne
         const int p = code.Reihenfolge(s, 1), l = code.Reihenfolge(s, 2), r = code.Reihenfolge(s, 3);
         if (p < 0 || p > grenze || l < 0 || l > grenze || r < 0 || r > grenze)
             continue;
-        const double c = plan->Anfang[static_cast<std::size_t>(p)].Operatorcode;
-        if (c < 1.0 || c > 15.0 || c != std::floor(c))
+        const int c = plan->Anfang[static_cast<std::size_t>(p)].Operator;
+        if (c == 0)
             continue;
         plan->Schritt[static_cast<std::size_t>(plan->AnzahlSchritte++)] =
             Planschritt{static_cast<short>(p), static_cast<short>(l), static_cast<short>(r), static_cast<short>(c)};
@@ -319,7 +325,7 @@ bool cBerechnung::ArbeitstabelleFüllen(const Formelcode& code, const QString& A
             zeile.x = zahl(code.Codierung(k, 2));
             break;
         case 0:
-            zeile.Operatorcode = zahl(code.Codierung(k, 2));
+            zeile.Operator = operatorCode(zahl(code.Codierung(k, 2)));
             break;
         default:
             break;
@@ -348,10 +354,10 @@ void cBerechnung::ReihenfolgeAbarbeiten(const Formelcode& code, const QString& A
 void cBerechnung::OperationAusführen(int Position, int Links, int Rechts, const QString& Art, const QString& Name,
                                      short Elementtyp, short Elementnummer)
 {
-    const double code = Arbeitstabelle_[Position].Operatorcode;
-    if (code < 1.0 || code > 15.0 || code != std::floor(code))
+    const int code = Arbeitstabelle_[Position].Operator;
+    if (code == 0)
         return;
-    OperatorAnwenden(static_cast<int>(code), Position, Links, Rechts, Art, Name, Elementtyp, Elementnummer);
+    OperatorAnwenden(code, Position, Links, Rechts, Art, Name, Elementtyp, Elementnummer);
 }
 
 void cBerechnung::OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art,

@@ -81,11 +81,10 @@ void cBerechnung::ZwischengrößenAktualisieren()
         if (g && g->Typ == cGröße::Verzweigung)
             VerzweigungBerechnen(i, 1);
     }
-    for (short i = 1; i <= AnzahlGrößen(); ++i) {
-        cGröße* g = größeNr(i);
+    // Nothing in this loop reports errors, so the list cannot change underneath it.
+    for (const auto& g : Größen_)
         if (g && (g->Typ == cGröße::Zwischengröße || g->Typ == cGröße::Verzweigung))
             g->KopieZurücklesen(1);
-    }
 }
 
 void cBerechnung::ÄnderungenIntegrieren(double h)
