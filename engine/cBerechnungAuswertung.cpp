@@ -166,8 +166,8 @@ inline const cBerechnung::Ablaufplan* cBerechnung::gültigerPlan(const std::vect
 
 namespace {
 
-// The operators that most formulas consist of, for finite results: exactly what
-// OperatorAnwenden computes, without its error texts. Anything else (another code, kinds that
+// Every operator whose operand kinds fit, for finite results: exactly what OperatorAnwenden
+// computes, without its error texts. Anything else (another code, kinds that
 // do not fit, a result that is not finite) returns false and is left to OperatorAnwenden,
 // which then computes and reports it as usual.
 template <class Zeile>
@@ -229,17 +229,38 @@ inline bool schnellerOperator(int code, Zeile& P, Zeile& L, Zeile& R)
             erledigt = s == 0.0 ? vektor(0.0, 0.0, 0.0) : vektor(L.x / s, L.y / s, L.z / s);
         }
         break;
-    case 8:
-        if (R.Art == 2) {
-            erledigt = skalar(std::fabs(R.x));
-        } else if (R.Art == 1) {
+    case 6:
+        if (a == 12) {
+            erledigt = skalar(mBerechnung::PotenzSumme({L.x, L.y, L.z}, R.x));
+        } else if (a == 22) {
+            if (L.x < 0.0 && R.x != std::floor(R.x))
+                return false;
+            erledigt = skalar(std::pow(L.x, R.x));
+        }
+        break;
+    default: {
+        // Functions take their right neighbour only and use up that row alone.
+        if (R.Art == 1 && code == 8) {
             erledigt = skalar(mBerechnung::VektorBetrag({R.x, R.y, R.z}));
+        } else if (R.Art == 2) {
+            const double w = R.x;
+            switch (code) {
+            case 7: erledigt = w >= 0.0 && skalar(std::sqrt(w)); break;
+            case 8: erledigt = skalar(std::fabs(w)); break;
+            case 9: erledigt = skalar(std::sin(w)); break;
+            case 10: erledigt = skalar(std::cos(w)); break;
+            case 11: erledigt = skalar(std::tan(w)); break;
+            case 12: erledigt = skalar(std::atan(w)); break;
+            case 13: erledigt = vektor(std::cos(w), 0.0, std::sin(w)); break;
+            case 14: erledigt = vektor(std::cos(w), std::sin(w), 0.0); break;
+            case 15: erledigt = skalar(w >= 0.0 ? w : 0.0); break;
+            default: break;
+            }
         }
         if (erledigt)
             R.Art = 0;
         return erledigt;
-    default:
-        return false;
+    }
     }
     if (erledigt) {
         L.Art = 0;
