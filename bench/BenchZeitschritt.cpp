@@ -65,8 +65,14 @@ void schritte(benchmark::State& state, cBerechnung& b, const char* verfahren, bo
         state.SkipWithError(b.FehlerGesamt().toStdString().c_str());
         return;
     }
-    const short r = b.GrößenNummer(QStringLiteral("r"));
-    const short v = b.GrößenNummer(QStringLiteral("v"));
+    // By name: the lookup does not know formula symbols. Without these the runs would never
+    // start again.
+    const short r = b.GrößenNummer(QStringLiteral("Ort"));
+    const short v = b.GrößenNummer(QStringLiteral("Tempo"));
+    if (wurf && (r == 0 || v == 0)) {
+        state.SkipWithError("Ort oder Tempo fehlt");
+        return;
+    }
     int lauf = 0;
     for (auto _ : state) {
         b.Zeitschritt(0.01);

@@ -41,6 +41,7 @@ bool Formelcode::setCodierung(int element, int spalte, const QVariant& wert)
     if (!Codierung_)
         Codierung_ = std::make_unique<std::array<QVariant, MaxElemente * Spalten>>();
     (*Codierung_)[static_cast<std::size_t>((element - 1) * Spalten + spalte - 1)] = wert;
+    neuerStand();
     return true;
 }
 
@@ -63,6 +64,7 @@ bool Formelcode::setReihenfolge(int schritt, int spalte, short wert)
     if (schritt < 1 || schritt > MaxElemente || spalte < 1 || spalte > ReihenfolgeSpalten)
         return false;
     Reihenfolge_[schritt - 1][spalte - 1] = wert;
+    neuerStand();
     return true;
 }
 
@@ -78,6 +80,7 @@ bool Formelcode::setEndwert(const QString& text)
     if (!ok || !Plattform::passtInInt16(wert))
         return false;
     Endwert_ = static_cast<short>(Plattform::CInt(wert));
+    neuerStand();
     return true;
 }
 
@@ -108,6 +111,7 @@ short alsKurz(const QVariant& zelle)
 
 void Formelcode::ReihenfolgeFestlegen()
 {
+    neuerStand();
     const int n = AnzahlElemente < 0 ? 0 : (AnzahlElemente > MaxElemente ? MaxElemente : AnzahlElemente);
     int ops = 0;
     int tiefe = 0;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace Applikation {
@@ -42,12 +43,27 @@ public:
     bool setEndwert(const QString& text);
     // The same number without text work, for the evaluator's inner loop.
     short EndwertNummer() const { return Endwert_; }
-    void setEndwertNummer(short nummer) { Endwert_ = nummer; }
+    void setEndwertNummer(short nummer)
+    {
+        Endwert_ = nummer;
+        neuerStand();
+    }
+
+    // Changes with every write of a cell, of the order or of Endwert; numbers are never
+    // reused, so whoever keeps a prepared copy of the coded form can tell that it is stale.
+    std::uint64_t Stand() const { return Stand_; }
 
     // Computes Reihenfolge, AnzahlOperationen and Endwert from columns 2, 4 and 5.
     void ReihenfolgeFestlegen();
 
 private:
+    void neuerStand()
+    {
+        static std::uint64_t letzterStand = 0;
+        Stand_ = ++letzterStand;
+    }
+
+    std::uint64_t Stand_ = 0;
     // Created with the first written cell, so that a quantity without formula stays small.
     std::unique_ptr<std::array<QVariant, MaxElemente * Spalten>> Codierung_;
     short Reihenfolge_[MaxElemente][ReihenfolgeSpalten] = {};

@@ -13,20 +13,6 @@ namespace Applikation {
 cBerechnung::cBerechnung() = default;
 cBerechnung::~cBerechnung() = default;
 
-cGröße* cBerechnung::größeNr(int k) const
-{
-    if (k < 1 || k > static_cast<int>(Größen_.size()))
-        return nullptr;
-    return Größen_[static_cast<std::size_t>(k - 1)].get();
-}
-
-cÄnderung* cBerechnung::änderungNr(int k) const
-{
-    if (k < 1 || k > static_cast<int>(Änderungen_.size()))
-        return nullptr;
-    return Änderungen_[static_cast<std::size_t>(k - 1)].get();
-}
-
 cZuordnung* cBerechnung::zuordnungNr(int k) const
 {
     if (k < 1 || k > static_cast<int>(Zuordnungen_.size()))

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -156,22 +157,47 @@ private:
     // Nesting depth of automatic assignments that are being created.
     int AnlegeTiefe_ = 0;
 
-    // The coded form of one formula as the evaluator reads it, taken when the formula is
-    // compiled: a step then reads plain numbers instead of variant cells. A plan is used only
-    // while it still belongs to the formula's owner and matches its counts.
-    struct Planelement {
-        int Klasse = -1; // -1 for an empty or unrecognised element
+    // One row of the working table of a formula evaluation.
+    struct Arbeitszeile {
+        // 0 none, 1 vector, 2 scalar, 3 operator not yet executed, 4 bracket.
         int Art = 0;
-        double Wert = 0.0;
+        // The operator code 1..15 of an operator or function element; 0 for every other
+        // element and for a code that is not exactly one of these, which does nothing.
+        int Operator = 0;
+        double x = 0.0;
+        double y = 0.0;
+        double z = 0.0;
+    };
+
+    // The coded form of one formula as the evaluator reads it, taken when the formula is
+    // compiled: a step then copies ready rows and reads plain numbers instead of variant
+    // cells. A plan is used only while it still belongs to the formula's owner and that
+    // owner's coded form has not been written since (Formelcode::Stand).
+    struct Planoperand {
+        short Zeile = 0;
         short Teil = 0;
+        // Quantity number; 0 reads the zero vector, -1 marks an element without a quantity.
+        int Nummer = 0;
+    };
+    struct Planschritt {
+        short Position = 0;
+        short Links = 0;
+        short Rechts = 0;
+        // Operator code 1..15; steps whose row holds no operator are left out.
+        short Code = 0;
     };
     struct Ablaufplan {
         const Formelcode* Quelle = nullptr;
+        std::uint64_t Stand = 0;
         short Elemente = 0;
         short Operationen = 0;
         short Endwert = 0;
-        std::array<Planelement, Formelcode::MaxElemente + 1> Element{};
-        std::array<std::array<short, 3>, Formelcode::MaxElemente + 1> Schritt{};
+        short AnzahlOperanden = 0;
+        short AnzahlSchritte = 0;
+        // Rows 0..Elemente+1 of the working table before the operands are fetched.
+        std::array<Arbeitszeile, Formelcode::MaxElemente + 2> Anfang{};
+        std::array<Planoperand, Formelcode::MaxElemente> Operand{};
+        std::array<Planschritt, Formelcode::MaxElemente> Schritt{};
     };
     std::vector<std::unique_ptr<Ablaufplan>> GrößenPläne_;
     std::vector<std::unique_ptr<Ablaufplan>> ÄnderungsPläne_;
@@ -180,6 +206,9 @@ private:
                                           const Formelcode& code);
     void PlanAusführen(const Ablaufplan& plan, const Formelcode& code, const QString& Art, const QString& Name,
                        short Elementtyp, short Elementnummer);
+    // One operator of code 1..15 on three rows of the working table.
+    void OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art, const QString& Name,
+                          short Elementtyp, short Elementnummer);
     Raumvektor GrößenWert(int nummer, short Teil) const;
 
 public:
@@ -480,15 +509,6 @@ private:
         QString ReferenzGrößeName;
     };
 
-    // One row of the working table of a formula evaluation.
-    struct Arbeitszeile {
-        // 0 none, 1 vector, 2 scalar, 3 operator not yet executed, 4 bracket.
-        int Art = 0;
-        double x = 0.0;
-        double y = 0.0;
-        double z = 0.0;
-        double Operatorcode = 0.0;
-    };
 
     // A model line that the reader could not take in whole (unknown keyword, more than 20
     // fields, a syntax error). The write-back writes it again as it stood, so no line the
@@ -517,8 +537,18 @@ private:
                       short Elementtyp = 0, short Elementnummer = 0);
 
     // Element k (1-based), or nullptr outside the list.
-    cGröße* größeNr(int k) const;
-    cÄnderung* änderungNr(int k) const;
+    cGröße* größeNr(int k) const
+    {
+        if (k < 1 || k > static_cast<int>(Größen_.size()))
+            return nullptr;
+        return Größen_[static_cast<std::size_t>(k - 1)].get();
+    }
+    cÄnderung* änderungNr(int k) const
+    {
+        if (k < 1 || k > static_cast<int>(Änderungen_.size()))
+            return nullptr;
+        return Änderungen_[static_cast<std::size_t>(k - 1)].get();
+    }
     cZuordnung* zuordnungNr(int k) const;
     // Appends a new element; nullptr when its list is full (32767 elements).
     cGröße* neueGröße();

@@ -11,10 +11,13 @@ namespace Applikation {
 
 void cBerechnung::Zeitschritt(double dt)
 {
+    // The setting is read at every call; comparing with ready texts checks the length first.
+    static const QString euler = QStringLiteral("Euler-Cauchy");
+    static const QString rungeKutta = QStringLiteral("Runge-Kutta");
     const QString& verfahren = mDefinitionen::Iterationsverfahren;
-    if (verfahren == u"Euler-Cauchy")
+    if (verfahren == euler)
         EulerCauchySchritt(dt);
-    else if (verfahren == u"Runge-Kutta")
+    else if (verfahren == rungeKutta)
         RungeKuttaSchritt(dt);
 }
 
@@ -78,11 +81,10 @@ void cBerechnung::ZwischengrößenAktualisieren()
         if (g && g->Typ == cGröße::Verzweigung)
             VerzweigungBerechnen(i, 1);
     }
-    for (short i = 1; i <= AnzahlGrößen(); ++i) {
-        cGröße* g = größeNr(i);
+    // Nothing in this loop reports errors, so the list cannot change underneath it.
+    for (const auto& g : Größen_)
         if (g && (g->Typ == cGröße::Zwischengröße || g->Typ == cGröße::Verzweigung))
             g->KopieZurücklesen(1);
-    }
 }
 
 void cBerechnung::ÄnderungenIntegrieren(double h)

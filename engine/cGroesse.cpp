@@ -11,17 +11,6 @@
 
 namespace Applikation {
 
-double cGröße::begrenzt(double wert, double minimum, double maximum) const
-{
-    if (Typ != Zustand && Typ != Parameter)
-        return wert;
-    if (wert < minimum)
-        wert = minimum;
-    if (wert > maximum)
-        wert = maximum;
-    return wert;
-}
-
 double cGröße::referenzWert(int komponente) const
 {
     if (liestReferenz_) {
@@ -52,70 +41,9 @@ double cGröße::referenzWert(int komponente) const
     return wert;
 }
 
-double cGröße::x() const
-{
-    return istReferenz() ? referenzWert(0) : begrenzt(x_, MinimumX, MaximumX);
-}
-
-double cGröße::y() const
-{
-    return istReferenz() ? referenzWert(1) : begrenzt(y_, MinimumY, MaximumY);
-}
-
-double cGröße::z() const
-{
-    return istReferenz() ? referenzWert(2) : begrenzt(z_, MinimumZ, MaximumZ);
-}
-
 double cGröße::StartX() const { return begrenzt(StartX_, MinimumX, MaximumX); }
 double cGröße::StartY() const { return begrenzt(StartY_, MinimumY, MaximumY); }
 double cGröße::StartZ() const { return begrenzt(StartZ_, MinimumZ, MaximumZ); }
-
-double cGröße::KopieX(int stufe) const
-{
-    return istReferenz() ? referenzWert(0) : KopieX_[stufeBegrenzt(stufe)];
-}
-
-double cGröße::KopieY(int stufe) const
-{
-    return istReferenz() ? referenzWert(1) : KopieY_[stufeBegrenzt(stufe)];
-}
-
-double cGröße::KopieZ(int stufe) const
-{
-    return istReferenz() ? referenzWert(2) : KopieZ_[stufeBegrenzt(stufe)];
-}
-
-void cGröße::KopieErzeugen(int stufe)
-{
-    const int n = stufeBegrenzt(stufe);
-    KopieX_[n] = x_;
-    if (Vektoriell == Vektor) {
-        KopieY_[n] = y_;
-        KopieZ_[n] = z_;
-    }
-}
-
-void cGröße::KopieZurücklesen(int stufe)
-{
-    const int n = stufeBegrenzt(stufe);
-    x_ = KopieX_[n];
-    if (Vektoriell == Vektor) {
-        y_ = KopieY_[n];
-        z_ = KopieZ_[n];
-    }
-}
-
-void cGröße::KopieKopieren(int vonStufe, int nachStufe)
-{
-    const int a = stufeBegrenzt(vonStufe);
-    const int b = stufeBegrenzt(nachStufe);
-    KopieX_[b] = KopieX_[a];
-    if (Vektoriell == Vektor) {
-        KopieY_[b] = KopieY_[a];
-        KopieZ_[b] = KopieZ_[a];
-    }
-}
 
 double cGröße::Betrag() const
 {

@@ -89,9 +89,9 @@ public:
 
     // Current value: limits applied on reading (state quantities, parameters), the source's
     // value for a reference. Writing stores unchanged.
-    double x() const;
-    double y() const;
-    double z() const;
+    double x() const { return istReferenz() ? referenzWert(0) : begrenzt(x_, MinimumX, MaximumX); }
+    double y() const { return istReferenz() ? referenzWert(1) : begrenzt(y_, MinimumY, MaximumY); }
+    double z() const { return istReferenz() ? referenzWert(2) : begrenzt(z_, MinimumZ, MaximumZ); }
     void setX(double wert) { x_ = wert; }
     void setY(double wert) { y_ = wert; }
     void setZ(double wert) { z_ = wert; }
@@ -105,15 +105,41 @@ public:
     void setStartZ(double wert) { StartZ_ = wert; }
 
     // Stage copies 0..5 (index clamped). A reference reads its current value at every stage.
-    double KopieX(int stufe) const;
-    double KopieY(int stufe) const;
-    double KopieZ(int stufe) const;
+    double KopieX(int stufe) const { return istReferenz() ? referenzWert(0) : KopieX_[stufeBegrenzt(stufe)]; }
+    double KopieY(int stufe) const { return istReferenz() ? referenzWert(1) : KopieY_[stufeBegrenzt(stufe)]; }
+    double KopieZ(int stufe) const { return istReferenz() ? referenzWert(2) : KopieZ_[stufeBegrenzt(stufe)]; }
     void setKopieX(int stufe, double wert) { KopieX_[stufeBegrenzt(stufe)] = wert; }
     void setKopieY(int stufe, double wert) { KopieY_[stufeBegrenzt(stufe)] = wert; }
     void setKopieZ(int stufe, double wert) { KopieZ_[stufeBegrenzt(stufe)] = wert; }
-    void KopieErzeugen(int stufe);
-    void KopieZurücklesen(int stufe);
-    void KopieKopieren(int vonStufe, int nachStufe);
+    // For a scalar quantity these move x only.
+    void KopieErzeugen(int stufe)
+    {
+        const int n = stufeBegrenzt(stufe);
+        KopieX_[n] = x_;
+        if (Vektoriell == Vektor) {
+            KopieY_[n] = y_;
+            KopieZ_[n] = z_;
+        }
+    }
+    void KopieZurücklesen(int stufe)
+    {
+        const int n = stufeBegrenzt(stufe);
+        x_ = KopieX_[n];
+        if (Vektoriell == Vektor) {
+            y_ = KopieY_[n];
+            z_ = KopieZ_[n];
+        }
+    }
+    void KopieKopieren(int vonStufe, int nachStufe)
+    {
+        const int a = stufeBegrenzt(vonStufe);
+        const int b = stufeBegrenzt(nachStufe);
+        KopieX_[b] = KopieX_[a];
+        if (Vektoriell == Vektor) {
+            KopieY_[b] = KopieY_[a];
+            KopieZ_[b] = KopieZ_[a];
+        }
+    }
 
     double Betrag() const;
     void setBetrag(double wert);
@@ -184,7 +210,17 @@ private:
         int Richtung = 0;
     };
 
-    double begrenzt(double wert, double minimum, double maximum) const;
+    // The time step reads values many times per step, so the plain case stays inline.
+    double begrenzt(double wert, double minimum, double maximum) const
+    {
+        if (Typ != Zustand && Typ != Parameter)
+            return wert;
+        if (wert < minimum)
+            wert = minimum;
+        if (wert > maximum)
+            wert = maximum;
+        return wert;
+    }
     // Component 0, 1, 2 of the source of a reference (in the source's unit), 0 when none.
     double referenzWert(int komponente) const;
     const Link* link(int i) const;

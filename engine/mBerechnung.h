@@ -18,13 +18,34 @@ namespace Applikation::mBerechnung {
 // π as the angle helpers use it for their fixed angles and quadrant corrections.
 inline constexpr double Pi = 3.14159265358979;
 
-Raumvektor VektorSumme(const Raumvektor& a, const Raumvektor& b);
-Raumvektor VektorDifferenz(const Raumvektor& a, const Raumvektor& b);
-Raumvektor VektorMalSkalar(const Raumvektor& a, double s);
+// The plain operations are inline: the formula evaluator runs them many times per time step.
+inline Raumvektor VektorSumme(const Raumvektor& a, const Raumvektor& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Raumvektor VektorDifferenz(const Raumvektor& a, const Raumvektor& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Raumvektor VektorMalSkalar(const Raumvektor& a, double s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
 // The zero vector when s is 0.
-Raumvektor VektorDurchSkalar(const Raumvektor& a, double s);
-double Skalarprodukt(const Raumvektor& a, const Raumvektor& b);
-Raumvektor Kreuzprodukt(const Raumvektor& a, const Raumvektor& b);
+inline Raumvektor VektorDurchSkalar(const Raumvektor& a, double s)
+{
+    if (s == 0.0)
+        return {};
+    return {a.x / s, a.y / s, a.z / s};
+}
+inline double Skalarprodukt(const Raumvektor& a, const Raumvektor& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline Raumvektor Kreuzprodukt(const Raumvektor& a, const Raumvektor& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 // a.x^n + a.y^n + a.z^n; 0 when a power cannot be formed or the sum overflows.
 double PotenzSumme(const Raumvektor& a, double n);
 // 0 when the result overflows.

@@ -17,38 +17,6 @@ bool endlich(const Raumvektor& v)
 }
 } // namespace
 
-Raumvektor VektorSumme(const Raumvektor& a, const Raumvektor& b)
-{
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-
-Raumvektor VektorDifferenz(const Raumvektor& a, const Raumvektor& b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-Raumvektor VektorMalSkalar(const Raumvektor& a, double s)
-{
-    return {a.x * s, a.y * s, a.z * s};
-}
-
-Raumvektor VektorDurchSkalar(const Raumvektor& a, double s)
-{
-    if (s == 0.0)
-        return {};
-    return {a.x / s, a.y / s, a.z / s};
-}
-
-double Skalarprodukt(const Raumvektor& a, const Raumvektor& b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Raumvektor Kreuzprodukt(const Raumvektor& a, const Raumvektor& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 double PotenzSumme(const Raumvektor& a, double n)
 {
     // A negative component raised to a non-integral power gives NaN, an overflow infinity:

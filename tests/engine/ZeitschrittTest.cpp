@@ -213,4 +213,24 @@ TEST_F(Zeitschritt, VergleichOhneCodeNimmtDasZweiteErgebnis)
     EXPECT_EQ(g("w").x(), 9.0);
 }
 
+// The step works from a prepared copy of each compiled formula; a write to the coded form
+// after compiling must reach the next step, for quantities and rates alike.
+TEST_F(Zeitschritt, GeänderteCodierungGiltBeimNächstenSchritt)
+{
+    z("Zustand", "Bestand; s; ; 1; Skalar; ; 0");
+    z("Zwischengröße", "Produkt; p; Formel; 2 * 3; ; ; ; 1; Skalar");
+    z("Änderung", "Zuwachs; ds; s; 2 * 3");
+    laden();
+    ASSERT_EQ(b.AnzahlFehler(), 0) << b.FehlerGesamt().toStdString();
+    schritte("Euler-Cauchy", 1, 1.0);
+    EXPECT_EQ(g("p").x(), 6.0);
+    EXPECT_EQ(g("s").x(), 6.0);
+
+    g("p").setCodierung(1, 2, 5);
+    Z::Änderung(b, 1)->setCodierung(3, 2, 7);
+    schritte("Euler-Cauchy", 1, 1.0);
+    EXPECT_EQ(g("p").x(), 15.0);
+    EXPECT_EQ(g("s").x(), 20.0);
+}
+
 } // namespace
