@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the workbench need; skips what is present.
 set -euo pipefail
 pakete=(build-essential cmake ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-        libbenchmark-dev xvfb xauth fonts-dejavu-core)
+        libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
