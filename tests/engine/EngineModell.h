@@ -1,38 +1,19 @@
 #pragma once
 // Fixture for engine tests that build their models from model lines: every test starts and
 // ends with empty stores and default settings.
-#include "diagram/mTabellenRaum.h"
 #include "engine/cBerechnung.h"
-#include "modeleditor/mModellraum.h"
-#include "scene/mObjektraum.h"
-#include "workbench/mDefinitionen.h"
-
-#include <gtest/gtest.h>
+#include "tests/LeereRaeume.h"
 
 namespace Applikation {
 
-class EngineModell : public ::testing::Test {
+class EngineModell : public LeereRäume {
 protected:
     void SetUp() override
     {
-        leeren();
+        LeereRäume::SetUp();
         // The models are read as written: no assignments are made or removed on the way,
         // which would rewrite the store in another order.
         mDefinitionen::ZuordnungenAutomatisch = 0;
-    }
-    void TearDown() override { leeren(); }
-
-    static void leeren()
-    {
-        mObjektraum::zurücksetzen();
-        mModellraum::zurücksetzen();
-        mTabellenRaum::zurücksetzen();
-        mDefinitionen::zurücksetzen();
-    }
-
-    static void zeile(const QString& modell, const QString& art, const QString& inhalt)
-    {
-        ASSERT_TRUE(mModellraum::ModellZeileHinzufügen(modell, art, inhalt));
     }
 
     // A main model "Auto" of five quantities, one rate of change and one assignment:

@@ -1,11 +1,13 @@
 #pragma once
-// Test access to the engine's private members, and a fixture that starts every test with
+// Test access to the engine's private members, and the fixture that starts every test with
 // empty stores.
 #include "diagram/mTabellenRaum.h"
 #include "engine/cBerechnung.h"
 #include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "workbench/mDefinitionen.h"
+
+#include "tests/LeereRaeume.h"
 
 #include <gtest/gtest.h>
 
@@ -43,24 +45,6 @@ struct cBerechnungZugang {
     }
     static cGröße* NeueGröße(cBerechnung& b) { return b.neueGröße(); }
     static cÄnderung* NeueÄnderung(cBerechnung& b) { return b.neueÄnderung(); }
-};
-
-// Every test starts and ends with empty stores and default settings.
-class LeereRäume : public ::testing::Test {
-protected:
-    void SetUp() override { leeren(); }
-    void TearDown() override { leeren(); }
-    static void leeren()
-    {
-        mObjektraum::zurücksetzen();
-        mModellraum::zurücksetzen();
-        mTabellenRaum::zurücksetzen();
-        mDefinitionen::zurücksetzen();
-    }
-    static void zeile(const QString& modell, const QString& art, const QString& inhalt)
-    {
-        ASSERT_TRUE(mModellraum::ModellZeileHinzufügen(modell, art, inhalt));
-    }
 };
 
 } // namespace Applikation

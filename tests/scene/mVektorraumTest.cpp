@@ -57,7 +57,7 @@ TEST_F(Vektorraum, EntfernenRücktNachUndIgnoriertFremdeNummern)
 
 TEST_F(Vektorraum, ZuordnenLöstObjektUndGrößeAuf)
 {
-    modellZeile("M", "Parameter", "Kraft;F;N;1;Vektor;;1;2;3");
+    zeile("M", "Parameter", "Kraft;F;N;1;Vektor;;1;2;3");
     objekt("Auto", "M");
     ASSERT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Kamera")));
     struct Fall {

@@ -1,11 +1,7 @@
 // The scene follows the models of real engines after every step; the recording stores and
 // plays back their values.
-#include "modeleditor/mModellraum.h"
-#include "scene/mObjektraum.h"
-#include "scene/mVektorraum.h"
-#include "scene/mZeichnungsraum.h"
+#include "tests/LeereRaeume.h"
 #include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,13 +13,13 @@ namespace {
 
 double uhrzeit = 0.0;
 
-class Szene : public ::testing::Test {
+class Szene : public LeereRäume {
 protected:
     QTemporaryDir ordner;
 
     void SetUp() override
     {
-        leeren();
+        allesLeeren();
         mA::Hauptfenster.Uhr = [] { return uhrzeit; };
         mA::Hauptfenster.Warten = [](double s) { uhrzeit += s; };
         mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
@@ -34,31 +30,16 @@ protected:
         zeile("M", "Parameter", "Kraft;F;N;1;Vektor;;0;3;0");
         zeile("M", "Parameter", "Null;n;N;1;Vektor;;0;0;0");
     }
-    void TearDown() override { leeren(); }
+    void TearDown() override { allesLeeren(); }
 
-    static void leeren()
+    static void allesLeeren()
     {
         mA::Hauptfenster = {};
         mA::zurücksetzen();
-        mObjektraum::zurücksetzen();
-        mVektorraum::zurücksetzen();
-        mZeichnungsraum::zurücksetzen();
-        mModellraum::zurücksetzen();
-        mDefinitionen::zurücksetzen();
+        leeren();
     }
-    static void zeile(const char* modell, const char* art, const char* inhalt)
-    {
-        ASSERT_TRUE(mModellraum::ModellZeileHinzufügen(
-            QString::fromUtf8(modell), QString::fromUtf8(art), QString::fromUtf8(inhalt)));
-    }
-    static cObjekt& objekt(const char* name)
-    {
-        EXPECT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")));
-        cObjekt& o = *mObjektraum::Objekte.back();
-        o.ObjektName = QString::fromUtf8(name);
-        o.Berechnung.setHauptModellName(QStringLiteral("M"));
-        return o;
-    }
+    // Every object of these tests reads the model "M".
+    static cObjekt& objekt(const char* name) { return LeereRäume::objekt(name, "M"); }
     static void pfeil(const char* objekt, const char* größe, double breite, double länge)
     {
         mVektorraum::ErzeugeVektor(QStringLiteral("Simulation1"), QString::fromUtf8(objekt),

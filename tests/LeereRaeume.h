@@ -1,0 +1,49 @@
+#pragma once
+// Fixture for tests on the program-wide stores: every test starts and ends with empty scene
+// registries, model and table stores and default settings.
+#include "diagram/mTabellenRaum.h"
+#include "engine/cObjekt.h"
+#include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
+#include "scene/mVektorraum.h"
+#include "scene/mZeichnungsraum.h"
+#include "workbench/mDefinitionen.h"
+
+#include <gtest/gtest.h>
+
+namespace Applikation {
+
+class LeereRäume : public ::testing::Test {
+protected:
+    void SetUp() override { leeren(); }
+    void TearDown() override { leeren(); }
+
+    static void leeren()
+    {
+        mObjektraum::zurücksetzen();
+        mVektorraum::zurücksetzen();
+        mZeichnungsraum::zurücksetzen();
+        mModellraum::zurücksetzen();
+        mTabellenRaum::zurücksetzen();
+        mDefinitionen::zurücksetzen();
+    }
+
+    // One line of the model store.
+    static void zeile(const QString& modell, const QString& art, const QString& inhalt)
+    {
+        ASSERT_TRUE(mModellraum::ModellZeileHinzufügen(modell, art, inhalt));
+    }
+
+    // A new scene object of that name, reading the given main model when one is named.
+    static cObjekt& objekt(const char* name, const char* modell = nullptr)
+    {
+        EXPECT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")));
+        cObjekt& o = *mObjektraum::Objekte.back();
+        o.ObjektName = QString::fromUtf8(name);
+        if (modell)
+            o.Berechnung.setHauptModellName(QString::fromUtf8(modell));
+        return o;
+    }
+};
+
+} // namespace Applikation
