@@ -196,6 +196,16 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
     }
 
     bool* unvollständig = nullptr;
+    // A new quantity of this line; a full list ends the line as a syntax error.
+    auto zeilenGröße = [&]() -> cGröße* {
+        cGröße* g = neueGröße();
+        if (!g)
+            throw Syntaxfehler{};
+        unvollständig = &g->Unvollständig;
+        g->TeilModellName = wTeilModellName;
+        g->ZeilenNummer = Zeilennummer;
+        return g;
+    };
     try {
         switch (art) {
         case Zeilentyp::Nullpunkt:
@@ -205,14 +215,9 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
 
         case Zeilentyp::Zustand:
         case Zeilentyp::Parameter: {
-            cGröße* g = neueGröße();
-            if (!g)
-                throw Syntaxfehler{};
-            unvollständig = &g->Unvollständig;
+            cGröße* g = zeilenGröße();
             const short nummer = AnzahlGrößen();
             const bool zustand = art == Zeilentyp::Zustand;
-            g->TeilModellName = wTeilModellName;
-            g->ZeilenNummer = Zeilennummer;
             g->Typ = zustand ? cGröße::Zustand : cGröße::Parameter;
             g->Name = Plattform::ProperCase(f.text(1));
             g->Formelzeichen = f.text(2);
@@ -250,13 +255,8 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
         }
 
         case Zeilentyp::Zwischengröße: {
-            cGröße* g = neueGröße();
-            if (!g)
-                throw Syntaxfehler{};
-            unvollständig = &g->Unvollständig;
+            cGröße* g = zeilenGröße();
             const short nummer = AnzahlGrößen();
-            g->TeilModellName = wTeilModellName;
-            g->ZeilenNummer = Zeilennummer;
             g->Typ = cGröße::Zwischengröße;
             g->Name = Plattform::ProperCase(f.text(1));
             g->Formelzeichen = f.text(2);
@@ -285,12 +285,7 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
         }
 
         case Zeilentyp::Referenz: {
-            cGröße* g = neueGröße();
-            if (!g)
-                throw Syntaxfehler{};
-            unvollständig = &g->Unvollständig;
-            g->TeilModellName = wTeilModellName;
-            g->ZeilenNummer = Zeilennummer;
+            cGröße* g = zeilenGröße();
             g->Typ = cGröße::Zwischengröße;
             g->ZwischengrößenVariante = cGröße::VarianteReferenz;
             g->Vektoriell = cGröße::Unbekannt;
@@ -306,13 +301,8 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
         }
 
         case Zeilentyp::Verzweigung: {
-            cGröße* g = neueGröße();
-            if (!g)
-                throw Syntaxfehler{};
-            unvollständig = &g->Unvollständig;
+            cGröße* g = zeilenGröße();
             const short nummer = AnzahlGrößen();
-            g->TeilModellName = wTeilModellName;
-            g->ZeilenNummer = Zeilennummer;
             g->Typ = cGröße::Verzweigung;
             g->Name = Plattform::ProperCase(f.text(1));
             g->Formelzeichen = f.text(2);
