@@ -98,26 +98,34 @@ void cBerechnung::Syntaxprüfung()
         return gefunden;
     };
 
+    // Every quantity used in the formula of element nr (a quantity, or a rate of change) needs an
+    // assignment, and a scalar takes no suffix. The element is fetched again after every check,
+    // because an automatic assignment reads the model anew.
+    auto formelPrüfen = [&](auto holen, short nr, short zielArt, const QString& artText) {
+        for (int k = 1; holen(nr) && k <= holen(nr)->AnzahlElemente; ++k) {
+            const auto* e = holen(nr);
+            if (zelleGanz(e->Codierung(k, 1)) != 2)
+                continue;
+            const short u = static_cast<short>(zelleGanz(e->Codierung(k, 2)));
+            const int teil = zelleGanz(e->Codierung(k, 6));
+            const cGröße* benutzt = größeNr(u);
+            if (!verwenden(u, nr, zielArt))
+                ZuordnungPrüfen(artText, e->Name, QStringLiteral("Größe"), benutzt ? benutzt->Name : QString(),
+                                zielArt, nr, u);
+            e = holen(nr);
+            benutzt = größeNr(u);
+            if (e && benutzt && teil > 0 && benutzt->istSkalar())
+                FehlerMelden(artText, e->Name, suffix, zielArt, nr);
+        }
+    };
+
     // 4. Uses by the quantities.
     for (short i = 1; i <= AnzahlGrößen(); ++i) {
         const cGröße* g = größeNr(i);
         if (!g)
             continue;
         if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteFormel) {
-            for (int k = 1; (g = größeNr(i)) && k <= g->AnzahlElemente; ++k) {
-                if (zelleGanz(g->Codierung(k, 1)) != 2)
-                    continue;
-                const short u = static_cast<short>(zelleGanz(g->Codierung(k, 2)));
-                const int teil = zelleGanz(g->Codierung(k, 6));
-                const cGröße* benutzt = größeNr(u);
-                if (!verwenden(u, i, 1))
-                    ZuordnungPrüfen(QStringLiteral("Zwischengröße"), g->Name, QStringLiteral("Größe"),
-                                    benutzt ? benutzt->Name : QString(), 1, i, u);
-                g = größeNr(i);
-                benutzt = größeNr(u);
-                if (g && benutzt && teil > 0 && benutzt->istSkalar())
-                    FehlerMelden(QStringLiteral("Zwischengröße"), g->Name, suffix, 1, i);
-            }
+            formelPrüfen([this](short n) { return größeNr(n); }, i, 1, QStringLiteral("Zwischengröße"));
         } else if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteTabelle) {
             const short n = GrößenNummerErweitert(g->TabellenGröße);
             if (n < 1) {
@@ -154,23 +162,8 @@ void cBerechnung::Syntaxprüfung()
     }
 
     // 5. Uses by the rates.
-    for (short j = 1; j <= AnzahlÄnderungen(); ++j) {
-        const cÄnderung* r = änderungNr(j);
-        for (int k = 1; (r = änderungNr(j)) && k <= r->AnzahlElemente; ++k) {
-            if (zelleGanz(r->Codierung(k, 1)) != 2)
-                continue;
-            const short u = static_cast<short>(zelleGanz(r->Codierung(k, 2)));
-            const int teil = zelleGanz(r->Codierung(k, 6));
-            const cGröße* benutzt = größeNr(u);
-            if (!verwenden(u, j, 2))
-                ZuordnungPrüfen(QStringLiteral("Änderungsrate"), r->Name, QStringLiteral("Größe"),
-                                benutzt ? benutzt->Name : QString(), 2, j, u);
-            r = änderungNr(j);
-            benutzt = größeNr(u);
-            if (r && benutzt && teil > 0 && benutzt->istSkalar())
-                FehlerMelden(QStringLiteral("Änderungsrate"), r->Name, suffix, 2, j);
-        }
-    }
+    for (short j = 1; j <= AnzahlÄnderungen(); ++j)
+        formelPrüfen([this](short n) { return änderungNr(n); }, j, 2, QStringLiteral("Änderungsrate"));
 
     // 6. Unused assignments go when assignments are automatic.
     if (mDefinitionen::ZuordnungenAutomatisch != 0) {
