@@ -8,6 +8,7 @@
 #include "platform/Zahlen.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace Applikation {
 
@@ -137,29 +138,35 @@ QString cBerechnung::ListeSchlüssel(short VektorenAufnehmen, short SkalareAufne
     return verbunden(schlüssel);
 }
 
-QString cBerechnung::ListeZeichen(short, short) const
+// One entry per quantity of the last ListeNamen, after an empty first entry; a quantity that
+// is gone since gives "Unbekannt".
+template <typename Eintrag>
+static QString ausLetzterListe(const std::vector<short>& reihenfolge, Eintrag eintrag)
 {
-    if (ListenReihenfolge_.empty())
+    if (reihenfolge.empty())
         return QString();
     QStringList einträge{QString()};
-    for (short nr : ListenReihenfolge_) {
-        const cGröße* g = größeNr(nr);
-        einträge.append(g ? g->Formelzeichen : QStringLiteral("Unbekannt"));
+    for (short nr : reihenfolge) {
+        const std::optional<QString> text = eintrag(nr);
+        einträge.append(text ? *text : QStringLiteral("Unbekannt"));
     }
     return verbunden(einträge);
 }
 
+QString cBerechnung::ListeZeichen(short, short) const
+{
+    return ausLetzterListe(ListenReihenfolge_, [this](short nr) -> std::optional<QString> {
+        const cGröße* g = größeNr(nr);
+        return g ? std::optional(g->Formelzeichen) : std::nullopt;
+    });
+}
+
 QString cBerechnung::ListeEinheiten(short, short) const
 {
-    if (ListenReihenfolge_.empty())
-        return QString();
-    QStringList einträge{QString()};
-    for (short nr : ListenReihenfolge_) {
+    return ausLetzterListe(ListenReihenfolge_, [this](short nr) -> std::optional<QString> {
         const cGröße* g = größeNr(nr);
-        einträge.append(g ? mBerechnung::FormelTextAufbereiten(g->Einheit)
-                          : QStringLiteral("Unbekannt"));
-    }
-    return verbunden(einträge);
+        return g ? std::optional(mBerechnung::FormelTextAufbereiten(g->Einheit)) : std::nullopt;
+    });
 }
 
 // The "fresh list" members: a new ListeNamen, each name looked up again by GrößenNummer, so
