@@ -8,22 +8,11 @@
 #include <sys/resource.h>
 
 #include "platform/Textdatei.h"
+#include "tests/Dateibytes.h"
 
 using namespace Plattform;
 
 namespace {
-void schreibeBytes(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray liesBytes(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 TEST(Textdatei, ZeilenAusBytes)
@@ -51,12 +40,12 @@ TEST(Textdatei, LesenUndSchreiben)
     const QString pfad = ordner.filePath("modell.kmr");
     const QStringList zeilen = {"'KINEMORA", QString::fromUtf8("Höhe = 1,5 m"), "", "Ende"};
     EXPECT_EQ(Textdatei::schreiben(pfad, zeilen), QString());
-    EXPECT_EQ(liesBytes(pfad), QByteArray("'KINEMORA\r\nH\xC3\xB6he = 1,5 m\r\n\r\nEnde\r\n"));
+    EXPECT_EQ(dateiBytes(pfad), QByteArray("'KINEMORA\r\nH\xC3\xB6he = 1,5 m\r\n\r\nEnde\r\n"));
     QStringList gelesen = {"alt"};
     EXPECT_EQ(Textdatei::lesen(pfad, gelesen), QString());
     EXPECT_EQ(gelesen, zeilen);
 
-    schreibeBytes(ordner.filePath("alt.txt"), "Stra\xDF" "e\r\n\xC4nderung\n");
+    bytesSchreiben(ordner.filePath("alt.txt"), "Stra\xDF" "e\r\n\xC4nderung\n");
     EXPECT_EQ(Textdatei::lesen(ordner.filePath("alt.txt"), gelesen), QString());
     EXPECT_EQ(gelesen, QStringList({QString::fromUtf8("Straße"), QString::fromUtf8("Änderung")}));
 
@@ -87,7 +76,7 @@ TEST(Textdatei, FehlgeschlagenesSchreibenLaesstAlteDateiStehen)
     // The disk refuses the new content halfway (a file size limit, which binds every user):
     // the old file stays as it was and no half-written file is left beside it.
     const QString pfad = ordner.filePath("alt.txt");
-    schreibeBytes(pfad, "alter Inhalt\r\n");
+    bytesSchreiben(pfad, "alter Inhalt\r\n");
     const QStringList großeZeilen(2000, QString(100, QLatin1Char('x')));
     rlimit alt{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
@@ -99,7 +88,7 @@ TEST(Textdatei, FehlgeschlagenesSchreibenLaesstAlteDateiStehen)
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, alterHandler);
     EXPECT_FALSE(fehler.isEmpty());
-    EXPECT_EQ(liesBytes(pfad), QByteArray("alter Inhalt\r\n"));
+    EXPECT_EQ(dateiBytes(pfad), QByteArray("alter Inhalt\r\n"));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList({"alt.txt"}));
 }
 
@@ -109,11 +98,11 @@ TEST(Textdatei, GesperrterOrdnerLaesstAlteDateiStehen)
     const QString unterordner = ordner.filePath("gesperrt");
     ASSERT_TRUE(QDir().mkpath(unterordner));
     const QString pfad = unterordner + "/alt.txt";
-    schreibeBytes(pfad, "alter Inhalt\r\n");
+    bytesSchreiben(pfad, "alter Inhalt\r\n");
     QFile::setPermissions(unterordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const QString fehler = Textdatei::schreiben(pfad, {"neu"});
     QFile::setPermissions(unterordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (fehler.isEmpty())
         GTEST_SKIP() << "this user may write into a locked folder";
-    EXPECT_EQ(liesBytes(pfad), QByteArray("alter Inhalt\r\n"));
+    EXPECT_EQ(dateiBytes(pfad), QByteArray("alter Inhalt\r\n"));
 }

@@ -1,4 +1,5 @@
 #include "Testablauf.h"
+#include "tests/Dateibytes.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -14,19 +15,6 @@ namespace {
 void satz(QDataStream& s, qint16 objekt, qint16 größe, double zeit, double x, double y, double z)
 {
     s << objekt << größe << zeit << x << y << z;
-}
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibeDatei(const QString& pfad, const QByteArray& daten)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(daten);
 }
 
 struct Bytes {
@@ -59,7 +47,7 @@ TEST_F(Ablauf, EinSchrittZweierObjekteErgibtDieBeispielaufzeichnung)
             satz(b.s, qint16(j + 1), qint16(i + 1), 0.0, j + 0.5, i * 1.25, -1.0 * i);
     satz(b.s, 0, 0, 0.0, 0.0, 0.0, 0.0);
     ASSERT_EQ(b.daten.size(), 9 * 36);
-    EXPECT_EQ(inhalt(mDefinitionen::TempDateiAufzeichnung).toHex(), b.daten.toHex());
+    EXPECT_EQ(dateiBytes(mDefinitionen::TempDateiAufzeichnung).toHex(), b.daten.toHex());
     EXPECT_EQ(mA::AnzahlDatensätze, 9);
     EXPECT_EQ(mA::AktuellerDatensatz, 9);
 }
@@ -132,16 +120,16 @@ TEST_F(Ablauf, ExportUndImportGebenDieAufzeichnungUnverändertWieder)
 {
     szene({2, 1});
     liveLauf(3);
-    const QByteArray aufgezeichnet = inhalt(mDefinitionen::TempDateiAufzeichnung);
+    const QByteArray aufgezeichnet = dateiBytes(mDefinitionen::TempDateiAufzeichnung);
     const QString ziel = ordner.filePath(QStringLiteral("Lauf.rec"));
-    schreibeDatei(ziel, "alt");
+    bytesSchreiben(ziel, "alt");
     mA::Hauptfenster.SpeichernDialog = [&](const mA::Dateidialog& d) {
         EXPECT_EQ(d.Titel, QStringLiteral("Aufzeichnung Speichern"));
         EXPECT_EQ(d.DateiName, QStringLiteral("Aufzeichnung.rec"));
         return ziel;
     };
     mA::AufzeichnungExportieren();
-    EXPECT_EQ(inhalt(ziel), aufgezeichnet);
+    EXPECT_EQ(dateiBytes(ziel), aufgezeichnet);
 
     // A new live run, then the import brings the old one back and shows its first step.
     mA::AblaufZurücksetzen();
@@ -155,7 +143,7 @@ TEST_F(Ablauf, ExportUndImportGebenDieAufzeichnungUnverändertWieder)
     werte[1][0] = {5, 5, 5};
     mA::AufzeichnungImportieren();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
-    EXPECT_EQ(inhalt(mDefinitionen::TempDateiAufzeichnung), aufgezeichnet);
+    EXPECT_EQ(dateiBytes(mDefinitionen::TempDateiAufzeichnung), aufgezeichnet);
     EXPECT_EQ(mDefinitionen::AufzeichnungsStatus, 0);
     EXPECT_FALSE(mA::Läuft());
     EXPECT_EQ(mA::ModellZeit, 0.0);
@@ -170,12 +158,12 @@ TEST_F(Ablauf, AbgebrochenerDialogSchreibtNichts)
     mA::Hauptfenster.FehlerAnzeigen = [&](const QString&) { ++fehler; };
     mA::Hauptfenster.SpeichernDialog = [](const mA::Dateidialog&) { return QString(); };
     mA::Hauptfenster.ÖffnenDialog = [](const mA::Dateidialog&) { return QString(); };
-    const QByteArray vorher = inhalt(mDefinitionen::TempDateiAufzeichnung);
+    const QByteArray vorher = dateiBytes(mDefinitionen::TempDateiAufzeichnung);
     mA::AufzeichnungExportieren();
     mA::AufzeichnungImportieren();
     EXPECT_EQ(fehler, 0);
     EXPECT_EQ(mDefinitionen::AufzeichnungsStatus, 1);
-    EXPECT_EQ(inhalt(mDefinitionen::TempDateiAufzeichnung), vorher);
+    EXPECT_EQ(dateiBytes(mDefinitionen::TempDateiAufzeichnung), vorher);
 }
 
 TEST_F(Ablauf, ExportInEinenFehlendenOrdnerMeldetDenFehler)
@@ -189,7 +177,7 @@ TEST_F(Ablauf, BeschädigteAufzeichnungWirdAbgewiesen)
 {
     szene({2});
     liveLauf(2);
-    const QByteArray gut = inhalt(mDefinitionen::TempDateiAufzeichnung);
+    const QByteArray gut = dateiBytes(mDefinitionen::TempDateiAufzeichnung);
     ASSERT_EQ(gut.size(), 10 * 36);
     const double maxZeit = mA::MaximaleZeit;
     const qint64 anzahl = mA::AnzahlDatensätze;
@@ -231,12 +219,12 @@ TEST_F(Ablauf, BeschädigteAufzeichnungWirdAbgewiesen)
     const QString quelle = ordner.filePath(QStringLiteral("fremd.rec"));
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        schreibeDatei(quelle, f.daten);
+        bytesSchreiben(quelle, f.daten);
         const QString fehler = mA::AufzeichnungImportierenVon(quelle);
         EXPECT_TRUE(fehler.startsWith(
             QStringLiteral("Die Aufzeichnungsdatei konnte nicht geöffnet werden.")));
         EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.grund))) << fehler.toStdString();
-        EXPECT_EQ(inhalt(mDefinitionen::TempDateiAufzeichnung), gut);
+        EXPECT_EQ(dateiBytes(mDefinitionen::TempDateiAufzeichnung), gut);
         EXPECT_EQ(mDefinitionen::AufzeichnungsStatus, 1);
         EXPECT_EQ(mA::MaximaleZeit, maxZeit);
         EXPECT_EQ(mA::AnzahlDatensätze, anzahl);

@@ -12,6 +12,7 @@
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
+#include "tests/Dateibytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,12 +25,6 @@ namespace mA = Applikation::mAblaufsteuerung;
 namespace {
 
 double uhr = 0.0;
-
-QByteArray bytes(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void alleRäumeLeeren()
 {
@@ -168,7 +163,7 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     // Saved, opened again and saved again: the same file.
     mDefinitionen::AktuellerOrdner = ordner.path();
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
-    const QByteArray erstes = bytes(mKonfiguration::KonfigurationsPfad());
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
     EXPECT_TRUE(erstes.contains("\r\n<Geschwindigkeit> = 20;0;0;;;\r\n"));
     EXPECT_TRUE(erstes.contains("\r\nVerzweigung = Beschleunigung;a;m / s²;1;Skalar;v;>;0;b;0;5;8\r\n"));
     ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
@@ -176,7 +171,7 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     EXPECT_EQ(mA::ModellZeit, 0.0);
     EXPECT_DOUBLE_EQ(wert("Geschwindigkeit"), 20.0);
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
-    EXPECT_EQ(bytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
     EXPECT_TRUE(fehler.isEmpty());
 }
 
@@ -222,7 +217,7 @@ TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
 
     mDefinitionen::AktuellerOrdner = ordner.path();
     ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
-    const QByteArray erstes = bytes(mKonfiguration::KonfigurationsPfad());
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
     const qsizetype zweiteAnsicht = erstes.lastIndexOf("\r\n[Simulation]\r\n");
     const qsizetype pfeile = erstes.indexOf("\r\nVektor = Auto;Geschwindigkeit;1;0,5;0;0;1;255;0;0\r\n"
                                             "Vektor = Auto;Kraft;0,25;2;0;1;0;0;0;255\r\n");
@@ -236,5 +231,5 @@ TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
         << mKonfiguration::FehlerErgebnis().toStdString();
     EXPECT_EQ(mVektorraum::AnzahlVektoren(), 3);
     ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
-    EXPECT_EQ(bytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
 }

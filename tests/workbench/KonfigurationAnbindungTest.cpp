@@ -11,6 +11,7 @@
 #include "scene/mZeichnungsraum.h"
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
+#include "tests/Dateibytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,12 +65,6 @@ protected:
         return tabelle;
     }
 };
-
-QByteArray lesenBytes(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void speicherLeeren()
 {
@@ -170,7 +165,7 @@ TEST_F(KonfigurationAnbindungTest, ÖffnenSpeichernÖffnenSpeichernGibtGleicheDa
 
     mDefinitionen::AktuellerOrdner = ordner.path();
     ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
-    const QByteArray erstes = lesenBytes(mKonfiguration::KonfigurationsPfad());
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
     EXPECT_TRUE(erstes.contains("\r\n|Auto|\r\n' Karosserie"));
 
     ElementRegister r2(fabrik());
@@ -178,8 +173,8 @@ TEST_F(KonfigurationAnbindungTest, ÖffnenSpeichernÖffnenSpeichernGibtGleicheDa
     ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel2), QStringLiteral("0"))
         << mKonfiguration::FehlerErgebnis().toStdString();
     ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel2));
-    EXPECT_EQ(lesenBytes(mKonfiguration::KonfigurationsPfad()), erstes);
-    EXPECT_EQ(lesenBytes(mKonfiguration::KonfigurationsPfad() + ".bak"), erstes);
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad() + ".bak"), erstes);
     EXPECT_TRUE(fehler.isEmpty());
 }
 
@@ -213,7 +208,7 @@ TEST_F(KonfigurationAnbindungTest, HauptfensterÖffnetUndSpeichertGleich)
 
     mDefinitionen::AktuellerOrdner = ordner.path();
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
-    const QByteArray erstes = lesenBytes(mKonfiguration::KonfigurationsPfad());
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
     EXPECT_TRUE(erstes.contains("\r\nModellName = Bremsweg\r\n"));
     EXPECT_TRUE(erstes.contains("\r\n*Bremsweg*\r\n"));
 
@@ -221,7 +216,7 @@ TEST_F(KonfigurationAnbindungTest, HauptfensterÖffnetUndSpeichertGleich)
     EXPECT_EQ(mObjektraum::AnzahlObjekte(), 1);
     EXPECT_EQ(mModellraum::AnzahlModellNamen(), QStringLiteral("1"));
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
-    EXPECT_EQ(lesenBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
     EXPECT_EQ(fenster.windowTitle(), fenster.TitelLeisteBestücken());
     EXPECT_TRUE(fenster.isEnabled());
     EXPECT_TRUE(fehler.isEmpty());
@@ -289,7 +284,7 @@ TEST_F(KonfigurationAnbindungTest, FremdeElementeBehaltenIhreZeilen)
     // A file made for a version that has the clock and the diagram: both are reported, and
     // saving gives back every line they carried.
     const QString pfad = QStringLiteral(KINEMORA_TESTDATEN "/workbench/FremdeElemente.kmr");
-    const QByteArray vorlage = lesenBytes(pfad);
+    const QByteArray vorlage = dateiBytes(pfad);
     ASSERT_FALSE(vorlage.isEmpty());
     const QStringList dateiZeilen = QString::fromUtf8(vorlage).split(QStringLiteral("\r\n"));
     QStringList fremd;
@@ -326,7 +321,7 @@ TEST_F(KonfigurationAnbindungTest, FremdeElementeBehaltenIhreZeilen)
 
     mDefinitionen::AktuellerOrdner = ordner.path();
     ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
-    const QByteArray erstes = lesenBytes(mKonfiguration::KonfigurationsPfad());
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
     EXPECT_EQ(erstes, vorlage);
 
     ElementRegister r2(fabrikEcht);
@@ -334,7 +329,7 @@ TEST_F(KonfigurationAnbindungTest, FremdeElementeBehaltenIhreZeilen)
     const auto [ergebnis2, gemeldet2] = öffnen(r2, ziel2);
     EXPECT_EQ(gemeldet2, fremd);
     ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel2));
-    const QByteArray zweites = lesenBytes(mKonfiguration::KonfigurationsPfad());
+    const QByteArray zweites = dateiBytes(mKonfiguration::KonfigurationsPfad());
     EXPECT_EQ(zweites, erstes);
     for (const QString& z : fremd)
         EXPECT_TRUE(zweites.contains("\r\n" + z.toUtf8() + "\r\n")) << z.toStdString();

@@ -158,7 +158,7 @@ public:
     {
         const TestElement& e = elemente[n - 1];
         return ElementSicht{e.art, e.name, e.kante[0], e.kante[1], e.kante[2], e.kante[3],
-                            e.steuerelement};
+                            e.steuerelement, {}};
     }
     QList<VarianteSicht> varianten(const QString& name) const override
     {

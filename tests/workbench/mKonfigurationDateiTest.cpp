@@ -1,6 +1,7 @@
 #include "tests/workbench/KonfigurationTestZiel.h"
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
+#include "tests/Dateibytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,6 @@ using namespace Applikation::mKonfiguration;
 using KonfigurationsTest::TestZiel;
 
 namespace {
-
-QByteArray lesenBytes(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibenBytes(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // The file text as the save writes it, every line ended by CR LF.
 bool KonfigurationsText(const TestZiel& ziel, QString& text)
@@ -59,7 +47,7 @@ protected:
         if (ergebnis)
             *ergebnis = e;
         EXPECT_TRUE(KonfigurationsDateiSpeichern(ziel));
-        return lesenBytes(pfad());
+        return dateiBytes(pfad());
     }
 
     QTemporaryDir ordner;
@@ -291,7 +279,7 @@ const char* const vollständig =
 
 TEST_F(KonfigurationDatei, GeschriebeneDateiKommtGleichZurück)
 {
-    schreibenBytes(pfad(), vollständig);
+    bytesSchreiben(pfad(), vollständig);
     QString ergebnis;
     const QByteArray erstes = öffnenUndSpeichern(&ergebnis);
     EXPECT_EQ(ergebnis, QStringLiteral("0")) << FehlerErgebnis().toStdString();
@@ -302,7 +290,7 @@ TEST_F(KonfigurationDatei, GeschriebeneDateiKommtGleichZurück)
 
 TEST_F(KonfigurationDatei, ÖffnenRuftDieSchritteDanachInDieserFolge)
 {
-    schreibenBytes(pfad(), "Rand = 1\n(Objekt)\n");
+    bytesSchreiben(pfad(), "Rand = 1\n(Objekt)\n");
     TestZiel ziel;
     EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
     EXPECT_EQ(ziel.ablauf,
@@ -329,7 +317,7 @@ TEST_F(KonfigurationDatei, FortschrittRundetHalbeZurGeradenZahl)
 
 TEST_F(KonfigurationDatei, NichtInterpretierteZeilenMitNummerUndAnzahl)
 {
-    schreibenBytes(pfad(), "'KINEMORA\r\nRand = 1\r\nUnsinn\r\n[Konsole]\r\n#V\r\nFarbe = 3");
+    bytesSchreiben(pfad(), "'KINEMORA\r\nRand = 1\r\nUnsinn\r\n[Konsole]\r\n#V\r\nFarbe = 3");
     TestZiel ziel;
     EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("2"));
     EXPECT_EQ(FehlerErgebnis(), QStringLiteral("(3/6) Unsinn\n(6/6) Farbe = 3\n"));
@@ -339,7 +327,7 @@ TEST_F(KonfigurationDatei, LeereUndFehlendeDatei)
 {
     TestZiel ziel;
     EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("-1"));
-    schreibenBytes(pfad(), "");
+    bytesSchreiben(pfad(), "");
     EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
     EXPECT_EQ(ziel.beschriftungen.last(), QStringLiteral("Kinemora - Test"));
     EXPECT_EQ(FehlerErgebnis(), QString());
@@ -347,7 +335,7 @@ TEST_F(KonfigurationDatei, LeereUndFehlendeDatei)
 
 TEST_F(KonfigurationDatei, KopfUndAbschnitteAlleinÄndernNichts)
 {
-    schreibenBytes(pfad(), "'--------------------\n'KINEMORA\n'--------------------\n\n'ALLGEMEIN\n\n"
+    bytesSchreiben(pfad(), "'--------------------\n'KINEMORA\n'--------------------\n\n'ALLGEMEIN\n\n"
                            "'ELEMENTE STANDARDBEREICH\n\n'ELEMENTE BENUTZERBEREICH\n\n'OBJEKTE\n\n"
                            "'ZEICHNUNGEN\n\n'MODELLE\n\n'TABELLEN\n");
     TestZiel ziel;
@@ -395,26 +383,26 @@ TEST_F(KonfigurationDatei, EingabeDesStandardbereichsOhneBezug)
 
 TEST_F(KonfigurationDatei, SicherungHältDenVorigenStand)
 {
-    schreibenBytes(pfad(), "alt\r\n");
+    bytesSchreiben(pfad(), "alt\r\n");
     TestZiel ziel;
     ASSERT_TRUE(KonfigurationsDateiSpeichern(ziel));
-    const QByteArray erstes = lesenBytes(pfad());
-    EXPECT_EQ(lesenBytes(pfad() + ".bak"), QByteArray("alt\r\n"));
+    const QByteArray erstes = dateiBytes(pfad());
+    EXPECT_EQ(dateiBytes(pfad() + ".bak"), QByteArray("alt\r\n"));
     ziel.allgemein[Allgemein::Rand] = 99.0;
     ASSERT_TRUE(KonfigurationsDateiSpeichern(ziel));
-    EXPECT_EQ(lesenBytes(pfad() + ".bak"), erstes);
-    EXPECT_TRUE(lesenBytes(pfad()).contains("Rand = 99\r\n"));
+    EXPECT_EQ(dateiBytes(pfad() + ".bak"), erstes);
+    EXPECT_TRUE(dateiBytes(pfad()).contains("Rand = 99\r\n"));
     EXPECT_TRUE(ziel.fehler.isEmpty());
 }
 
 TEST_F(KonfigurationDatei, MisslungenesSpeichernLässtDieAlteDatei)
 {
-    schreibenBytes(pfad(), "alt\r\n");
+    bytesSchreiben(pfad(), "alt\r\n");
     TestZiel ziel;
     ziel.elementErzeugen(QStringLiteral("Regler"), 0);
     ziel.fehlendesMember = QStringLiteral("Max");
     EXPECT_FALSE(KonfigurationsDateiSpeichern(ziel));
-    EXPECT_EQ(lesenBytes(pfad()), QByteArray("alt\r\n"));
+    EXPECT_EQ(dateiBytes(pfad()), QByteArray("alt\r\n"));
     EXPECT_EQ(ziel.fehler, QStringList({"Die Datei Test.kmr konnte nicht gespeichert werden."}));
     EXPECT_EQ(ziel.beschriftungen.last(), QStringLiteral("Kinemora - Test"));
 }
@@ -434,7 +422,7 @@ TEST_F(KonfigurationDatei, EintragOhneSteuerelementBehältArtUndKasten)
 
 TEST_F(KonfigurationDatei, NichtBeschreibbaresZielLässtDieAlteDatei)
 {
-    schreibenBytes(pfad(), "alt\r\n");
+    bytesSchreiben(pfad(), "alt\r\n");
     // The file's name is taken by a folder: nothing can be written there.
     mDefinitionen::AktuelleDatei = QStringLiteral("Ordner.kmr");
     ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Ordner.kmr/inhalt")));
@@ -450,7 +438,7 @@ TEST_F(KonfigurationDatei, NichtBeschreibbaresZielLässtDieAlteDatei)
     const bool beschreibbar = probe.open(QIODevice::WriteOnly);
     if (!beschreibbar) {
         EXPECT_FALSE(KonfigurationsDateiSpeichern(ziel));
-        EXPECT_EQ(lesenBytes(pfad()), QByteArray("alt\r\n"));
+        EXPECT_EQ(dateiBytes(pfad()), QByteArray("alt\r\n"));
     }
     QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                              QFileDevice::ExeOwner);
@@ -491,7 +479,7 @@ TEST_F(KonfigurationDatei, SchrittweitenUndWahrheitswerteÜberstehenDenKreislauf
 
 TEST_F(KonfigurationDatei, AlteDateiInWindows1252)
 {
-    schreibenBytes(pfad(), QByteArray("Schriftart = Gr\xF6\xDF" "e\r\n(Objekt)\r\nName = \x80uro\r\n"));
+    bytesSchreiben(pfad(), QByteArray("Schriftart = Gr\xF6\xDF" "e\r\n(Objekt)\r\nName = \x80uro\r\n"));
     TestZiel ziel;
     EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
     EXPECT_EQ(ziel.allgemein[Allgemein::Schriftart], QVariant(QStringLiteral("Größe")));
@@ -505,7 +493,7 @@ TEST_F(KonfigurationDatei, UnsinnigeUndLangeDateienWerdenGelesen)
                        "(Objekt)\r\nFarbe = 1E300;-1E300;x\r\n<v> = 1E999;0;0;;;\r\n";
     for (int i = 0; i < 100000; ++i)
         bytes += "Zeile ohne Sinn\r\n";
-    schreibenBytes(pfad(), bytes);
+    bytesSchreiben(pfad(), bytes);
     TestZiel ziel;
     EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("100004"));
     EXPECT_TRUE(FehlerErgebnis().startsWith(QStringLiteral("(7/100013) (\n(8/100013) *\n")));
@@ -528,7 +516,7 @@ TEST_F(KonfigurationDatei, BeispielkonfigurationWirdVollständigGelesen)
     // Saved elsewhere and read again it gives the same file.
     mDefinitionen::AktuellerOrdner = ordner.path();
     ASSERT_TRUE(KonfigurationsDateiSpeichern(ziel));
-    const QByteArray erstes = lesenBytes(pfad());
+    const QByteArray erstes = dateiBytes(pfad());
     QString ergebnis;
     EXPECT_EQ(öffnenUndSpeichern(&ergebnis), erstes);
     EXPECT_EQ(ergebnis, QStringLiteral("0"));
