@@ -13,6 +13,16 @@
 
 namespace Applikation {
 
+// Empties the scene registries and the model and table stores; the settings stay.
+inline void räumeLeeren()
+{
+    mObjektraum::zurücksetzen();
+    mVektorraum::zurücksetzen();
+    mZeichnungsraum::zurücksetzen();
+    mModellraum::zurücksetzen();
+    mTabellenRaum::zurücksetzen();
+}
+
 class LeereRäume : public ::testing::Test {
 protected:
     void SetUp() override { leeren(); }
@@ -20,11 +30,7 @@ protected:
 
     static void leeren()
     {
-        mObjektraum::zurücksetzen();
-        mVektorraum::zurücksetzen();
-        mZeichnungsraum::zurücksetzen();
-        mModellraum::zurücksetzen();
-        mTabellenRaum::zurücksetzen();
+        räumeLeeren();
         mDefinitionen::zurücksetzen();
     }
 

@@ -13,6 +13,7 @@
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
+#include "tests/LeereRaeume.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,15 +27,6 @@ namespace {
 
 double uhr = 0.0;
 
-void alleRäumeLeeren()
-{
-    mObjektraum::zurücksetzen();
-    mModellraum::zurücksetzen();
-    mTabellenRaum::zurücksetzen();
-    mVektorraum::zurücksetzen();
-    mZeichnungsraum::zurücksetzen();
-}
-
 class Beispiel : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,13 +36,13 @@ protected:
         mDefinitionen::zurücksetzen();
         mKonfiguration::zurücksetzen();
         mA::zurücksetzen();
-        alleRäumeLeeren();
+        räumeLeeren();
     }
     void TearDown() override
     {
         mA::Hauptfenster = {};
         mA::zurücksetzen();
-        alleRäumeLeeren();
+        räumeLeeren();
         mDefinitionen::zurücksetzen();
     }
 
@@ -182,7 +174,7 @@ TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
     haken.allesZurücksetzen = [&r] {
         r.VariantenLöschen();
         r.ElementeEntfernen();
-        alleRäumeLeeren();
+        räumeLeeren();
     };
     KonfigurationAnbindung ziel(r, haken);
     mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_TESTDATEN "/workbench");

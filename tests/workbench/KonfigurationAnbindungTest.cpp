@@ -12,6 +12,7 @@
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
+#include "tests/LeereRaeume.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,15 +67,6 @@ protected:
     }
 };
 
-void speicherLeeren()
-{
-    mObjektraum::zurücksetzen();
-    mModellraum::zurücksetzen();
-    mTabellenRaum::zurücksetzen();
-    mVektorraum::zurücksetzen();
-    mZeichnungsraum::zurücksetzen();
-}
-
 class KonfigurationAnbindungTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -82,11 +74,11 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         mDefinitionen::zurücksetzen();
         mKonfiguration::zurücksetzen();
-        speicherLeeren();
+        räumeLeeren();
     }
     void TearDown() override
     {
-        speicherLeeren();
+        räumeLeeren();
         mDefinitionen::zurücksetzen();
     }
 
@@ -96,7 +88,7 @@ protected:
         h.allesZurücksetzen = [&r, this] {
             r.VariantenLöschen();
             r.ElementeEntfernen();
-            speicherLeeren();
+            räumeLeeren();
         };
         h.farbschemaSetzen = [](short n) { mDefinitionen::Farbschema = n; };
         h.fehlerZeigen = [this](const QString& t) { fehler.append(t); };
