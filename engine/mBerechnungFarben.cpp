@@ -1,9 +1,7 @@
 #include "engine/mBerechnung.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <string>
 
 #include "platform/Zahlen.h"
 #include "workbench/mDefinitionen.h"
@@ -87,41 +85,13 @@ bool gleichKlein(const QString& text, const char16_t* wort)
     return i == text.size();
 }
 
-// The number at the start of a text that begins with a digit: digits, optionally "." and
-// decimal digits and an exponent; blanks inside are skipped, reading stops at anything else.
-// ok is false when the number is out of the 32-bit range.
+// The number at the start of a text that begins with a digit, rounded half to even; ok is
+// false when it is out of the 32-bit range.
 int führendeZahl(const QString& text, bool& ok)
 {
-    std::string ziffern;
-    bool punkt = false, exponent = false;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char(' '))
-            continue;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            ziffern += static_cast<char>(c.unicode());
-        } else if (c == QLatin1Char('.') && !punkt && !exponent) {
-            ziffern += '.';
-            punkt = true;
-        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && !exponent) {
-            qsizetype j = i + 1;
-            std::string rest = "e";
-            if (j < n && (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-')))
-                rest += static_cast<char>(text.at(j++).unicode());
-            if (j < n && text.at(j) >= QLatin1Char('0') && text.at(j) <= QLatin1Char('9')) {
-                ziffern += rest;
-                exponent = true;
-                i = j - 1;
-            } else {
-                break;
-            }
-        } else {
-            break;
-        }
-    }
-    const double wert = Plattform::rundeGerade(std::strtod(ziffern.c_str(), nullptr));
-    ok = std::isfinite(wert) && wert <= std::numeric_limits<int>::max();
+    bool überlauf = false;
+    const double wert = Plattform::rundeGerade(Plattform::Val(text, &überlauf));
+    ok = !überlauf && wert <= std::numeric_limits<int>::max();
     return ok ? static_cast<int>(wert) : 0;
 }
 

@@ -70,8 +70,10 @@ double CDbl(const QString& text, bool* ok)
     return wert;
 }
 
-double Val(const QString& text)
+double Val(const QString& text, bool* überlauf)
 {
+    if (überlauf)
+        *überlauf = false;
     std::string ziffern;
     int i = 0;
     const int n = text.size();
@@ -130,7 +132,11 @@ double Val(const QString& text)
     if (!ziffer)
         return 0.0;
     const double wert = std::strtod(ziffern.c_str(), nullptr);
-    return std::isfinite(wert) ? wert : 0.0;
+    if (std::isfinite(wert))
+        return wert;
+    if (überlauf)
+        *überlauf = true;
+    return 0.0;
 }
 
 double rundeGerade(double wert)

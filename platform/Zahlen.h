@@ -21,7 +21,8 @@ double CDbl(const QString& text, bool* ok = nullptr);
 
 // The leading number of a text with a point as decimal separator, blanks ignored, 0 when the
 // text does not start with a number; "&H" and "&O" prefixes read hexadecimal and octal.
-double Val(const QString& text);
+// A number too large for a double gives 0 and sets überlauf (when given).
+double Val(const QString& text, bool* überlauf = nullptr);
 
 // Rounding half to even, as the whole program rounds.
 double rundeGerade(double wert);

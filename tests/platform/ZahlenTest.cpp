@@ -48,6 +48,11 @@ TEST(Zahlen, Val)
     };
     for (const auto& f : fälle)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(f.text)), f.wert) << f.text;
+    bool überlauf = true;
+    EXPECT_DOUBLE_EQ(Val("12", &überlauf), 12.0);
+    EXPECT_FALSE(überlauf);
+    EXPECT_DOUBLE_EQ(Val("1e999", &überlauf), 0.0);
+    EXPECT_TRUE(überlauf);
 }
 
 TEST(Zahlen, RundetHalbZurGeradenZahl)
