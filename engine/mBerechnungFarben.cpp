@@ -1,6 +1,5 @@
 #include "engine/mBerechnung.h"
 
-#include <cmath>
 #include <limits>
 
 #include "platform/Zahlen.h"
