@@ -70,20 +70,25 @@ bool bezugAuflösen(Bezug& bezug)
     return true;
 }
 
-QColor farbe(const QString& farbText)
+namespace {
+
+// RGB value (red + 256 green + 65536 blue) -> colour.
+QColor alsFarbe(long wert)
 {
-    const long wert = dienste.FarbeAusText ? dienste.FarbeAusText(farbText) : 16777215;
     return QColor(static_cast<int>(wert & 0xFF), static_cast<int>((wert >> 8) & 0xFF),
                   static_cast<int>((wert >> 16) & 0xFF));
 }
 
+} // namespace
+
+QColor farbe(const QString& farbText)
+{
+    return alsFarbe(dienste.FarbeAusText ? dienste.FarbeAusText(farbText) : 16777215);
+}
+
 QColor farbe(const QString& farbText, FarbQuelle quelle)
 {
-    if (!quelle)
-        return farbe(farbText);
-    const long wert = quelle(farbText);
-    return QColor(static_cast<int>(wert & 0xFF), static_cast<int>((wert >> 8) & 0xFF),
-                  static_cast<int>((wert >> 16) & 0xFF));
+    return quelle ? alsFarbe(quelle(farbText)) : farbe(farbText);
 }
 
 } // namespace Applikation::Elementdienste
