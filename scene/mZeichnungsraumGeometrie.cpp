@@ -1,18 +1,63 @@
 // Scene geometry: bodies, faces and points rebuilt from the drawings.
 #include "scene/mZeichnungsraum.h"
+#include "scene/mZeichnungsraumIntern.h"
 
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
+#include "workbench/mAblaufsteuerung.h"
+
+#include <QSet>
 
 namespace Applikation::mZeichnungsraum {
 
 namespace {
 
-void körperAnfügen(int besitzer)
+constexpr int Grenze = mObjektraum::MaxAnzahl; // the 16-bit counts of bodies, faces and points
+constexpr int MeldungsZeilen = 20;             // lines of one report; the rest are counted
+
+// Texts reported since the registry was last emptied, and those the next report shows.
+QSet<QString> gemeldet;
+QStringList offen;
+// Set when a list was full; the rest of the rebuild appends nothing more to it.
+bool flächenVoll = false;
+
+QString grenzText(const char* was)
 {
+    return QStringLiteral("Die Zeichnungen ergeben mehr als ") + QString::number(Grenze)
+           + QLatin1Char(' ') + QString::fromUtf8(was)
+           + QStringLiteral("; der Rest der Szene wird nicht gezeichnet.");
+}
+
+bool körperAnfügen(int besitzer)
+{
+    if (AnzahlKörper() >= Grenze) {
+        intern::fehlerVermerken(QStringLiteral("Die Szene hat mehr als ") + QString::number(Grenze)
+                                + QStringLiteral(" Objekte und Vektoren; die übrigen werden nicht gezeichnet."));
+        return false;
+    }
     Körper k;
     k.Besitzer = besitzer;
     KörperListe.push_back(k);
+    return true;
+}
+
+// Shows what this rebuild found that was not reported before, in one message.
+void fehlerMelden()
+{
+    if (offen.isEmpty())
+        return;
+    QString text;
+    const auto n = static_cast<int>(offen.size());
+    for (int i = 0; i < n && i < MeldungsZeilen; ++i)
+        text += offen[i] + QLatin1Char('\n');
+    if (n > MeldungsZeilen) {
+        const int rest = n - MeldungsZeilen;
+        text += QStringLiteral("(") + QString::number(rest) + QStringLiteral(" weitere Meldung")
+                + (rest == 1 ? QString() : QStringLiteral("en")) + QStringLiteral(")\n");
+    }
+    offen.clear();
+    if (mAblaufsteuerung::Hauptfenster.FehlerAnzeigen)
+        mAblaufsteuerung::Hauptfenster.FehlerAnzeigen(text);
 }
 
 double& achse(Raumvektor& v, int a)
@@ -63,15 +108,21 @@ void ZeichnungenAktualisieren()
     KörperListe.assign(1, Körper{});
     Flächen.assign(1, Fläche{});
     Punkte.assign(1, Raumvektor{});
+    flächenVoll = false;
 
     const int m = mObjektraum::AnzahlObjekte();
-    for (int k = 1; k <= m; ++k) {
-        körperAnfügen(k);
-        ZeichnungAufbauen(mObjektraum::Objekt(k)->ZeichnungsName);
+    bool voll = false;
+    for (int k = 1; k <= m && !voll; ++k) {
+        voll = !körperAnfügen(k);
+        if (!voll)
+            ZeichnungAufbauen(mObjektraum::Objekt(k)->ZeichnungsName);
     }
     const int v = mVektorraum::AnzahlVektoren();
     for (int j = 1; j <= v; ++j) {
-        körperAnfügen(-j);
+        // An arrow without a body keeps the number 0: it is not drawn.
+        mVektorraum::Vektor(j)->KörperNummer = 0;
+        if (voll || (voll = !körperAnfügen(-j)))
+            continue;
         mVektorraum::Vektor(j)->KörperNummer = static_cast<short>(AnzahlKörper());
         ZeichnungAufbauen(QStringLiteral("Vektor"));
     }
@@ -82,25 +133,39 @@ void ZeichnungenAktualisieren()
 
     FlächenMittelpunkte();
     KörperAbmessungen();
+    fehlerMelden();
 }
 
 void ZeichnungAufbauen(const QString& Name)
 {
-    if (!ZeichnungsZeileAuswerten)
-        return;
-    // By index: the evaluation may append to the registry's neighbours but not reorder it.
-    for (std::size_t i = 0; i < Zeichnungen.size(); ++i)
-        if (Zeichnungen[i].ZeichnungsName == Name)
-            ZeichnungsZeileAuswerten(Zeichnungen[i].Befehl, Zeichnungen[i].Wert);
+    for (ZeichnungsZeile& z : Zeichnungen) {
+        if (z.ZeichnungsName != Name)
+            continue;
+        // A line that cannot be read appends nothing; its text stays as the user wrote it.
+        const QString fehler = ZeichnungsZeileAuswerten(z.Befehl, z.Wert);
+        if (!fehler.isEmpty())
+            intern::fehlerVermerken(QStringLiteral("Die Zeile '") + z.Befehl + QStringLiteral(" = ")
+                                    + z.Wert + QStringLiteral("' der Zeichnung '") + Name
+                                    + QStringLiteral("' wird nicht gezeichnet: ") + fehler
+                                    + QLatin1Char('.'));
+    }
 }
 
-void FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodus, int Anzahl,
+bool FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodus, int Anzahl,
                       int Erster, std::span<const Raumvektor> Quelle)
 {
     const int körper = AnzahlKörper();
     if (körper < 1 || Anzahl < 0 || Erster < 1
         || static_cast<qsizetype>(Erster - 1) + Anzahl > static_cast<qsizetype>(Quelle.size()))
-        return;
+        return false;
+    if (flächenVoll)
+        return false;
+    const bool zuVieleFlächen = AnzahlFlächen() >= Grenze;
+    if (zuVieleFlächen || AnzahlPunkte() > Grenze - Anzahl) {
+        flächenVoll = true;
+        intern::fehlerVermerken(grenzText(zuVieleFlächen ? "Flächen" : "Punkte"));
+        return false;
+    }
 
     Flächen.push_back(Fläche{});
     const int nummer = AnzahlFlächen();
@@ -123,6 +188,7 @@ void FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodu
     f.FarbeGrün = Grün;
     f.FarbeBlau = Blau;
     f.Zeichenmodus = Zeichenmodus;
+    return true;
 }
 
 void FlächenMittelpunkte()
@@ -168,6 +234,23 @@ void KörperAbmessungen()
             achse(k.Abmessung, a) = achse(k.Maximum, a) - achse(k.Minimum, a);
         }
     }
+}
+
+void intern::fehlerVermerken(const QString& text)
+{
+    if (gemeldet.contains(text))
+        return;
+    gemeldet.insert(text);
+    Zeichnungsfehler.append(text);
+    offen.append(text);
+}
+
+void intern::fehlerVergessen()
+{
+    gemeldet.clear();
+    offen.clear();
+    Zeichnungsfehler.clear();
+    flächenVoll = false;
 }
 
 } // namespace Applikation::mZeichnungsraum
