@@ -6,6 +6,7 @@
 #include "scene/mVektorraum.h"
 #include "workbench/mAblaufsteuerung.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace Applikation::mZeichnungsraum {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int Grenze = mObjektraum::MaxAnzahl; // the 16-bit counts of bodies, faces and points
 constexpr int MeldungsZeilen = 20;             // lines of one report; the rest are counted
+constexpr int WertZeichen = 60;                // characters of a value a report shows
 
 // Texts reported since the registry was last emptied, and those the next report shows.
 QSet<QString> gemeldet;
@@ -46,18 +48,29 @@ void fehlerMelden()
 {
     if (offen.isEmpty())
         return;
-    QString text;
-    const auto n = static_cast<int>(offen.size());
-    for (int i = 0; i < n && i < MeldungsZeilen; ++i)
-        text += offen[i] + QLatin1Char('\n');
-    if (n > MeldungsZeilen) {
-        const int rest = n - MeldungsZeilen;
-        text += QStringLiteral("(") + QString::number(rest) + QStringLiteral(" weitere Meldung")
-                + (rest == 1 ? QString() : QStringLiteral("en")) + QStringLiteral(")\n");
-    }
+    QStringList zeilen = offen.mid(0, MeldungsZeilen);
+    const auto rest = offen.size() - zeilen.size();
+    if (rest > 0)
+        zeilen.append(QStringLiteral("(") + QString::number(rest) + QStringLiteral(" weitere Meldung")
+                      + (rest == 1 ? QString() : QStringLiteral("en")) + QLatin1Char(')'));
+    const QString text = zeilen.join(QLatin1Char('\n'));
     offen.clear();
     if (mAblaufsteuerung::Hauptfenster.FehlerAnzeigen)
         mAblaufsteuerung::Hauptfenster.FehlerAnzeigen(text);
+}
+
+// Evaluates one registry line into the current body. A line that cannot be read appends
+// nothing and is reported; its text stays as the user wrote it.
+void zeileAufbauen(ZeichnungsZeile& z)
+{
+    const QString fehler = ZeichnungsZeileAuswerten(z.Befehl, z.Wert);
+    if (fehler.isEmpty())
+        return;
+    // A long value is shown by its beginning; the reason names the fault.
+    const QString wert = z.Wert.size() > WertZeichen ? z.Wert.left(WertZeichen) + QStringLiteral("...") : z.Wert;
+    intern::fehlerVermerken(QStringLiteral("Die Zeile '") + z.Befehl + QStringLiteral(" = ") + wert
+                            + QStringLiteral("' der Zeichnung '") + z.ZeichnungsName
+                            + QStringLiteral("' wird nicht gezeichnet: ") + fehler + QLatin1Char('.'));
 }
 
 double& achse(Raumvektor& v, int a)
@@ -110,21 +123,34 @@ void ZeichnungenAktualisieren()
     Punkte.assign(1, Raumvektor{});
     flächenVoll = false;
 
+    // The lines of each drawing, found once for all bodies that use it.
+    QHash<QString, std::vector<std::size_t>> zeilen;
+    for (std::size_t i = 0; i < Zeichnungen.size(); ++i)
+        zeilen[Zeichnungen[i].ZeichnungsName].push_back(i);
+    auto aufbauen = [&zeilen](const QString& name) {
+        const auto it = zeilen.constFind(name);
+        if (it != zeilen.constEnd())
+            for (std::size_t i : *it)
+                zeileAufbauen(Zeichnungen[i]);
+    };
+
     const int m = mObjektraum::AnzahlObjekte();
     bool voll = false;
     for (int k = 1; k <= m && !voll; ++k) {
         voll = !körperAnfügen(k);
         if (!voll)
-            ZeichnungAufbauen(mObjektraum::Objekt(k)->ZeichnungsName);
+            aufbauen(mObjektraum::Objekt(k)->ZeichnungsName);
     }
     const int v = mVektorraum::AnzahlVektoren();
     for (int j = 1; j <= v; ++j) {
         // An arrow without a body keeps the number 0: it is not drawn.
         mVektorraum::Vektor(j)->KörperNummer = 0;
-        if (voll || (voll = !körperAnfügen(-j)))
+        if (!voll)
+            voll = !körperAnfügen(-j);
+        if (voll)
             continue;
         mVektorraum::Vektor(j)->KörperNummer = static_cast<short>(AnzahlKörper());
-        ZeichnungAufbauen(QStringLiteral("Vektor"));
+        aufbauen(QStringLiteral("Vektor"));
     }
     for (KameraDaten& kamera : mObjektraum::Kameras)
         for (int k = 1; k <= m; ++k)
@@ -138,17 +164,9 @@ void ZeichnungenAktualisieren()
 
 void ZeichnungAufbauen(const QString& Name)
 {
-    for (ZeichnungsZeile& z : Zeichnungen) {
-        if (z.ZeichnungsName != Name)
-            continue;
-        // A line that cannot be read appends nothing; its text stays as the user wrote it.
-        const QString fehler = ZeichnungsZeileAuswerten(z.Befehl, z.Wert);
-        if (!fehler.isEmpty())
-            intern::fehlerVermerken(QStringLiteral("Die Zeile '") + z.Befehl + QStringLiteral(" = ")
-                                    + z.Wert + QStringLiteral("' der Zeichnung '") + Name
-                                    + QStringLiteral("' wird nicht gezeichnet: ") + fehler
-                                    + QLatin1Char('.'));
-    }
+    for (ZeichnungsZeile& z : Zeichnungen)
+        if (z.ZeichnungsName == Name)
+            zeileAufbauen(z);
 }
 
 bool FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodus, int Anzahl,

@@ -272,7 +272,7 @@ TEST_F(ZeichnungsZeile, FehlerhafteZeilen)
                                            + QStringLiteral("' der Zeichnung 'T' wird nicht gezeichnet: ")
                                            + QString::fromUtf8(f.grund) + QLatin1Char('.'));
         ASSERT_EQ(gezeigt.size(), 1);
-        EXPECT_EQ(gezeigt[0], Zeichnungsfehler[0] + QLatin1Char('\n'));
+        EXPECT_EQ(gezeigt[0], Zeichnungsfehler[0]);
         EXPECT_EQ(Zeichnungen[0].Befehl, QString::fromUtf8(f.befehl));
         EXPECT_EQ(Zeichnungen[0].Wert, wert);
     }
@@ -307,6 +307,7 @@ TEST_F(ZeichnungsZeile, GrenzenDerListen)
     EXPECT_TRUE(Zeichnungsfehler[1].endsWith(QStringLiteral("mehr als 32767 Punkte.")));
     ZeichnungenAktualisieren();
     EXPECT_EQ(gezeigt.size(), 1);
+    EXPECT_LT(gezeigt[0].size(), 400);
 
     // 5,000 lines: the points run out first; what fits is built.
     leeren();
@@ -316,6 +317,18 @@ TEST_F(ZeichnungsZeile, GrenzenDerListen)
     EXPECT_EQ(AnzahlPunkte(), 32764); // 1365 boxes and the first face of the next
     EXPECT_EQ(AnzahlFlächen(), 32764 / 4);
     EXPECT_EQ(Zeichnungsfehler.size(), 1);
+
+    // 5,000 lines that cannot be read: one message, its length bounded.
+    leeren();
+    gezeigt.clear();
+    for (int i = 0; i < 5000; ++i)
+        zeile(QStringLiteral("Quader"), QStringLiteral("0;0;x;") + QString::number(i));
+    bauen();
+    EXPECT_EQ(AnzahlFlächen(), 0);
+    EXPECT_EQ(Zeichnungsfehler.size(), 5000);
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_EQ(gezeigt[0].count(QLatin1Char('\n')), 20);
+    EXPECT_TRUE(gezeigt[0].endsWith(QStringLiteral("\n(4980 weitere Meldungen)")));
 
     // Faces without points run out at the face limit.
     leeren();
