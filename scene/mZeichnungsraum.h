@@ -74,8 +74,8 @@ void ZeichnungenAktualisieren();
 void ZeichnungAufbauen(const QString& Name);
 // Appends one face to the current (last) body from the points Erster … Erster + Anzahl − 1 of
 // Punkte (numbered from 1). Without a body, or with points outside the list, nothing happens.
-// False when nothing was appended; also when the face or point list is full (32767 entries),
-// which the rebuild reports.
+// False when nothing was appended: also once the face or point list has run full (32767
+// entries) in this rebuild, which the rebuild reports.
 bool FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodus, int Anzahl,
                       int Erster, std::span<const Raumvektor> Punkte);
 void FlächenMittelpunkte();
