@@ -2,4 +2,5 @@ kinemora_kerntest(tests_scene
   scene/mObjektraumTest.cpp
   scene/mVektorraumTest.cpp
   scene/mZeichnungsraumTest.cpp
+  scene/ZeichnungsZeileTest.cpp
 )
