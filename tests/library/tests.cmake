@@ -1,7 +1,11 @@
 kinemora_test(tests_library
   library/engine/mBerechnungTest.cpp
+  library/engine/mBerechnungDateienTest.cpp
   library/engine/cGroesseTest.cpp
+  library/engine/cBerechnungTest.cpp
   library/engine/cBerechnungLesenTest.cpp
+  library/engine/cBerechnungAbfragenTest.cpp
+  library/engine/cBerechnungEigenschaftenTest.cpp
   library/modeleditor/HintergrundLogoTest.cpp
 )
 target_link_libraries(tests_library PRIVATE quindel_core)
