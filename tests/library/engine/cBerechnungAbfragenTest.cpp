@@ -2,12 +2,15 @@
 // required quantities.
 #include "Modellordner.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace Quindel {
 // Sets the working copy that the model writer would leave.
 struct cBerechnungZugang {
     static void arbeitsDatei(cBerechnung& b, const QString& pfad) { b.ArbeitsDatei_ = pfad; }
+    static QString arbeitsDateiAnlegen(const cBerechnung& b) { return b.ArbeitsDateiAnlegen(); }
 };
 } // namespace Quindel
 
@@ -138,6 +141,15 @@ TEST_F(QuindelAbfragen, ArbeitskopieWirdGelesenUndVerworfen)
     EXPECT_TRUE(QFile::exists(pfad() + "/kopie.tmp"));
     b.setHauptModellName("A");
     EXPECT_EQ(b.AnzahlGrößen(), 6);
+
+    // A new working copy: an empty file of its own in the temporary folder.
+    const QString neu = Quindel::cBerechnungZugang::arbeitsDateiAnlegen(b);
+    const QString zweite = Quindel::cBerechnungZugang::arbeitsDateiAnlegen(b);
+    EXPECT_TRUE(neu.startsWith(QDir::tempPath() + "/~mod"));
+    EXPECT_NE(neu, zweite);
+    EXPECT_EQ(QFileInfo(neu).size(), 0);
+    QFile::remove(neu);
+    QFile::remove(zweite);
 }
 
 TEST_F(QuindelAbfragen, ArtUndTeilmodellAendernNurMitGueltigenWerten)

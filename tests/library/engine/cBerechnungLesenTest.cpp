@@ -205,6 +205,17 @@ TEST_F(QuindelLesen, ElementeVerknuepfen)
                            "Parameter m kann nicht Ziel einer Zuordnung sein."}));
 }
 
+TEST_F(QuindelLesen, RateGehtVorGroesseAlsZiel)
+{
+    auto e = laden({"[A]", "Zustand Weg ; s ; m ; 1 ; Skalar ; 0", "Zwischengröße Tempo ; v ; Formel ; 1 ; ; ; m ; 1 ; Skalar",
+                    "Änderung Rate ; v ; s ; 1", "Zuordnung s ; v", "Einbinden B", "[B]", "Änderung Andere ; w ; s ; 1"});
+    EXPECT_EQ(e->b.ZuordnungsZielartN(1), 2);
+    EXPECT_EQ(e->b.ZuordnungsZielgrößeN(1), 1);
+    // The rate of B finds no state in B.
+    ASSERT_EQ(e->b.AnzahlÄnderungen(), 2);
+    EXPECT_TRUE(e->b.änderungNr(2)->Gelöscht);
+}
+
 TEST_F(QuindelLesen, NichtEindeutigeNamen)
 {
     auto e = laden({"[A]", "Zustand Weg ; s ; m ; 1 ; Skalar ; 0", "Zustand Weg ; s2 ; m ; 1 ; Skalar ; 0",
