@@ -3,6 +3,8 @@
 // fields, each without its outer blanks (tabs stay). Where a line carries its keyword in front,
 // the first field also ends at the first blank. The twenty texts are kept between lines, so
 // splitting a line allocates only for the fields themselves.
+#include "platform/Texte.h"
+
 #include <QString>
 
 namespace Applikation {
@@ -29,7 +31,7 @@ public:
                 anzahl_ = 0;
                 return false;
             }
-            felder_[anzahl_++] = ohneRandBlanks(QStringView(zeile).mid(anfang, i - anfang));
+            felder_[anzahl_++] = Plattform::ohneRandBlanks(zeile.mid(anfang, i - anfang));
             anfang = i + 1;
         }
         return true;
@@ -42,18 +44,6 @@ public:
     {
         static const QString leer;
         return nummer >= 1 && nummer <= anzahl_ ? felder_[nummer - 1] : leer;
-    }
-
-    // Blanks only, not tabs.
-    static QString ohneRandBlanks(QStringView text)
-    {
-        qsizetype anfang = 0;
-        qsizetype ende = text.size();
-        while (anfang < ende && text[anfang] == QLatin1Char(' '))
-            ++anfang;
-        while (ende > anfang && text[ende - 1] == QLatin1Char(' '))
-            --ende;
-        return text.mid(anfang, ende - anfang).toString();
     }
 
 private:

@@ -106,7 +106,7 @@ struct cBerechnung::Modelltext {
             if (!z.startsWith(QLatin1Char('[')))
                 continue;
             abschließen(i);
-            const QString t = Applikation::Modellfelder::ohneRandBlanks(z);
+            const QString t = Plattform::ohneRandBlanks(z);
             if (t.size() >= 2 && t.endsWith(QLatin1Char(']'))) {
                 kapitel = t.mid(1, t.size() - 2);
                 anfang = i + 1;
@@ -266,7 +266,7 @@ void cBerechnung::ModellZeileAuswerten(const QString& L, short n, const QString&
 
     static const QString einbinden = QStringLiteral("Einbinden ");
     if (L.startsWith(einbinden)) {
-        const QString ziel = Applikation::Modellfelder::ohneRandBlanks(QStringView(L).mid(einbinden.size()));
+        const QString ziel = Plattform::ohneRandBlanks(L.mid(einbinden.size()));
         const QString paar = schlüssel(M, ziel);
         if (ModellPaarIndex_.contains(paar)) {
             FehlerEintragen(QStringLiteral("Teilmodell"), M,
