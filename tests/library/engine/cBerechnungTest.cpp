@@ -126,3 +126,16 @@ TEST(QuindelEngineFehler, ZaehlerBleibenIn16Bit)
     EXPECT_EQ(texte.size(), 32768);
     EXPECT_EQ(texte.last(), "Fehlerliste ist voll: es werden höchstens 32767 Fehler aufgezeichnet.");
 }
+
+TEST_F(QuindelEngineDatei, NeuEinlesenLeertFehlerUndEndet)
+{
+    // The rate without a state leaves a correction pending on every pass: the passes end all
+    // the same, and each starts with an empty error list.
+    auto e = laden({"[A]", "Änderung R ; r ; fehlt ; 1", "Unsinn"});
+    e->b.setHauptModellName("A");
+    EXPECT_EQ(e->b.FehlerWiederholungen(1), 1);
+    e->b.ModellNeuEinlesen();
+    EXPECT_EQ(e->b.AnzahlFehler(), 1);
+    EXPECT_EQ(e->b.FehlerWiederholungen(1), 0);
+    EXPECT_EQ(e->b.AnzahlÄnderungen(), 1);
+}
