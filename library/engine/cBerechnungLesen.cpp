@@ -122,7 +122,8 @@ struct cBerechnung::Modelltext {
 
 void cBerechnung::ModellDateiEinlesen()
 {
-    if (ModellDatei_.isEmpty() || HauptModellName_.isEmpty())
+    // A load started from an error event of this load would pull the lists away from under it.
+    if (ModellDatei_.isEmpty() || HauptModellName_.isEmpty() || Modelltext_)
         return;
     KorrekturNötig_ = 0;
     DoppelterLink_ = 0;
@@ -148,16 +149,19 @@ void cBerechnung::ModellDateiEinlesen()
         ÄnderungenAuflösen();
         ZuordnungenAuflösen();
         EindeutigkeitPrüfen();
-        if (DoppelterLink_ != 0) {
-            ModellVerknüpfungEntfernen(QString());
-            KorrekturNötig_ = -1;
-        }
     } catch (const Ladefehler&) {
+        Modelltext_ = nullptr;
         FehlerEintragen(QStringLiteral("Datei"), ModellDatei_, QStringLiteral("konnte nicht verarbeitet werden"), 0,
                         0);
+        return;
     }
     Modelltext_ = nullptr;
     NamenIndexGültig_ = false;
+    // Removing the second links writes the model and reads it again: the load is over by now.
+    if (DoppelterLink_ != 0) {
+        ModellVerknüpfungEntfernen(QString());
+        KorrekturNötig_ = -1;
+    }
 }
 
 void cBerechnung::TeilModellAnhängen(const QString& name)

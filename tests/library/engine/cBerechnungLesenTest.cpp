@@ -308,3 +308,20 @@ TEST_F(QuindelLesen, ZaehlerWachsenNichtUeber16Bit)
     e = laden(lang);
     EXPECT_EQ(texte(e->ereignisse), QStringList({syntaxfehler("A", 32767)}));
 }
+
+TEST_F(QuindelLesen, LadenAusDemFehlerereignisWirdUebergangen)
+{
+    dateiSchreiben("m.mod", {"[A]", "Unsinn", "Zustand Weg ; s ; m ; 1 ; Skalar ; 0", "Zustand Weg ; s ; m ; 1 ; Skalar ; 0"});
+    Quindel::cBerechnung b;
+    int ereignisse = 0;
+    b.FehlerEreignis.verbinden([&](short&, QString&) {
+        ++ereignisse;
+        b.setHauptModellName("A");
+    });
+    b.setPfad(pfad());
+    b.setModellDatei("m.mod");
+    b.setHauptModellName("A");
+    EXPECT_EQ(b.AnzahlGrößen(), 2);
+    EXPECT_EQ(b.AnzahlFehler(), 3);
+    EXPECT_EQ(ereignisse, 3);
+}
