@@ -76,6 +76,9 @@ public:
     // Records 1 .. Anzahl("Element") (0-based here).
     std::vector<ElementEintrag>& Einträge() { return einträge; }
     const std::vector<ElementEintrag>& Einträge() const { return einträge; }
+    // The record ElementErzeugen made last (a standard-area record is not the last record when
+    // user-area records exist); nullptr when there is none.
+    ElementEintrag* NeuesterEintrag();
     // The record of an element name (exact); nullptr when there is none.
     ElementEintrag* Eintrag(const QString& name);
     Element* ElementNachName(const QString& name);
@@ -119,6 +122,7 @@ private:
 
     Fabrik fabrik;
     std::vector<ElementEintrag> einträge;
+    std::size_t neuester = 0;
     std::vector<ElementArt> arten;
     std::vector<VarianteEintrag> varianten;
     Benutzerbereich bereich;
