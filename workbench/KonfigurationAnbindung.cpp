@@ -216,10 +216,9 @@ ElementSicht KonfigurationAnbindung::element(int n) const
 QList<VarianteSicht> KonfigurationAnbindung::varianten(const QString& elementName) const
 {
     QList<VarianteSicht> liste;
-    for (const VarianteEintrag& v : m_elemente.Varianten())
-        if (v.ElementName == elementName)
-            liste.append(VarianteSicht{v.VariantenName, v.Sichtbar, v.Oben, v.Unten, v.Links,
-                                       v.Rechts});
+    for (const VarianteEintrag* v : m_elemente.VariantenVon(elementName))
+        liste.append(VarianteSicht{v->VariantenName, v->Sichtbar, v->Oben, v->Unten, v->Links,
+                                   v->Rechts});
     return liste;
 }
 
