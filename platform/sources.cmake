@@ -6,4 +6,7 @@ list(APPEND PLATFORM_SOURCES
   platform/AufzeichnendeZeichenflaeche.cpp
   platform/Tastatur.cpp
   platform/Textdatei.cpp
+  platform/Schriften.cpp
+  platform/Uebersetzung.cpp
+  platform/Dateifilter.cpp
 )

@@ -1,4 +1,5 @@
 #include "platform/Tastatur.h"
+#include "platform/Uebersetzung.h"
 #include "workbench/mStart.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    Plattform::deutscheStandardtexteLaden();
     Plattform::Tastatur::installieren();
     Applikation::mStart::Main(QCoreApplication::arguments());
     const int ergebnis = app.exec();

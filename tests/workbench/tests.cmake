@@ -14,4 +14,4 @@ kinemora_test(tests_workbench
   workbench/SzeneAktualisierenTest.cpp
   workbench/BeispielTest.cpp
 )
-target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")
+target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
