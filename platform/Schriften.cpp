@@ -1,6 +1,7 @@
 #include "platform/Schriften.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace Plattform {
 
@@ -22,12 +23,8 @@ constexpr Ersatz ersatzSchriften[] = {
     {"Courier", "Liberation Mono"},
 };
 
-} // namespace
-
-QString installierteSchrift(const QString& name)
+QString familieSuchen(const QString& name)
 {
-    if (name.isEmpty())
-        return QString();
     if (QFontDatabase::hasFamily(name))
         return name;
     for (const Ersatz& e : ersatzSchriften) {
@@ -38,6 +35,25 @@ QString installierteSchrift(const QString& name)
             return gleichweit;
     }
     return QString();
+}
+
+} // namespace
+
+QString installierteSchrift(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    // Asking the font database goes to the system's font configuration each time, and elements
+    // ask at every layout and paint: the answer is kept per name.
+    static QHash<QString, QString> gefunden;
+    const auto it = gefunden.constFind(name);
+    if (it != gefunden.constEnd())
+        return *it;
+    const QString familie = familieSuchen(name);
+    if (gefunden.size() > 1000)
+        gefunden.clear();
+    gefunden.insert(name, familie);
+    return familie;
 }
 
 QFont schrift(const QString& name, double punkte)

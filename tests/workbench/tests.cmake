@@ -13,5 +13,6 @@ kinemora_test(tests_workbench
   workbench/AufzeichnungTest.cpp
   workbench/SzeneAktualisierenTest.cpp
   workbench/BeispielTest.cpp
+  workbench/KonfigurationMutationTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
