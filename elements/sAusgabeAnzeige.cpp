@@ -8,6 +8,8 @@
 #include "platform/Zahlen.h"
 #include "workbench/mDefinitionen.h"
 
+#include "platform/Schriften.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -174,12 +176,14 @@ void sAusgabe::SchriftenSetzen()
     const QString name = bibliothek ? schriftart_ : mDefinitionen::SchriftName;
     const double größe = bibliothek ? schriftgröße_ : mDefinitionen::SchriftGröße;
     // An assignment that cannot be made is skipped: that label keeps its previous font.
-    const bool nameGeht = !name.isEmpty() && QFontDatabase::hasFamily(name);
+    // The name resolves as for every other element ("Arial" to its installed metric twin).
+    const QString familie = Plattform::installierteSchrift(name);
+    const bool nameGeht = !familie.isEmpty();
     bool größeGing = true;
     for (int i = 0; i < AnzahlBeschriftungen; ++i) {
         QFont& f = teile_[i].schrift;
         if (nameGeht)
-            f.setFamily(name);
+            f.setFamily(familie);
         const double punkte = (i == ttPotenz ? PotenzFaktor : 1.0) * größe;
         if (punkte > 0 && std::isfinite(punkte))
             f.setPointSizeF(punkte);

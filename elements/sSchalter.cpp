@@ -1,6 +1,7 @@
 #include "elements/sSchalter.h"
 
 #include "platform/MalerZeichenflaeche.h"
+#include "platform/Schriften.h"
 #include "platform/Twips.h"
 #include "workbench/mDefinitionen.h"
 
@@ -39,14 +40,9 @@ void sSchalter::setTaktgeber(std::unique_ptr<Plattform::Taktgeber> uhr)
 
 QFont sSchalter::schrift() const
 {
-    QFont f;
-    if (edition_ == Edition::Werkbank) {
-        f.setFamily(mDefinitionen::SchriftName);
-        f.setPointSizeF(mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8);
-    } else {
-        f.setFamily(schriftart_);
-        f.setPointSizeF(schriftgröße_ > 0 ? schriftgröße_ : 7);
-    }
+    QFont f = edition_ == Edition::Werkbank
+        ? Plattform::schrift(mDefinitionen::SchriftName, mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8)
+        : Plattform::schrift(schriftart_, schriftgröße_ > 0 ? schriftgröße_ : 7);
     f.setBold(fett_);
     return f;
 }

@@ -7,4 +7,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Tastatur.cpp
   platform/Textdatei.cpp
   platform/Zufall.cpp
+  platform/Schriften.cpp
+  platform/Uebersetzung.cpp
+  platform/Dateifilter.cpp
 )

@@ -20,6 +20,8 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+
+#include "platform/Dateifilter.h"
 #include <QFileInfo>
 
 namespace Applikation {
@@ -127,7 +129,7 @@ void fAnwendung::AblaufsteuerungAnbinden()
     };
     auto dialog = [this](const mAblaufsteuerung::Dateidialog& d, bool speichern) {
         const QString start = d.Ordner.isEmpty() ? d.DateiName : d.Ordner + u'/' + d.DateiName;
-        QFileDialog f(this, d.Titel, start, d.Filter);
+        QFileDialog f(this, d.Titel, start, Plattform::dateiFilter(d.Filter));
         f.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (!speichern)
             f.setFileMode(QFileDialog::ExistingFile);
@@ -171,7 +173,7 @@ void fAnwendung::standardDialogeSetzen()
     FehlerZeigen = [](const QString& text) { mMeldungen::FehlerZeigen(text); };
     HinweisZeigen = [](const QString& text) { mMeldungen::HinweisZeigen(text); };
     DateiWählen = [this](bool speichern) {
-        const QString filter = QStringLiteral("Konfigurationen (*.kmr)");
+        const QString filter = Plattform::dateiFilter(QStringLiteral("Konfigurationen (*.kmr)|*.kmr"));
         const QString start = AktuellerPfad();
         QString pfad;
         if (speichern) {

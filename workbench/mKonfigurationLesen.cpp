@@ -174,8 +174,11 @@ short eintragLesen(KonfigurationsZiel& ziel, ZeilenArt art, const QString& zeile
             const int bereich = art == ZeilenArt::Benutzerelement ? 0 : 1;
             zustand.ElementGültig = ziel.elementErzeugen(*name, bereich);
             zustand.ZeilenBewahren = !zustand.ElementGültig;
-            if (!zustand.ElementGültig)
+            if (!zustand.ElementGültig) {
+                // The record line too is given back as it stood, a malformed one included.
+                ziel.elementZeileBewahren(zeile);
                 return 0;
+            }
         }
         return -1;
     case ZeilenArt::Szene:
@@ -294,16 +297,13 @@ short KonfigurationsZeileInterpretieren(KonfigurationsZiel& ziel, const QString&
         return eintragLesen(ziel, art, zeile, importArt);
     }
 
-    std::optional<SchlüsselWert> sw = schlüsselZeile(zeile);
+    // A line without "=" is no key line: it sets nothing and is reported.
+    const std::optional<SchlüsselWert> sw = schlüsselZeile(zeile);
     if (!sw) {
-        // Older files wrote a setting whose value is "@" as its key alone; such a line is read
-        // as that key with the value "@" where settings are read. In blocks it stays foreign.
-        const QString& e = zustand.EintragsArt;
-        if (!(e.isEmpty() || e == artElement || e == artObjekt))
-            return 0;
-        sw = SchlüsselWert{zeile.trimmed(), QStringLiteral("@")};
-        if (sw->schlüssel.isEmpty())
-            return 0;
+        if (zustand.EintragsArt == artElement && zustand.ZeilenBewahren &&
+            !zeile.trimmed().isEmpty())
+            ziel.elementZeileBewahren(zeile);
+        return 0;
     }
     zustand.ZeilenSchlüssel = sw->schlüssel;
     zustand.ZeilenWert = sw->wert;

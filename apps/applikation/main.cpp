@@ -1,5 +1,6 @@
 #include "platform/Tastatur.h"
 #include "workbench/ElementdiensteAnbindung.h"
+#include "platform/Uebersetzung.h"
 #include "workbench/mStart.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    Plattform::deutscheStandardtexteLaden();
     Plattform::Tastatur::installieren();
     Applikation::ElementdiensteAnWerkbankAnbinden();
     Applikation::mStart::Main(QCoreApplication::arguments());

@@ -9,6 +9,7 @@
 #include "workbench/mDefinitionen.h"
 
 #include <cmath>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 using namespace ElementTest;
@@ -240,7 +241,8 @@ TEST_F(LeistePanelTest, BibliothekGibtIhreSchriftWeiter)
     EXPECT_EQ(p.Schalter(1).schrift().pointSize(), 9);
     EXPECT_EQ(p.Schalter(2).schrift().pointSize(), 10);
     EXPECT_TRUE(p.Schalter(2).schrift().bold());
-    EXPECT_EQ(p.Schalter(1).schrift().family(), QFont("Courier").family());
+    // The name resolves to the installed face that the system gives for it.
+    EXPECT_EQ(QFontInfo(p.Schalter(1).schrift()).family(), QFontInfo(QFont("Courier")).family());
 
     Quindel::sLeiste l;
     zeigen(l);

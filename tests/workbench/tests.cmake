@@ -8,7 +8,7 @@ kinemora_kerntest(tests_workbench_kern
   workbench/AufzeichnungTest.cpp
   workbench/SzeneAktualisierenTest.cpp
 )
-target_compile_definitions(tests_workbench_kern PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")
+target_compile_definitions(tests_workbench_kern PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
 # The main window, the start, the messages and what reaches the element controls.
 kinemora_test(tests_workbench
   workbench/mTastaturTest.cpp
@@ -18,5 +18,6 @@ kinemora_test(tests_workbench
   elements/ElementTestHilfen.cpp
   workbench/KonfigurationAnbindungTest.cpp
   workbench/BeispielTest.cpp
+  workbench/KonfigurationMutationTest.cpp
 )
-target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")
+target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
