@@ -4,5 +4,8 @@ kinemora_kerntest(tests_platform
   platform/ZeichenflaecheTest.cpp
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
+)
+# Standard dialogs and fonts need the widget layer.
+kinemora_test(tests_platform_oberflaeche
   platform/OberflaecheTest.cpp
 )
