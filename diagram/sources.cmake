@@ -8,4 +8,5 @@ list(APPEND CORE_SOURCES
   diagram/cDiagrammPunkte.cpp
 )
 list(APPEND UI_SOURCES
+  diagram/sDiagramm.cpp
 )
