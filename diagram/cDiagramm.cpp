@@ -91,8 +91,14 @@ void cDiagramm::setZahl(double& feld, double v, const char* name)
 
 void cDiagramm::setPositiv(double& feld, double v, const char* name)
 {
+    // A scale or tick step of 0, below 0 or not finite would leave the frame nothing to step
+    // by: it is refused, and the user is told.
     if (v > 0.0 && std::isfinite(v))
         feld = v;
+    else
+        Fehler(QStringLiteral("Der Wert ") + Plattform::CStr(v) + QStringLiteral(" für ")
+               + QString::fromUtf8(name)
+               + QStringLiteral(" wird nicht übernommen: Maßstäbe und Skalenteile müssen positive Zahlen sein."));
     geändert(name);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Twips.h"
 #include "workbench/mDefinitionen.h"
+#include "workbench/mMeldungen.h"
 
 #include <QPainter>
 #include <cmath>
@@ -129,12 +130,13 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
         const int n = GewählteDatenreihe();
         const QString frage = QStringLiteral("Sie sind dabei, die aktuelle Datenreihe ") + QString::number(n)
             + QStringLiteral(" aus diesem Diagramm zu entfernen. Sind Sie ganz sicher?");
-        if ((FrageStellen ? FrageStellen(frage) : 2) != 2)
+        if (mMeldungen::FrageStellen(frage) != 2)
             return;
         DatenreiheLöschen(n);
         TitelSetzen(GewählteDatenreihe());
     });
     AuswahlGeändert.verbinden([this] { auswahlZeigen(); });
+    Fehler.verbinden([](const QString& text) { mMeldungen::FehlerZeigen(text); });
 
     resize(Plattform::pixelAusTwips(6000), Plattform::pixelAusTwips(4500));
     bildGrößeSetzen(fläche_->size());

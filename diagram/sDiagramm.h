@@ -45,8 +45,6 @@ public:
     sEingabe& AuswahlTeilY() { return *teilY_; }
     sSchalter& SchalterNeu() { return *neu_; }
     sSchalter& SchalterLöschen() { return *löschen_; }
-    // Asks yes (2), no (1) or cancel (0) before a series is deleted; yes when none is set.
-    std::function<int(const QString&)> FrageStellen;
 
 protected:
     void Anordnen() override;

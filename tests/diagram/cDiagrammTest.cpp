@@ -124,6 +124,8 @@ TEST_F(Diagramm, TeilungUndMaßstabNehmenNurPositiveEndlicheZahlen)
                           {&cDiagramm::setSkalenteilY, &cDiagramm::SkalenteilY},
                           {&cDiagramm::setMaßstabX, &cDiagramm::MaßstabX},
                           {&cDiagramm::setMaßstabY, &cDiagramm::MaßstabY}};
+    QStringList fehler;
+    d->Fehler.verbinden([&fehler](const QString& t) { fehler.append(t); });
     for (const Fall& f : fälle) {
         (d.get()->*f.setzen)(2.5);
         for (double v : {-2.0, 0.0, std::nan(""), HUGE_VAL}) {
@@ -133,6 +135,9 @@ TEST_F(Diagramm, TeilungUndMaßstabNehmenNurPositiveEndlicheZahlen)
             EXPECT_EQ(rekonstruktionen, vorher + 1) << "the redraw runs all the same";
         }
     }
+    EXPECT_EQ(fehler.size(), 16);
+    EXPECT_EQ(fehler.first(), QStringLiteral("Der Wert -2 für SkalenteilX wird nicht übernommen: Maßstäbe und "
+                                             "Skalenteile müssen positive Zahlen sein."));
     // By name, as the configuration reader sets them.
     EXPECT_TRUE(d->eigenschaftSetzen(QStringLiteral("MaßstabX"), QStringLiteral("0")));
     EXPECT_EQ(d->MaßstabX(), 2.5);

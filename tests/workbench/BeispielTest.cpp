@@ -234,6 +234,17 @@ TEST_F(Beispiel, BremswegZeichnetDieGeschwindigkeitÜberDerZeit)
         EXPECT_FALSE(rotNahe(t, 20.0 - 6.0 * t + 4.0)) << t;
     EXPECT_FALSE(rotNahe(4.5, 0.0)) << "no point beyond the run";
 
+    // Rebuilt from the recording up to the model time, the picture shows the same curve.
+    const QImage vorher = bild.copy();
+    d->Wiederherstellen();
+    EXPECT_TRUE(rotNahe(2.0, 8.0));
+    EXPECT_TRUE(rotNahe(3.6, 0.0));
+    int anders = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            anders += bild.pixel(x, y) != vorher.pixel(x, y);
+    EXPECT_LT(anders, 20) << "at most the end of the last step differs";
+
     // The diagram's lines are written back as they stood.
     const QByteArray vorlage = dateiBytes(QStringLiteral(KINEMORA_BEISPIELE "/Bremsweg.kmr"));
     const QList<QByteArray> zeilen = elementZeilen(vorlage, "[Diagramm]");
@@ -241,6 +252,31 @@ TEST_F(Beispiel, BremswegZeichnetDieGeschwindigkeitÜberDerZeit)
     mDefinitionen::AktuellerOrdner = ordner.path();
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
     EXPECT_EQ(elementZeilen(dateiBytes(mKonfiguration::KonfigurationsPfad()), "[Diagramm]"), zeilen);
+}
+
+TEST_F(Beispiel, UnsinnigeMaßstäbeEinesDiagrammsHaltenDasLesenNichtAuf)
+{
+    // Scales of 0, of almost nothing and beyond every range: the file opens at once and the
+    // diagram keeps positive finite scales.
+    bytesSchreiben(ordner.filePath(QStringLiteral("Maßstab.kmr")),
+                   "'KINEMORA\r\n\r\n'ELEMENTE BENUTZERBEREICH\r\n\r\n[Diagramm]\r\nMaßstabX = 0\r\n"
+                   "MaßstabY = 1E-300\r\nSkalenteilX = 1E300\r\nSkalenteilY = 1E-300\r\n"
+                   "UrsprungX = 1E300\r\nUrsprungY = -1E300\r\nDatenreihe = 1;1;Rot;A;A;t;v;Wert;Wert\r\n");
+    ElementRegister r([](const QString& k) { return ElementFabrik::erzeugen(k); });
+    KonfigurationAnbindung::Haken haken;
+    KonfigurationAnbindung ziel(r, haken);
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Maßstab.kmr");
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+    auto* d = dynamic_cast<sDiagramm*>(r.ElementNachName(QStringLiteral("Diagramm1")));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->MaßstabX(), 1.0);
+    EXPECT_EQ(d->MaßstabY(), 1e-300);
+    EXPECT_EQ(d->SkalenteilX(), 1e300);
+    d->Wiederherstellen();
+    d->PunktSetzen(1, 1, 1, 1);
+    EXPECT_EQ(d->AnzahlDatenreihen(), 1);
 }
 
 TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
