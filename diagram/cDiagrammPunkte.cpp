@@ -43,6 +43,8 @@ void cDiagramm::PunktDateiAnlegen()
 {
     if (modus_ == 1)
         return;
+    // A file made before (the mode set twice) goes first: temporary files are not left behind.
+    PunktDateiLöschen();
     // A file of its own in the temporary folder, created empty, that no other diagram uses.
     QTemporaryFile datei(QDir::tempPath() + QStringLiteral("/~diaXXXXXX"));
     datei.setAutoRemove(false);

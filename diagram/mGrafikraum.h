@@ -8,6 +8,8 @@
 // diagram and the component library's diagram both draw with these routines.
 // Surface settings the routines change stay changed: font size, line width (only when a width
 // above 0 is passed; RahmenZeichnen always sets 1), and the text colour (the markings).
+#include "workbench/mDefinitionen.h"
+
 #include <QColor>
 #include <QString>
 
@@ -72,6 +74,9 @@ struct Achsenkreuz {
     QString FarbeHintergrund, FarbeAchsen, FarbeGitter, FarbeRahmen;
     QString Titel, TitelX, TitelY;
     int Druck = 0; // -1 while the surface is the printer
+    // The font of labels and titles: the workbench's program font unless a caller gives its own.
+    QString Schriftname = mDefinitionen::SchriftName;
+    int Schriftgröße = mDefinitionen::SchriftGröße;
 };
 
 // The text of an axis title extended by the unit factor of a tick spacing: "1000 · x in m",

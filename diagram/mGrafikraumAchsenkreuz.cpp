@@ -4,7 +4,6 @@
 #include "elements/Elementdienste.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenflaeche.h"
-#include "workbench/mDefinitionen.h"
 
 #include <cmath>
 
@@ -90,8 +89,8 @@ void AchsenkreuzZeichnen(const Achsenkreuz& a)
     const double W = f->skalenBreite() - 0.02, H = f->skalenHöhe() - 0.02;
     if (a.Druck == 0)
         f->löschen(Elementdienste::farbe(a.FarbeHintergrund));
-    const QString& schriftName = mDefinitionen::SchriftName;
-    const double größe = mDefinitionen::SchriftGröße;
+    const QString& schriftName = a.Schriftname;
+    const double größe = a.Schriftgröße;
     schriftSetzen(*f, schriftName, größe, false);
     f->setStift(f->stiftFarbe(), 1.0);
 
