@@ -209,6 +209,7 @@ TEST_F(Grafikraum, RahmenZeichnetTitelUndGedrehtenYTitel)
     ASSERT_NE(titel, t.end());
     EXPECT_TRUE(titel->schrift.bold());
     EXPECT_TRUE(titel->schrift.underline());
+    EXPECT_EQ(titel->schrift.pointSizeF(), 8.0); // the program font
     const auto y = std::find_if(t.begin(), t.end(), [](const auto& a) { return a.text == QStringLiteral("y in m"); });
     ASSERT_NE(y, t.end());
     EXPECT_EQ(y->winkel, 90.0);
@@ -224,6 +225,15 @@ TEST_F(Grafikraum, RahmenZeichnetTitelUndGedrehtenYTitel)
     for (const auto& l : fläche.aufrufe(QStringLiteral("linie")))
         gepunktet = gepunktet || (l.linienstil == Zeichenfläche::Linienstil::Gepunktet);
     EXPECT_TRUE(gepunktet);
+}
+
+TEST_F(Grafikraum, EigeneSchriftDesAufrufers)
+{
+    Achsenkreuz a = rahmen();
+    a.Schriftgröße = 12;
+    AchsenkreuzZeichnen(a);
+    for (const auto& t : texte())
+        EXPECT_EQ(t.schrift.pointSizeF(), 12.0) << t.text.toStdString();
 }
 
 TEST_F(Grafikraum, AchsenAußerhalbWerdenNichtGezeichnet)
