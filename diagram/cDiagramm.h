@@ -82,6 +82,20 @@ public:
     // (in point-file mode) and draws the empty diagram.
     void Einrichten();
 
+    // --- Property bag ------------------------------------------------------------------------
+    // A bag reads a key with its default (the default when the key is missing) and writes a key
+    // with its value and default (leaving out a value equal to its default).
+    using BeutelLeser = std::function<QVariant(const QString& schlüssel, const QVariant& vorgabe)>;
+    using BeutelSchreiber =
+        std::function<void(const QString& schlüssel, const QVariant& wert, const QVariant& vorgabe)>;
+    // A new element: the defaults, then as Einrichten.
+    void EigenschaftenVorgeben();
+    // The settings from a bag, then as Einrichten. A scale or tick step that is no positive
+    // finite number keeps its default.
+    void EigenschaftenLesen(const BeutelLeser& lesen);
+    // The settings into a bag, and "Pfad" with the current folder; the series are not kept.
+    void EigenschaftenSchreiben(const BeutelSchreiber& schreiben) const;
+
     // --- Surfaces --------------------------------------------------------------------------
     // The drawing box (centimetre scale is set on it) and the copy that shows the highlight.
     void setDiagrammfläche(Plattform::Zeichenfläche* fläche);
@@ -253,6 +267,7 @@ protected:
     bool VerschiebungAktiv = false;
 
 private:
+    struct Beutel;
     bool gültig(int n) const { return n >= 1 && n <= static_cast<int>(reihen_.size()); }
     bool objektGültig(int nummer) const;
     void DatenreihenAnzahlSetzen(int n);

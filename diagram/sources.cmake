@@ -6,6 +6,7 @@ list(APPEND CORE_SOURCES
   diagram/cDiagramm.cpp
   diagram/cDiagrammReihen.cpp
   diagram/cDiagrammPunkte.cpp
+  diagram/cDiagrammBeutel.cpp
 )
 list(APPEND UI_SOURCES
   diagram/sDiagramm.cpp

@@ -9,6 +9,7 @@
 #include "tests/LeereRaeume.h"
 
 #include <QDataStream>
+#include <QMap>
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
@@ -141,6 +142,38 @@ TEST_F(Diagramm, TeilungUndMaßstabNehmenNurPositiveEndlicheZahlen)
     // By name, as the configuration reader sets them.
     EXPECT_TRUE(d->eigenschaftSetzen(QStringLiteral("MaßstabX"), QStringLiteral("0")));
     EXPECT_EQ(d->MaßstabX(), 2.5);
+}
+
+TEST_F(Diagramm, EigenschaftsbeutelLässtVorgabenAusUndLiestZurück)
+{
+    QMap<QString, QVariant> beutel;
+    auto schreiben = [&beutel](const QString& k, const QVariant& w, const QVariant& vorgabe) {
+        if (w != vorgabe)
+            beutel[k] = w;
+    };
+    d->setMaßstabX(2.5);
+    d->setTitel(QStringLiteral("Weg"));
+    d->setVerschiebbar(false);
+    d->setModus(0);
+    reihe();
+    mDefinitionen::AktuellerOrdner = QStringLiteral("/tmp/Komponente");
+    d->EigenschaftenSchreiben(schreiben);
+    EXPECT_EQ(beutel.keys(), (QStringList{"MaßstabX", "Modus", "Pfad", "Titel", "Verschiebbar"}));
+    EXPECT_EQ(beutel[QStringLiteral("Pfad")], QVariant(QStringLiteral("/tmp/Komponente")));
+
+    beutel[QStringLiteral("SkalenteilY")] = 0.0; // refused: the default stays
+    cDiagramm zweites;
+    zweites.setDiagrammfläche(&fläche);
+    zweites.EigenschaftenLesen([&beutel](const QString& k, const QVariant& vorgabe) {
+        return beutel.value(k, vorgabe);
+    });
+    EXPECT_EQ(zweites.MaßstabX(), 2.5);
+    EXPECT_EQ(zweites.Titel(), QStringLiteral("Weg"));
+    EXPECT_FALSE(zweites.Verschiebbar());
+    EXPECT_EQ(zweites.SkalenteilY(), 1.0);
+    EXPECT_EQ(zweites.Modus(), 0);
+    EXPECT_FALSE(zweites.PunktDatei().isEmpty()) << "point-file mode makes its file";
+    EXPECT_EQ(zweites.AnzahlDatenreihen(), 0) << "the series are not kept in the bag";
 }
 
 TEST_F(Diagramm, ReihenEigenschaftenAußerhalbDerReihen)
