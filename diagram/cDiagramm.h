@@ -241,8 +241,13 @@ public:
     void AnzeigeAktualisieren() override { Wiederherstellen(); }
     void LeistenBestücken() override;
 
-    // Events, raised synchronously.
+    // Events, raised synchronously. Mouse positions in data units.
+    Plattform::Ereignis<double, double> MausGedrückt;
+    Plattform::Ereignis<double, double> MausLosgelassen;
+    Plattform::Ereignis<double, double> MausBewegt;
     Plattform::Ereignis<double, double> PunktAußerhalb;
+    // The caption of a toolbar button, after its action.
+    Plattform::Ereignis<QString> SchalterGedrückt;
     Plattform::Ereignis<> Rekonstruktion;
     // The name of a property that changed (the container's change report).
     Plattform::Ereignis<QString> EigenschaftGeändert;

@@ -10,6 +10,7 @@
 #include "workbench/mDefinitionen.h"
 #include "workbench/mMeldungen.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -44,7 +45,11 @@ QString schlüsselVon(const QString& größe, const QString& größen, const QSt
 // The drawing box: shows the kept picture, or the copy with the highlight under it.
 class sDiagramm::Bildfläche : public QWidget {
 public:
-    explicit Bildfläche(sDiagramm& d) : QWidget(&d), d_(d) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    explicit Bildfläche(sDiagramm& d) : QWidget(&d), d_(d)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -52,6 +57,15 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, d_.kopieZeigen_ ? d_.kopie_ : d_.bild_);
     }
+    // The mouse position in data units goes out with the events.
+    void melden(Plattform::Ereignis<double, double>& ereignis, QMouseEvent* e)
+    {
+        const QPointF cm = e->position() / PixelProZentimeter;
+        ereignis(d_.DiagrammX(cm.x()), d_.DiagrammY(cm.y()));
+    }
+    void mousePressEvent(QMouseEvent* e) override { melden(d_.MausGedrückt, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { melden(d_.MausLosgelassen, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { melden(d_.MausBewegt, e); }
 
 private:
     sDiagramm& d_;
@@ -167,6 +181,9 @@ void sDiagramm::Schaltergedrückt(QString& begriff)
         VerbindenUmschalten();
     else if (begriff == QLatin1String("Wiederherstellen"))
         Wiederherstellen();
+    else
+        return;
+    SchalterGedrückt(begriff);
 }
 
 // --- Drawing box -----------------------------------------------------------------------------

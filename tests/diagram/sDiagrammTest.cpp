@@ -11,7 +11,9 @@
 #include "tests/LeereRaeume.h"
 #include "workbench/mMeldungen.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <cmath>
 
 using namespace Applikation;
@@ -138,6 +140,34 @@ TEST_F(DiagrammElement, HervorhebungZeigtDieKopieMitDemKreis)
     EXPECT_NE(d->bild().pixelColor(mitte), QColor(Qt::black)) << "the picture itself stays";
     d->HervorhebungLöschen();
     EXPECT_NE(d->grab().toImage().pixelColor(mitte), QColor(Qt::black));
+}
+
+TEST_F(DiagrammElement, MausInDatenwertenUndLeiste)
+{
+    mDefinitionen::Bearbeitungsstatus = 0;
+    d->show();
+    QList<QPointF> gedrückt;
+    d->MausGedrückt.verbinden([&gedrückt](double x, double y) { gedrückt.append({x, y}); });
+    const double pxProCm = 96.0 / 2.54;
+    const QPointF stelle(d->FlächenX(3) * pxProCm, d->FlächenY(-0.25) * pxProCm);
+    QWidget* box = d->childAt(stelle.toPoint());
+    ASSERT_NE(box, nullptr);
+    QMouseEvent druck(QEvent::MouseButtonPress, stelle, box->mapToGlobal(stelle), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &druck);
+    ASSERT_EQ(gedrückt.size(), 1);
+    EXPECT_NEAR(gedrückt[0].x(), 3.0, 1e-9);
+    EXPECT_NEAR(gedrückt[0].y(), -0.25, 1e-9);
+
+    d->SchalterNeu().Klick();
+    QStringList gemeldet;
+    d->SchalterGedrückt.verbinden([&gemeldet](const QString& b) { gemeldet.append(b); });
+    for (const char* b : {"Verbinden", "Neu", "Wiederherstellen"}) {
+        QString begriff = QString::fromUtf8(b);
+        d->Leiste().Klick(begriff);
+    }
+    EXPECT_EQ(gemeldet, (QStringList{"Verbinden", "Wiederherstellen"}));
+    EXPECT_EQ(d->Verbinden(1), 0);
 }
 
 TEST_F(DiagrammElement, AbgelehnterMaßstabWirdGemeldet)
