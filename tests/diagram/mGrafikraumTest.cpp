@@ -227,6 +227,28 @@ TEST_F(Grafikraum, RahmenZeichnetTitelUndGedrehtenYTitel)
     EXPECT_TRUE(gepunktet);
 }
 
+TEST_F(Grafikraum, YAchseUnterDemTitelWirdKürzer)
+{
+    fläche.setSchrift(QStringLiteral("Arial"), 8, true, false, true);
+    const double Zb = 2 * fläche.textHöhe(QStringLiteral("Diagramm")) + 1.5 * 0.1;
+    // The arrow tip of the y axis: the line from the tip to the left end of its base.
+    auto spitze = [this](double achseX) {
+        for (const auto& l : fläche.aufrufe(QStringLiteral("linie")))
+            if (l.punkte[0].x() == achseX * PxProCm && l.punkte[1].x() < l.punkte[0].x()
+                && l.punkte[1].y() > l.punkte[0].y())
+                return l.punkte[0].y() / PxProCm;
+        return -1.0;
+    };
+    Achsenkreuz a = rahmen();
+    a.AchseX = 5.0; // under the centred title
+    AchsenkreuzZeichnen(a);
+    EXPECT_NEAR(spitze(5.0), Zb, 1e-9);
+    fläche.leeren();
+    a.AchseX = 0.9;
+    AchsenkreuzZeichnen(a);
+    EXPECT_NEAR(spitze(0.9), 0.3, 1e-9);
+}
+
 TEST_F(Grafikraum, EigeneSchriftDesAufrufers)
 {
     Achsenkreuz a = rahmen();

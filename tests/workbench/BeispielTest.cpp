@@ -110,7 +110,11 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
         << fenster.FehlerErgebnis.toStdString();
 
     EXPECT_EQ(mVektorraum::AnzahlVektoren(), 0);
-    EXPECT_TRUE(mZeichnungsraum::Zeichnungen.empty());
+    // The car's drawing, and nothing of the old one: two boxes and four wheels, built without error.
+    EXPECT_FALSE(mZeichnungsraum::ZeichnungVorhanden(QStringLiteral("Alt")));
+    EXPECT_EQ(mZeichnungsraum::AnzahlKörper(), 1);
+    EXPECT_EQ(mZeichnungsraum::AnzahlFlächen(), 2 * 6 + 4 * 22);
+    EXPECT_TRUE(mZeichnungsraum::Zeichnungsfehler.isEmpty());
     EXPECT_EQ(fenster.Anzahl(QStringLiteral("Standard")), 7);
     ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
     EXPECT_EQ(mObjektraum::Objekt(1)->ObjektName, QStringLiteral("Auto"));
@@ -161,6 +165,13 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
     const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
     EXPECT_TRUE(erstes.contains("\r\n<Geschwindigkeit> = 20;0;0;;;\r\n"));
+    // The drawing goes back byte for byte as written, its comment lines included.
+    const QByteArray beispiel = dateiBytes(QStringLiteral(KINEMORA_BEISPIELE "/Bremsweg.kmr"));
+    const qsizetype zeichnung = beispiel.indexOf("\r\n|Auto|\r\n");
+    const QByteArray auto_ = beispiel.mid(zeichnung, beispiel.indexOf("\r\n\r\n", zeichnung) - zeichnung);
+    ASSERT_GT(zeichnung, 0);
+    EXPECT_TRUE(auto_.contains("\r\nZylinder = "));
+    EXPECT_TRUE(erstes.contains(auto_));
     EXPECT_TRUE(erstes.contains("\r\nVerzweigung = Beschleunigung;a;m / s²;1;Skalar;v;>;0;b;0;5;8\r\n"));
     ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
         << fenster.FehlerErgebnis.toStdString();
