@@ -2,12 +2,15 @@
 
 #include "elements/sAusgabe.h"
 #include "elements/sEingabe.h"
+#include "elements/sFlussdiagramm.h"
 #include "elements/sHintergrund.h"
+#include "elements/sKombiEingabe.h"
 #include "elements/sKonsole.h"
 #include "elements/sLeiste.h"
 #include "elements/sLogo.h"
 #include "elements/sPanel.h"
 #include "elements/sSchalter.h"
+#include "elements/sTextfeld.h"
 
 namespace Applikation::ElementFabrik {
 
@@ -30,12 +33,15 @@ struct Eintrag {
 constexpr Eintrag tabelle[] = {
     {u"Applikation.sAusgabe", &neu<sAusgabe>},
     {u"Applikation.sEingabe", &neu<sEingabe>},
+    {u"Applikation.sFlussdiagramm", &neu<sFlussdiagramm>},
     {u"Applikation.sHintergrund", &neu<sHintergrund>},
+    {u"Applikation.sKombiEingabe", &neu<sKombiEingabe>},
     {u"Applikation.sKonsole", &neu<sKonsole>},
     {u"Applikation.sLeiste", &neu<sLeiste>},
     {u"Applikation.sLogo", &neu<sLogo>},
     {u"Applikation.sPanel", &neu<sPanel>},
     {u"Applikation.sSchalter", &neu<sSchalter>},
+    {u"Applikation.sTextfeld", &neu<sTextfeld>},
 };
 
 } // namespace
