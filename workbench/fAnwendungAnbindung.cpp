@@ -1,7 +1,6 @@
 // How the main window reaches the modules built apart from it: the configuration reader and
 // writer, the run control with its recording, the stores of scene objects, arrows, models,
 // tables and drawings, the message windows, and the layout variants the elements ask for.
-// The imports are not built yet: their call says so in German.
 #include "workbench/fAnwendung.h"
 
 #include "diagram/mTabellenRaum.h"
@@ -11,6 +10,7 @@
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
 #include "workbench/KonfigurationAnbindung.h"
+#include "workbench/fAnwendungImport.h"
 #include "workbench/fSplash.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
@@ -25,8 +25,6 @@
 namespace Applikation {
 
 namespace {
-
-const QString NochNichtVerfügbar = QStringLiteral("Diese Funktion steht noch nicht zur Verfügung.");
 
 // What the configuration reader and writer reach of the window.
 KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
@@ -74,12 +72,17 @@ bool fAnwendung::KonfigurationsDateiSpeichern()
     return mKonfiguration::KonfigurationsDateiSpeichern(ziel);
 }
 
-void fAnwendung::Importieren(int /*importArt*/)
+void fAnwendung::Importieren(int importArt)
 {
-    // Imports: -1 whole file, 0 models, 1 tables, 2 drawings, 3 objects, 4 light sources,
-    // 5 cameras, 6 arrangements, 10 and 11 first-edition model and table files.
-    if (HinweisZeigen)
-        HinweisZeigen(NochNichtVerfügbar);
+    // Imports: 0 models, 1 tables, 2 drawings, 3 objects, 4 light sources, 5 cameras,
+    // 6 arrangements, 10 and 11 first-edition model and table files.
+    KonfigurationAnbindung::Haken haken = konfigurationsHaken(*this);
+    haken.zeitInitialisieren = [] {
+        mAblaufsteuerung::ZeitInitialisieren();
+        mAblaufsteuerung::ZeitschrittBerechnen(true);
+    };
+    KonfigurationAnbindung ziel(register_, haken);
+    importDurchführen(*this, ziel, importArt);
 }
 
 void fAnwendung::SpeicherLeeren()

@@ -7,6 +7,7 @@ kinemora_kerntest(tests_workbench_kern
   workbench/AblaufsteuerungTest.cpp
   workbench/AufzeichnungTest.cpp
   workbench/SzeneAktualisierenTest.cpp
+  workbench/mImportTest.cpp
 )
 target_compile_definitions(tests_workbench_kern PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")
 # The main window, the start, the messages and what reaches the element controls.
@@ -18,5 +19,6 @@ kinemora_test(tests_workbench
   elements/ElementTestHilfen.cpp
   workbench/KonfigurationAnbindungTest.cpp
   workbench/BeispielTest.cpp
+  workbench/ImportMenueTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")
