@@ -6,4 +6,5 @@ list(APPEND PLATFORM_SOURCES
   platform/AufzeichnendeZeichenflaeche.cpp
   platform/Tastatur.cpp
   platform/Textdatei.cpp
+  platform/Hilfe.cpp
 )

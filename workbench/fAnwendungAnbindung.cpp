@@ -5,12 +5,14 @@
 
 #include "diagram/mTabellenRaum.h"
 #include "elements/Elementdienste.h"
+#include "elements/sLogo.h"
 #include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fAnwendungImport.h"
+#include "workbench/fInfo.h"
 #include "workbench/fSplash.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
@@ -155,6 +157,7 @@ void fAnwendung::ElementdiensteAnbinden()
     d.AnzahlElementVarianten = [this] { return static_cast<int>(AnzahlElementVarianten()); };
     d.ListeVarianten = [this] { return ListeVarianten(); };
     d.ElementeAnordnen = [this] { ElementeAnordnen(); };
+    sLogo::ÜberFensterZeigen = &fInfo::Zeigen;
 }
 
 void fAnwendung::ElementdiensteTrennen()
@@ -166,6 +169,7 @@ void fAnwendung::ElementdiensteTrennen()
     d.AnzahlElementVarianten = standard.AnzahlElementVarianten;
     d.ListeVarianten = standard.ListeVarianten;
     d.ElementeAnordnen = standard.ElementeAnordnen;
+    sLogo::ÜberFensterZeigen = nullptr;
 }
 
 void fAnwendung::standardDialogeSetzen()

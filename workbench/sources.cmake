@@ -28,5 +28,6 @@ list(APPEND UI_SOURCES
   workbench/fSplash.cpp
   workbench/mStart.cpp
   workbench/fHinweis.cpp
+  workbench/fInfo.cpp
   workbench/mMeldungen.cpp
 )

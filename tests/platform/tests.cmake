@@ -4,4 +4,5 @@ kinemora_kerntest(tests_platform
   platform/ZeichenflaecheTest.cpp
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
+  platform/HilfeTest.cpp
 )

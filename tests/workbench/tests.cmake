@@ -20,5 +20,6 @@ kinemora_test(tests_workbench
   workbench/KonfigurationAnbindungTest.cpp
   workbench/BeispielTest.cpp
   workbench/ImportMenueTest.cpp
+  workbench/fInfoTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")
