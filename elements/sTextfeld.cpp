@@ -274,6 +274,12 @@ void sTextfeld::TextZeichnen()
 
 void sTextfeld::zeichnen(Plattform::Zeichenfläche& f) const
 {
+    TextflächeZeichnen(f);
+    PfeileZeichnen(f);
+}
+
+void sTextfeld::TextflächeZeichnen(Plattform::Zeichenfläche& f) const
+{
     f.setMaßstab(Plattform::Zeichenfläche::Maßstab::Twips);
     // The library's field paints its own background white as well.
     f.löschen(Qt::white);
@@ -282,13 +288,18 @@ void sTextfeld::zeichnen(Plattform::Zeichenfläche& f) const
     f.rechteck(ausgabeFeld_);
     for (const Wort& w : wörter_) {
         const QPointF ort = w.ort + ausgabeFeld_.topLeft();
-        if (ort.y() > ausgabeFeld_.bottom() || ort.y() + 400 < ausgabeFeld_.top())
+        if (ort.y() > ausgabeFeld_.bottom())
             continue;
         f.setSchrift(w.schrift.family(), w.schrift.pointSizeF(), w.schrift.bold(), w.schrift.italic(), w.schrift.underline());
         f.setTextfarbe(w.farbe);
         f.text(ort, w.text);
     }
+}
+
+void sTextfeld::PfeileZeichnen(Plattform::Zeichenfläche& f) const
+{
     // The two scroll arrows: triangles pointing up and down.
+    f.setMaßstab(Plattform::Zeichenfläche::Maßstab::Twips);
     f.setStift(Qt::black);
     f.setFüllung(QColor(128, 128, 128));
     for (int i = 0; i < 2; ++i) {
@@ -304,8 +315,12 @@ void sTextfeld::paintEvent(QPaintEvent*)
 {
     Plattform::MalerZeichenfläche f(*this);
     // Words stay inside the text area, as on the picture that holds them.
-    f.maler().setClipRect(QRectF(0, 0, width(), height()));
-    zeichnen(f);
+    const QRectF feld(ausgabeFeld_.topLeft() / Plattform::TwipsProPixel, ausgabeFeld_.size() / Plattform::TwipsProPixel);
+    f.löschen(Qt::white);
+    f.maler().setClipRect(feld);
+    TextflächeZeichnen(f);
+    f.maler().setClipping(false);
+    PfeileZeichnen(f);
 }
 
 void sTextfeld::resizeEvent(QResizeEvent* e)

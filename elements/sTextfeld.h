@@ -105,6 +105,8 @@ protected:
 
 private:
     void TextZerlegen(const QString& text);
+    void TextflächeZeichnen(Plattform::Zeichenfläche& f) const;
+    void PfeileZeichnen(Plattform::Zeichenfläche& f) const;
 
     Edition edition_;
     Elementdienste::FarbQuelle farbQuelle_;

@@ -30,8 +30,10 @@ QRect rechteck(double links, double oben, double breite, double höhe)
 }
 
 const QString Beschreibungstext = QStringLiteral(
-    "%Kinemora%\n"
-    "Ein Lernprogramm zur Physik der Bewegung und des Straßenverkehrs.\n"
+    // The bold mark closes at the start of the next line, so that the heading's line keeps the
+    // height of its larger type.
+    "%Kinemora\n"
+    "%Ein Lernprogramm zur Physik der Bewegung und des Straßenverkehrs.\n"
     "\n"
     "Modelle aus Zustandsgrößen, Parametern und Änderungsraten werden Schritt für Schritt "
     "berechnet und als Szene, Diagramm, Tabelle und Anzeige dargestellt.\n"
