@@ -74,17 +74,14 @@ bool fAnwendung::KonfigurationsDateiSpeichern()
     return mKonfiguration::KonfigurationsDateiSpeichern(ziel);
 }
 
-void fAnwendung::Importieren(int importArt)
+KonfigurationAnbindung::Haken importHaken(fAnwendung& fenster)
 {
-    // Imports: 0 models, 1 tables, 2 drawings, 3 objects, 4 light sources, 5 cameras,
-    // 6 arrangements, 10 and 11 first-edition model and table files.
-    KonfigurationAnbindung::Haken haken = konfigurationsHaken(*this);
+    KonfigurationAnbindung::Haken haken = konfigurationsHaken(fenster);
     haken.zeitInitialisieren = [] {
         mAblaufsteuerung::ZeitInitialisieren();
         mAblaufsteuerung::ZeitschrittBerechnen(true);
     };
-    KonfigurationAnbindung ziel(register_, haken);
-    importDurchführen(*this, ziel, importArt);
+    return haken;
 }
 
 void fAnwendung::SpeicherLeeren()

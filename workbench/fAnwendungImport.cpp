@@ -8,10 +8,11 @@
 #include "workbench/mMeldungen.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace Applikation {
 
-void importDurchführen(fAnwendung& fenster, KonfigurationsZiel& ziel, int importArt)
+void fAnwendung::Importieren(int importArt)
 {
     const QString name = mImport::ImportArtName(importArt);
     if (name.isEmpty())
@@ -39,22 +40,41 @@ void importDurchführen(fAnwendung& fenster, KonfigurationsZiel& ziel, int impor
     if (pfad.isEmpty())
         return;
 
-    auto fehler = [&fenster](const QString& text) {
-        if (fenster.FehlerZeigen)
-            fenster.FehlerZeigen(text);
+    auto fehler = [this](const QString& text) {
+        if (FehlerZeigen)
+            FehlerZeigen(text);
     };
     if (!mMeldungen::DateiVorhanden(pfad)) {
         fehler(mImport::DateiFehltText(pfad, importArt));
         return;
     }
 
+    KonfigurationAnbindung ziel(register_, importHaken(*this));
     const mImport::Ergebnis ergebnis =
         version1 ? mImport::ImportierenVersion1(ziel, pfad, static_cast<short>(importArt))
-                 : mImport::ImportierenVersion2(ziel, pfad, static_cast<short>(importArt), [&fenster] { mImport::AnordnungenEntfernen(fenster.Register()); });
+                 : mImport::ImportierenVersion2(ziel, pfad, static_cast<short>(importArt),
+                                                [this] { mImport::AnordnungenEntfernen(register_); });
     if (!ergebnis.gelesen)
         fehler(QStringLiteral("Die Datei '") + QFileInfo(pfad).fileName() + QStringLiteral("' konnte nicht gelesen werden."));
     else if (!ergebnis.nichtInterpretiert.isEmpty())
         fehler(mImport::NichtInterpretiertText(pfad, ergebnis.nichtInterpretiert));
+}
+
+QString fAnwendung::ImportArtName(int importArt) { return mImport::ImportArtName(importArt); }
+
+QString fAnwendung::ImportierenVersion2(const QString& importdatei, short importArt)
+{
+    KonfigurationAnbindung ziel(register_, importHaken(*this));
+    const mImport::Ergebnis e = mImport::ImportierenVersion2(ziel, importdatei, importArt,
+                                                             [this] { mImport::AnordnungenEntfernen(register_); });
+    return e.gelesen ? QString::number(e.nichtInterpretiert.size()) : QStringLiteral("-1");
+}
+
+short fAnwendung::ImportierenVersion1(const QString& importdatei, short importArt)
+{
+    KonfigurationAnbindung ziel(register_, importHaken(*this));
+    const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, importdatei, importArt);
+    return e.gelesen ? static_cast<short>(std::min<qsizetype>(e.nichtInterpretiert.size(), 32767)) : short(-1);
 }
 
 } // namespace Applikation

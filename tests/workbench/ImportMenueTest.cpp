@@ -100,3 +100,19 @@ TEST_F(ImportMenü, AltesModellWirdBerechnet)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportMenü, MitgliederDesHauptfensters)
+{
+    const QString ordner = QStringLiteral(KINEMORA_TESTDATEN "/workbench/Import/");
+    EXPECT_EQ(fenster->ImportierenVersion2(ordner + "fehlt.kmr", 0), QStringLiteral("-1"));
+    EXPECT_EQ(fenster->ImportierenVersion2(ordner + "Quelle.kmr", 1), QStringLiteral("0"));
+    EXPECT_EQ(fenster->ImportierenVersion1(ordner + "Alt.tab", 11), 0);
+    EXPECT_EQ(fenster->ImportierenVersion1(ordner + "fehlt.tab", 11), -1);
+    EXPECT_EQ(fAnwendung::ImportArtName(10), QStringLiteral("Modelle"));
+    EXPECT_EQ(mTabellenRaum::AnzahlTabellen(), QStringLiteral("3"));
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+} // namespace
