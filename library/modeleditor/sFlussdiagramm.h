@@ -35,6 +35,7 @@ private:
     using Applikation::sFlussdiagramm::ZeitschrittAusführen;
     using Applikation::sFlussdiagramm::AnzeigeAktualisieren;
     using Applikation::sFlussdiagramm::LeistenBestücken;
+    using Applikation::sFlussdiagramm::BearbeitungAktualisieren;
 };
 
 } // namespace Quindel

@@ -24,6 +24,10 @@ private:
     using Applikation::sKombiEingabe::MinimaleBreite;
     using Applikation::sKombiEingabe::MinimaleHöhe;
     using Applikation::sKombiEingabe::SchriftenAktualisieren;
+    using Applikation::sKombiEingabe::BearbeitungAktualisieren;
+    using Applikation::sKombiEingabe::ZeitschrittAusführen;
+    using Applikation::sKombiEingabe::AnzeigeAktualisieren;
+    using Applikation::sKombiEingabe::LeistenBestücken;
 };
 
 } // namespace Quindel

@@ -29,6 +29,9 @@ private:
     using Applikation::sTextfeld::FarbschemaAktualisieren;
     using Applikation::sTextfeld::SchriftenAktualisieren;
     using Applikation::sTextfeld::AnzeigeAktualisieren;
+    using Applikation::sTextfeld::BearbeitungAktualisieren;
+    using Applikation::sTextfeld::ZeitschrittAusführen;
+    using Applikation::sTextfeld::LeistenBestücken;
 };
 
 } // namespace Quindel
