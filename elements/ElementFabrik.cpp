@@ -3,12 +3,15 @@
 #include "diagram/sDiagramm.h"
 #include "elements/sAusgabe.h"
 #include "elements/sEingabe.h"
+#include "elements/sFlussdiagramm.h"
 #include "elements/sHintergrund.h"
+#include "elements/sKombiEingabe.h"
 #include "elements/sKonsole.h"
 #include "elements/sLeiste.h"
 #include "elements/sLogo.h"
 #include "elements/sPanel.h"
 #include "elements/sSchalter.h"
+#include "elements/sTextfeld.h"
 
 namespace Applikation::ElementFabrik {
 
@@ -32,12 +35,15 @@ constexpr Eintrag tabelle[] = {
     {u"Applikation.sAusgabe", &neu<sAusgabe>},
     {u"Applikation.sDiagramm", &neu<sDiagramm>},
     {u"Applikation.sEingabe", &neu<sEingabe>},
+    {u"Applikation.sFlussdiagramm", &neu<sFlussdiagramm>},
     {u"Applikation.sHintergrund", &neu<sHintergrund>},
+    {u"Applikation.sKombiEingabe", &neu<sKombiEingabe>},
     {u"Applikation.sKonsole", &neu<sKonsole>},
     {u"Applikation.sLeiste", &neu<sLeiste>},
     {u"Applikation.sLogo", &neu<sLogo>},
     {u"Applikation.sPanel", &neu<sPanel>},
     {u"Applikation.sSchalter", &neu<sSchalter>},
+    {u"Applikation.sTextfeld", &neu<sTextfeld>},
 };
 
 } // namespace

@@ -31,6 +31,12 @@ public:
 
     explicit sEingabe(QWidget* eltern = nullptr) : sEingabe(Edition::Werkbank, eltern) {}
     ~sEingabe() override;
+    // An input of the given edition, for the controls that hold inputs.
+    static std::unique_ptr<sEingabe> erzeugen(Edition edition, QWidget* eltern,
+                                              Elementdienste::FarbQuelle farbQuelle = nullptr)
+    {
+        return std::unique_ptr<sEingabe>(new sEingabe(edition, eltern, farbQuelle));
+    }
 
     // Properties ------------------------------------------------------------------------------
     short Nachkommastellen() const { return nachkommastellen_; }

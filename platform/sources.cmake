@@ -10,4 +10,5 @@ list(APPEND PLATFORM_SOURCES
   platform/Schriften.cpp
   platform/Uebersetzung.cpp
   platform/Dateifilter.cpp
+  platform/Hilfe.cpp
 )

@@ -1,16 +1,18 @@
 // How the main window reaches the modules built apart from it: the configuration reader and
 // writer, the run control with its recording, the stores of scene objects, arrows, models,
 // tables and drawings, the message windows, and the layout variants the elements ask for.
-// The imports are not built yet: their call says so in German.
 #include "workbench/fAnwendung.h"
 
 #include "diagram/mTabellenRaum.h"
 #include "elements/Elementdienste.h"
+#include "elements/sLogo.h"
 #include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
 #include "workbench/KonfigurationAnbindung.h"
+#include "workbench/fAnwendungImport.h"
+#include "workbench/fInfo.h"
 #include "workbench/fSplash.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
@@ -27,8 +29,6 @@
 namespace Applikation {
 
 namespace {
-
-const QString NochNichtVerfügbar = QStringLiteral("Diese Funktion steht noch nicht zur Verfügung.");
 
 // What the configuration reader and writer reach of the window.
 KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
@@ -76,12 +76,14 @@ bool fAnwendung::KonfigurationsDateiSpeichern()
     return mKonfiguration::KonfigurationsDateiSpeichern(ziel);
 }
 
-void fAnwendung::Importieren(int /*importArt*/)
+KonfigurationAnbindung::Haken importHaken(fAnwendung& fenster)
 {
-    // Imports: -1 whole file, 0 models, 1 tables, 2 drawings, 3 objects, 4 light sources,
-    // 5 cameras, 6 arrangements, 10 and 11 first-edition model and table files.
-    if (HinweisZeigen)
-        HinweisZeigen(NochNichtVerfügbar);
+    KonfigurationAnbindung::Haken haken = konfigurationsHaken(fenster);
+    haken.zeitInitialisieren = [] {
+        mAblaufsteuerung::ZeitInitialisieren();
+        mAblaufsteuerung::ZeitschrittBerechnen(true);
+    };
+    return haken;
 }
 
 void fAnwendung::SpeicherLeeren()
@@ -154,6 +156,7 @@ void fAnwendung::ElementdiensteAnbinden()
     d.AnzahlElementVarianten = [this] { return static_cast<int>(AnzahlElementVarianten()); };
     d.ListeVarianten = [this] { return ListeVarianten(); };
     d.ElementeAnordnen = [this] { ElementeAnordnen(); };
+    sLogo::ÜberFensterZeigen = &fInfo::Zeigen;
 }
 
 void fAnwendung::ElementdiensteTrennen()
@@ -165,6 +168,7 @@ void fAnwendung::ElementdiensteTrennen()
     d.AnzahlElementVarianten = standard.AnzahlElementVarianten;
     d.ListeVarianten = standard.ListeVarianten;
     d.ElementeAnordnen = standard.ElementeAnordnen;
+    sLogo::ÜberFensterZeigen = nullptr;
 }
 
 void fAnwendung::standardDialogeSetzen()

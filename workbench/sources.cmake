@@ -17,14 +17,17 @@ list(APPEND CORE_SOURCES
   workbench/mAblaufsteuerungModelle.cpp
   workbench/mAblaufsteuerungSzene.cpp
   workbench/mAblaufsteuerungZeit.cpp
+  workbench/mImport.cpp
 )
 list(APPEND UI_SOURCES
   workbench/fAnwendung.cpp
   workbench/fAnwendungMenues.cpp
   workbench/fAnwendungDatei.cpp
   workbench/fAnwendungAnbindung.cpp
+  workbench/fAnwendungImport.cpp
   workbench/fSplash.cpp
   workbench/mStart.cpp
   workbench/fHinweis.cpp
+  workbench/fInfo.cpp
   workbench/mMeldungen.cpp
 )

@@ -3,4 +3,7 @@ list(APPEND UI_SOURCES
   library/modeleditor/sHintergrund.h
   library/modeleditor/sLogo.h
   library/modeleditor/sAusgabe.h
+  library/modeleditor/sTextfeld.h
+  library/modeleditor/sKombiEingabe.h
+  library/modeleditor/sFlussdiagramm.h
 )

@@ -4,6 +4,7 @@ kinemora_kerntest(tests_platform
   platform/ZeichenflaecheTest.cpp
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
+  platform/HilfeTest.cpp
 )
 # Standard dialogs and fonts need the widget layer.
 kinemora_test(tests_platform_oberflaeche

@@ -3,6 +3,7 @@
 #include "diagram/sDiagramm.h"
 #include "elements/ElementFabrik.h"
 #include "elements/Elementdienste.h"
+#include "elements/sFlussdiagramm.h"
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fAnwendung.h"
 
@@ -347,4 +348,54 @@ TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
     EXPECT_EQ(mVektorraum::AnzahlVektoren(), 3);
     ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
     EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+}
+
+TEST_F(Beispiel, WasserkocherZeigtDieLeistungImFlussdiagrammUndGehtUnverändertRund)
+{
+    fAnwendung fenster;
+    fenster.show();
+    QStringList fehler;
+    fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
+    mA::Hauptfenster.Uhr = [] { return uhr; };
+    fenster.StandardWerteSetzen();
+    mA::AufzeichnungsDateiLöschen();
+    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Wasserkocher.kmr");
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
+    ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    EXPECT_EQ(mObjektraum::Objekt(1)->Berechnung.AnzahlFehler(), 0)
+        << mObjektraum::Objekt(1)->Berechnung.FehlerGesamt().toStdString();
+    for (const char* art : {"Flussdiagramm1", "KombiEingabe1", "Textfeld1"}) {
+        const ElementEintrag* e = fenster.Register().Eintrag(QString::fromUtf8(art));
+        ASSERT_TRUE(e && e->Steuerelement) << art;
+    }
+
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    for (int k = 1; k <= 25; ++k) {
+        uhr += 1.0;
+        mA::ZeitschrittAusführen();
+    }
+    EXPECT_GT(wert("Temperatur"), 20.0);
+    // The arrows show the power and how it divides into heat stored and heat lost.
+    Element* fluss = fenster.Register().Eintrag(QStringLiteral("Flussdiagramm1"))->Steuerelement.get();
+    auto* f = dynamic_cast<sFlussdiagramm*>(fluss);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->pfeil(sFlussdiagramm::Eingang1).Beschriftung, QStringLiteral("P = 2000 W"));
+    EXPECT_EQ(f->pfeil(sFlussdiagramm::Ausgang2).wert, wert("Verlust"));
+    EXPECT_EQ(f->pfeil(sFlussdiagramm::Ausgang1).wert, wert("Wärmestrom"));
+    EXPECT_GT(wert("Verlust"), 0.0);
+    EXPECT_DOUBLE_EQ(f->pfeil(sFlussdiagramm::Eingang1).Breite, 1.0);
+
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(erstes.contains("\r\n[Textfeld]\r\n"));
+    EXPECT_TRUE(erstes.contains("\r\nWandlerTitel = Wasserkocher\r\n"));
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_TRUE(fehler.isEmpty());
 }

@@ -7,6 +7,7 @@ kinemora_kerntest(tests_workbench_kern
   workbench/AblaufsteuerungTest.cpp
   workbench/AufzeichnungTest.cpp
   workbench/SzeneAktualisierenTest.cpp
+  workbench/mImportTest.cpp
 )
 target_compile_definitions(tests_workbench_kern PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
 # The main window, the start, the messages and what reaches the element controls.
@@ -19,5 +20,7 @@ kinemora_test(tests_workbench
   workbench/KonfigurationAnbindungTest.cpp
   workbench/BeispielTest.cpp
   workbench/KonfigurationMutationTest.cpp
+  workbench/ImportMenueTest.cpp
+  workbench/fInfoTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
