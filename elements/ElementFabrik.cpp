@@ -7,7 +7,12 @@
 #include "elements/sLeiste.h"
 #include "elements/sLogo.h"
 #include "elements/sPanel.h"
+#include "elements/sPfeil.h"
+#include "elements/sRegler.h"
 #include "elements/sSchalter.h"
+#include "elements/sSteuerung.h"
+#include "elements/sTacho.h"
+#include "elements/sUhr.h"
 
 namespace Applikation::ElementFabrik {
 
@@ -35,7 +40,12 @@ constexpr Eintrag tabelle[] = {
     {u"Applikation.sLeiste", &neu<sLeiste>},
     {u"Applikation.sLogo", &neu<sLogo>},
     {u"Applikation.sPanel", &neu<sPanel>},
+    {u"Applikation.sPfeil", &neu<sPfeil>},
+    {u"Applikation.sRegler", &neu<sRegler>},
     {u"Applikation.sSchalter", &neu<sSchalter>},
+    {u"Applikation.sSteuerung", &neu<sSteuerung>},
+    {u"Applikation.sTacho", &neu<sTacho>},
+    {u"Applikation.sUhr", &neu<sUhr>},
 };
 
 } // namespace

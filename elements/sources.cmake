@@ -17,4 +17,9 @@ list(APPEND UI_SOURCES
   elements/sEingabeZeichnen.cpp
   elements/sAusgabe.cpp
   elements/sAusgabeAnzeige.cpp
+  elements/sPfeil.cpp
+  elements/sTacho.cpp
+  elements/sRegler.cpp
+  elements/sUhr.cpp
+  elements/sSteuerung.cpp
 )

@@ -5,5 +5,6 @@ list(APPEND PLATFORM_SOURCES
   platform/MalerZeichenflaeche.cpp
   platform/AufzeichnendeZeichenflaeche.cpp
   platform/Tastatur.cpp
+  platform/Joystick.cpp
   platform/Textdatei.cpp
 )

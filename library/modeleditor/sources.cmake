@@ -3,4 +3,7 @@ list(APPEND UI_SOURCES
   library/modeleditor/sHintergrund.h
   library/modeleditor/sLogo.h
   library/modeleditor/sAusgabe.h
+  library/modeleditor/sPfeil.h
+  library/modeleditor/sSteuerung.h
+  library/modeleditor/sUhr.h
 )

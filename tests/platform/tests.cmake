@@ -4,4 +4,5 @@ kinemora_test(tests_platform
   platform/ZeichenflaecheTest.cpp
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
+  platform/JoystickTest.cpp
 )

@@ -273,7 +273,7 @@ TEST_F(KonfigurationAnbindungTest, EingabeschritteDerEchtenEingabeÜberstehenDen
 
 TEST_F(KonfigurationAnbindungTest, FremdeElementeBehaltenIhreZeilen)
 {
-    // A file made for a version that has the clock and the diagram: both are reported, and
+    // A file made for a version that has the text field and the diagram: both are reported, and
     // saving gives back every line they carried.
     const QString pfad = QStringLiteral(KINEMORA_TESTDATEN "/workbench/FremdeElemente.kmr");
     const QByteArray vorlage = dateiBytes(pfad);
@@ -283,7 +283,7 @@ TEST_F(KonfigurationAnbindungTest, FremdeElementeBehaltenIhreZeilen)
     bool imFremden = false;
     for (const QString& z : dateiZeilen) {
         if (z.startsWith(u'[') || z.startsWith(u'{'))
-            imFremden = z == QLatin1String("{Uhr}") || z == QLatin1String("[Diagramm]");
+            imFremden = z == QLatin1String("{Textfeld}") || z == QLatin1String("[Diagramm]");
         else if (z.isEmpty())
             imFremden = false;
         if (imFremden && !z.startsWith(u'#'))
