@@ -27,7 +27,7 @@ constexpr double PotenzFaktor = 0.6;
 
 sAusgabe::Modus sAusgabe::modus() const
 {
-    if (ausgabe_ == Ausgabe::Bibliothek) {
+    if (edition_ == Edition::Bibliothek) {
         switch (wertAnpassungNummer_) {
         case 0: return Modus::Zehnerpotenzen;
         case 1: return Modus::Einheitenpräfix;
@@ -118,7 +118,7 @@ QSizeF sAusgabe::textGröße(Beschriftung b) const
 
 void sAusgabe::MindestgrößeHalten()
 {
-    const double mindestHöhe = ausgabe_ == Ausgabe::Werkbank ? MindestHöheWerkbank : MindestHöheBibliothek;
+    const double mindestHöhe = edition_ == Edition::Werkbank ? MindestHöheWerkbank : MindestHöheBibliothek;
     const int h = std::max(height(), Plattform::pixelAusTwips(mindestHöhe));
     const int w = std::max(width(), Plattform::pixelAusTwips(MindestBreite));
     if (h != height() || w != width())
@@ -170,7 +170,7 @@ double sAusgabe::minimaleHöhe() const { return textGröße(ttTitel).height() + 
 
 void sAusgabe::SchriftenSetzen()
 {
-    const bool bibliothek = ausgabe_ == Ausgabe::Bibliothek;
+    const bool bibliothek = edition_ == Edition::Bibliothek;
     const QString name = bibliothek ? schriftart_ : mDefinitionen::SchriftName;
     const double größe = bibliothek ? schriftgröße_ : mDefinitionen::SchriftGröße;
     // An assignment that cannot be made is skipped: that label keeps its previous font.

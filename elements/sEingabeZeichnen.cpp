@@ -20,7 +20,7 @@ const QColor MarkierFarbe(192, 192, 192);
 QFont sEingabe::schrift() const
 {
     QFont f;
-    if (ausgabe_ == Ausgabe::Werkbank) {
+    if (edition_ == Edition::Werkbank) {
         f.setFamily(mDefinitionen::SchriftName);
         f.setPointSizeF(mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8);
     } else {
@@ -104,7 +104,7 @@ void sEingabe::Anordnen()
         return;
     imAnordnen_ = true;
     double höhe = twips(height());
-    const double mindestHöhe = ausgabe_ == Ausgabe::Werkbank ? vor_->minimaleHöhe() : 150.0;
+    const double mindestHöhe = edition_ == Edition::Werkbank ? vor_->minimaleHöhe() : 150.0;
     if (mindestHöhe > höhe)
         höhe = mindestHöhe;
     double breite = twips(width());

@@ -19,9 +19,9 @@ namespace {
 constexpr double GrößteBreite = 1e4;
 } // namespace
 
-sPfeil::sPfeil(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
-    : QWidget(eltern), ausgabe_(ausgabe), farbQuelle_(farbQuelle),
-      farbeHintergrund_(ausgabe == Ausgabe::Werkbank ? QStringLiteral("cc-hintergrund") : QStringLiteral("cc-anzeige2"))
+sPfeil::sPfeil(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : QWidget(eltern), edition_(edition), farbQuelle_(farbQuelle),
+      farbeHintergrund_(edition == Edition::Werkbank ? QStringLiteral("cc-hintergrund") : QStringLiteral("cc-anzeige2"))
 {
     füllung_ = Elementdienste::farbe(farbeFüllung_, farbQuelle_);
     hintergrund_ = Elementdienste::farbe(farbeHintergrund_, farbQuelle_);
@@ -50,7 +50,7 @@ void sPfeil::setBreite(double v)
 
 sPfeil::Richtung sPfeil::richtung() const
 {
-    if (ausgabe_ == Ausgabe::Bibliothek)
+    if (edition_ == Edition::Bibliothek)
         return ausrichtungNummer_ >= 0 && ausrichtungNummer_ <= 3 ? static_cast<Richtung>(ausrichtungNummer_) : Keine;
     static const std::array<QString, 4> namen{QStringLiteral("Rechts"), QStringLiteral("Links"),
                                               QStringLiteral("Oben"), QStringLiteral("Unten")};
@@ -62,7 +62,7 @@ sPfeil::Richtung sPfeil::richtung() const
 
 bool sPfeil::festeForm() const
 {
-    return ausgabe_ == Ausgabe::Bibliothek ? breitenanpassungWahr_ : breitenanpassung_ == 1;
+    return edition_ == Edition::Bibliothek ? breitenanpassungWahr_ : breitenanpassung_ == 1;
 }
 
 std::optional<std::array<QPointF, 7>> sPfeil::ecken(Richtung r, bool fest, double breite, double W, double H)
@@ -143,7 +143,7 @@ void sPfeil::Zeichnen()
             }
         }
         if (!beschriftung_.isEmpty()) {
-            const bool bibliothek = ausgabe_ == Ausgabe::Bibliothek;
+            const bool bibliothek = edition_ == Edition::Bibliothek;
             const QString name = bibliothek ? schriftart_ : mDefinitionen::SchriftName;
             const short punkte = bibliothek ? schriftgröße_ : mDefinitionen::SchriftGröße;
             // A font step that fails is skipped.
@@ -177,11 +177,11 @@ void sPfeil::showEvent(QShowEvent* e)
 
 // --- Binding and access by name ------------------------------------------------------------------
 
-Bezug* sPfeil::hauptBezug() { return ausgabe_ == Ausgabe::Werkbank ? &bezug_ : nullptr; }
+Bezug* sPfeil::hauptBezug() { return edition_ == Edition::Werkbank ? &bezug_ : nullptr; }
 
 void sPfeil::ZeitschrittAusführen()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return;
     auto& d = Elementdienste::dienste;
     // Taken unchanged, without the limiting of the property.
@@ -192,13 +192,9 @@ void sPfeil::ZeitschrittAusführen()
 
 void sPfeil::LeistenBestücken()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return;
-    auto& d = Elementdienste::dienste;
-    const int nummer = d.ObjektNummerErmitteln(bezug_.ObjektName);
-    bezug_.ObjektNummer = Plattform::passtInInt16(nummer) ? static_cast<short>(nummer) : short(0);
-    if (bezug_.ObjektNummer >= 1 && bezug_.ObjektNummer <= d.AnzahlObjekte())
-        bezug_.GrößenNummer = static_cast<short>(d.GrößenNummer(bezug_.ObjektNummer, bezug_.GrößenName));
+    Elementdienste::bezugAuflösen(bezug_);
 }
 
 std::span<const Eigenschaft> sPfeil::eigeneEigenschaften() const
@@ -222,7 +218,7 @@ std::span<const Eigenschaft> sPfeil::eigeneEigenschaften() const
         zugriffEigenschaft("Schriftart", &S::Schriftart, &S::setSchriftart),
         zugriffEigenschaft("Schriftgröße", &S::Schriftgröße, &S::setSchriftgröße),
     };
-    if (ausgabe_ == Ausgabe::Bibliothek)
+    if (edition_ == Edition::Bibliothek)
         return bibliothek;
     return werkbank;
 }

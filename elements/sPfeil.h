@@ -20,12 +20,12 @@ namespace Applikation {
 
 class sPfeil : public QWidget, public Element {
 public:
-    explicit sPfeil(QWidget* eltern = nullptr) : sPfeil(Ausgabe::Werkbank, eltern) {}
+    explicit sPfeil(QWidget* eltern = nullptr) : sPfeil(Edition::Werkbank, eltern) {}
     // An arrow of the given edition, for the elements that hold arrows.
-    static std::unique_ptr<sPfeil> erzeugen(Ausgabe ausgabe, QWidget* eltern,
+    static std::unique_ptr<sPfeil> erzeugen(Edition edition, QWidget* eltern,
                                             Elementdienste::FarbQuelle farbQuelle = nullptr)
     {
-        return std::unique_ptr<sPfeil>(new sPfeil(ausgabe, eltern, farbQuelle));
+        return std::unique_ptr<sPfeil>(new sPfeil(edition, eltern, farbQuelle));
     }
 
     enum Richtung { Rechts, Links, Oben, Unten, Keine };
@@ -67,7 +67,7 @@ public:
     static std::optional<std::array<QPointF, 7>> ecken(Richtung r, bool fest, double breite, double W, double H);
 
 protected:
-    sPfeil(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
+    sPfeil(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
 
     // The library's direction number and shape flag, and its own font.
@@ -92,7 +92,7 @@ private:
         Zeichnen();
     }
 
-    Ausgabe ausgabe_;
+    Edition edition_;
     Elementdienste::FarbQuelle farbQuelle_;
     QString ausrichtung_ = QStringLiteral("Rechts");
     int ausrichtungNummer_ = 0;

@@ -283,13 +283,9 @@ void sRegler::ZeitschrittAusführen()
 
 void sRegler::LeistenBestücken()
 {
-    auto& d = Elementdienste::dienste;
-    const int nummer = d.ObjektNummerErmitteln(bezug_.ObjektName);
-    bezug_.ObjektNummer = Plattform::passtInInt16(nummer) ? static_cast<short>(nummer) : short(0);
-    if (bezug_.ObjektNummer >= 1 && bezug_.ObjektNummer <= d.AnzahlObjekte()) {
-        bezug_.GrößenNummer = static_cast<short>(d.GrößenNummer(bezug_.ObjektNummer, bezug_.GrößenName));
+    if (Elementdienste::bezugAuflösen(bezug_)) {
         Beschriftung = bezug_.GrößenName;
-        Einheit = d.EinheitN(bezug_.ObjektNummer, bezug_.GrößenNummer);
+        Einheit = Elementdienste::dienste.EinheitN(bezug_.ObjektNummer, bezug_.GrößenNummer);
     }
 }
 

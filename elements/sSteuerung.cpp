@@ -16,12 +16,12 @@ constexpr int TaktMs = 25;
 double twips(double pixel) { return pixel * Plattform::TwipsProPixel; }
 } // namespace
 
-sSteuerung::sSteuerung(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
-    : QWidget(eltern), ausgabe_(ausgabe), farbQuelle_(farbQuelle), uhr_(std::make_unique<Plattform::QtTaktgeber>())
+sSteuerung::sSteuerung(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : QWidget(eltern), edition_(edition), farbQuelle_(farbQuelle), uhr_(std::make_unique<Plattform::QtTaktgeber>())
 {
     setMouseTracking(true);
     for (auto& p : pfeile_) {
-        p = sPfeil::erzeugen(ausgabe, this, farbQuelle);
+        p = sPfeil::erzeugen(edition, this, farbQuelle);
         // The arrows take no mouse input: the element follows the drag beneath them.
         p->setAttribute(Qt::WA_TransparentForMouseEvents);
         p->hide();
@@ -108,9 +108,9 @@ void sSteuerung::JoystickKalibrieren()
             ziel = zähler / spanne;
     };
     maßstab(joystickMaßstab_.x, maximum_.x - minimum_.x, 2);
-    if (ausgabe_ == Ausgabe::Werkbank || variante_ == 1) {
+    if (edition_ == Edition::Werkbank || variante_ == 1) {
         maßstab(joystickMaßstab_.y, maximum_.y - minimum_.y, 2);
-        if (ausgabe_ == Ausgabe::Werkbank)
+        if (edition_ == Edition::Werkbank)
             maßstab(joystickMaßstab_.z, maximum_.z - minimum_.z, 2);
     } else if (variante_ == 2) {
         maßstab(joystickMaßstab_.y, std::abs(maximum_.y - minimum_.y), 1);
@@ -136,13 +136,13 @@ void sSteuerung::PositionBestimmen(bool mitKnöpfen)
         const Achsen& m = mitte_;
         const Achsen& k = joystickMaßstab_;
         posX_ = (x - m.x) * k.x - null_.x;
-        if (ausgabe_ == Ausgabe::Werkbank || variante_ == 1)
+        if (edition_ == Edition::Werkbank || variante_ == 1)
             posY_ = -(y - m.y) * k.y - null_.y;
         else if (variante_ == 2)
             posY_ = (y - maximum_.y + minimum_.y) * k.y - (z - maximum_.z + minimum_.z) * k.z - null_.y;
         else
             posY_ = 0;
-        posZ_ = ausgabe_ == Ausgabe::Werkbank ? -(z - m.z) * k.z - null_.z : 0;
+        posZ_ = edition_ == Edition::Werkbank ? -(z - m.z) * k.z - null_.z : 0;
     }
     if (mitKnöpfen)
         KnöpfeAbfragen();
@@ -182,7 +182,7 @@ double sSteuerung::posZ()
 
 void sSteuerung::NullStellungSetzen()
 {
-    if (ausgabe_ == Ausgabe::Bibliothek) {
+    if (edition_ == Edition::Bibliothek) {
         null_.x = PosX();
         null_.y = PosY();
         return;
@@ -221,7 +221,7 @@ void sSteuerung::KnüppelZeichnen()
     const double cx = W / 2, cy = H / 2, mx = knüppel_.x(), my = knüppel_.y();
     auto setzen = [this](int i, const char* richtung, int nummer, double l, double o, double b, double h) {
         sPfeil& p = *pfeile_[static_cast<std::size_t>(i)];
-        if (ausgabe_ == Ausgabe::Werkbank)
+        if (edition_ == Edition::Werkbank)
             p.setAusrichtung(QString::fromUtf8(richtung));
         else
             p.eigenschaftSetzen(QStringLiteral("Ausrichtung"), nummer);
@@ -340,7 +340,7 @@ void sSteuerung::resizeEvent(QResizeEvent* e)
 
 void sSteuerung::ZeitschrittAusführen()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return;
     auto& d = Elementdienste::dienste;
     const double x = PosX();
@@ -353,15 +353,10 @@ void sSteuerung::ZeitschrittAusführen()
 
 void sSteuerung::LeistenBestücken()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return;
-    auto& d = Elementdienste::dienste;
-    for (Bezug* b : {&bezugX_, &bezugY_, &bezugZ_}) {
-        const int nummer = d.ObjektNummerErmitteln(b->ObjektName);
-        b->ObjektNummer = Plattform::passtInInt16(nummer) ? static_cast<short>(nummer) : short(0);
-        if (b->ObjektNummer >= 1 && b->ObjektNummer <= d.AnzahlObjekte())
-            b->GrößenNummer = static_cast<short>(d.GrößenNummer(b->ObjektNummer, b->GrößenName));
-    }
+    for (Bezug* b : {&bezugX_, &bezugY_, &bezugZ_})
+        Elementdienste::bezugAuflösen(*b);
 }
 
 std::span<const Eigenschaft> sSteuerung::eigeneEigenschaften() const
@@ -381,7 +376,7 @@ std::span<const Eigenschaft> sSteuerung::eigeneEigenschaften() const
         Eigenschaft{QStringLiteral("PosY"), lesen(&S::PosY), ignorieren},
         zugriffEigenschaft("Variante", &S::Variante, &S::setVariante),
     };
-    if (ausgabe_ == Ausgabe::Bibliothek)
+    if (edition_ == Edition::Bibliothek)
         return bibliothek;
     return werkbank;
 }
@@ -400,7 +395,7 @@ std::span<const Methode> sSteuerung::eigeneMethoden() const
                         return QVariant();
                     }}};
     }();
-    if (ausgabe_ == Ausgabe::Bibliothek)
+    if (edition_ == Edition::Bibliothek)
         return std::span<const Methode>(werkbank).subspan(6);
     return werkbank;
 }

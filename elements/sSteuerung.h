@@ -29,7 +29,7 @@ class sPfeil;
 
 class sSteuerung : public QWidget, public Element {
 public:
-    explicit sSteuerung(QWidget* eltern = nullptr) : sSteuerung(Ausgabe::Werkbank, eltern) {}
+    explicit sSteuerung(QWidget* eltern = nullptr) : sSteuerung(Edition::Werkbank, eltern) {}
     ~sSteuerung() override;
 
     // Each a full reading with button check; setting is ignored.
@@ -68,7 +68,7 @@ public:
     Plattform::Ereignis<long&> JoystickButton;
 
 protected:
-    sSteuerung(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
+    sSteuerung(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
     std::span<const Methode> eigeneMethoden() const override;
 
@@ -96,7 +96,7 @@ private:
     void KnüppelZeichnen();
     QColor farbe(const QString& text) const;
 
-    Ausgabe ausgabe_;
+    Edition edition_;
     Elementdienste::FarbQuelle farbQuelle_;
     Bezug bezugX_, bezugY_, bezugZ_;
     int variante_ = 0;

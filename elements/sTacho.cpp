@@ -166,11 +166,7 @@ void sTacho::ZeitschrittAusführen()
 
 void sTacho::LeistenBestücken()
 {
-    auto& d = Elementdienste::dienste;
-    const int nummer = d.ObjektNummerErmitteln(bezug_.ObjektName);
-    bezug_.ObjektNummer = Plattform::passtInInt16(nummer) ? static_cast<short>(nummer) : short(0);
-    if (bezug_.ObjektNummer >= 1 && bezug_.ObjektNummer <= d.AnzahlObjekte())
-        bezug_.GrößenNummer = static_cast<short>(d.GrößenNummer(bezug_.ObjektNummer, bezug_.GrößenName));
+    Elementdienste::bezugAuflösen(bezug_);
 }
 
 std::span<const Eigenschaft> sTacho::eigeneEigenschaften() const

@@ -17,8 +17,8 @@ constexpr int TaktMs = 1000;
 double sekundenSeitMitternacht() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 } // namespace
 
-sUhr::sUhr(Ausgabe ausgabe, QWidget* eltern)
-    : QWidget(eltern), ausgabe_(ausgabe), uhr_(std::make_unique<Plattform::QtTaktgeber>()),
+sUhr::sUhr(Edition edition, QWidget* eltern)
+    : QWidget(eltern), edition_(edition), uhr_(std::make_unique<Plattform::QtTaktgeber>()),
       tageszeit_(&sekundenSeitMitternacht)
 {
     uhr_->Tick.verbinden([this] { tick(); });
@@ -160,11 +160,11 @@ void sUhr::mousePressEvent(QMouseEvent*) { Click(); }
 
 // --- Binding and element interface ---------------------------------------------------------------
 
-Bezug* sUhr::hauptBezug() { return ausgabe_ == Ausgabe::Werkbank ? &bezug_ : nullptr; }
+Bezug* sUhr::hauptBezug() { return edition_ == Edition::Werkbank ? &bezug_ : nullptr; }
 
 void sUhr::ZeitschrittAusführen()
 {
-    if (ausgabe_ != Ausgabe::Werkbank || modus_ != 2)
+    if (edition_ != Edition::Werkbank || modus_ != 2)
         return;
     auto& d = Elementdienste::dienste;
     if (StandardBereich == 1)
@@ -176,13 +176,9 @@ void sUhr::ZeitschrittAusführen()
 
 void sUhr::LeistenBestücken()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return;
-    auto& d = Elementdienste::dienste;
-    const int nummer = d.ObjektNummerErmitteln(bezug_.ObjektName);
-    bezug_.ObjektNummer = Plattform::passtInInt16(nummer) ? static_cast<short>(nummer) : short(0);
-    if (bezug_.ObjektNummer >= 1 && bezug_.ObjektNummer <= d.AnzahlObjekte())
-        bezug_.GrößenNummer = static_cast<short>(d.GrößenNummer(bezug_.ObjektNummer, bezug_.GrößenName));
+    Elementdienste::bezugAuflösen(bezug_);
 }
 
 std::span<const Eigenschaft> sUhr::eigeneEigenschaften() const
@@ -196,7 +192,7 @@ std::span<const Eigenschaft> sUhr::eigeneEigenschaften() const
         zugriffEigenschaft("Zeit", &S::Uhrzeit, &S::setUhrzeit),
         zugriffEigenschaft("Modus", &S::Modus, &S::setModus),
     };
-    if (ausgabe_ == Ausgabe::Bibliothek)
+    if (edition_ == Edition::Bibliothek)
         return bibliothek;
     return werkbank;
 }

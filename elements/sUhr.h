@@ -23,7 +23,7 @@ namespace Applikation {
 
 class sUhr : public QWidget, public Element {
 public:
-    explicit sUhr(QWidget* eltern = nullptr) : sUhr(Ausgabe::Werkbank, eltern) {}
+    explicit sUhr(QWidget* eltern = nullptr) : sUhr(Edition::Werkbank, eltern) {}
     ~sUhr() override;
 
     // Stores both values; neither switches the timer nor moves the hands.
@@ -56,7 +56,7 @@ public:
     Plattform::Ereignis<> Click;
 
 protected:
-    sUhr(Ausgabe ausgabe, QWidget* eltern);
+    sUhr(Edition edition, QWidget* eltern);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
     std::span<const Methode> eigeneMethoden() const override;
     void paintEvent(QPaintEvent*) override;
@@ -68,7 +68,7 @@ private:
     void ZeigerStellen();
     void tick();
 
-    Ausgabe ausgabe_;
+    Edition edition_;
     double uhrzeit_ = 0.0;
     int modus_ = 0;
     double startBezug_ = 0.0;

@@ -141,26 +141,19 @@ std::optional<short> cBerechnung::NeuesElement(const QString& ElementArt)
 QString cBerechnung::EindeutigMachen(const QString& Grundwort, bool MitName, bool MitFormelzeichen,
                                      const QString& Ausschließen)
 {
-    for (int n = 1; n <= MaxAnzahl; ++n) {
-        const QString kandidat = Grundwort + QString::number(n);
+    const auto vergeben = [&](const QString& kandidat) {
         if (kandidat == Ausschließen)
-            return kandidat;
-        bool vergeben = false;
+            return false;
         for (const auto& g : Größen_)
-            if ((MitName && g->Name == kandidat) || (MitFormelzeichen && g->Formelzeichen == kandidat)) {
-                vergeben = true;
-                break;
-            }
-        for (std::size_t j = 0; !vergeben && j < Änderungen_.size(); ++j) {
-            const cÄnderung& r = *Änderungen_[j];
-            if ((MitName && r.Name == kandidat) || (MitFormelzeichen && r.Formelzeichen == kandidat))
-                vergeben = true;
-        }
-        if (!vergeben)
-            return kandidat;
-    }
-    // Every candidate up to the 16-bit limit is taken.
-    return QString();
+            if ((MitName && g->Name == kandidat) || (MitFormelzeichen && g->Formelzeichen == kandidat))
+                return true;
+        for (const auto& r : Änderungen_)
+            if ((MitName && r->Name == kandidat) || (MitFormelzeichen && r->Formelzeichen == kandidat))
+                return true;
+        return false;
+    };
+    // Empty when every candidate up to the 16-bit limit is taken.
+    return Plattform::freierName(Grundwort, vergeben, MaxAnzahl);
 }
 
 void cBerechnung::LöscheGröße(short GrößenNummer)

@@ -17,18 +17,6 @@ constexpr int maxFelder = 20;
 // ends at the failing field.
 struct Syntaxfehler {};
 
-// Blanks only, not tabs.
-QString ohneRandBlanks(const QString& text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text[anfang] == QLatin1Char(' '))
-        ++anfang;
-    while (ende > anfang && text[ende - 1] == QLatin1Char(' '))
-        --ende;
-    return text.mid(anfang, ende - anfang);
-}
-
 class Felder {
 public:
     // False when the text holds more than 20 fields.
@@ -42,7 +30,7 @@ public:
                 continue;
             if (anzahl_ == maxFelder)
                 return false;
-            felder_[anzahl_++] = ohneRandBlanks(text.mid(anfang, i - anfang));
+            felder_[anzahl_++] = Plattform::ohneRandBlanks(text.mid(anfang, i - anfang));
             anfang = i + 1;
         }
         return true;

@@ -1,13 +1,11 @@
-// THE WIRING POINT of the main window to modules built separately: the configuration reader
-// and writer, the imports, the run control with its recording, the stores of scene objects,
-// arrows, models, tables and drawings, and the message windows. Until a module is connected its
-// call here reports in German that the function is not available yet; each such body is
-// replaced by the real call when the module arrives.
+// How the main window reaches the modules built apart from it: the configuration reader and
+// writer, the run control with its recording, the stores of scene objects, arrows, models,
+// tables and drawings, the message windows, and the layout variants the elements ask for.
+// The imports are not built yet: their call says so in German.
 #include "workbench/fAnwendung.h"
 
 #include "diagram/mTabellenRaum.h"
 #include "elements/Elementdienste.h"
-#include "engine/mBerechnung.h"
 #include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
@@ -147,15 +145,13 @@ void fAnwendung::AblaufsteuerungTrennen()
 
 void fAnwendung::ElementdiensteAnbinden()
 {
-    // What the elements use of the main window: the layout variants and the layout pass; and
-    // the colour texts.
+    // What the elements use of the main window: the layout variants and the layout pass.
     auto& d = Elementdienste::dienste;
     d.AktuelleVariante = [this] { return AktuelleVariante(); };
     d.setAktuelleVariante = [this](const QString& name) { setAktuelleVariante(name); };
     d.AnzahlElementVarianten = [this] { return static_cast<int>(AnzahlElementVarianten()); };
     d.ListeVarianten = [this] { return ListeVarianten(); };
     d.ElementeAnordnen = [this] { ElementeAnordnen(); };
-    d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnung::FarbeAusText(text)); };
 }
 
 void fAnwendung::ElementdiensteTrennen()

@@ -11,7 +11,6 @@
 #include <QAnyStringView>
 #include <QDir>
 
-#include <functional>
 
 namespace Applikation::mKonfiguration {
 
@@ -156,15 +155,6 @@ void szeneLesen(KonfigurationsZiel& ziel, short importArt)
     }
 }
 
-QString freierName(const QString& name, const std::function<bool(const QString&)>& vorhanden)
-{
-    for (int n = 1;; ++n) {
-        const QString kandidat = name + QString::number(n);
-        if (!vorhanden(kandidat))
-            return kandidat;
-    }
-}
-
 short eintragLesen(KonfigurationsZiel& ziel, ZeilenArt art, const QString& zeile,
                    short importArt)
 {
@@ -202,13 +192,13 @@ short eintragLesen(KonfigurationsZiel& ziel, ZeilenArt art, const QString& zeile
         zustand.EintragsArt = artModell;
         if (ziel.modellVorhanden(*name))
             zustand.EintragsName =
-                freierName(*name, [&](const QString& n) { return ziel.modellVorhanden(n); });
+                Plattform::freierName(*name, [&](const QString& n) { return ziel.modellVorhanden(n); });
         return -1;
     case ZeilenArt::Zeichnung:
         zustand.EintragsArt = artZeichnung;
         if (ziel.zeichnungVorhanden(*name))
             zustand.EintragsName =
-                freierName(*name, [&](const QString& n) { return ziel.zeichnungVorhanden(n); });
+                Plattform::freierName(*name, [&](const QString& n) { return ziel.zeichnungVorhanden(n); });
         return -1;
     case ZeilenArt::Tabelle:
         zustand.EintragsArt = artTabelle;

@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
   workbench/mTastatur.cpp
   workbench/ElementRegister.cpp
   workbench/ElementAnordnung.cpp
+  workbench/ElementdiensteAnbindung.cpp
   workbench/mStartPfade.cpp
   workbench/cAufzeichnungsDatei.cpp
   workbench/mAblaufsteuerung.cpp

@@ -1,4 +1,5 @@
 #include "platform/Tastatur.h"
+#include "workbench/ElementdiensteAnbindung.h"
 #include "workbench/mStart.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     Plattform::Tastatur::installieren();
+    Applikation::ElementdiensteAnbinden();
     Applikation::mStart::Main(QCoreApplication::arguments());
     const int ergebnis = app.exec();
     Applikation::mStart::zurücksetzen();

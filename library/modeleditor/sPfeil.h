@@ -10,7 +10,7 @@ namespace Quindel {
 class sPfeil : public Applikation::sPfeil {
 public:
     explicit sPfeil(QWidget* eltern = nullptr)
-        : Applikation::sPfeil(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
+        : Applikation::sPfeil(Applikation::Edition::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

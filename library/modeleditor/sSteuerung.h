@@ -11,7 +11,7 @@ namespace Quindel {
 class sSteuerung : public Applikation::sSteuerung {
 public:
     explicit sSteuerung(QWidget* eltern = nullptr)
-        : Applikation::sSteuerung(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
+        : Applikation::sSteuerung(Applikation::Edition::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

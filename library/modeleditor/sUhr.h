@@ -7,7 +7,7 @@ namespace Quindel {
 
 class sUhr : public Applikation::sUhr {
 public:
-    explicit sUhr(QWidget* eltern = nullptr) : Applikation::sUhr(Applikation::Ausgabe::Bibliothek, eltern) {}
+    explicit sUhr(QWidget* eltern = nullptr) : Applikation::sUhr(Applikation::Edition::Bibliothek, eltern) {}
 
     double Zeit() const { return Uhrzeit(); }
     void setZeit(double v) { setUhrzeit(v); }

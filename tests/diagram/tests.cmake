@@ -1,3 +1,3 @@
-kinemora_test(tests_diagram
+kinemora_kerntest(tests_diagram
   diagram/mTabellenRaumTest.cpp
 )

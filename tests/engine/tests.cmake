@@ -1,4 +1,4 @@
-kinemora_test(tests_engine
+kinemora_kerntest(tests_engine
   engine/mBerechnungTest.cpp
   engine/cBerechnungAbfragenTest.cpp
   engine/cBerechnungEigenschaftenTest.cpp

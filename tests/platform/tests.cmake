@@ -1,4 +1,4 @@
-kinemora_test(tests_platform
+kinemora_kerntest(tests_platform
   platform/EreignisTest.cpp
   platform/ZahlenTest.cpp
   platform/ZeichenflaecheTest.cpp

@@ -1,4 +1,4 @@
-kinemora_test(tests_scene
+kinemora_kerntest(tests_scene
   scene/mObjektraumTest.cpp
   scene/mVektorraumTest.cpp
   scene/mZeichnungsraumTest.cpp
