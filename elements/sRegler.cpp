@@ -151,7 +151,11 @@ void sRegler::zeichnen(Plattform::Zeichenfläche& f) const
     const double abstand = st.schritt / d * länge;
     if (abstand > 0 && std::isfinite(abstand) && länge / abstand <= HöchsteStrichzahl) {
         int zähler = st.langJeder - 1;
-        for (double p = senk ? y0_ : x0_; p <= (senk ? y1_ : x1_); p += abstand) {
+        const double anfang = senk ? y0_ : x0_, ende = senk ? y1_ : x1_;
+        // Counted rather than summed, so that a mark due at the far end is not lost to rounding.
+        const double anzahl = std::floor((ende - anfang) / abstand + 1e-9);
+        for (int k = 0; k <= anzahl; ++k) {
+            const double p = anfang + k * abstand;
             ++zähler;
             const bool lang = zähler == st.langJeder;
             if (lang)

@@ -8,6 +8,7 @@ kinemora_test(tests_elements
   elements/HintergrundLogoTest.cpp
   elements/sAusgabeTest.cpp
   elements/sTachoTest.cpp
+  elements/sReglerTest.cpp
 )
 # The library editions resolve their colours in the library's own scheme.
 target_link_libraries(tests_elements PRIVATE quindel_core)
