@@ -89,13 +89,20 @@ void sRegler::SkalaAnordnen()
     trenner_ = -1;
     if (Beschriftung.isEmpty())
         return;
-    const QFontMetricsF maß(schrift());
-    const double wB = maß.horizontalAdvance(Beschriftung);
+    // The label is measured again only when it or the program font changed: the time step
+    // redraws the slider.
+    if (maß_.text != Beschriftung || maß_.schrift != mDefinitionen::SchriftName
+        || maß_.größe != mDefinitionen::SchriftGröße) {
+        const QFontMetricsF maß(schrift());
+        maß_ = {Beschriftung, mDefinitionen::SchriftName, mDefinitionen::SchriftGröße,
+                maß.horizontalAdvance(Beschriftung), maß.height()};
+    }
+    const double wB = maß_.breite;
     if (waagerecht()) {
         trenner_ = 2 * x0_ + wB;
         x0_ = trenner_ + (W - x1_);
     } else if (senkrecht()) {
-        trenner_ = 2 * y0_ + maß.height();
+        trenner_ = 2 * y0_ + maß_.höhe;
         y0_ = trenner_ + (H - y1_);
     }
 }

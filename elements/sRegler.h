@@ -82,6 +82,11 @@ private:
     double x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
     double trenner_ = -1; // separator line after the label (x flat, y upright); < 0 none
     bool gedrückt_ = false;
+    struct Maß {
+        QString text, schrift;
+        short größe = 0;
+        double breite = 0, höhe = 0;
+    } maß_;
 };
 
 } // namespace Applikation

@@ -6,7 +6,6 @@
 #include "platform/Zahlen.h"
 #include "workbench/mDefinitionen.h"
 
-#include <QMouseEvent>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -153,8 +152,6 @@ void sTacho::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     Zeichnen();
 }
-
-void sTacho::mousePressEvent(QMouseEvent*) { Click(); }
 
 void sTacho::ZeitschrittAusführen()
 {

@@ -53,13 +53,14 @@ public:
     // Angle of the needle for a value, in radians clockwise from straight down.
     double zeigerWinkel(double w) const;
 
+    // Raised by a click on the element's own surface; the dial covers all of it and keeps its
+    // clicks, so a click on the dial raises nothing.
     Plattform::Ereignis<> Click;
 
 protected:
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     double min_ = 0.0, max_ = 0.0, wert_ = 0.0;

@@ -11,7 +11,13 @@
 
 namespace Plattform {
 
-LinuxJoystick::LinuxJoystick(QString ordner) : ordner_(std::move(ordner)) {}
+LinuxJoystick::LinuxJoystick(QString ordner)
+{
+    // The paths are made once: the devices are asked at every reading.
+    for (int id = 0; id < AnzahlGeräte; ++id)
+        geräte_[static_cast<std::size_t>(id)].pfad =
+            QFile::encodeName(ordner + QStringLiteral("/js") + QString::number(id));
+}
 
 LinuxJoystick::~LinuxJoystick()
 {
@@ -23,7 +29,9 @@ void LinuxJoystick::schließen(Gerät& g)
 {
     if (g.datei >= 0)
         ::close(g.datei);
-    g = Gerät{};
+    g.datei = -1;
+    g.stand = JoystickStellung{};
+    g.anzahlKnöpfe = 0;
 }
 
 bool LinuxJoystick::bereit(int id)
@@ -32,8 +40,7 @@ bool LinuxJoystick::bereit(int id)
         return false;
     Gerät& g = geräte_[static_cast<std::size_t>(id)];
     if (g.datei < 0) {
-        const QByteArray pfad = QFile::encodeName(ordner_ + QStringLiteral("/js") + QString::number(id));
-        g.datei = ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        g.datei = ::open(g.pfad.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (g.datei < 0)
             return false;
         // Axes rest in the middle until the device reports them.

@@ -3,6 +3,7 @@
 // of one joystick (x, y, z and the button bits) and its axis limits. LinuxJoystick reads the
 // Linux joystick devices (/dev/input/js0, js1, ...) without ever blocking; a device that goes
 // away answers as absent from then on. Tests put a joystick of their own in its place.
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -49,6 +50,7 @@ public:
 
 private:
     struct Gerät {
+        QByteArray pfad;
         int datei = -1;
         JoystickStellung stand;
         unsigned anzahlKnöpfe = 0;
@@ -58,7 +60,6 @@ private:
     bool bereit(int id);
     void schließen(Gerät& g);
 
-    QString ordner_;
     std::array<Gerät, AnzahlGeräte> geräte_;
 };
 
