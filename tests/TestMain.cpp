@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Anwendung app(argc, argv);
     Plattform::setProgrammLocale(QLocale(QLocale::German, QLocale::Germany));
-    Applikation::ElementdiensteAnbinden();
+    Applikation::ElementdiensteAnWerkbankAnbinden();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -55,7 +55,7 @@ Elementdienste::Dienste werkbankDienste()
     return d;
 }
 
-void ElementdiensteAnbinden()
+void ElementdiensteAnWerkbankAnbinden()
 {
     Elementdienste::standardSetzen(werkbankDienste());
 }

@@ -8,6 +8,6 @@ namespace Applikation {
 
 Elementdienste::Dienste werkbankDienste();
 // Makes the workbench's services the elements' standard and applies them.
-void ElementdiensteAnbinden();
+void ElementdiensteAnWerkbankAnbinden();
 
 } // namespace Applikation

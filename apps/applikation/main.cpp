@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     Plattform::Tastatur::installieren();
-    Applikation::ElementdiensteAnbinden();
+    Applikation::ElementdiensteAnWerkbankAnbinden();
     Applikation::mStart::Main(QCoreApplication::arguments());
     const int ergebnis = app.exec();
     Applikation::mStart::zurücksetzen();

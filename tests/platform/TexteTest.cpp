@@ -86,7 +86,7 @@ TEST(Texte, FreierName)
     const QStringList vergeben{"Modell1", "Modell2", "Modell4", "modell3"};
     const auto belegt = [&](const QString& n) { return vergeben.contains(n); };
     const struct { const char* grund; int bis; const char* name; } fälle[] = {
-        {"Modell", INT_MAX, "Modell3"}, // case matters to the caller's test, not here
+        {"Modell", INT_MAX, "Modell3"}, // the caller decides on letter case
         {"Tabelle", INT_MAX, "Tabelle1"},
         {"Modell", 2, ""},              // every candidate up to the limit is taken
         {"Modell", 3, "Modell3"},
