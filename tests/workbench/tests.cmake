@@ -20,5 +20,6 @@ kinemora_test(tests_workbench
   workbench/BeispielTest.cpp
   workbench/BremswegReglerTest.cpp
   workbench/ElementeZweiTest.cpp
+  workbench/LenkenTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")
