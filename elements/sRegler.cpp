@@ -72,6 +72,9 @@ void sRegler::Begrenzen()
 {
     if (max_ <= min_)
         max_ = min_ + 1;
+    // A value that is no finite number is kept as it is and draws no lever.
+    if (!std::isfinite(wert_))
+        return;
     if (wert_ < min_)
         wert_ = min_;
     if (wert_ > max_)

@@ -89,10 +89,9 @@ void sTacho::Zeichnen()
 {
     if (max_ <= min_ || !std::isfinite(max_ - min_))
         max_ = min_ + 1;
-    if (wert_ < min_)
-        wert_ = min_;
-    if (wert_ > max_)
-        wert_ = max_;
+    // A value that is no finite number is kept as it is and draws no needle.
+    if (std::isfinite(wert_))
+        wert_ = std::clamp(wert_, min_, max_);
     update();
 }
 
@@ -129,8 +128,8 @@ void sTacho::zeichnen(Plattform::Zeichenfläche& f) const
     f.text(QPointF(W - f.textBreite(tMax) - 0.5 * hMin, H - 1.5 * f.textHöhe(tMax)), zahlText(Plattform::Round(mx, 0)));
     f.text(QPointF(cx - 0.5 * f.textBreite(einheit_), cy + 0.5 * f.textHöhe(einheit_)), einheit_);
 
-    // The needle, clamped into the range; a value that is no number has no needle.
-    if (!std::isnan(wert_)) {
+    // The needle, clamped into the range; a value that is no finite number has none.
+    if (std::isfinite(wert_)) {
         const double w = std::clamp(wert_, mn, mx);
         const double phi = Pi * (0.35 + 1.3 * (w - mn) / D) + Pi;
         f.setStift(QColor(255, 80, 80), 2);

@@ -3,7 +3,7 @@
 // over an arc of 234° open at the bottom, the ends of the range in the two bottom corners, the
 // unit "km/h" below the centre and a red needle with a dark red hub. Bound to a quantity, it
 // shows the quantity's value after every time step. Drawing repairs the range (Max > Min) and
-// clamps the value into it; a value that is no number draws no needle.
+// clamps the value into it; a value that is no finite number draws no needle.
 #include "elements/Element.h"
 #include "platform/Ereignis.h"
 

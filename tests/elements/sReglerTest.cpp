@@ -216,8 +216,10 @@ TEST_F(ReglerTest, NichtEndlicherWertZeichnetKeinenHebel)
 {
     sRegler r;
     r.resize(100, 200);
-    r.setWert(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(gezeichnet(r).aufrufe("polygon").size(), 1); // the track only
+    for (double w : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        r.setWert(w);
+        EXPECT_EQ(gezeichnet(r).aufrufe("polygon").size(), 1) << w; // the track only
+    }
     r.setWert(0.5);
     EXPECT_EQ(gezeichnet(r).aufrufe("polygon").size(), 3);
     // A range beyond any track draws no marks instead of endless ones.

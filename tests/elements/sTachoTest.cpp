@@ -159,7 +159,10 @@ TEST_F(TachoTest, NichtEndlicheWerteZeichnenKeinenZeiger)
     t.setMax("100");
     t.setWert(std::numeric_limits<double>::quiet_NaN());
     EXPECT_TRUE(zeiger(gezeichnet(t)).isEmpty());
-    t.setWert(std::numeric_limits<double>::infinity());
+    t.setWert(-std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(zeiger(gezeichnet(t)).isEmpty());
+    // A finite value beyond the range is drawn at the nearer end.
+    t.setWert(1e200);
     EXPECT_EQ(t.Wert(), 100.0);
     EXPECT_EQ(zeiger(gezeichnet(t)).size(), 1);
     // A huge range draws a bounded number of ticks.
