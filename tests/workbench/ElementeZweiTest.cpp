@@ -59,11 +59,15 @@ TEST(ElementeZwei, ÖffnenOhneReststückeUndByteGleichSpeichern)
     auto* regler = dynamic_cast<sRegler*>(element("Regler2"));
     ASSERT_NE(regler, nullptr);
     EXPECT_EQ(regler->Min(), -10.5);
+    EXPECT_EQ(regler->Max(), -2.0);
+    EXPECT_EQ(regler->Ausrichtung(), "Senkrecht");
+    EXPECT_EQ(regler->BezugAbfragen(), "Auto;Bremsverzögerung;x");
     auto* pfeil = dynamic_cast<sPfeil*>(element("Pfeil1"));
     ASSERT_NE(pfeil, nullptr);
     EXPECT_EQ(pfeil->FarbeFüllung(), "signalrot");
     EXPECT_EQ(pfeil->Breitenanpassung(), 0);
     EXPECT_EQ(pfeil->Ausrichtung(), "Oben");
+    EXPECT_EQ(pfeil->Beschriftung(), "Kraft");
     auto* steuerung = dynamic_cast<sSteuerung*>(element("Steuerung1"));
     ASSERT_NE(steuerung, nullptr);
     EXPECT_EQ(steuerung->BezugZ().text(), "Auto;Gas;x");
