@@ -10,8 +10,13 @@
 #include "elements/sLeiste.h"
 #include "elements/sLogo.h"
 #include "elements/sPanel.h"
+#include "elements/sPfeil.h"
+#include "elements/sRegler.h"
 #include "elements/sSchalter.h"
 #include "elements/sTextfeld.h"
+#include "elements/sSteuerung.h"
+#include "elements/sTacho.h"
+#include "elements/sUhr.h"
 
 namespace Applikation::ElementFabrik {
 
@@ -42,8 +47,13 @@ constexpr Eintrag tabelle[] = {
     {u"Applikation.sLeiste", &neu<sLeiste>},
     {u"Applikation.sLogo", &neu<sLogo>},
     {u"Applikation.sPanel", &neu<sPanel>},
+    {u"Applikation.sPfeil", &neu<sPfeil>},
+    {u"Applikation.sRegler", &neu<sRegler>},
     {u"Applikation.sSchalter", &neu<sSchalter>},
     {u"Applikation.sTextfeld", &neu<sTextfeld>},
+    {u"Applikation.sSteuerung", &neu<sSteuerung>},
+    {u"Applikation.sTacho", &neu<sTacho>},
+    {u"Applikation.sUhr", &neu<sUhr>},
 };
 
 } // namespace

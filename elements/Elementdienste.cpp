@@ -29,6 +29,7 @@ Dienste neutraleDienste()
     d.ZeitgeberLäuft = [] { return false; };
     d.ZeitgeberIntervallSetzen = [](int) {};
     d.ModellZeit = [] { return 0.0; };
+    d.ZeitSetzen = [](double) {};
     d.MaximaleZeit = [] { return 0.0; };
     d.WiedergabeWiederholen = [] { return false; };
     d.setWiedergabeWiederholen = [](bool) {};

@@ -42,6 +42,7 @@ struct Dienste {
     std::function<bool()> ZeitgeberLäuft;
     std::function<void(int ms)> ZeitgeberIntervallSetzen;
     std::function<double()> ModellZeit;
+    std::function<void(double)> ZeitSetzen;
     std::function<double()> MaximaleZeit;
     std::function<bool()> WiedergabeWiederholen;
     std::function<void(bool)> setWiedergabeWiederholen;

@@ -20,4 +20,9 @@ list(APPEND UI_SOURCES
   elements/sTextfeld.cpp
   elements/sKombiEingabe.cpp
   elements/sFlussdiagramm.cpp
+  elements/sPfeil.cpp
+  elements/sTacho.cpp
+  elements/sRegler.cpp
+  elements/sUhr.cpp
+  elements/sSteuerung.cpp
 )

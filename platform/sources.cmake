@@ -5,6 +5,7 @@ list(APPEND PLATFORM_SOURCES
   platform/MalerZeichenflaeche.cpp
   platform/AufzeichnendeZeichenflaeche.cpp
   platform/Tastatur.cpp
+  platform/Joystick.cpp
   platform/Textdatei.cpp
   platform/Zufall.cpp
   platform/Schriften.cpp

@@ -47,6 +47,7 @@ Elementdienste::Dienste werkbankDienste()
     d.ZeitgeberLäuft = &A::Läuft;
     d.ZeitgeberIntervallSetzen = &A::ZeitgeberIntervallSetzen;
     d.ModellZeit = [] { return A::ModellZeit; };
+    d.ZeitSetzen = &A::ZeitSetzen;
     d.MaximaleZeit = [] { return A::MaximaleZeit; };
     d.WiedergabeWiederholen = [] { return A::WiedergabeWiederholen; };
     d.setWiedergabeWiederholen = [](bool w) { A::WiedergabeWiederholen = w; };

@@ -6,4 +6,7 @@ list(APPEND UI_SOURCES
   library/modeleditor/sTextfeld.h
   library/modeleditor/sKombiEingabe.h
   library/modeleditor/sFlussdiagramm.h
+  library/modeleditor/sPfeil.h
+  library/modeleditor/sSteuerung.h
+  library/modeleditor/sUhr.h
 )

@@ -5,6 +5,7 @@ kinemora_kerntest(tests_platform
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
   platform/HilfeTest.cpp
+  platform/JoystickTest.cpp
 )
 # Standard dialogs and fonts need the widget layer.
 kinemora_test(tests_platform_oberflaeche

@@ -22,5 +22,8 @@ kinemora_test(tests_workbench
   workbench/KonfigurationMutationTest.cpp
   workbench/ImportMenueTest.cpp
   workbench/fInfoTest.cpp
+  workbench/BremswegReglerTest.cpp
+  workbench/ElementeZweiTest.cpp
+  workbench/LenkenTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
