@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <QFontInfo>
+#include "platform/Schriften.h"
+
 #include <gtest/gtest.h>
 
 using namespace ElementTest;
@@ -241,8 +243,10 @@ TEST_F(LeistePanelTest, BibliothekGibtIhreSchriftWeiter)
     EXPECT_EQ(p.Schalter(1).schrift().pointSize(), 9);
     EXPECT_EQ(p.Schalter(2).schrift().pointSize(), 10);
     EXPECT_TRUE(p.Schalter(2).schrift().bold());
-    // The name resolves to the installed face that the system gives for it.
-    EXPECT_EQ(QFontInfo(p.Schalter(1).schrift()).family(), QFontInfo(QFont("Courier")).family());
+    // The name resolves through the program's font helper to its installed face, whatever other
+    // faces the machine has for that name.
+    EXPECT_EQ(QFontInfo(p.Schalter(1).schrift()).family(),
+              QFontInfo(Plattform::schrift(QStringLiteral("Courier"), 9)).family());
 
     Quindel::sLeiste l;
     zeigen(l);
