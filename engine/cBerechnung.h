@@ -146,16 +146,23 @@ private:
     void TeilModellNamenErsetzen(const QString& alt, const QString& Nachher);
 
     // Syntax check.
-    // N and G are taken by value: a nested cycle replaces the elements whose names they were.
     void ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n, short u);
-    void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z);
+    // Appends an assignment from S to Z in M that the check created for the use of quantity u by
+    // element n of type t; the reading cycle writes it back and reads the model again.
+    void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z, short u, short t, short n);
     QString ElementNameSuchen(const QString& M, const QString& T) const;
     // Whether an assignment from S to Z in M would, once read, start at quantity u and end at
     // element n of type t.
     bool ZuordnungTrifft(const QString& M, const QString& S, const QString& Z, short u, short t, short n) const;
+    // Whether writing the model back and reading it again would give the same quantities and
+    // rates in the same order.
+    bool LesefolgeStabil() const;
 
-    // Nesting depth of automatic assignments that are being created.
-    int AnlegeTiefe_ = 0;
+    // Assignments created by the running check. While the elements are not in the order that a
+    // write-back gives, the check stops after the first one, so that the others are found in the
+    // order of the model as it is read again.
+    short AngelegteZuordnungen_ = 0;
+    bool EinzelnAnlegen_ = false;
 
     // One row of the working table of a formula evaluation.
     struct Arbeitszeile {

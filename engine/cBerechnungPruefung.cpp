@@ -1,11 +1,12 @@
 // Syntax check: every use of a quantity of the same sub-model (in a formula, as a table input,
 // as a branch operand) needs an assignment, and every assignment should be used. With automatic
-// assignments a missing one is created at once (through a nested reading cycle) and unused ones
-// are deleted; otherwise a missing one is reported. The nested cycle replaces every element, so
-// each step looks its elements up again by number instead of holding them.
+// assignments the missing ones are created and unused ones deleted, and the reading cycle writes
+// the model back and reads it once more; otherwise a missing one is reported.
 #include "engine/cBerechnung.h"
 
 #include "workbench/mDefinitionen.h"
+
+#include <QHash>
 
 namespace Applikation {
 
@@ -34,14 +35,21 @@ QString artwort(int typ)
     }
 }
 
-// Deepest nesting of automatic assignments; each level is one complete reading cycle.
-constexpr int MaxAnlegeTiefe = 64;
-
 } // namespace
 
 void cBerechnung::Syntaxprüfung()
 {
     const QString ziel = QStringLiteral("kann nicht Ziel einer Zuordnung sein");
+    AngelegteZuordnungen_ = 0;
+    EinzelnAnlegen_ = mDefinitionen::ZuordnungenAutomatisch != 0 && !LesefolgeStabil();
+    // Once the first assignment of a model in another order than a write-back's is made, the
+    // rest of the check is left to the next reading pass.
+    const auto abbrechen = [this] {
+        if (!EinzelnAnlegen_ || AngelegteZuordnungen_ == 0)
+            return false;
+        NeuSchreibenNötig_ = true;
+        return true;
+    };
 
     // 1. Assignments: counters and targets that cannot take an assignment.
     for (short d = 1; d <= AnzahlZuordnungen(); ++d) {
@@ -99,8 +107,7 @@ void cBerechnung::Syntaxprüfung()
     };
 
     // Every quantity used in the formula of element nr (a quantity, or a rate of change) needs an
-    // assignment, and a scalar takes no suffix. The element is fetched again after every check,
-    // because an automatic assignment reads the model anew.
+    // assignment, and a scalar takes no suffix.
     auto formelPrüfen = [&](auto holen, short nr, short zielArt, const QString& artText) {
         for (int k = 1; holen(nr) && k <= holen(nr)->AnzahlElemente; ++k) {
             const auto* e = holen(nr);
@@ -109,14 +116,18 @@ void cBerechnung::Syntaxprüfung()
             const short u = static_cast<short>(zelleGanz(e->Codierung(k, 2)));
             const int teil = zelleGanz(e->Codierung(k, 6));
             const cGröße* benutzt = größeNr(u);
-            if (!verwenden(u, nr, zielArt))
+            if (!verwenden(u, nr, zielArt)) {
                 ZuordnungPrüfen(artText, e->Name, QStringLiteral("Größe"), benutzt ? benutzt->Name : QString(),
                                 zielArt, nr, u);
+                if (abbrechen())
+                    return false;
+            }
             e = holen(nr);
             benutzt = größeNr(u);
             if (e && benutzt && teil > 0 && benutzt->istSkalar())
                 FehlerMelden(artText, e->Name, suffix, zielArt, nr);
         }
+        return true;
     };
 
     // 4. Uses by the quantities.
@@ -125,7 +136,8 @@ void cBerechnung::Syntaxprüfung()
         if (!g)
             continue;
         if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteFormel) {
-            formelPrüfen([this](short n) { return größeNr(n); }, i, 1, QStringLiteral("Zwischengröße"));
+            if (!formelPrüfen([this](short n) { return größeNr(n); }, i, 1, QStringLiteral("Zwischengröße")))
+                return;
         } else if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteTabelle) {
             const short n = GrößenNummerErweitert(g->TabellenGröße);
             if (n < 1) {
@@ -135,9 +147,12 @@ void cBerechnung::Syntaxprüfung()
                              1, i);
             } else if (!verwenden(n, i, 1)) {
                 const cGröße* eingang = größeNr(n);
-                if (eingang->TeilModellName == g->TeilModellName)
+                if (eingang->TeilModellName == g->TeilModellName) {
                     ZuordnungPrüfen(QStringLiteral("Zwischengröße"), g->Name, QStringLiteral("Bezugsgröße"),
                                     eingang->Name, 1, i, n);
+                    if (abbrechen())
+                        return;
+                }
             }
         } else if (g->Typ == cGröße::Verzweigung) {
             const double nummern[4] = {g->ArgumentNummer1, g->ArgumentNummer2, g->VerweisNummer1, g->VerweisNummer2};
@@ -154,18 +169,25 @@ void cBerechnung::Syntaxprüfung()
                 z->Verwendet = true;
             }
             const QString name = g->Name;
-            for (int o = 0; o < 4; ++o)
+            for (int o = 0; o < 4; ++o) {
                 if (!gedeckt[o] && teile[o] >= 0)
                     ZuordnungPrüfen(QStringLiteral("Verzweigung"), name, QStringLiteral("Größe"), texte[o], 1, i,
                                     nummern[o] >= 1.0 && nummern[o] <= 32767.0 ? static_cast<short>(nummern[o]) : 0);
+                if (abbrechen())
+                    return;
+            }
         }
     }
 
     // 5. Uses by the rates.
     for (short j = 1; j <= AnzahlÄnderungen(); ++j)
-        formelPrüfen([this](short n) { return änderungNr(n); }, j, 2, QStringLiteral("Änderungsrate"));
+        if (!formelPrüfen([this](short n) { return änderungNr(n); }, j, 2, QStringLiteral("Änderungsrate")))
+            return;
 
-    // 6. Unused assignments go when assignments are automatic.
+    // 6. Unused assignments go when assignments are automatic; created ones make the cycle read
+    // the model again.
+    if (AngelegteZuordnungen_ > 0)
+        NeuSchreibenNötig_ = true;
     if (mDefinitionen::ZuordnungenAutomatisch != 0) {
         for (short d = 1; d <= AnzahlZuordnungen(); ++d)
             if (!zuordnungNr(d)->Verwendet) {
@@ -214,18 +236,18 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U
     const QString Z = ElementNameSuchen(M, N);
     if (S.isEmpty() || Z.isEmpty())
         return;
-    // A use found uncovered before a nested cycle may be covered by now (a branch operand is
-    // written as text, the assignment by name): the same assignment is not made twice.
+    // The same assignment may already have been made for another use (a branch operand is
+    // written as text, the assignment by name): it is not made twice.
     for (const auto& z : Zuordnungen_)
         if (z->GrößenNameStart == S && z->GrößenNameZiel == Z && z->TeilModellName == M && !z->Gelöscht)
             return;
     // An assignment that the reading pass would tie to other elements than this use would be
     // dropped again and created again without end; such a use is reported instead.
-    if (!ZuordnungTrifft(M, S, Z, u, t, n) || AnlegeTiefe_ >= MaxAnlegeTiefe) {
+    if (!ZuordnungTrifft(M, S, Z, u, t, n)) {
         FehlerMelden(A, N, meldung, t, n);
         return;
     }
-    ZuordnungAnlegen(M, S, Z);
+    ZuordnungAnlegen(M, S, Z, u, t, n);
 }
 
 bool cBerechnung::ZuordnungTrifft(const QString& M, const QString& S, const QString& Z, short u, short t,
@@ -296,7 +318,8 @@ QString cBerechnung::ElementNameSuchen(const QString& M, const QString& T) const
     return treffer == 1 ? name : QString();
 }
 
-void cBerechnung::ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z)
+void cBerechnung::ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z, short u, short t,
+                                   short n)
 {
     if (S.isEmpty() || Z.isEmpty())
         return;
@@ -309,12 +332,55 @@ void cBerechnung::ZuordnungAnlegen(const QString& M, const QString& S, const QSt
     z->GrößenNameZiel = Z;
     z->RelMitteX = 0.5;
     z->RelMitteY = 0.5;
-    ModellNeuSchreiben();
-    ++AnlegeTiefe_;
-    IndividualWerteSichern(true, false);
-    ModellNeuEinlesen();
-    IndividualWerteZurücklesen(true);
-    --AnlegeTiefe_;
+    // Tied to the use as the next reading pass will tie it (ZuordnungTrifft), so that further
+    // uses of the same quantity by the same element count as covered in this check already.
+    z->GrößenNummerStart = u;
+    z->GrößenNummerZiel = n;
+    z->GrößenArtZiel = static_cast<short>(t);
+    z->Verwendet = true;
+    ++AngelegteZuordnungen_;
+}
+
+bool cBerechnung::LesefolgeStabil() const
+{
+    QHash<QString, int> modellNummer;
+    for (std::size_t m = 0; m < TeilModelle_.size(); ++m)
+        modellNummer.insert(TeilModelle_[m], static_cast<int>(m));
+    // Elements must come sub-model by sub-model, and within one in the order of the groups the
+    // write-back writes; lines kept as the user wrote them follow all others of their sub-model.
+    int modell = -1;
+    int rang = 0;
+    const auto folgt = [&](const QString& teilModell, int neuerRang) {
+        const auto m = modellNummer.constFind(teilModell);
+        if (m == modellNummer.cend() || neuerRang < 0 || *m < modell)
+            return false;
+        if (*m == modell && neuerRang < rang)
+            return false;
+        modell = *m;
+        rang = neuerRang;
+        return true;
+    };
+    for (const auto& g : Größen_) {
+        int r = -1;
+        if (g->Unvollständig)
+            r = 5;
+        else if (g->Typ == cGröße::Parameter)
+            r = 0;
+        else if (g->Typ == cGröße::Zustand)
+            r = 1;
+        else if (g->Typ == cGröße::Zwischengröße)
+            r = g->istReferenz() ? 2 : 3;
+        else if (g->Typ == cGröße::Verzweigung)
+            r = 4;
+        if (g->Gelöscht || !folgt(g->TeilModellName, r))
+            return false;
+    }
+    modell = -1;
+    rang = 0;
+    for (const auto& a : Änderungen_)
+        if (a->Gelöscht || !folgt(a->TeilModellName, a->Unvollständig ? 1 : 0))
+            return false;
+    return true;
 }
 
 } // namespace Applikation

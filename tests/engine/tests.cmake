@@ -15,4 +15,5 @@ kinemora_kerntest(tests_engine
   engine/PruefungTest.cpp
   engine/BearbeitenTest.cpp
   engine/ZufallsmodellTest.cpp
+  engine/ZuordnungenAutomatischTest.cpp
 )
