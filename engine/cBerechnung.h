@@ -163,6 +163,11 @@ private:
     // order of the model as it is read again.
     short AngelegteZuordnungen_ = 0;
     bool EinzelnAnlegen_ = false;
+    // Names of the elements and assignments of the running check, looked up by text instead of
+    // scanned per use; built at the first use that needs it, dropped when the check ends.
+    struct Namensverzeichnis;
+    std::unique_ptr<Namensverzeichnis, void (*)(Namensverzeichnis*)> Verzeichnis_{nullptr, nullptr};
+    Namensverzeichnis& verzeichnis();
 
     // One row of the working table of a formula evaluation.
     struct Arbeitszeile {

@@ -35,13 +35,77 @@ QString artwort(int typ)
     }
 }
 
+using Paar = std::pair<QString, QString>;
+
+// Distinct element indices (0-based) per key, in list order.
+void eintragen(QHash<Paar, std::vector<int>>& tabelle, const Paar& schlüssel, int index)
+{
+    std::vector<int>& liste = tabelle[schlüssel];
+    if (liste.empty() || liste.back() != index)
+        liste.push_back(index);
+}
+
 } // namespace
+
+struct cBerechnung::Namensverzeichnis {
+    // (sub-model, text): quantities whose name or symbol is the text, and those whose symbol is.
+    QHash<Paar, std::vector<int>> Größen;
+    QHash<Paar, std::vector<int>> GrößenZeichen;
+    // (sub-model, text): quantities that carry the text as name, symbol or branch operand.
+    QHash<Paar, std::vector<int>> GrößenAlsZiel;
+    // (sub-model, text) and ("", text) of every sub-model: rates whose name or symbol is the text.
+    QHash<Paar, std::vector<int>> Raten;
+    QHash<QString, std::vector<int>> RatenÜberall;
+    QHash<QString, std::vector<int>> RatenZeichenÜberall;
+    // (start, (target, sub-model)) of every assignment, and of those not deleted.
+    QSet<std::pair<QString, Paar>> Zuordnungen;
+    QSet<std::pair<QString, Paar>> AktiveZuordnungen;
+};
+
+cBerechnung::Namensverzeichnis& cBerechnung::verzeichnis()
+{
+    if (Verzeichnis_)
+        return *Verzeichnis_;
+    Verzeichnis_ = {new Namensverzeichnis, [](Namensverzeichnis* v) { delete v; }};
+    Namensverzeichnis& v = *Verzeichnis_;
+    for (int i = 0; i < static_cast<int>(Größen_.size()); ++i) {
+        const cGröße& g = *Größen_[static_cast<std::size_t>(i)];
+        const QString& m = g.TeilModellName;
+        for (const QString* text : {&g.Formelzeichen, &g.Name})
+            eintragen(v.Größen, {m, *text}, i);
+        eintragen(v.GrößenZeichen, {m, g.Formelzeichen}, i);
+        for (const QString* text : {&g.VerweisName2, &g.VerweisName1, &g.ArgumentName2, &g.ArgumentName1,
+                                    &g.Formelzeichen, &g.Name})
+            eintragen(v.GrößenAlsZiel, {m, *text}, i);
+    }
+    for (int j = 0; j < static_cast<int>(Änderungen_.size()); ++j) {
+        const cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j)];
+        for (const QString* text : {&r.Formelzeichen, &r.Name}) {
+            eintragen(v.Raten, {r.TeilModellName, *text}, j);
+            std::vector<int>& überall = v.RatenÜberall[*text];
+            if (überall.empty() || überall.back() != j)
+                überall.push_back(j);
+        }
+        v.RatenZeichenÜberall[r.Formelzeichen].push_back(j);
+    }
+    for (const auto& z : Zuordnungen_) {
+        v.Zuordnungen.insert({z->GrößenNameStart, {z->GrößenNameZiel, z->TeilModellName}});
+        if (!z->Gelöscht)
+            v.AktiveZuordnungen.insert({z->GrößenNameStart, {z->GrößenNameZiel, z->TeilModellName}});
+    }
+    return v;
+}
 
 void cBerechnung::Syntaxprüfung()
 {
     const QString ziel = QStringLiteral("kann nicht Ziel einer Zuordnung sein");
     AngelegteZuordnungen_ = 0;
     EinzelnAnlegen_ = mDefinitionen::ZuordnungenAutomatisch != 0 && !LesefolgeStabil();
+    struct VerzeichnisFreigeben {
+        cBerechnung& b;
+        ~VerzeichnisFreigeben() { b.Verzeichnis_.reset(); }
+    } freigeben{*this};
+    Verzeichnis_.reset();
     // Once the first assignment of a model in another order than a write-back's is made, the
     // rest of the check is left to the next reading pass.
     const auto abbrechen = [this] {
@@ -93,17 +157,22 @@ void cBerechnung::Syntaxprüfung()
 
     const QString suffix = QStringLiteral("entält ein Skalar mit einem Suffix");
 
-    // Marks every assignment from start to the element as used; false when there is none.
-    auto verwenden = [this](short start, short zielNr, short zielArt) {
-        bool gefunden = false;
-        for (short d = 1; d <= AnzahlZuordnungen(); ++d) {
-            cZuordnung* z = zuordnungNr(d);
-            if (z->GrößenNummerZiel == zielNr && z->GrößenArtZiel == zielArt && z->GrößenNummerStart == start) {
-                z->Verwendet = true;
-                gefunden = true;
-            }
+    // Marks every assignment from start to the element as used; false when there is none. The
+    // assignments are looked up by (target, kind, start); those the check creates join the table.
+    QHash<std::pair<std::pair<int, int>, int>, std::vector<short>> nachZiel;
+    std::size_t eingetragen = 0;
+    auto verwenden = [this, &nachZiel, &eingetragen](short start, short zielNr, short zielArt) {
+        for (; eingetragen < Zuordnungen_.size(); ++eingetragen) {
+            const cZuordnung& z = *Zuordnungen_[eingetragen];
+            nachZiel[{{z.GrößenNummerZiel, z.GrößenArtZiel}, z.GrößenNummerStart}].push_back(
+                static_cast<short>(eingetragen + 1));
         }
-        return gefunden;
+        const auto treffer = nachZiel.constFind({{zielNr, zielArt}, start});
+        if (treffer == nachZiel.cend())
+            return false;
+        for (short d : *treffer)
+            zuordnungNr(d)->Verwendet = true;
+        return true;
     };
 
     // Every quantity used in the formula of element nr (a quantity, or a rate of change) needs an
@@ -222,9 +291,13 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U
             return;
         M = r->TeilModellName;
     }
-    for (const auto& z : Zuordnungen_)
-        if (z->GrößenNameZiel == N && z->TeilModellName == M && z->GrößenNameStart == G)
-            return;
+    if (mDefinitionen::ZuordnungenAutomatisch == 0) {
+        for (const auto& z : Zuordnungen_)
+            if (z->GrößenNameZiel == N && z->TeilModellName == M && z->GrößenNameStart == G)
+                return;
+    } else if (verzeichnis().Zuordnungen.contains({G, {N, M}})) {
+        return;
+    }
 
     const QString meldung = QStringLiteral("enthält die nicht legitimierte ") + U + QStringLiteral(" `") + G
                             + QStringLiteral("´");
@@ -238,9 +311,8 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U
         return;
     // The same assignment may already have been made for another use (a branch operand is
     // written as text, the assignment by name): it is not made twice.
-    for (const auto& z : Zuordnungen_)
-        if (z->GrößenNameStart == S && z->GrößenNameZiel == Z && z->TeilModellName == M && !z->Gelöscht)
-            return;
+    if (verzeichnis().AktiveZuordnungen.contains({S, {Z, M}}))
+        return;
     // An assignment that the reading pass would tie to other elements than this use would be
     // dropped again and created again without end; such a use is reported instead.
     if (!ZuordnungTrifft(M, S, Z, u, t, n)) {
@@ -250,71 +322,89 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U
     ZuordnungAnlegen(M, S, Z, u, t, n);
 }
 
+namespace {
+
+// Of the elements in liste that are not deleted: how many there are (counting stops at two) and
+// the last of them.
+template <typename Liste>
+std::pair<int, int> einzige(const std::vector<int>* liste, const Liste& elemente)
+{
+    int anzahl = 0;
+    int letzter = -1;
+    if (!liste)
+        return {0, -1};
+    for (int k : *liste) {
+        if (elemente[static_cast<std::size_t>(k)]->Gelöscht)
+            continue;
+        letzter = k;
+        if (++anzahl == 2)
+            break;
+    }
+    return {anzahl, letzter};
+}
+
+template <typename Tabelle, typename Schlüssel>
+const std::vector<int>* eintrag(const Tabelle& tabelle, const Schlüssel& schlüssel)
+{
+    const auto it = tabelle.constFind(schlüssel);
+    return it == tabelle.cend() ? nullptr : &*it;
+}
+
+} // namespace
+
 bool cBerechnung::ZuordnungTrifft(const QString& M, const QString& S, const QString& Z, short u, short t,
                                   short n) const
 {
+    const Namensverzeichnis& v = *Verzeichnis_;
     // Start: the only quantity of the sub-model that carries S as name or symbol must be u.
-    int treffer = 0;
-    bool istU = false;
-    for (short q = 1; q <= AnzahlGrößen(); ++q) {
-        const cGröße* g = größeNr(q);
-        if (g->Gelöscht || g->TeilModellName != M)
-            continue;
-        if (g->Formelzeichen == S || g->Name == S) {
-            ++treffer;
-            istU = q == u;
-        }
-    }
-    if (treffer != 1 || !istU)
+    const auto [starts, start] = einzige(eintrag(v.Größen, Paar{M, S}), Größen_);
+    if (starts != 1 || start + 1 != u)
         return false;
 
     // Target: rates are matched after the quantities and win; a quantity target must be the
     // only element that carries Z, a rate target the only rate that does.
-    int quantitätsTreffer = 0;
-    bool quantitätIstN = false;
-    for (short q = 1; q <= AnzahlGrößen(); ++q) {
-        const cGröße* g = größeNr(q);
-        if (g->Gelöscht || g->TeilModellName != M)
-            continue;
-        if (g->VerweisName2 == Z || g->VerweisName1 == Z || g->ArgumentName2 == Z || g->ArgumentName1 == Z
-            || g->Formelzeichen == Z || g->Name == Z) {
-            ++quantitätsTreffer;
-            quantitätIstN = q == n;
-        }
-    }
-    int rateTreffer = 0;
-    bool rateIstN = false;
-    for (short j = 1; j <= AnzahlÄnderungen(); ++j) {
-        const cÄnderung* r = änderungNr(j);
-        if (r->Gelöscht || r->TeilModellName != M)
-            continue;
-        if (r->Formelzeichen == Z || r->Name == Z) {
-            ++rateTreffer;
-            rateIstN = j == n;
-        }
-    }
+    const auto [raten, rate] = einzige(eintrag(v.Raten, Paar{M, Z}), Änderungen_);
     if (t == 2)
-        return rateTreffer == 1 && rateIstN;
-    return rateTreffer == 0 && quantitätsTreffer == 1 && quantitätIstN;
+        return raten == 1 && rate + 1 == n;
+    const auto [größen, größe] = einzige(eintrag(v.GrößenAlsZiel, Paar{M, Z}), Größen_);
+    return raten == 0 && größen == 1 && größe + 1 == n;
 }
 
 QString cBerechnung::ElementNameSuchen(const QString& M, const QString& T) const
 {
+    const Namensverzeichnis& v = *Verzeichnis_;
     const qsizetype punkt = T.lastIndexOf(QLatin1Char('.'));
     const QString H = punkt >= 0 ? T.left(punkt) : T;
-    const QString mitStrich = QStringLiteral("- ") + H;
+    // Quantities of M and rates of every sub-model whose symbol is "- " + H or H, or whose name is
+    // H; an element that matches twice counts once.
+    const std::vector<int>* mitStrich = eintrag(v.GrößenZeichen, Paar{M, QStringLiteral("- ") + H});
+    const std::vector<int>* ohne = eintrag(v.Größen, Paar{M, H});
+    const std::vector<int>* raten = eintrag(v.RatenÜberall, H);
+    const std::vector<int>* ratenMitStrich = eintrag(v.RatenZeichenÜberall, QStringLiteral("- ") + H);
     int treffer = 0;
     QString name;
-    for (const auto& g : Größen_)
-        if (g->TeilModellName == M && (g->Formelzeichen == mitStrich || g->Formelzeichen == H || g->Name == H)) {
+    const auto zählen = [&](const std::vector<int>* a, const std::vector<int>* b, auto name_von) {
+        // a and b are ascending; their union without repeats.
+        std::size_t i = 0;
+        std::size_t k = 0;
+        const std::size_t na = a ? a->size() : 0;
+        const std::size_t nb = b ? b->size() : 0;
+        while ((i < na || k < nb) && treffer < 2) {
+            int e = 0;
+            if (k >= nb || (i < na && (*a)[i] <= (*b)[k]))
+                e = (*a)[i];
+            else
+                e = (*b)[k];
+            while (i < na && (*a)[i] == e)
+                ++i;
+            while (k < nb && (*b)[k] == e)
+                ++k;
             ++treffer;
-            name = g->Name;
+            name = name_von(e);
         }
-    for (const auto& r : Änderungen_)
-        if (r->Formelzeichen == mitStrich || r->Formelzeichen == H || r->Name == H) {
-            ++treffer;
-            name = r->Name;
-        }
+    };
+    zählen(mitStrich, ohne, [this](int e) { return Größen_[static_cast<std::size_t>(e)]->Name; });
+    zählen(ratenMitStrich, raten, [this](int e) { return Änderungen_[static_cast<std::size_t>(e)]->Name; });
     return treffer == 1 ? name : QString();
 }
 
@@ -339,6 +429,8 @@ void cBerechnung::ZuordnungAnlegen(const QString& M, const QString& S, const QSt
     z->GrößenArtZiel = static_cast<short>(t);
     z->Verwendet = true;
     ++AngelegteZuordnungen_;
+    verzeichnis().Zuordnungen.insert({S, {Z, M}});
+    verzeichnis().AktiveZuordnungen.insert({S, {Z, M}});
 }
 
 bool cBerechnung::LesefolgeStabil() const
