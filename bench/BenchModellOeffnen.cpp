@@ -129,3 +129,4 @@ static void BM_KonfigurationÖffnen(benchmark::State& state)
     mDefinitionen::zurücksetzen();
 }
 BENCHMARK(BM_KonfigurationÖffnen)->Unit(benchmark::kMillisecond)->Iterations(3);
+

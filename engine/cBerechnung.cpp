@@ -95,7 +95,9 @@ void cBerechnung::ModellNeuEinlesen()
         Syntaxprüfung();
         if (!NeuSchreibenNötig_)
             break;
-        ModellNeuSchreiben(QString());
+        // A store too full to take the model back would refuse it again in every repetition.
+        if (!ModellNeuSchreiben(QString()))
+            break;
         if (ohneModell) {
             // Without a main model a pass reads nothing, so another repetition would find
             // the same state again.

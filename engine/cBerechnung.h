@@ -69,7 +69,9 @@ public:
     void setNullY(const QString& teilModell, double wert);
     void FormelnEinlesen(bool OhneFehlermeldungen);
     void Syntaxprüfung();
-    void ModellNeuSchreiben(const QString& Auslassen = QString());
+    // False, with the error recorded, when the lines would not fit into the store; the store is
+    // then unchanged.
+    bool ModellNeuSchreiben(const QString& Auslassen = QString());
     void LöscheÄnderung(short ÄnderungsNummer);
     void LöscheZuordnung(short ZuordnungsNummer);
     void ModellVerknüpfungEntfernen(const QString& wTeilModellName);
@@ -139,8 +141,13 @@ private:
     void TabellenwertBerechnen(short i, short n);
     void VerzweigungBerechnen(short i, short n);
 
-    // Write-back: the lines of one sub-model, appended to the store.
-    void TeilModellSchreiben(const QString& name);
+    // Write-back: the lines of one sub-model, in store order.
+    struct Rohzeile;
+    void TeilModellSchreiben(const QString& name, std::vector<Rohzeile>& zeilen) const;
+    // The complete line of an element (1 quantity, 2 rate, 3 assignment) as the write-back forms
+    // it, under the element's sub-model; no value for an unknown element or kind.
+    std::optional<Rohzeile> ElementZeile(short Elementart, short Elementnummer) const;
+    static QString Zeilenabbild(const std::optional<Rohzeile>& zeile);
     // The edit cycle: write back, save, read again, restore.
     void Bearbeitungszyklus();
     void TeilModellNamenErsetzen(const QString& alt, const QString& Nachher);
@@ -523,12 +530,22 @@ private:
 
 
     // A model line that the reader could not take in whole (unknown keyword, more than 20
-    // fields, a syntax error). The write-back writes it again as it stood, so no line the
-    // user wrote is lost.
+    // fields, a syntax error, a vector mark it does not know). The write-back writes it again as
+    // it stood, so no line the user wrote is lost, unless the element read from it (Elementart 1
+    // quantity, 2 rate, 3 assignment; 0 none) was deleted or changed since: Abbild is the
+    // element's complete line as it was read.
     struct Rohzeile {
+        Rohzeile() = default;
+        Rohzeile(QString teilModell, QString art, QString text)
+            : TeilModellName(std::move(teilModell)), Zeilenart(std::move(art)), Zeilentext(std::move(text))
+        {
+        }
         QString TeilModellName;
         QString Zeilenart;
         QString Zeilentext;
+        short Elementart = 0;
+        short Elementnummer = 0;
+        QString Abbild;
     };
 
     // Reading pass, sub-model reading, tree and line parser.

@@ -116,7 +116,7 @@ void cBerechnung::Syntaxprüfung()
     };
 
     // 1. Assignments: counters and targets that cannot take an assignment.
-    for (short d = 1; d <= AnzahlZuordnungen(); ++d) {
+    for (int d = 1; d <= AnzahlZuordnungen(); ++d) {
         cZuordnung* z = zuordnungNr(d);
         z->Verwendet = false;
         const short start = z->GrößenNummerStart;
@@ -141,7 +141,7 @@ void cBerechnung::Syntaxprüfung()
     }
 
     // 2. Rates count as targets of their state quantities.
-    for (short j = 1; j <= AnzahlÄnderungen(); ++j) {
+    for (int j = 1; j <= AnzahlÄnderungen(); ++j) {
         const short zustand = änderungNr(j)->Zustandsnummer;
         if (zustand >= 1)
             if (cGröße* g = größeNr(zustand))
@@ -149,7 +149,7 @@ void cBerechnung::Syntaxprüfung()
     }
 
     // 3. Parameters as targets.
-    for (short i = 1; i <= AnzahlGrößen(); ++i) {
+    for (int i = 1; i <= AnzahlGrößen(); ++i) {
         const cGröße* g = größeNr(i);
         if (g->Typ == cGröße::Parameter && g->AlsZiel)
             FehlerMelden(QStringLiteral("Parameter"), g->Name, ziel, 1, i);
@@ -200,7 +200,7 @@ void cBerechnung::Syntaxprüfung()
     };
 
     // 4. Uses by the quantities.
-    for (short i = 1; i <= AnzahlGrößen(); ++i) {
+    for (int i = 1; i <= AnzahlGrößen(); ++i) {
         const cGröße* g = größeNr(i);
         if (!g)
             continue;
@@ -228,7 +228,7 @@ void cBerechnung::Syntaxprüfung()
             const short teile[4] = {g->ArgumentTeil1, g->ArgumentTeil2, g->VerweisTeil1, g->VerweisTeil2};
             const QString texte[4] = {g->ArgumentName1, g->ArgumentName2, g->VerweisName1, g->VerweisName2};
             bool gedeckt[4] = {false, false, false, false};
-            for (short d = 1; d <= AnzahlZuordnungen(); ++d) {
+            for (int d = 1; d <= AnzahlZuordnungen(); ++d) {
                 cZuordnung* z = zuordnungNr(d);
                 if (z->GrößenNummerZiel != i || z->GrößenArtZiel != 1)
                     continue;
@@ -249,7 +249,7 @@ void cBerechnung::Syntaxprüfung()
     }
 
     // 5. Uses by the rates.
-    for (short j = 1; j <= AnzahlÄnderungen(); ++j)
+    for (int j = 1; j <= AnzahlÄnderungen(); ++j)
         if (!formelPrüfen([this](short n) { return änderungNr(n); }, j, 2, QStringLiteral("Änderungsrate")))
             return;
 
@@ -258,7 +258,7 @@ void cBerechnung::Syntaxprüfung()
     if (AngelegteZuordnungen_ > 0)
         NeuSchreibenNötig_ = true;
     if (mDefinitionen::ZuordnungenAutomatisch != 0) {
-        for (short d = 1; d <= AnzahlZuordnungen(); ++d)
+        for (int d = 1; d <= AnzahlZuordnungen(); ++d)
             if (!zuordnungNr(d)->Verwendet) {
                 LöscheZuordnung(d);
                 NeuSchreibenNötig_ = true;

@@ -16,4 +16,5 @@ kinemora_kerntest(tests_engine
   engine/BearbeitenTest.cpp
   engine/ZufallsmodellTest.cpp
   engine/ZuordnungenAutomatischTest.cpp
+  engine/VollerSpeicherTest.cpp
 )
