@@ -291,13 +291,8 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U
             return;
         M = r->TeilModellName;
     }
-    if (mDefinitionen::ZuordnungenAutomatisch == 0) {
-        for (const auto& z : Zuordnungen_)
-            if (z->GrößenNameZiel == N && z->TeilModellName == M && z->GrößenNameStart == G)
-                return;
-    } else if (verzeichnis().Zuordnungen.contains({G, {N, M}})) {
+    if (verzeichnis().Zuordnungen.contains({G, {N, M}}))
         return;
-    }
 
     const QString meldung = QStringLiteral("enthält die nicht legitimierte ") + U + QStringLiteral(" `") + G
                             + QStringLiteral("´");
