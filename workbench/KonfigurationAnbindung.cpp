@@ -347,7 +347,7 @@ QList<IndividuellerWert> KonfigurationAnbindung::individuelleWerte(int n) const
     if (!o)
         return liste;
     const cBerechnung& b = o->Berechnung;
-    for (short i = 1; i <= b.AnzahlGrößen(); ++i) {
+    for (int i = 1; i <= b.AnzahlGrößen(); ++i) { // wider than the count: a full list ends
         if (b.IndividuellN(i) != QLatin1String("Individuell"))
             continue;
         liste.append(IndividuellerWert{b.NameN(i), b.StartXN(i), b.StartYN(i), b.StartZN(i),

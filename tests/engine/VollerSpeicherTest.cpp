@@ -3,6 +3,8 @@
 #include "tests/engine/cBerechnungZugang.h"
 
 #include "engine/cObjekt.h"
+#include "workbench/ElementRegister.h"
+#include "workbench/KonfigurationAnbindung.h"
 
 using namespace Applikation;
 
@@ -23,8 +25,8 @@ protected:
     }
 };
 
-// A model of as many quantities as the engine holds: reading, resolving references and taking
-// the object's values all end.
+// A model of as many quantities as the engine holds: reading, resolving references, taking the
+// object's values and gathering them for saving all end.
 TEST_F(VollerSpeicher, VolleGrößenlisteWirdGelesen)
 {
     parameter(cBerechnung::MaxAnzahl);
@@ -35,6 +37,9 @@ TEST_F(VollerSpeicher, VolleGrößenlisteWirdGelesen)
     EXPECT_EQ(o.Berechnung.AnzahlFehler(), 0);
     EXPECT_EQ(o.Berechnung.GrößenNummer(QStringLiteral("P32767")), cBerechnung::MaxAnzahl);
     EXPECT_EQ(o.Berechnung.x(QStringLiteral("P100")), 100.0);
+    ElementRegister elemente;
+    const KonfigurationAnbindung ziel(elemente, {});
+    EXPECT_TRUE(ziel.individuelleWerte(1).isEmpty());
 }
 
 // The store is full and the model needs its assignments: the write-back does not fit, so the
