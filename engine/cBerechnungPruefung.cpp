@@ -53,7 +53,8 @@ struct cBerechnung::Namensverzeichnis {
     QHash<Paar, std::vector<int>> GrößenZeichen;
     // (sub-model, text): quantities that carry the text as name, symbol or branch operand.
     QHash<Paar, std::vector<int>> GrößenAlsZiel;
-    // (sub-model, text) and ("", text) of every sub-model: rates whose name or symbol is the text.
+    // Rates whose name or symbol is the text: per (sub-model, text), and over all sub-models by
+    // the text alone; and rates of any sub-model by their symbol.
     QHash<Paar, std::vector<int>> Raten;
     QHash<QString, std::vector<int>> RatenÜberall;
     QHash<QString, std::vector<int>> RatenZeichenÜberall;
