@@ -164,14 +164,16 @@ TEST_F(Schreiben, BehalteneZeileFolgtIhremElement)
         e.ModellNeuSchreiben();
         const QStringList l = speicher();
         EXPECT_EQ(l.filter(QStringLiteral("|Parameter|")).size(), f.erwartet.isEmpty() ? 1 : 2) << l.join('\n').toStdString();
-        if (!f.erwartet.isEmpty())
+        if (!f.erwartet.isEmpty()) {
             EXPECT_TRUE(l.contains(f.erwartet)) << l.join('\n').toStdString();
+        }
         // Written whole, the line reads back without an error and keeps its values.
         cBerechnung wieder;
         wieder.setHauptModellName("M");
         EXPECT_EQ(wieder.AnzahlFehler(), f.erwartet.contains(QStringLiteral("keine Zahl")) ? 1 : 0);
-        if (f.erwartet.contains(QStringLiteral("Skalar;;5;")))
+        if (f.erwartet.contains(QStringLiteral("Skalar;;5;"))) {
             EXPECT_EQ(wieder.StartX(QStringLiteral("Kaputt")), 5.0);
+        }
     }
 }
 
