@@ -73,13 +73,13 @@ static void BM_AutomatischeZuordnungen(benchmark::State& state)
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_AutomatischeZuordnungen)->RangeMultiplier(2)->Range(25, 400)->Complexity()
+BENCHMARK(BM_AutomatischeZuordnungen)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Complexity()
     ->Unit(benchmark::kMillisecond);
 
 // A configuration of about 12,000 lines: 240 scene objects, each with its own model of 48 lines
 // (20 parameters, a state, 26 formula quantities, a rate) and no assignment lines, opened as the
 // workbench opens a file.
-static void BM_KonfigurationÖffnen(benchmark::State& state)
+static void BM_KonfigurationOhneZuordnungen(benchmark::State& state)
 {
     constexpr int objekte = 240;
     QTemporaryDir ordner;
@@ -128,5 +128,5 @@ static void BM_KonfigurationÖffnen(benchmark::State& state)
     alleRäumeLeeren();
     mDefinitionen::zurücksetzen();
 }
-BENCHMARK(BM_KonfigurationÖffnen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_KonfigurationOhneZuordnungen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
