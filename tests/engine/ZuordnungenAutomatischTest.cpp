@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
               "Z 1 2 1",
               "Z 3 3 1",
               "Z 1 3 1",
-              "F Im Modell wurden 3 Fehler entdeckt: Modell >M< enthält einen Syntaxfehler  in Zeile `8´. Zwischengröße>Tempo<ist sich selbst zugeordnet. Zwischengröße>Wert<entält ein Skalar mit einem Suffix. "}}));
+              "F Im Modell wurden 3 Fehler entdeckt: Modell >M< enthält einen Syntaxfehler  in Zeile `8´. Zwischengröße>Tempo<ist sich selbst zugeordnet. Zwischengröße>Wert<entält ein Skalar mit einem Suffix. "}}),
+    [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
 // A formula of n quantities and no assignment lines: the model ends with all n assignments and
 // without an error on the way, also beyond the depth that nested cycles could reach.
