@@ -168,31 +168,20 @@ void cDiagramm::Wiederherstellen()
 
 void cDiagramm::WiederherstellenAusAufzeichnung()
 {
-    // The recording belongs to the run control: it is read from a copy, never itself.
-    const QString pfad = mDefinitionen::TempDateiAufzeichnung;
-    if (pfad.isEmpty() || !QFile::exists(pfad) || reihen_.empty())
-        return;
-    const QString kopie = pfad + QStringLiteral(".cpy");
-    QFile::remove(kopie);
-    if (!QFile::copy(pfad, kopie))
+    if (reihen_.empty())
         return;
     const double modellZeit =
         Elementdienste::dienste.ModellZeit ? Elementdienste::dienste.ModellZeit() : 0.0;
-    {
-        cAufzeichnungsDatei datei(kopie);
-        AufzeichnungsDatensatz satz;
-        if (datei.öffnen(false) && datei.lesen(1, satz)) {
-            while (datei.weiterLesen(satz)) {
-                if (satz.Objekt != 0)
-                    GebundenEinzelwert(satz.Objekt, satz.Größe, satz.X, satz.Y, satz.Z);
-                else
-                    GebundenEinlesen();
-                if (satz.Zeit >= modellZeit)
-                    break;
-            }
+    // A step is drawn at its end record; the replay stops after the first value recorded at or
+    // beyond the model time, whose step is then not drawn.
+    AufzeichnungDurchlaufen([&](const AufzeichnungsDatensatz& satz) {
+        if (satz.Objekt == 0) {
+            GebundenEinlesen();
+            return true;
         }
-    }
-    QFile::remove(kopie);
+        GebundenEinzelwert(satz.Objekt, satz.Größe, satz.X, satz.Y, satz.Z);
+        return satz.Zeit < modellZeit;
+    });
 }
 
 void cDiagramm::WiederherstellenAusPunktDatei()

@@ -7,6 +7,8 @@ list(APPEND CORE_SOURCES
   diagram/cDiagrammReihen.cpp
   diagram/cDiagrammPunkte.cpp
   diagram/cDiagrammBeutel.cpp
+  diagram/cDiagrammSkalen.cpp
+  diagram/Skalenteil.cpp
 )
 list(APPEND UI_SOURCES
   diagram/sDiagramm.cpp

@@ -2,6 +2,7 @@ kinemora_kerntest(tests_diagram
   diagram/mTabellenRaumTest.cpp
   diagram/mGrafikraumTest.cpp
   diagram/cDiagrammTest.cpp
+  diagram/cDiagrammSkalenTest.cpp
 )
 # The diagram element with its widgets.
 kinemora_test(tests_diagram_ui
