@@ -3,6 +3,7 @@ kinemora_kerntest(tests_diagram
   diagram/mGrafikraumTest.cpp
   diagram/cDiagrammTest.cpp
   diagram/cDiagrammSkalenTest.cpp
+  diagram/cDiagrammAbspielenTest.cpp
 )
 # The diagram element with its widgets.
 kinemora_test(tests_diagram_ui
