@@ -9,6 +9,8 @@ list(APPEND CORE_SOURCES
   diagram/cDiagrammBeutel.cpp
   diagram/cDiagrammSkalen.cpp
   diagram/Skalenteil.cpp
+  diagram/cTabelle.cpp
+  diagram/cTabelleGrafik.cpp
 )
 list(APPEND UI_SOURCES
   diagram/sDiagramm.cpp

@@ -4,6 +4,7 @@ kinemora_kerntest(tests_diagram
   diagram/cDiagrammTest.cpp
   diagram/cDiagrammSkalenTest.cpp
   diagram/cDiagrammAbspielenTest.cpp
+  diagram/cTabelleTest.cpp
 )
 # The diagram element with its widgets.
 kinemora_test(tests_diagram_ui
