@@ -14,4 +14,5 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND UI_SOURCES
   diagram/sDiagramm.cpp
+  diagram/fTabelle.cpp
 )

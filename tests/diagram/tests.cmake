@@ -10,3 +10,7 @@ kinemora_kerntest(tests_diagram
 kinemora_test(tests_diagram_ui
   diagram/sDiagrammTest.cpp
 )
+# The table window.
+kinemora_test(tests_tabelle_ui
+  diagram/fTabelleTest.cpp
+)
