@@ -198,8 +198,12 @@ void cDiagramm::WiederherstellenAusPunktDatei()
         return;
     punkteGesamt_ = static_cast<long>(kopf.X);
     for (long k = 1; k <= punkteGesamt_; ++k) {
-        if (datei.read(puffer, Punktsatz::Länge) != Punktsatz::Länge)
+        if (datei.read(puffer, Punktsatz::Länge) != Punktsatz::Länge) {
+            // The file ends before its header's count: the picture stays as far as it got.
+            if (punkteGesamt_ > 1)
+                Fehler(QStringLiteral("Fehler bei der Wiederherstellung des Diagramms."));
             break;
+        }
         const Punktsatz p = Punktsatz::dekodieren(puffer);
         const double kennung = std::isfinite(p.Kennung) ? p.Kennung : 0.0;
         mBerechnung::ZeichenflächeSetzen(aktuelleFläche_);

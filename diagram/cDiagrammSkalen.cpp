@@ -202,8 +202,12 @@ void cDiagramm::Einpassen(int)
             return;
         const long punkte = static_cast<long>(kopf.X);
         for (long k = 1; k <= punkte; ++k) {
-            if (datei.read(puffer, Punktsatz::Länge) != Punktsatz::Länge)
-                break;
+            if (datei.read(puffer, Punktsatz::Länge) != Punktsatz::Länge) {
+                // The file ends before its header's count: nothing is fitted.
+                if (punkteGesamt_ > 1)
+                    Fehler(QStringLiteral("Fehler bei der Dateneinpassung."));
+                return;
+            }
             const Punktsatz p = Punktsatz::dekodieren(puffer);
             if (std::isfinite(p.X) && std::isfinite(p.Y)) {
                 suchen(p.X, p.Y);

@@ -139,7 +139,14 @@ void cTabelle::DiagrammZeichnen()
     a.TitelX = QStringLiteral("Eingang");
     a.TitelY = QStringLiteral("Ausgang");
     a.Druck = 0;
+    // The frame places its texts by the pixel factor that a diagram element last set; while none
+    // has set one, the box's own pixels per centimetre stand in, so that the texts do not all
+    // fall on the box's corner.
+    const double faktor = mGrafikraum::PixelFaktor();
+    if (!(faktor > 0.0))
+        mGrafikraum::PixelFaktorSetzen(f->pixelProEinheitX());
     mGrafikraum::AchsenkreuzZeichnen(a);
+    mGrafikraum::PixelFaktorSetzen(faktor);
 
     const QColor rot(255, 0, 0), blau(0, 0, 255);
     bool ersterGezeichnet = false;

@@ -11,6 +11,8 @@
 #include "workbench/mMeldungen.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -85,6 +87,8 @@ fTabelle::fTabelle(QWidget* eltern) : QWidget(eltern, Qt::Window)
     eingabe_->Aufgerufen.verbinden([this] { Übernehmen(); });
     setMinimumSize(tw(5000), tw(3000));
     resize(tw(8190), tw(4890));
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        move(bildschirm->availableGeometry().center() - rect().center());
 }
 
 QWidget& fTabelle::Diagramm() { return *diagrammBox_; }

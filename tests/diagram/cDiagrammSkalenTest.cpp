@@ -164,6 +164,20 @@ TEST_F(Skalen, EinpassenAusDerPunktdatei)
     EXPECT_TRUE(fehler.isEmpty());
 }
 
+TEST_F(Skalen, GekürztePunktdateiMeldetUndLässtDieAchsen)
+{
+    punktDateiReihe();
+    for (int k = 0; k < 4; ++k)
+        d->PunktSetzen(1, k, k * k, 1);
+    QFile datei(d->PunktDatei());
+    ASSERT_TRUE(datei.resize(3 * Punktsatz::Länge)); // the header counts 4 points, 2 are left
+    d->Einpassen(1);
+    EXPECT_EQ(d->MaßstabX(), 1.0);
+    d->Wiederherstellen();
+    EXPECT_EQ(fehler, (QStringList{"Fehler bei der Dateneinpassung.", "Fehler bei der Wiederherstellung des Diagramms."}));
+    EXPECT_EQ(d->Reihe(1)->LetzterWertX, 1.0) << "the picture stays as far as it got";
+}
+
 // Records of a run: the head counts `anzahl` records; `dahinter` stale records follow.
 void aufzeichnen(const QString& pfad, const QList<AufzeichnungsDatensatz>& sätze, qint64 anzahl)
 {

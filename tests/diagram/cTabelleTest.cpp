@@ -10,6 +10,7 @@
 #include "tests/LeereRaeume.h"
 
 #include <QQueue>
+#include <QSet>
 #include <memory>
 
 using namespace Applikation;
@@ -261,7 +262,14 @@ TEST_F(Tabelle, GrafikEinpassenUndReihenfolge)
     EXPECT_EQ(t.MaßstabY, 1.0);
     EXPECT_EQ(t.UrsprungY, 0.0);
 
+    // Without a pixel factor of a diagram element the frame's texts still stand apart.
+    mGrafikraum::PixelFaktorSetzen(0);
     datensatz({"3;1", "-1;4", "1;2", "-1;0"});
+    EXPECT_EQ(mGrafikraum::PixelFaktor(), 0.0);
+    QSet<double> links;
+    for (const auto& text : diagramm.aufrufe(QStringLiteral("text")))
+        links.insert(text.punkte[0].x());
+    EXPECT_GT(links.size(), 3);
     EXPECT_EQ(t.XReihenfolge(), (std::vector<int>{3, 5, 4, 2}));
     // W = 8, H = 6: (8 - 0.4 - 0.5 - 0.6) / 4 and (6 - 0.3 - 0.5 - 0.6) / 4.
     EXPECT_DOUBLE_EQ(t.MaßstabX, 6.5 / 4);
