@@ -321,7 +321,19 @@ std::span<const Methode> cDiagramm::eigeneMethoden() const
                            return QVariant();
                        }};
     };
-    static const std::array<Methode, 21> tabelle{
+    auto zwei = [](const char* name, void (D::*m)(double, double)) {
+        return Methode{QString::fromUtf8(name), [m](Element& e, const QVariantList& a) {
+                           (static_cast<D&>(e).*m)(arg<double>(a, 0), arg<double>(a, 1));
+                           return QVariant();
+                       }};
+    };
+    auto eins = [](const char* name, void (D::*m)(double)) {
+        return Methode{QString::fromUtf8(name), [m](Element& e, const QVariantList& a) {
+                           (static_cast<D&>(e).*m)(arg<double>(a, 0));
+                           return QVariant();
+                       }};
+    };
+    static const std::array<Methode, 32> tabelle{
         reihenMethode<double>("PunktDicke", &D::PunktDicke, &D::setPunktDicke),
         reihenMethode<short>("Verbinden", &D::Verbinden, &D::setVerbinden),
         reihenMethode<QString>("FarbePunkte", &D::FarbePunkte, &D::setFarbePunkte),
@@ -381,6 +393,21 @@ std::span<const Methode> cDiagramm::eigeneMethoden() const
                     return QVariant();
                 }},
         ohne("HervorhebungLöschen", &D::HervorhebungLöschen),
+        ohne("SklalenteileAnpassen", &D::SklalenteileAnpassen),
+        ohne("SkalenteileAnpassenX", &D::SkalenteileAnpassenX),
+        ohne("SkalenteileAnpassenY", &D::SkalenteileAnpassenY),
+        Methode{QStringLiteral("Einpassen"),
+                [](Element& e, const QVariantList& a) {
+                    static_cast<D&>(e).Einpassen(arg<int>(a, 0));
+                    return QVariant();
+                }},
+        zwei("GrenzenFestlegenX", &D::GrenzenFestlegenX),
+        zwei("GrenzenFestlegenY", &D::GrenzenFestlegenY),
+        eins("GrenzenNullX", &D::GrenzenNullX),
+        eins("GrenzenNullY", &D::GrenzenNullY),
+        ohne("UrsprungErzwingen", &D::UrsprungErzwingen),
+        ohne("ProportionalitätErzwingen", &D::ProportionalitätErzwingen),
+        ohne("DruckenMitDialog", &D::DruckenMitDialog),
     };
     return tabelle;
 }

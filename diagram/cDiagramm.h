@@ -18,6 +18,8 @@ class Zeichenfläche;
 
 namespace Applikation {
 
+struct AufzeichnungsDatensatz;
+
 // The record of one data series, in its field order.
 struct DatenreihenDaten {
     QString FarbePunkte;
@@ -233,6 +235,42 @@ public:
     void GebundenEinlesen();
     void GebundenAktuelleWerteÜbernehmen();
 
+    // --- Scales, fitting, moving and printing ---------------------------------------------------
+    // A tick step follows its scale (a scale of 0 becomes 1 first); no redraw.
+    void SklalenteileAnpassen();
+    void SkalenteileAnpassenX();
+    void SkalenteileAnpassenY();
+    // Fits both axes to the data of all series: the run recording in bound mode, the point file
+    // otherwise. The series number is accepted and not used.
+    void Einpassen(int datenreihe);
+    // Shows the data range Minimum .. Maximum; the axes keep their place. A span of 0, or one
+    // that gives no positive finite scale, changes nothing.
+    void GrenzenFestlegenX(double minimum, double maximum);
+    void GrenzenFestlegenY(double minimum, double maximum);
+    // Shows 0 .. Maximum with the axis at the plotting area's edge.
+    void GrenzenNullX(double maximum);
+    void GrenzenNullY(double maximum);
+    void UrsprungErzwingen();
+    void ProportionalitätErzwingen();
+    // The printer dialog, then Drucken; the widget element shows it.
+    virtual void DruckenMitDialog() {}
+    // Prints the diagram on a page surface, scaled to the page and centred; the drawing box,
+    // the printing flag and the pixel factor are restored afterwards, also after a failure.
+    // False after a failure, which the error event reports.
+    bool Drucken(Plattform::Zeichenfläche& seite);
+    // A diagram wider than high prints in landscape.
+    bool DruckQuerformat() const;
+    // The action of a toolbar button by its caption; false for a caption it does not know.
+    bool SchalterAusführen(const QString& begriff);
+    // True when the surface point (centimetres) lies less than 0.4 cm from the axes' crossing.
+    bool AmAchsenkreuz(double sx, double sy) const;
+    // The mouse on the drawing box, in surface centimetres. Links is the left button alone.
+    enum class Knopf { Keiner, Links, Andere };
+    void MausDrücken(double sx, double sy);
+    void MausBewegen(double sx, double sy, Knopf knopf);
+    void MausLoslassen(double sx, double sy);
+    bool VerschiebungAmAchsenkreuz() const { return verschiebung_.amAchsenkreuz; }
+
     // --- Element interface -------------------------------------------------------------------
     void FarbschemaAktualisieren() override;
     void SchriftenAktualisieren() override;
@@ -268,6 +306,9 @@ protected:
     virtual void BackupKopieren() {}
     // Shows the drawing box (true) or the highlight copy under it (false).
     virtual void DiagrammflächeZeigen(bool) {}
+    // The drawing box's mouse pointer while the picture is moved.
+    enum class Zeiger { Standard, Verschieben, PfeilHoch };
+    virtual void ZeigerSetzen(Zeiger) {}
 
     bool VerschiebungAktiv = false;
 
@@ -285,6 +326,10 @@ private:
     bool PunktDateiSchreiben(qint64 nummer, const Punktsatz& satz);
     void PunktDateiKopfSchreiben();
     void WiederherstellenAusAufzeichnung();
+    // Reads a copy of the run recording, from the record after the head up to the head's
+    // record count, handing each record over until the handler returns false. The copy is
+    // removed afterwards. False when there is no recording to read.
+    bool AufzeichnungDurchlaufen(const std::function<bool(const AufzeichnungsDatensatz&)>& satz);
     void WiederherstellenAusPunktDatei();
     void FarbenAuflösen(Datenreihe& r);
     void auswahlMelden() { AuswahlGeändert(); }
@@ -333,6 +378,12 @@ private:
     long punkteGesamt_ = 0;
     Punktsatz letzterPunkt_;
     QString punktDatei_;
+
+    struct Verschiebung {
+        bool amAchsenkreuz = false;
+        double x0 = 0.0, y0 = 0.0;
+        double achseX = 0.0, achseY = 0.0, ursprungX = 0.0, ursprungY = 0.0;
+    } verschiebung_;
 
     double hervorhebungX_ = 0.0, hervorhebungY_ = 0.0, hervorhebungRadius_ = 0.0;
     QString hervorhebungFarbe_;

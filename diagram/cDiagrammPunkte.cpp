@@ -168,31 +168,20 @@ void cDiagramm::Wiederherstellen()
 
 void cDiagramm::WiederherstellenAusAufzeichnung()
 {
-    // The recording belongs to the run control: it is read from a copy, never itself.
-    const QString pfad = mDefinitionen::TempDateiAufzeichnung;
-    if (pfad.isEmpty() || !QFile::exists(pfad) || reihen_.empty())
-        return;
-    const QString kopie = pfad + QStringLiteral(".cpy");
-    QFile::remove(kopie);
-    if (!QFile::copy(pfad, kopie))
+    if (reihen_.empty())
         return;
     const double modellZeit =
         Elementdienste::dienste.ModellZeit ? Elementdienste::dienste.ModellZeit() : 0.0;
-    {
-        cAufzeichnungsDatei datei(kopie);
-        AufzeichnungsDatensatz satz;
-        if (datei.öffnen(false) && datei.lesen(1, satz)) {
-            while (datei.weiterLesen(satz)) {
-                if (satz.Objekt != 0)
-                    GebundenEinzelwert(satz.Objekt, satz.Größe, satz.X, satz.Y, satz.Z);
-                else
-                    GebundenEinlesen();
-                if (satz.Zeit >= modellZeit)
-                    break;
-            }
+    // A step is drawn at its end record; the replay stops after the first value recorded at or
+    // beyond the model time, whose step is then not drawn.
+    AufzeichnungDurchlaufen([&](const AufzeichnungsDatensatz& satz) {
+        if (satz.Objekt == 0) {
+            GebundenEinlesen();
+            return true;
         }
-    }
-    QFile::remove(kopie);
+        GebundenEinzelwert(satz.Objekt, satz.Größe, satz.X, satz.Y, satz.Z);
+        return satz.Zeit < modellZeit;
+    });
 }
 
 void cDiagramm::WiederherstellenAusPunktDatei()
@@ -209,8 +198,12 @@ void cDiagramm::WiederherstellenAusPunktDatei()
         return;
     punkteGesamt_ = static_cast<long>(kopf.X);
     for (long k = 1; k <= punkteGesamt_; ++k) {
-        if (datei.read(puffer, Punktsatz::Länge) != Punktsatz::Länge)
+        if (datei.read(puffer, Punktsatz::Länge) != Punktsatz::Länge) {
+            // The file ends before its header's count: the picture stays as far as it got.
+            if (punkteGesamt_ > 1)
+                Fehler(QStringLiteral("Fehler bei der Wiederherstellung des Diagramms."));
             break;
+        }
         const Punktsatz p = Punktsatz::dekodieren(puffer);
         const double kennung = std::isfinite(p.Kennung) ? p.Kennung : 0.0;
         mBerechnung::ZeichenflächeSetzen(aktuelleFläche_);

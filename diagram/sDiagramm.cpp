@@ -10,8 +10,12 @@
 #include "workbench/mDefinitionen.h"
 #include "workbench/mMeldungen.h"
 
+#include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <cmath>
 
 namespace Applikation {
@@ -57,15 +61,16 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, d_.kopieZeigen_ ? d_.kopie_ : d_.bild_);
     }
-    // The mouse position in data units goes out with the events.
-    void melden(Plattform::Ereignis<double, double>& ereignis, QMouseEvent* e)
+    // The mouse position in surface centimetres goes to the diagram.
+    static QPointF cm(QMouseEvent* e) { return e->position() / PixelProZentimeter; }
+    void mousePressEvent(QMouseEvent* e) override { d_.MausDrücken(cm(e).x(), cm(e).y()); }
+    void mouseReleaseEvent(QMouseEvent* e) override { d_.MausLoslassen(cm(e).x(), cm(e).y()); }
+    void mouseMoveEvent(QMouseEvent* e) override
     {
-        const QPointF cm = e->position() / PixelProZentimeter;
-        ereignis(d_.DiagrammX(cm.x()), d_.DiagrammY(cm.y()));
+        const Qt::MouseButtons b = e->buttons();
+        const Knopf k = b == Qt::LeftButton ? Knopf::Links : (b == Qt::NoButton ? Knopf::Keiner : Knopf::Andere);
+        d_.MausBewegen(cm(e).x(), cm(e).y(), k);
     }
-    void mousePressEvent(QMouseEvent* e) override { melden(d_.MausGedrückt, e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { melden(d_.MausLosgelassen, e); }
-    void mouseMoveEvent(QMouseEvent* e) override { melden(d_.MausBewegt, e); }
 
 private:
     sDiagramm& d_;
@@ -175,15 +180,48 @@ void sDiagramm::nachÄnderung(void (cDiagramm::*h)())
 
 void sDiagramm::Schaltergedrückt(QString& begriff)
 {
-    // The toolbar's zoom, fit, origin, proportion and print actions come with the scales and
-    // printing; joining and rebuilding work now.
-    if (begriff == QLatin1String("Verbinden"))
-        VerbindenUmschalten();
-    else if (begriff == QLatin1String("Wiederherstellen"))
-        Wiederherstellen();
-    else
+    SchalterAusführen(begriff);
+}
+
+void sDiagramm::ZeigerSetzen(Zeiger z)
+{
+    fläche_->setCursor(z == Zeiger::Verschieben ? Qt::SizeAllCursor
+                       : z == Zeiger::PfeilHoch ? Qt::UpArrowCursor
+                                                : Qt::ArrowCursor);
+}
+
+// --- Printing ------------------------------------------------------------------------------------
+
+void sDiagramm::DruckenMitDialog()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    // Without a printer the dialog offers printing into a PDF file.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QDir(mDefinitionen::AktuellerOrdner).filePath(QStringLiteral("Diagramm.pdf")));
+    }
+    QPrintDialog dialog(&drucker, this);
+    dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    SchalterGedrückt(begriff);
+    DruckenAuf(drucker);
+}
+
+bool sDiagramm::DruckenAuf(QPrinter& drucker)
+{
+    drucker.setPageOrientation(DruckQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter maler;
+    if (!maler.begin(&drucker)) {
+        mMeldungen::FehlerZeigen(QStringLiteral("Beim Versuch, das Diagramm zu drucken, ist ein Fehler aufgetreten."));
+        return false;
+    }
+    bool gut = false;
+    {
+        Plattform::MalerZeichenfläche seite(maler);
+        gut = Drucken(seite);
+    }
+    maler.end();
+    return gut;
 }
 
 // --- Drawing box -----------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+class QPrinter;
+
 namespace Plattform {
 class MalerZeichenfläche;
 }
@@ -30,6 +32,10 @@ public:
     void FarbschemaAktualisieren() override;
     void SchriftenAktualisieren() override;
     void LeistenBestücken() override;
+    // The printer dialog "Diagramm drucken", then the print; cancelling prints nothing.
+    void DruckenMitDialog() override;
+    // Prints on a printer that is set up (a PDF file where there is no printer).
+    bool DruckenAuf(QPrinter& drucker);
 
     // The picture of the drawing box as it stands, and where the box lies in the element.
     const QImage& bild() const { return bild_; }
@@ -51,6 +57,7 @@ protected:
     void Auffrischen() override;
     void BackupKopieren() override;
     void DiagrammflächeZeigen(bool zeigen) override;
+    void ZeigerSetzen(Zeiger z) override;
 
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;

@@ -7,7 +7,12 @@ list(APPEND CORE_SOURCES
   diagram/cDiagrammReihen.cpp
   diagram/cDiagrammPunkte.cpp
   diagram/cDiagrammBeutel.cpp
+  diagram/cDiagrammSkalen.cpp
+  diagram/Skalenteil.cpp
+  diagram/cTabelle.cpp
+  diagram/cTabelleGrafik.cpp
 )
 list(APPEND UI_SOURCES
   diagram/sDiagramm.cpp
+  diagram/fTabelle.cpp
 )

@@ -9,7 +9,12 @@
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
 #include "tests/LeereRaeume.h"
+#include "platform/MalerZeichenflaeche.h"
 #include "workbench/mMeldungen.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <QCoreApplication>
 #include <QImage>
@@ -176,6 +181,63 @@ TEST_F(DiagrammElement, AbgelehnterMaßstabWirdGemeldet)
     EXPECT_EQ(d->MaßstabY(), 1.0);
     EXPECT_TRUE(mMeldungen::zustand.MeldungsText.startsWith(
         QStringLiteral("Der Wert 0 für MaßstabY wird nicht übernommen")));
+}
+
+TEST_F(DiagrammElement, GedrucktesDiagrammZeigtDieKurve)
+{
+    // A straight line of points from (0, 0) to (6, 3) in red, in point-file mode.
+    d->setModus(0);
+    d->DatenreiheHinzufügen();
+    d->setFarbePunkte(1, QStringLiteral("Rot"));
+    d->setPunktDicke(1, 2);
+    for (int k = 0; k <= 12; ++k)
+        d->PunktSetzen(1, 0.5 * k, 0.25 * k, 1);
+    const double w = d->Breite() + d->RandLinks() + d->RandRechts();
+    const double h = d->Höhe() + d->RandOben() + d->RandUnten();
+    ASSERT_TRUE(d->DruckQuerformat());
+
+    // The page as an image: the same drawing as on the printer's page.
+    QImage seite(1123, 794, QImage::Format_RGB32);
+    seite.setDotsPerMeterX(static_cast<int>(std::lround(96.0 / 0.0254)));
+    seite.setDotsPerMeterY(static_cast<int>(std::lround(96.0 / 0.0254)));
+    seite.fill(Qt::white);
+    {
+        Plattform::MalerZeichenfläche fläche(seite);
+        ASSERT_TRUE(d->Drucken(fläche));
+    }
+    // The page is relatively taller than the diagram: the width fills it, centred in height.
+    ASSERT_GT(794.0 / 1123.0, h / w);
+    const double faktor = 1123.0 / w;
+    const double oben = (h - 794.0 / faktor) / 2.0;
+    const QColor rot = Elementdienste::farbe(QStringLiteral("Rot"));
+    auto rotNahe = [&](double x, double y) {
+        const int px = static_cast<int>(std::lround(d->FlächenX(x) * faktor));
+        const int py = static_cast<int>(std::lround((d->FlächenY(y) - oben) * faktor));
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                if (seite.valid(px + dx, py + dy) && seite.pixelColor(px + dx, py + dy) == rot)
+                    return true;
+        return false;
+    };
+    for (double x : {0.25, 1.0, 2.75, 4.0, 5.5})
+        EXPECT_TRUE(rotNahe(x, x / 2)) << x;
+    EXPECT_FALSE(rotNahe(2.0, 3.0));
+    EXPECT_FALSE(rotNahe(5.0, 0.5));
+    EXPECT_EQ(d->AktuelleFläche(), d->Diagrammfläche());
+    EXPECT_EQ(mGrafikraum::PixelFaktor(), 96.0 / 2.54);
+
+    // Printed where there is no printer: a PDF file with one page.
+    QTemporaryDir ordner;
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath(QStringLiteral("Diagramm.pdf")));
+    ASSERT_TRUE(d->DruckenAuf(drucker));
+    EXPECT_EQ(drucker.pageLayout().orientation(), QPageLayout::Landscape);
+    QFile pdf(ordner.filePath(QStringLiteral("Diagramm.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = pdf.readAll();
+    EXPECT_TRUE(inhalt.startsWith("%PDF"));
+    EXPECT_EQ(inhalt.count("/Type /Page") - inhalt.count("/Type /Pages"), 1) << inhalt.left(2000).toStdString();
 }
 
 } // namespace

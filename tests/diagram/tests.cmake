@@ -2,8 +2,15 @@ kinemora_kerntest(tests_diagram
   diagram/mTabellenRaumTest.cpp
   diagram/mGrafikraumTest.cpp
   diagram/cDiagrammTest.cpp
+  diagram/cDiagrammSkalenTest.cpp
+  diagram/cDiagrammAbspielenTest.cpp
+  diagram/cTabelleTest.cpp
 )
 # The diagram element with its widgets.
 kinemora_test(tests_diagram_ui
   diagram/sDiagrammTest.cpp
+)
+# The table window.
+kinemora_test(tests_tabelle_ui
+  diagram/fTabelleTest.cpp
 )

@@ -266,6 +266,38 @@ TEST_F(Beispiel, BremswegZeichnetDieGeschwindigkeitÜberDerZeit)
     EXPECT_EQ(elementZeilen(dateiBytes(mKonfiguration::KonfigurationsPfad()), "[Diagramm]"), zeilen);
 }
 
+TEST_F(Beispiel, WurfPasstDieFlugbahnEinUndLiestDieMessung)
+{
+    fAnwendung fenster;
+    fenster.resize(1200, 900);
+    fenster.show();
+    mA::Hauptfenster.Uhr = [] { return uhr; };
+    fenster.StandardWerteSetzen();
+    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Wurf.kmr");
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
+    EXPECT_EQ(mTabellenRaum::ListeTabellen(), QStringLiteral("<Leer>;Messung"));
+    auto* d = dynamic_cast<sDiagramm*>(fenster.Register().ElementNachName(QStringLiteral("Diagramm1")));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->AnzahlDatenreihen(), 1);
+
+    // Two seconds of flight: up to 5,1 m high and 20 m far.
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    for (int k = 1; k <= 50; ++k) {
+        uhr += 1.0;
+        mA::ZeitschrittAusführen();
+    }
+    EXPECT_NEAR(wert("Weite"), 20.0, 1e-9);
+    ASSERT_TRUE(d->SchalterAusführen(QStringLiteral("Einpassen")));
+    const double breite = d->Breite() - d->RandLinks() - d->RandRechts();
+    EXPECT_NEAR(d->MaßstabX(), breite / 20.0, 1e-9) << "the flight from 0 to 20 m fills the width";
+    EXPECT_NEAR(d->FlächenX(0.0), 2 * d->RandLinks(), 1e-9);
+    EXPECT_GT(d->MaßstabY(), 0.2);
+    EXPECT_FALSE(QFile::exists(mDefinitionen::TempDateiAufzeichnung + QStringLiteral(".cpy")));
+}
+
 TEST_F(Beispiel, UnsinnigeMaßstäbeEinesDiagrammsHaltenDasLesenNichtAuf)
 {
     // Scales of 0, of almost nothing and beyond every range: the file opens at once and the

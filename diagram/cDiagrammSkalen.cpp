@@ -1,0 +1,388 @@
+// The x-y diagram: tick steps, zooming, fitting to limits or to the data, equal scales, the
+// toolbar, moving the picture with the mouse and printing.
+#include "diagram/cDiagramm.h"
+
+#include "diagram/Skalenteil.h"
+#include "diagram/mGrafikraum.h"
+#include "engine/mBerechnung.h"
+#include "platform/Zeichenflaeche.h"
+#include "workbench/cAufzeichnungsDatei.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace Applikation {
+
+namespace {
+
+constexpr double Zoomfaktor = 1.25;
+constexpr double Kreuzradius = 0.4;
+
+bool positivEndlich(double v) { return v > 0.0 && std::isfinite(v); }
+
+} // namespace
+
+// --- Tick steps -----------------------------------------------------------------------------------
+
+void cDiagramm::SklalenteileAnpassen()
+{
+    SkalenteileAnpassenX();
+    SkalenteileAnpassenY();
+}
+
+void cDiagramm::SkalenteileAnpassenX()
+{
+    if (maßstabX_ == 0.0)
+        maßstabX_ = 1.0;
+    const double s = SkalenteilBerechnen(maßstabX_);
+    if (s > 0.0)
+        skalenteilX_ = s;
+}
+
+void cDiagramm::SkalenteileAnpassenY()
+{
+    if (maßstabY_ == 0.0)
+        maßstabY_ = 1.0;
+    const double s = SkalenteilBerechnen(maßstabY_);
+    if (s > 0.0)
+        skalenteilY_ = s;
+}
+
+// --- Limits -----------------------------------------------------------------------------------------
+
+void cDiagramm::GrenzenFestlegenX(double minimum, double maximum)
+{
+    const double d = maximum - minimum;
+    if (d == 0.0)
+        return;
+    // Minimum lies one margin inside the plotting area's left edge and Maximum one margin inside
+    // its right edge. A reversed or endless span would give a scale the frame cannot step by:
+    // nothing changes then.
+    const double m = (Zeichenbreite() - randLinks_ - randRechts_) / d;
+    if (!positivEndlich(m) || !std::isfinite(minimum))
+        return;
+    maßstabX_ = m;
+    SkalenteileAnpassenX();
+    ursprungX_ = (achsenPositionX_ - randLinks_) / maßstabX_ + minimum;
+    Wiederherstellen();
+}
+
+void cDiagramm::GrenzenFestlegenY(double minimum, double maximum)
+{
+    const double d = maximum - minimum;
+    if (d == 0.0)
+        return;
+    const double m = (Zeichenhöhe() - randOben_ - randUnten_) / d;
+    if (!positivEndlich(m) || !std::isfinite(minimum))
+        return;
+    maßstabY_ = m;
+    SkalenteileAnpassenY();
+    ursprungY_ = (achsenPositionY_ - randUnten_) / maßstabY_ + minimum;
+    Wiederherstellen();
+}
+
+void cDiagramm::GrenzenNullX(double maximum)
+{
+    if (maximum == 0.0)
+        return;
+    const double m = (Zeichenbreite() - randLinks_ - randRechts_) / maximum;
+    if (!positivEndlich(m))
+        return;
+    maßstabX_ = m;
+    SkalenteileAnpassenX();
+    ursprungX_ = 0.0;
+    achsenPositionX_ = randLinks_;
+    Wiederherstellen();
+}
+
+void cDiagramm::GrenzenNullY(double maximum)
+{
+    if (maximum == 0.0)
+        return;
+    const double m = (Zeichenhöhe() - randOben_ - randUnten_) / maximum;
+    if (!positivEndlich(m))
+        return;
+    maßstabY_ = m;
+    SkalenteileAnpassenY();
+    ursprungY_ = 0.0;
+    achsenPositionY_ = randUnten_;
+    Wiederherstellen();
+}
+
+void cDiagramm::UrsprungErzwingen()
+{
+    ursprungX_ = ursprungY_ = 0.0;
+    Wiederherstellen();
+}
+
+void cDiagramm::ProportionalitätErzwingen()
+{
+    if (maßstabX_ < maßstabY_) {
+        maßstabY_ = maßstabX_;
+        SkalenteileAnpassenY();
+    }
+    if (maßstabY_ < maßstabX_) {
+        maßstabX_ = maßstabY_;
+        SkalenteileAnpassenX();
+    }
+    Wiederherstellen();
+}
+
+// --- Fitting to the data ------------------------------------------------------------------------
+
+bool cDiagramm::AufzeichnungDurchlaufen(const std::function<bool(const AufzeichnungsDatensatz&)>& handler)
+{
+    // The recording belongs to the run control: it is read from a copy, never itself, and the
+    // copy goes again however the reading ends.
+    const QString pfad = mDefinitionen::TempDateiAufzeichnung;
+    if (pfad.isEmpty() || !QFile::exists(pfad))
+        return false;
+    const QString kopie = pfad + QStringLiteral(".cpy");
+    struct Aufräumen {
+        QString pfad;
+        ~Aufräumen() { QFile::remove(pfad); }
+    } aufräumen{kopie};
+    QFile::remove(kopie);
+    if (!QFile::copy(pfad, kopie))
+        return false;
+    cAufzeichnungsDatei datei(kopie);
+    AufzeichnungsDatensatz kopf;
+    if (!datei.öffnen(false) || !datei.lesen(1, kopf))
+        return false;
+    // The head counts the records of the run; records behind that count are left over from an
+    // earlier, longer run and are never read.
+    if (!(kopf.X >= 1.0 && kopf.X <= 9.0e15))
+        return false;
+    const qint64 ende = std::min(static_cast<qint64>(kopf.X), datei.anzahl());
+    AufzeichnungsDatensatz satz;
+    for (qint64 n = 2; n <= ende; ++n) {
+        if (!datei.weiterLesen(satz) || !handler(satz))
+            break;
+    }
+    return true;
+}
+
+void cDiagramm::Einpassen(int)
+{
+    double minX = 99999999.0, maxX = -99999999.0, minY = 99999999.0, maxY = -99999999.0;
+    auto suchen = [&](double x, double y) {
+        if (x < minX)
+            minX = x;
+        if (x > maxX)
+            maxX = x;
+        if (y < minY)
+            minY = y;
+        if (y > maxY)
+            maxY = y;
+    };
+    bool gefunden = false;
+    if (modus_ == 1) {
+        AufzeichnungDurchlaufen([&](const AufzeichnungsDatensatz& s) {
+            if (s.Objekt != 0) {
+                GebundenEinzelwert(s.Objekt, s.Größe, s.X, s.Y, s.Z);
+            } else {
+                for (const Datenreihe& r : reihen_) {
+                    suchen(r.Daten.WertX, r.Daten.WertY);
+                    gefunden = true;
+                }
+            }
+            return true;
+        });
+    } else if (modus_ == 0) {
+        QFile datei(punktDatei_);
+        char puffer[Punktsatz::Länge];
+        if (punktDatei_.isEmpty() || !datei.open(QIODevice::ReadOnly)
+            || datei.read(puffer, Punktsatz::Länge) != Punktsatz::Länge) {
+            if (punkteGesamt_ > 1)
+                Fehler(QStringLiteral("Fehler bei der Dateneinpassung."));
+            return;
+        }
+        const Punktsatz kopf = Punktsatz::dekodieren(puffer);
+        if (!(kopf.X >= 2.0 && kopf.X <= 2147483647.0))
+            return;
+        const long punkte = static_cast<long>(kopf.X);
+        for (long k = 1; k <= punkte; ++k) {
+            if (datei.read(puffer, Punktsatz::Länge) != Punktsatz::Länge) {
+                // The file ends before its header's count: nothing is fitted.
+                if (punkteGesamt_ > 1)
+                    Fehler(QStringLiteral("Fehler bei der Dateneinpassung."));
+                return;
+            }
+            const Punktsatz p = Punktsatz::dekodieren(puffer);
+            if (std::isfinite(p.X) && std::isfinite(p.Y)) {
+                suchen(p.X, p.Y);
+                gefunden = true;
+            }
+        }
+    }
+    // Without any value the search range is reversed: there is nothing to fit to.
+    if (!gefunden)
+        return;
+    GrenzenFestlegenX(minX, maxX);
+    GrenzenFestlegenY(minY, maxY);
+}
+
+// --- Toolbar ----------------------------------------------------------------------------------------
+
+bool cDiagramm::SchalterAusführen(const QString& begriff)
+{
+    // The zoom buttons change the scales directly: no change report, the redraw is explicit.
+    if (begriff == QLatin1String(">x<")) {
+        maßstabX_ /= Zoomfaktor;
+        SkalenteileAnpassenX();
+        Wiederherstellen();
+    } else if (begriff == QLatin1String("<x>")) {
+        maßstabX_ *= Zoomfaktor;
+        SkalenteileAnpassenX();
+        Wiederherstellen();
+    } else if (begriff == QLatin1String(">y<")) {
+        maßstabY_ /= Zoomfaktor;
+        SkalenteileAnpassenY();
+        Wiederherstellen();
+    } else if (begriff == QLatin1String("<y>")) {
+        maßstabY_ *= Zoomfaktor;
+        SkalenteileAnpassenY();
+        Wiederherstellen();
+    } else if (begriff == QLatin1String("Einpassen")) {
+        Einpassen(GewählteDatenreihe());
+    } else if (begriff == QLatin1String("Ursprung")) {
+        UrsprungErzwingen();
+    } else if (begriff == QLatin1String("Proportional")) {
+        ProportionalitätErzwingen();
+    } else if (begriff == QLatin1String("Verbinden")) {
+        VerbindenUmschalten();
+    } else if (begriff == QLatin1String("Drucken")) {
+        DruckenMitDialog();
+    } else if (begriff == QLatin1String("Wiederherstellen")) {
+        Wiederherstellen();
+    } else {
+        return false;
+    }
+    SchalterGedrückt(begriff);
+    return true;
+}
+
+// --- Moving the picture -------------------------------------------------------------------------
+
+bool cDiagramm::AmAchsenkreuz(double sx, double sy) const
+{
+    const double h = Zeichenhöhe() + randOben_ + randUnten_;
+    const double dx = sx - achsenPositionX_ - randLinks_;
+    const double dy = h - achsenPositionY_ - randUnten_ - sy;
+    return std::sqrt(dx * dx + dy * dy) < Kreuzradius;
+}
+
+void cDiagramm::MausDrücken(double sx, double sy)
+{
+    MausGedrückt(DiagrammX(sx), DiagrammY(sy));
+    if (!verschiebbar_)
+        return;
+    verschiebung_ = {AmAchsenkreuz(sx, sy), sx, sy, achsenPositionX_, achsenPositionY_, ursprungX_, ursprungY_};
+    ZeigerSetzen(Zeiger::Verschieben);
+    VerschiebungAktiv = true;
+}
+
+void cDiagramm::MausBewegen(double sx, double sy, Knopf knopf)
+{
+    MausBewegt(DiagrammX(sx), DiagrammY(sy));
+    if (!verschiebbar_)
+        return;
+    if (!VerschiebungAktiv) {
+        ZeigerSetzen(AmAchsenkreuz(sx, sy) ? Zeiger::PfeilHoch : Zeiger::Standard);
+        return;
+    }
+    const Verschiebung& v = verschiebung_;
+    const bool links = knopf == Knopf::Links;
+    if (v.amAchsenkreuz) {
+        achsenPositionX_ = v.achseX + (sx - v.x0);
+        achsenPositionY_ = v.achseY - (sy - v.y0);
+        if (links) {
+            // The data stay where they are; only the crossing moves over them, and it snaps onto
+            // the data's zero within half a tick step.
+            ursprungX_ = v.ursprungX - (v.x0 - sx) / maßstabX_;
+            ursprungY_ = v.ursprungY + (v.y0 - sy) / maßstabY_;
+            if (std::abs(ursprungX_) < skalenteilX_ / 2.0) {
+                achsenPositionX_ -= ursprungX_ * maßstabX_;
+                ursprungX_ = 0.0;
+            }
+            if (std::abs(ursprungY_) < skalenteilY_ / 2.0) {
+                achsenPositionY_ -= ursprungY_ * maßstabY_;
+                ursprungY_ = 0.0;
+            }
+        }
+    } else if (links) {
+        // The data slide under the fixed axes.
+        ursprungX_ = v.ursprungX + (v.x0 - sx) / maßstabX_;
+        ursprungY_ = v.ursprungY - (v.y0 - sy) / maßstabY_;
+        if (std::abs(ursprungX_) < skalenteilX_ / 2.0)
+            ursprungX_ = 0.0;
+        if (std::abs(ursprungY_) < skalenteilY_ / 2.0)
+            ursprungY_ = 0.0;
+    } else {
+        achsenPositionX_ = v.achseX + (sx - v.x0);
+        achsenPositionY_ = v.achseY - (sy - v.y0);
+    }
+    // The frame only: the points come back at the release.
+    Konstruktion();
+}
+
+void cDiagramm::MausLoslassen(double sx, double sy)
+{
+    MausLosgelassen(DiagrammX(sx), DiagrammY(sy));
+    if (!verschiebbar_)
+        return;
+    VerschiebungAktiv = false;
+    ZeigerSetzen(Zeiger::Standard);
+    Wiederherstellen();
+}
+
+// --- Printing ---------------------------------------------------------------------------------------
+
+bool cDiagramm::DruckQuerformat() const
+{
+    return Zeichenbreite() + randLinks_ + randRechts_ > Zeichenhöhe() + randOben_ + randUnten_;
+}
+
+bool cDiagramm::Drucken(Plattform::Zeichenfläche& seite)
+{
+    // Whatever happens, the drawing box is the surface again afterwards, with its pixel factor,
+    // and the printing flag is off.
+    struct Zurück {
+        cDiagramm& d;
+        double pixelFaktor = mGrafikraum::PixelFaktor();
+        ~Zurück()
+        {
+            d.druckvorgang_ = 0.0;
+            d.aktuelleFläche_ = d.diagrammfläche_;
+            mBerechnung::ZeichenflächeSetzen(d.aktuelleFläche_);
+            mGrafikraum::PixelFaktorSetzen(pixelFaktor);
+        }
+    } zurück{*this};
+
+    const double w = Zeichenbreite() + randLinks_ + randRechts_;
+    const double h = Zeichenhöhe() + randOben_ + randUnten_;
+    const QSizeF seitePixel = seite.größePixel();
+    const double pw = seitePixel.width(), ph = seitePixel.height();
+    // An empty box or page has nothing to scale by; no factor of 0 is ever divided by.
+    if (!positivEndlich(w) || !positivEndlich(h) || !positivEndlich(pw) || !positivEndlich(ph)) {
+        Fehler(QStringLiteral("Beim Versuch, das Diagramm zu drucken, ist ein Fehler aufgetreten."));
+        return false;
+    }
+    druckvorgang_ = -1.0;
+    aktuelleFläche_ = &seite;
+    double breite = w, höhe = h, links = 0.0, oben = 0.0;
+    if (ph / pw >= h / w) {
+        // The page is relatively taller: the width fills it and the diagram is centred in height.
+        höhe = w * (ph / pw);
+        oben = (h - höhe) / 2.0;
+    } else {
+        breite = h * (pw / ph);
+        links = (w - breite) / 2.0;
+    }
+    seite.setBenutzerMaßstab(links, oben, breite, höhe);
+    mGrafikraum::PixelFaktorSetzen(pw / breite);
+    Wiederherstellen();
+    return true;
+}
+
+} // namespace Applikation
