@@ -8,6 +8,7 @@
 #include "elements/sLogo.h"
 #include "elements/sPanel.h"
 #include "elements/sSchalter.h"
+#include "elements/sSimulation.h"
 
 namespace Applikation::ElementFabrik {
 
@@ -36,6 +37,7 @@ constexpr Eintrag tabelle[] = {
     {u"Applikation.sLogo", &neu<sLogo>},
     {u"Applikation.sPanel", &neu<sPanel>},
     {u"Applikation.sSchalter", &neu<sSchalter>},
+    {u"Applikation.sSimulation", &neu<sSimulation>},
 };
 
 } // namespace

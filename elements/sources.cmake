@@ -17,4 +17,7 @@ list(APPEND UI_SOURCES
   elements/sEingabeZeichnen.cpp
   elements/sAusgabe.cpp
   elements/sAusgabeAnzeige.cpp
+  elements/sSimulation.cpp
+  elements/sSimulationVektoren.cpp
+  elements/sSimulationDrucken.cpp
 )
