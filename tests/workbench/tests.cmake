@@ -18,5 +18,6 @@ kinemora_test(tests_workbench
   elements/ElementTestHilfen.cpp
   workbench/KonfigurationAnbindungTest.cpp
   workbench/BeispielTest.cpp
+  workbench/SimulationBeispielTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")
