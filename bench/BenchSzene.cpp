@@ -3,7 +3,7 @@
 // projection with the sort alone, counting the allocations they make per frame.
 #include <benchmark/benchmark.h>
 
-#include "platform/MalerZeichenflaeche.h"
+#include "platform/BildZeichenflaeche.h"
 #include "scene/Szenenansicht.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
@@ -138,7 +138,7 @@ static void BM_SzeneBild(benchmark::State& state)
     QImage bild(800, 600, QImage::Format_RGB32);
     bild.setDotsPerMeterX(3780); // 96 dpi: one unit of the surface is one pixel
     bild.setDotsPerMeterY(3780);
-    Plattform::MalerZeichenfläche fläche(bild);
+    Plattform::BildZeichenfläche fläche(bild);
     Szenenansicht v;
     v.Zeichenziel = &fläche;
     for (auto _ : state) {
@@ -159,7 +159,7 @@ static void BM_SzeneProjektionUndSortierung(benchmark::State& state)
     QImage bild(800, 600, QImage::Format_RGB32);
     bild.setDotsPerMeterX(3780); // 96 dpi: one unit of the surface is one pixel
     bild.setDotsPerMeterY(3780);
-    Plattform::MalerZeichenfläche fläche(bild);
+    Plattform::BildZeichenfläche fläche(bild);
     Szenenansicht v;
     v.Zeichenziel = &fläche;
     v.KameraNachführen();

@@ -5,7 +5,7 @@
 
 #include "elements/Elementdienste.h"
 #include "engine/mBerechnung.h"
-#include "platform/MalerZeichenflaeche.h"
+#include "platform/BildZeichenflaeche.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
 #include "scene/mObjektraum.h"
@@ -176,9 +176,9 @@ void sSimulation::Animationsschritt(bool OhneZeichnen)
     ansicht_.Druckfaktor = 1.0;
     {
         // The painter on the hidden surface lives for this frame only.
-        std::unique_ptr<Plattform::MalerZeichenfläche> maler;
+        std::unique_ptr<Plattform::BildZeichenfläche> maler;
         if ((ziel_ == 1 || ziel_ == 2) && !fläche(ziel_).bild.isNull())
-            maler = std::make_unique<Plattform::MalerZeichenfläche>(fläche(ziel_).bild);
+            maler = std::make_unique<Plattform::BildZeichenfläche>(fläche(ziel_).bild);
         ansicht_.Zeichenziel = maler.get();
         ansicht_.KameraNachführen();
         ansicht_.PunkteProjizieren();
@@ -197,7 +197,7 @@ void sSimulation::Zeichnen()
     if ((ziel_ != 1 && ziel_ != 2) || fläche(ziel_).bild.isNull())
         return;
     {
-        Plattform::MalerZeichenfläche maler(fläche(ziel_).bild);
+        Plattform::BildZeichenfläche maler(fläche(ziel_).bild);
         ansicht_.Zeichenziel = &maler;
         ansicht_.Zeichnen();
         ansicht_.Zeichenziel = nullptr;

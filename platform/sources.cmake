@@ -3,6 +3,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Texte.cpp
   platform/Zeichenflaeche.cpp
   platform/MalerZeichenflaeche.cpp
+  platform/BildZeichenflaeche.cpp
   platform/AufzeichnendeZeichenflaeche.cpp
   platform/Tastatur.cpp
   platform/Textdatei.cpp

@@ -11,7 +11,7 @@
 
 #include <QColor>
 #include <QPointF>
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 namespace Plattform {
@@ -91,7 +91,23 @@ private:
     std::vector<QPointF> polygon_;
     std::vector<int> reihenfolge_;
     std::vector<Körperlage> lagen_;
-    std::vector<std::pair<double, int>> sortierung_;
+    // What painting needs of face j, kept together so that the painting order does not jump
+    // about the large face records: its run, its draw mode, whether all its corners lie in
+    // front of the camera (projection) and its colour (light).
+    struct Malfläche {
+        int erster = 0;
+        int anzahl = 0;
+        QRgb farbe = 0;
+        short modus = 13;
+        bool vorn = false;
+    };
+    std::vector<Malfläche> malen_;
+    struct Sortierschlüssel {
+        std::uint64_t schlüssel;
+        int fläche;
+    };
+    static void radixSortieren(std::vector<Sortierschlüssel>& a, std::vector<Sortierschlüssel>& puffer);
+    std::vector<Sortierschlüssel> schlüssel_, puffer_;
 };
 
 } // namespace Applikation

@@ -7,6 +7,9 @@
 #include "scene/mZeichnungsraum.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <span>
 
@@ -47,21 +50,40 @@ void Szenenansicht::FlächenSortieren()
     if (Z::AnzahlKörper() < 1 || mObjektraum::AnzahlKameras() < 1)
         return;
     const Raumvektor auge = k ? k->Augpunkt : Raumvektor{};
-    // Farthest first; equal distances keep the numbering order. The pairs order totally, so
-    // the unstable sort gives the order of a stable one without a buffer of its own. A face
+    // Farthest first; equal distances keep the numbering order. A distance is never negative,
+    // so the bits of the double order like the numbers; their complement orders far to near,
+    // and a stable radix sort over it keeps the numbering order of equal distances. A face
     // whose distance is no number is left out of the order.
-    sortierung_.clear();
+    schlüssel_.clear();
     for (int j = 1; j <= n; ++j) {
         Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
         f.Abstand = B::PunktAbstand(lage(f.MittelpunktBild), auge);
-        if (!std::isnan(f.Abstand))
-            sortierung_.emplace_back(f.Abstand, j);
+        if (std::isnan(f.Abstand))
+            continue;
+        const double a = f.Abstand == 0.0 ? 0.0 : f.Abstand; // -0 sorts as 0
+        schlüssel_.push_back({~std::bit_cast<std::uint64_t>(a), j});
     }
-    std::sort(sortierung_.begin(), sortierung_.end(), [](const auto& a, const auto& b) {
-        return a.first > b.first || (a.first == b.first && a.second < b.second);
-    });
-    for (std::size_t i = 0; i < sortierung_.size(); ++i)
-        reihenfolge_[i] = sortierung_[i].second;
+    radixSortieren(schlüssel_, puffer_);
+    for (std::size_t i = 0; i < schlüssel_.size(); ++i)
+        reihenfolge_[i] = schlüssel_[i].fläche;
+}
+
+void Szenenansicht::radixSortieren(std::vector<Sortierschlüssel>& a, std::vector<Sortierschlüssel>& puffer)
+{
+    puffer.resize(a.size());
+    for (int stelle = 0; stelle < 64; stelle += 8) {
+        std::array<std::size_t, 257> zähler{};
+        for (const Sortierschlüssel& k : a)
+            ++zähler[((k.schlüssel >> stelle) & 0xFF) + 1];
+        // A digit that all keys share changes nothing.
+        if (std::find_if(zähler.begin() + 1, zähler.end(), [&a](std::size_t z) { return z == a.size(); }) != zähler.end())
+            continue;
+        for (std::size_t i = 1; i < zähler.size(); ++i)
+            zähler[i] += zähler[i - 1];
+        for (const Sortierschlüssel& k : a)
+            puffer[zähler[(k.schlüssel >> stelle) & 0xFF]++] = k;
+        a.swap(puffer);
+    }
 }
 
 Raumvektor Szenenansicht::FlächenNormale(int j) const
@@ -89,6 +111,8 @@ void Szenenansicht::FlächenBeleuchten()
     const KameraDaten* k = kamera();
     const Raumvektor auge = k ? k->Augpunkt : Raumvektor{};
     const int n = Z::AnzahlFlächen();
+    if (malen_.size() != static_cast<std::size_t>(n) + 1)
+        malen_.assign(static_cast<std::size_t>(n) + 1, Malfläche{}); // not projected yet
     for (int j = 1; j <= n; ++j) {
         Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
         f.LichtRot = f.LichtGrün = f.LichtBlau = 0.0;
@@ -112,6 +136,7 @@ void Szenenansicht::FlächenBeleuchten()
             f.LichtGrün += i * l.FarbeGrün / mittel;
             f.LichtBlau += i * l.FarbeBlau / mittel;
         }
+        malen_[static_cast<std::size_t>(j)].farbe = Flächenfarbe(f).rgb();
     }
 }
 
@@ -131,26 +156,20 @@ void Szenenansicht::Zeichnen(bool SeiteLöschen)
         ziel->löschen(Hintergrund);
     const std::size_t bilder = bilder_.size();
     if (AktuelleKamera != 0 && mObjektraum::AnzahlKameras() >= 1) {
+        const std::size_t malbar = malen_.size();
         for (int j : reihenfolge_) {
-            if (j < 1 || j > Z::AnzahlFlächen())
+            if (j < 1 || static_cast<std::size_t>(j) >= malbar)
                 continue;
-            const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
-            if (f.AnzahlPunkte < 1 || f.ErsterPunkt < 1
-                || static_cast<std::size_t>(f.LetzterPunkt) >= bilder)
-                continue;
+            const Malfläche& m = malen_[static_cast<std::size_t>(j)];
             // A face with any corner at or behind the camera's plane is left out whole.
-            bool vorn = true;
-            for (int i = f.ErsterPunkt; i <= f.LetzterPunkt && vorn; ++i)
-                vorn = bilder_[static_cast<std::size_t>(i)].VorDerKamera == 1;
-            if (!vorn)
+            if (!m.vorn || static_cast<std::size_t>(m.erster + m.anzahl) > bilder)
                 continue;
-            const QColor farbe = Flächenfarbe(f);
+            const QColor farbe = QColor::fromRgb(m.farbe);
             ziel->setStift(farbe);
             ziel->setFüllung(farbe);
-            ziel->setRastermodus(f.Zeichenmodus == 5 ? Plattform::Zeichenfläche::Rastermodus::MaskeStiftNicht
-                                                     : Plattform::Zeichenfläche::Rastermodus::Kopieren);
-            ziel->polygon(std::span<const QPointF>(polygon_.data() + f.ErsterPunkt,
-                                                   static_cast<std::size_t>(f.AnzahlPunkte)));
+            ziel->setRastermodus(m.modus == 5 ? Plattform::Zeichenfläche::Rastermodus::MaskeStiftNicht
+                                              : Plattform::Zeichenfläche::Rastermodus::Kopieren);
+            ziel->polygon(std::span<const QPointF>(polygon_.data() + m.erster, static_cast<std::size_t>(m.anzahl)));
         }
     }
     // The frame: the draw mode of the last face stays.

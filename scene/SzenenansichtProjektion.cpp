@@ -17,9 +17,9 @@ namespace {
 namespace B = mBerechnung;
 namespace Z = mZeichnungsraum;
 
-// Rounded to the nearest pixel, halves to the even neighbour (the program runs in the default
-// rounding mode); a value beyond the 32-bit range is held at its end, one that is no number
-// becomes 0.
+// Rounded to the nearest pixel, halves to the even neighbour; a value beyond the 32-bit range
+// is held at its end, one that is no number becomes 0. Adding and taking away 1.5 · 2^52 leaves
+// the nearest whole number in the default rounding mode (halves to even) without a call.
 int pixel(double v)
 {
     if (std::isnan(v))
@@ -28,7 +28,8 @@ int pixel(double v)
         return std::numeric_limits<int>::max();
     if (v <= -2147483648.0)
         return std::numeric_limits<int>::min();
-    return static_cast<int>(std::nearbyint(v));
+    constexpr double Runden = 6755399441055744.0;
+    return static_cast<int>((v + Runden) - Runden);
 }
 
 // The body at the origin with zero direction stands for a number that names no body.
@@ -156,8 +157,8 @@ Szenenansicht::Körperlage Szenenansicht::körperlage(int n)
     return l;
 }
 
-BildPunkt Szenenansicht::projizieren(const Körperlage& k, const Kamerabild& c, double faktor,
-                                     const Raumvektor& p)
+inline BildPunkt Szenenansicht::projizieren(const Körperlage& k, const Kamerabild& c, double faktor,
+                                            const Raumvektor& p)
 {
     // Place within the body: the reference point is scaled like the point, the offset is not.
     double x = k.s.x * p.x + k.verschiebung.x - k.s.x * k.schwerpunkt.x;
@@ -221,18 +222,29 @@ void Szenenansicht::PunkteProjizieren()
     }
     const int flächen = Z::AnzahlFlächen();
     const int letzterPunkt = static_cast<int>(punkte) - 1;
+    malen_.resize(static_cast<std::size_t>(flächen) + 1);
     for (int j = 1; j <= flächen; ++j) {
         Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
         const int k = fl.KörperNummer >= 1 && fl.KörperNummer <= körperAnzahl ? fl.KörperNummer : 0;
         const Körperlage& l = lagen_[static_cast<std::size_t>(k)];
         fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
-        if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt)
-            continue; // a run outside the point list is skipped
+        Malfläche& m = malen_[static_cast<std::size_t>(j)];
+        m.erster = fl.ErsterPunkt;
+        m.anzahl = fl.AnzahlPunkte;
+        m.modus = fl.Zeichenmodus;
+        m.vorn = false;
+        // A run outside the point list is skipped and never painted.
+        if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
+            || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
+            continue;
+        bool vorn = true;
         for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
             const BildPunkt b = projizieren(l, c, f, Z::Punkte[static_cast<std::size_t>(i)]);
             bilder_[static_cast<std::size_t>(i)] = b;
             polygon_[static_cast<std::size_t>(i)] = QPointF(b.BildX, b.BildY);
+            vorn = vorn && b.VorDerKamera == 1;
         }
+        m.vorn = vorn;
     }
 }
 

@@ -1,0 +1,152 @@
+#include "platform/BildZeichenflaeche.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Plattform {
+
+namespace {
+
+constexpr std::size_t HöchstEcken = 64;
+
+// Fills the pixels whose centres lie inside the polygon (non-zero winding), clipped to the
+// picture. Each edge is set up once: its rows, its x at the first row's centre, its slope.
+void füllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
+{
+    struct Kante {
+        int oben, unten; // rows whose centres it crosses: oben … unten - 1
+        double x, schritt;
+        int richtung;
+    };
+    std::array<Kante, HöchstEcken> kanten;
+    std::size_t anzahl = 0;
+    int y0 = höhe, y1 = 0;
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF& a = p[i];
+        const QPointF& b = p[(i + 1) % n];
+        if (a.y() == b.y())
+            continue;
+        const bool ab = a.y() < b.y();
+        const QPointF& o = ab ? a : b;
+        const QPointF& u = ab ? b : a;
+        // Centre y + 0.5 within [o.y, u.y).
+        const int oben = std::max(0, static_cast<int>(std::ceil(std::max(o.y(), -1.0) - 0.5)));
+        const int unten = std::min(höhe, static_cast<int>(std::ceil(std::min(u.y(), double(höhe) + 1) - 0.5)));
+        if (oben >= unten)
+            continue;
+        const double schritt = (u.x() - o.x()) / (u.y() - o.y());
+        kanten[anzahl++] = {oben, unten, o.x() + (oben + 0.5 - o.y()) * schritt, schritt, ab ? 1 : -1};
+        y0 = std::min(y0, oben);
+        y1 = std::max(y1, unten);
+    }
+    std::array<std::pair<double, int>, HöchstEcken> schnitte;
+    for (int y = y0; y < y1; ++y) {
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const Kante& e = kanten[i];
+            if (y < e.oben || y >= e.unten)
+                continue;
+            const double x = e.x + (y - e.oben) * e.schritt;
+            // Insertion by x: a face has few edges.
+            std::size_t j = k++;
+            while (j > 0 && schnitte[j - 1].first > x) {
+                schnitte[j] = schnitte[j - 1];
+                --j;
+            }
+            schnitte[j] = {x, e.richtung};
+        }
+        quint32* reihe = reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + y * zeile);
+        int wicklung = 0;
+        for (std::size_t i = 0; i + 1 < k; ++i) {
+            wicklung += schnitte[i].second;
+            if (wicklung == 0)
+                continue;
+            const double l = std::max(schnitte[i].first, -1.0), r = std::min(schnitte[i + 1].first, double(breite) + 1);
+            const int x0 = std::max(0, static_cast<int>(std::ceil(l - 0.5)));
+            const int x1 = std::min(breite, static_cast<int>(std::ceil(r - 0.5)));
+            for (int x = x0; x < x1; ++x)
+                reihe[x] = farbe;
+        }
+    }
+}
+
+// A one-pixel line between two points, clipped to the picture first (Liang-Barsky), so that
+// far-away corners cost nothing.
+void strich(quint32* pixel, qsizetype zeile, int breite, int höhe, QPointF a, QPointF b, quint32 farbe)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double grenzen[4][2] = {{-dx, a.x() - 0.0}, {dx, (breite - 1) - a.x()},
+                                  {-dy, a.y() - 0.0}, {dy, (höhe - 1) - a.y()}};
+    for (const auto& g : grenzen) {
+        if (g[0] == 0.0) {
+            if (g[1] < 0.0)
+                return;
+            continue;
+        }
+        const double t = g[1] / g[0];
+        if (g[0] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return;
+    }
+    // Within the picture now, so never negative: adding a half and cutting off rounds.
+    auto runden = [](double v) { return static_cast<int>(v + 0.5); };
+    int x = runden(a.x() + t0 * dx), y = runden(a.y() + t0 * dy);
+    const int xe = runden(a.x() + t1 * dx), ye = runden(a.y() + t1 * dy);
+    const int sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
+    const int ddx = std::abs(xe - x), ddy = -std::abs(ye - y);
+    int fehler = ddx + ddy;
+    for (;;) {
+        if (x >= 0 && x < breite && y >= 0 && y < höhe)
+            reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + y * zeile)[x] = farbe;
+        if (x == xe && y == ye)
+            break;
+        const int e2 = 2 * fehler;
+        if (e2 >= ddy) {
+            fehler += ddy;
+            x += sx;
+        }
+        if (e2 <= ddx) {
+            fehler += ddx;
+            y += sy;
+        }
+    }
+}
+
+} // namespace
+
+BildZeichenfläche::BildZeichenfläche(QImage& bild) : MalerZeichenfläche(bild)
+{
+    const bool format = bild.format() == QImage::Format_RGB32 || bild.format() == QImage::Format_ARGB32;
+    const bool dpi96 = std::abs(bild.dotsPerMeterX() - 3780) <= 1 && std::abs(bild.dotsPerMeterY() - 3780) <= 1;
+    if (format && dpi96 && maler().isActive()) {
+        // The painter writes into the same pixels; taking them does not copy the picture.
+        pixel_ = bild.bits();
+        zeilenLänge_ = bild.bytesPerLine();
+        breite_ = bild.width();
+        höhe_ = bild.height();
+    }
+}
+
+void BildZeichenfläche::pixelPolygon(std::span<const QPointF> punkte)
+{
+    const bool einfach = pixel_ && füllung() && *füllung() == stiftFarbe() && stiftBreite() == 1.0
+                         && rastermodus() == Rastermodus::Kopieren && füllung()->alpha() == 255
+                         && punkte.size() >= 2 && punkte.size() <= HöchstEcken;
+    if (!einfach) {
+        MalerZeichenfläche::pixelPolygon(punkte);
+        return;
+    }
+    auto* bild = reinterpret_cast<quint32*>(pixel_);
+    const quint32 farbe = füllung()->rgba();
+    füllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
+    for (std::size_t i = 0; i < punkte.size(); ++i)
+        strich(bild, zeilenLänge_, breite_, höhe_, punkte[i], punkte[(i + 1) % punkte.size()], farbe);
+}
+
+} // namespace Plattform
