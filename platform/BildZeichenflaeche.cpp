@@ -80,7 +80,13 @@ void strich(quint32* pixel, qsizetype zeile, int breite, int höhe, QPointF a, Q
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double grenzen[4][2] = {{-dx, a.x() - 0.0}, {dx, (breite - 1) - a.x()},
                                   {-dy, a.y() - 0.0}, {dy, (höhe - 1) - a.y()}};
+    auto innen = [breite, höhe](QPointF q) {
+        return q.x() >= 0.0 && q.y() >= 0.0 && q.x() <= breite - 1 && q.y() <= höhe - 1;
+    };
+    const bool beideInnen = innen(a) && innen(b); // the common case: nothing to clip
     for (const auto& g : grenzen) {
+        if (beideInnen)
+            break;
         if (g[0] == 0.0) {
             if (g[1] < 0.0)
                 return;
