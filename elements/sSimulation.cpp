@@ -6,6 +6,7 @@
 #include "elements/Elementdienste.h"
 #include "engine/mBerechnung.h"
 #include "platform/BildZeichenflaeche.h"
+#include "platform/Eigenschaftsbeutel.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
 #include "scene/mObjektraum.h"
@@ -141,6 +142,24 @@ void sSimulation::setFarbeRahmen(const QString& text)
 {
     farbeRahmen_ = text;
     StandbildAktualisieren();
+}
+
+void sSimulation::EigenschaftenInitialisieren()
+{
+    farbeRahmen_ = QStringLiteral("cc-rahmen1");
+    setFarbeHintergrund(QStringLiteral("Weiß"));
+}
+
+void sSimulation::EigenschaftenLesen(const Plattform::Eigenschaftsbeutel& beutel)
+{
+    farbeRahmen_ = beutel.lesen(QStringLiteral("FarbeRahmen"), QStringLiteral("cc-rahmen1"));
+    setFarbeHintergrund(beutel.lesen(QStringLiteral("FarbeHintergrund"), QStringLiteral("Weiß")));
+}
+
+void sSimulation::EigenschaftenSchreiben(Plattform::Eigenschaftsbeutel& beutel) const
+{
+    beutel.schreiben(QStringLiteral("FarbeHintergrund"), FarbeHintergrund(), QStringLiteral("Weiß"));
+    beutel.schreiben(QStringLiteral("FarbeRahmen"), farbeRahmen_, QStringLiteral("cc-rahmen1"));
 }
 
 double sSimulation::Höhe() const { return fläche(1).height(); }

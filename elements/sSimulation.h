@@ -16,6 +16,10 @@
 
 class QPrinter;
 
+namespace Plattform {
+class Eigenschaftsbeutel;
+}
+
 namespace Applikation {
 
 class sSimulation : public QWidget, public Element {
@@ -54,6 +58,11 @@ public:
     // drawing target, the print factor and the print state are back as before in every case.
     bool Drucken(QPrinter& drucker);
     void TabZieleAktualisieren();
+
+    // Property bag: "FarbeHintergrund" (default "Weiß") and "FarbeRahmen" ("cc-rahmen1").
+    void EigenschaftenInitialisieren();
+    void EigenschaftenLesen(const Plattform::Eigenschaftsbeutel& beutel);
+    void EigenschaftenSchreiben(Plattform::Eigenschaftsbeutel& beutel) const;
 
     // Element interface -----------------------------------------------------------------------
     void FarbschemaAktualisieren() override;

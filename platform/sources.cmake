@@ -8,4 +8,5 @@ list(APPEND PLATFORM_SOURCES
   platform/Tastatur.cpp
   platform/Textdatei.cpp
   platform/Zufall.cpp
+  platform/Eigenschaftsbeutel.cpp
 )

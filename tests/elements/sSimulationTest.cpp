@@ -5,6 +5,7 @@
 #include "ElementTestHilfen.h"
 #include "elements/Elementdienste.h"
 #include "engine/mBerechnung.h"
+#include "platform/Eigenschaftsbeutel.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
 #include "tests/LeereRaeume.h"
@@ -105,6 +106,31 @@ TEST_F(Simulation, FarbenUndNamenszugriff)
     EXPECT_FALSE(s.eigenschaftSetzen(QStringLiteral("Höhe"), 5.0));
     EXPECT_TRUE(s.hatMethode(QStringLiteral("Animationsschritt")));
     EXPECT_FALSE(s.hatMethode(QStringLiteral("BezugZuweisen")));
+}
+
+TEST_F(Simulation, BeutelHältDieFarben)
+{
+    S s;
+    Plattform::Eigenschaftsbeutel leer;
+    s.EigenschaftenLesen(leer);
+    EXPECT_EQ(s.FarbeHintergrund(), QString::number(mBerechnung::Weiß));
+    EXPECT_EQ(s.FarbeRahmen(), QStringLiteral("cc-rahmen1"));
+    s.setFarbeHintergrund(QStringLiteral("hellgrau"));
+    s.setFarbeRahmen(QStringLiteral("schwarz"));
+    Plattform::Eigenschaftsbeutel beutel;
+    s.EigenschaftenSchreiben(beutel);
+    const QByteArray text = beutel.text();
+    EXPECT_EQ(text, QByteArray("FarbeHintergrund = ")
+                        + QByteArray::number(mBerechnung::FarbeAusText(QStringLiteral("hellgrau")))
+                        + "\nFarbeRahmen = schwarz\n");
+    S zweite;
+    zweite.EigenschaftenLesen(Plattform::Eigenschaftsbeutel::ausText(text));
+    EXPECT_EQ(zweite.FarbeHintergrund(), s.FarbeHintergrund());
+    EXPECT_EQ(zweite.FarbeRahmen(), QStringLiteral("schwarz"));
+    EXPECT_EQ(zweite.Bild(zweite.SichtbareFläche()).pixelColor(5, 5),
+              QColor(mBerechnung::FarbeAusText(QStringLiteral("hellgrau")) & 0xFF,
+                     (mBerechnung::FarbeAusText(QStringLiteral("hellgrau")) >> 8) & 0xFF,
+                     (mBerechnung::FarbeAusText(QStringLiteral("hellgrau")) >> 16) & 0xFF));
 }
 
 TEST_F(Simulation, BilderWechselnDieFläche)

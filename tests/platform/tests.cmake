@@ -3,6 +3,7 @@ kinemora_kerntest(tests_platform
   platform/ZahlenTest.cpp
   platform/ZeichenflaecheTest.cpp
   platform/BildZeichenflaecheTest.cpp
+  platform/EigenschaftsbeutelTest.cpp
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
 )
