@@ -41,7 +41,12 @@ void füllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<c
         y0 = std::min(y0, oben);
         y1 = std::max(y1, unten);
     }
-    std::array<std::pair<double, int>, HöchstEcken> schnitte;
+    // Left uninitialised: a face uses a few entries of each list.
+    struct Schnitt {
+        double x;
+        int richtung;
+    };
+    std::array<Schnitt, HöchstEcken> schnitte;
     for (int y = y0; y < y1; ++y) {
         std::size_t k = 0;
         for (std::size_t i = 0; i < anzahl; ++i) {
@@ -51,7 +56,7 @@ void füllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<c
             const double x = e.x + (y - e.oben) * e.schritt;
             // Insertion by x: a face has few edges.
             std::size_t j = k++;
-            while (j > 0 && schnitte[j - 1].first > x) {
+            while (j > 0 && schnitte[j - 1].x > x) {
                 schnitte[j] = schnitte[j - 1];
                 --j;
             }
@@ -60,10 +65,10 @@ void füllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<c
         quint32* reihe = reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + y * zeile);
         int wicklung = 0;
         for (std::size_t i = 0; i + 1 < k; ++i) {
-            wicklung += schnitte[i].second;
+            wicklung += schnitte[i].richtung;
             if (wicklung == 0)
                 continue;
-            const double l = std::max(schnitte[i].first, -1.0), r = std::min(schnitte[i + 1].first, double(breite) + 1);
+            const double l = std::max(schnitte[i].x, -1.0), r = std::min(schnitte[i + 1].x, double(breite) + 1);
             const int x0 = std::max(0, static_cast<int>(std::ceil(l - 0.5)));
             const int x1 = std::min(breite, static_cast<int>(std::ceil(r - 0.5)));
             for (int x = x0; x < x1; ++x)
