@@ -99,6 +99,10 @@ TEST_F(SimulationBeispiel, AutoFährtBeleuchtetDurchsBild)
     for (int y = 0; y < nachher.height(); ++y)
         frei = frei && !rot(nachher.pixel(mitte, y));
     EXPECT_TRUE(frei) << "the car left its old place";
+
+    // Back to the start through the recording: the picture shows the car where it started.
+    mA::ZeitSetzen(0.0);
+    EXPECT_EQ(autoSpalten(bild()), std::make_pair(links0, rechts0));
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
 }
 
