@@ -129,6 +129,86 @@ void strich(quint32* pixel, qsizetype zeile, int breite, int höhe, QPointF a, Q
     }
 }
 
+// True for a convex polygon that does not cross itself: every turn goes the same way, and the
+// edges go down and up once each round.
+bool konvex(std::span<const QPointF> p)
+{
+    const std::size_t n = p.size();
+    int drehung = 0, wechsel = 0, letzteRichtung = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF& a = p[i];
+        const QPointF& b = p[(i + 1) % n];
+        const QPointF& c = p[(i + 2) % n];
+        const double kreuz = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
+        const int d = kreuz > 0 ? 1 : (kreuz < 0 ? -1 : 0);
+        if (d != 0) {
+            if (drehung != 0 && d != drehung)
+                return false;
+            drehung = d;
+        }
+        const int richtung = b.y() > a.y() ? 1 : (b.y() < a.y() ? -1 : 0);
+        if (richtung != 0) {
+            if (letzteRichtung != 0 && richtung != letzteRichtung)
+                ++wechsel;
+            letzteRichtung = richtung;
+        }
+    }
+    // The change from the last edge back to the first one counts too.
+    for (std::size_t i = 0; i < n; ++i) {
+        const int richtung = p[(i + 1) % n].y() > p[i].y() ? 1 : (p[(i + 1) % n].y() < p[i].y() ? -1 : 0);
+        if (richtung != 0) {
+            if (richtung != letzteRichtung)
+                ++wechsel;
+            break;
+        }
+    }
+    return wechsel <= 2;
+}
+
+// A convex polygon with its one-pixel outline in one pass: on every row, every pixel from the
+// leftmost to the rightmost point of the polygon within the row's band (half a pixel above and
+// below the row's centre line) is set.
+void konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
+{
+    double yMin = p[0].y(), yMax = p[0].y();
+    for (const QPointF& q : p) {
+        yMin = std::min(yMin, q.y());
+        yMax = std::max(yMax, q.y());
+    }
+    const auto runden = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    const int r0 = std::max(0, runden(std::max(yMin, -1.0)));
+    const int r1 = std::min(höhe - 1, runden(std::min(yMax, double(höhe))));
+    const std::size_t n = p.size();
+    for (int r = r0; r <= r1; ++r) {
+        const double oben = r - 0.5, unten = r + 0.5;
+        double links = 1e300, rechts = -1e300;
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPointF& a = p[i];
+            const QPointF& b = p[(i + 1) % n];
+            const double ya = std::min(a.y(), b.y()), yb = std::max(a.y(), b.y());
+            if (yb < oben || ya > unten)
+                continue;
+            if (a.y() == b.y()) {
+                links = std::min({links, a.x(), b.x()});
+                rechts = std::max({rechts, a.x(), b.x()});
+                continue;
+            }
+            const double steigung = (b.x() - a.x()) / (b.y() - a.y());
+            const double y1 = std::max(ya, oben), y2 = std::min(yb, unten);
+            const double x1 = a.x() + (y1 - a.y()) * steigung, x2 = a.x() + (y2 - a.y()) * steigung;
+            links = std::min({links, x1, x2});
+            rechts = std::max({rechts, x1, x2});
+        }
+        if (links > rechts)
+            continue;
+        const int x0 = std::max(0, runden(std::max(links, -1.0)));
+        const int x1 = std::min(breite - 1, runden(std::min(rechts, double(breite))));
+        quint32* reihe = reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + r * zeile);
+        for (int x = x0; x <= x1; ++x)
+            reihe[x] = farbe;
+    }
+}
+
 } // namespace
 
 BildZeichenfläche::BildZeichenfläche(QImage& bild) : MalerZeichenfläche(bild)
@@ -155,6 +235,10 @@ void BildZeichenfläche::pixelPolygon(std::span<const QPointF> punkte)
     }
     auto* bild = reinterpret_cast<quint32*>(pixel_);
     const quint32 farbe = füllung()->rgba();
+    if (konvex(punkte)) {
+        konvexFüllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
+        return;
+    }
     füllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
     for (std::size_t i = 0; i < punkte.size(); ++i)
         strich(bild, zeilenLänge_, breite_, höhe_, punkte[i], punkte[(i + 1) % punkte.size()], farbe);

@@ -51,6 +51,17 @@ TEST(BildZeichenflaeche, EinbuchtungBleibtFrei)
     EXPECT_EQ(bild.pixelColor(25, 25), QColor(Qt::blue));
 }
 
+TEST(BildZeichenflaeche, SternMitInnererWicklung)
+{
+    // A five-pointed star drawn in one line: every turn goes the same way, yet it crosses
+    // itself; its centre is wound twice and filled.
+    QImage bild = bild96(40, 40);
+    malen(bild, {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}}, Qt::red, Qt::red);
+    EXPECT_EQ(bild.pixelColor(20, 20), QColor(Qt::red));
+    EXPECT_EQ(bild.pixelColor(20, 34), QColor(Qt::white)); // between the two lower points
+    EXPECT_EQ(bild.pixelColor(5, 5), QColor(Qt::white));
+}
+
 TEST(BildZeichenflaeche, FerneEckenWerdenAbgeschnitten)
 {
     QImage bild = bild96(40, 40);
