@@ -136,9 +136,10 @@ bool konvex(std::span<const QPointF> p)
     const std::size_t n = p.size();
     int drehung = 0, wechsel = 0, letzteRichtung = 0;
     for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = i + 1 < n ? i + 1 : 0;
         const QPointF& a = p[i];
-        const QPointF& b = p[(i + 1) % n];
-        const QPointF& c = p[(i + 2) % n];
+        const QPointF& b = p[j];
+        const QPointF& c = p[j + 1 < n ? j + 1 : 0];
         const double kreuz = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
         const int d = kreuz > 0 ? 1 : (kreuz < 0 ? -1 : 0);
         if (d != 0) {
@@ -170,32 +171,40 @@ bool konvex(std::span<const QPointF> p)
 // below the row's centre line) is set.
 void konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
 {
+    struct Kante {
+        double oben, unten; // its y range
+        double ax, ay, steigung;
+        bool waagrecht;
+    };
+    std::array<Kante, HöchstEcken> kanten; // left uninitialised: a face uses a few entries
+    const std::size_t n = p.size();
     double yMin = p[0].y(), yMax = p[0].y();
-    for (const QPointF& q : p) {
-        yMin = std::min(yMin, q.y());
-        yMax = std::max(yMax, q.y());
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF& a = p[i];
+        const QPointF& b = p[i + 1 < n ? i + 1 : 0];
+        const bool waagrecht = a.y() == b.y();
+        kanten[i] = {std::min(a.y(), b.y()), std::max(a.y(), b.y()), a.x(), a.y(),
+                     waagrecht ? b.x() : (b.x() - a.x()) / (b.y() - a.y()), waagrecht};
+        yMin = std::min(yMin, a.y());
+        yMax = std::max(yMax, a.y());
     }
     const auto runden = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
     const int r0 = std::max(0, runden(std::max(yMin, -1.0)));
     const int r1 = std::min(höhe - 1, runden(std::min(yMax, double(höhe))));
-    const std::size_t n = p.size();
     for (int r = r0; r <= r1; ++r) {
         const double oben = r - 0.5, unten = r + 0.5;
         double links = 1e300, rechts = -1e300;
         for (std::size_t i = 0; i < n; ++i) {
-            const QPointF& a = p[i];
-            const QPointF& b = p[(i + 1) % n];
-            const double ya = std::min(a.y(), b.y()), yb = std::max(a.y(), b.y());
-            if (yb < oben || ya > unten)
+            const Kante& k = kanten[i];
+            if (k.unten < oben || k.oben > unten)
                 continue;
-            if (a.y() == b.y()) {
-                links = std::min({links, a.x(), b.x()});
-                rechts = std::max({rechts, a.x(), b.x()});
+            if (k.waagrecht) { // steigung holds the other end's x
+                links = std::min({links, k.ax, k.steigung});
+                rechts = std::max({rechts, k.ax, k.steigung});
                 continue;
             }
-            const double steigung = (b.x() - a.x()) / (b.y() - a.y());
-            const double y1 = std::max(ya, oben), y2 = std::min(yb, unten);
-            const double x1 = a.x() + (y1 - a.y()) * steigung, x2 = a.x() + (y2 - a.y()) * steigung;
+            const double x1 = k.ax + (std::max(k.oben, oben) - k.ay) * k.steigung;
+            const double x2 = k.ax + (std::min(k.unten, unten) - k.ay) * k.steigung;
             links = std::min({links, x1, x2});
             rechts = std::max({rechts, x1, x2});
         }
