@@ -17,6 +17,7 @@
 #include "elements/sSteuerung.h"
 #include "elements/sTacho.h"
 #include "elements/sUhr.h"
+#include "elements/sSimulation.h"
 
 namespace Applikation::ElementFabrik {
 
@@ -54,6 +55,7 @@ constexpr Eintrag tabelle[] = {
     {u"Applikation.sSteuerung", &neu<sSteuerung>},
     {u"Applikation.sTacho", &neu<sTacho>},
     {u"Applikation.sUhr", &neu<sUhr>},
+    {u"Applikation.sSimulation", &neu<sSimulation>},
 };
 
 } // namespace

@@ -25,4 +25,7 @@ list(APPEND UI_SOURCES
   elements/sRegler.cpp
   elements/sUhr.cpp
   elements/sSteuerung.cpp
+  elements/sSimulation.cpp
+  elements/sSimulationVektoren.cpp
+  elements/sSimulationDrucken.cpp
 )

@@ -10,7 +10,7 @@ class QPaintDevice;
 
 namespace Plattform {
 
-class MalerZeichenfläche final : public Zeichenfläche {
+class MalerZeichenfläche : public Zeichenfläche {
 public:
     // Begins painting on the device; painting ends when the surface is destroyed.
     explicit MalerZeichenfläche(QPaintDevice& gerät);

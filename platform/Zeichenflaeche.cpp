@@ -73,6 +73,8 @@ QRectF Zeichenfläche::rechteckPixel(const QRectF& r) const
 
 std::span<const QPointF> Zeichenfläche::punktePixel(std::span<const QPointF> punkte)
 {
+    if (maßstab_ == Maßstab::Pixel)
+        return punkte; // already pixels: handed on without a copy
     if (punkte.size() <= kleinerPuffer_.size()) {
         for (std::size_t i = 0; i < punkte.size(); ++i)
             kleinerPuffer_[i] = punktPixel(punkte[i]);

@@ -3,6 +3,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Texte.cpp
   platform/Zeichenflaeche.cpp
   platform/MalerZeichenflaeche.cpp
+  platform/BildZeichenflaeche.cpp
   platform/AufzeichnendeZeichenflaeche.cpp
   platform/Tastatur.cpp
   platform/Joystick.cpp
@@ -12,4 +13,5 @@ list(APPEND PLATFORM_SOURCES
   platform/Uebersetzung.cpp
   platform/Dateifilter.cpp
   platform/Hilfe.cpp
+  platform/Eigenschaftsbeutel.cpp
 )

@@ -6,6 +6,8 @@ list(APPEND CORE_SOURCES
   scene/mZeichnungsraumGeometrie.cpp
   scene/mZeichnungsraumAuswertung.cpp
   scene/mZeichnungsraumDrehkoerper.cpp
+  scene/SzenenansichtProjektion.cpp
+  scene/SzenenansichtBild.cpp
 )
 list(APPEND UI_SOURCES
 )

@@ -15,6 +15,7 @@ kinemora_test(tests_elements
   elements/sPfeilTest.cpp
   elements/sUhrTest.cpp
   elements/sSteuerungTest.cpp
+  elements/sSimulationTest.cpp
 )
 # The library editions resolve their colours in the library's own scheme.
 target_link_libraries(tests_elements PRIVATE quindel_core)

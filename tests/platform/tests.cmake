@@ -2,6 +2,8 @@ kinemora_kerntest(tests_platform
   platform/EreignisTest.cpp
   platform/ZahlenTest.cpp
   platform/ZeichenflaecheTest.cpp
+  platform/BildZeichenflaecheTest.cpp
+  platform/EigenschaftsbeutelTest.cpp
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
   platform/HilfeTest.cpp

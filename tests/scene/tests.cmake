@@ -3,4 +3,5 @@ kinemora_kerntest(tests_scene
   scene/mVektorraumTest.cpp
   scene/mZeichnungsraumTest.cpp
   scene/ZeichnungsZeileTest.cpp
+  scene/SzenenansichtTest.cpp
 )

@@ -61,27 +61,9 @@ protected:
     QTemporaryDir ordner;
 };
 
-// The simulation view as far as the configuration files reach it: its two settings. The view
-// itself is not part of the build yet.
-class Ansicht : public Element {
-public:
-    QString farbe;
-    short kamera = 0;
-
-protected:
-    std::span<const Eigenschaft> eigeneEigenschaften() const override
-    {
-        static const std::array<Eigenschaft, 2> tabelle{
-            feldEigenschaft(QStringLiteral("FarbeHintergrund"), &Ansicht::farbe),
-            feldEigenschaft(QStringLiteral("AktuelleKamera"), &Ansicht::kamera)};
-        return tabelle;
-    }
-};
-
+// The elements as the program creates them, the simulation view included.
 std::unique_ptr<Element> elementMitAnsicht(const QString& kennung)
 {
-    if (kennung == QLatin1String("Applikation.sSimulation"))
-        return std::make_unique<Ansicht>();
     return ElementFabrik::erzeugen(kennung);
 }
 

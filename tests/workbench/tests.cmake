@@ -25,5 +25,6 @@ kinemora_test(tests_workbench
   workbench/BremswegReglerTest.cpp
   workbench/ElementeZweiTest.cpp
   workbench/LenkenTest.cpp
+  workbench/SimulationBeispielTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")

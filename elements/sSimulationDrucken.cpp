@@ -1,0 +1,89 @@
+// Simulation view: printing the scene on a printer page, or into a PDF file where no printer
+// exists.
+#include "elements/sSimulation.h"
+#include "elements/sSimulationIntern.h"
+
+#include "platform/MalerZeichenflaeche.h"
+#include "workbench/mAblaufsteuerung.h"
+#include "workbench/mDefinitionen.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace Applikation {
+
+void sSimulation::DruckenMitDialog()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    QPrintDialog dialog(&drucker, this);
+    dialog.setWindowTitle(QStringLiteral("Simulation drucken"));
+    // Cancelling prints nothing and reports nothing.
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    Drucken(drucker);
+}
+
+void sSimulation::DruckenOhneDialog()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(mDefinitionen::AktuellerOrdner + QLatin1Char('/') + Bezeichnung
+                                  + QStringLiteral(".pdf"));
+    }
+    Drucken(drucker);
+}
+
+bool sSimulation::Drucken(QPrinter& drucker)
+{
+    if (druckt_)
+        return false;
+    druckt_ = true;
+    const double h1 = fläche(1).height(), w1 = fläche(1).width();
+    // The page size is read before the orientation is chosen, and not again.
+    const QRect seite = drucker.pageLayout().paintRectPixels(96);
+    const double ph = seite.height(), pw = seite.width();
+    drucker.setPageOrientation(w1 > h1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    bool gedruckt = false;
+    QPainter maler;
+    if (h1 > 0 && w1 > 0 && ph > 0 && pw > 0 && maler.begin(&drucker)) {
+        Plattform::MalerZeichenfläche seiteFläche(maler);
+        seiteFläche.setMaßstab(Plattform::Zeichenfläche::Maßstab::Pixel);
+        ziel_ = 3;
+        ansicht_.Zeichenziel = &seiteFläche;
+        const double fh = ph / h1, fw = pw / w1;
+        QPointF ecke;
+        if (fh < fw) {
+            ansicht_.Druckfaktor = fh;
+            ecke = QPointF(pw, ph);
+        } else {
+            ansicht_.Druckfaktor = fw;
+            ecke = QPointF(ph, pw);
+        }
+        letzterDruckfaktor_ = ansicht_.Druckfaktor;
+        seiteFläche.keinStift();
+        seiteFläche.setFüllung(ansicht_.Hintergrund);
+        seiteFläche.rechteck(QRectF(QPointF(0, 0), ecke));
+        // Camera, depth order and light stay those of the last frame.
+        ansicht_.PunkteProjizieren();
+        ansicht_.Zeichnen(false);
+        ansicht_.Zeichenziel = nullptr;
+        gedruckt = maler.end();
+    }
+    // Whether the page came out or not, the view draws on its surfaces again at screen scale.
+    ansicht_.Zeichenziel = nullptr;
+    ansicht_.Druckfaktor = 1.0;
+    druckt_ = false;
+    Umschalten();
+    if (!gedruckt) {
+        if (const auto& zeigen = mAblaufsteuerung::Hauptfenster.FehlerAnzeigen)
+            zeigen(QStringLiteral("Beim Versuch, die Simulation zu drucken, ist ein Fehler aufgetreten."));
+        return false;
+    }
+    StandbildAktualisieren();
+    return true;
+}
+
+} // namespace Applikation

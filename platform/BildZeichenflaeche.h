@@ -1,0 +1,28 @@
+#pragma once
+// The drawing surface over a picture in memory that paints many small solid polygons fast: a
+// polygon whose fill and one-pixel outline have the same colour and that copies the pen is
+// rasterised straight into the picture's pixels (the faces of a scene); everything else is
+// painted by the QPainter of the base class. Coordinates are pixels.
+#include "platform/MalerZeichenflaeche.h"
+
+#include <QImage>
+
+namespace Plattform {
+
+class BildZeichenfläche final : public MalerZeichenfläche {
+public:
+    // The picture must stay alive while the surface exists. A picture that is not 32 bits per
+    // pixel, or not at 96 dpi, is painted by the QPainter alone.
+    explicit BildZeichenfläche(QImage& bild);
+
+protected:
+    void pixelPolygon(std::span<const QPointF> punkte) override;
+
+private:
+    uchar* pixel_ = nullptr;
+    qsizetype zeilenLänge_ = 0;
+    int breite_ = 0;
+    int höhe_ = 0;
+};
+
+} // namespace Plattform

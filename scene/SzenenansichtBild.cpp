@@ -1,0 +1,182 @@
+// Simulation view, second half of a frame: depth order, light and painting of the faces.
+#include "scene/Szenenansicht.h"
+
+#include "engine/mBerechnung.h"
+#include "platform/Zeichenflaeche.h"
+#include "scene/mObjektraum.h"
+#include "scene/mZeichnungsraum.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cmath>
+#include <span>
+
+namespace Applikation {
+
+namespace {
+
+namespace B = mBerechnung;
+namespace Z = mZeichnungsraum;
+
+Raumvektor lage(const BildPunkt& b) { return {b.X, b.Y, b.Z}; }
+
+// One channel of a face's colour: lit when the base is 0 or more, else the base's absolute
+// value; rounded halves to even and held within 0 … 255, also for a light that is negative or
+// too bright, so that no face takes the colour of the face painted before it.
+int kanal(double basis, double licht)
+{
+    const double c = basis >= 0.0 ? basis * licht : -basis;
+    if (!(c > 0.0))
+        return 0; // negative, zero or no number
+    if (c >= 255.0)
+        return 255;
+    return static_cast<int>(std::nearbyint(c));
+}
+
+QColor farbeAusWert(int wert)
+{
+    return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
+}
+
+} // namespace
+
+void Szenenansicht::FlächenSortieren()
+{
+    const int n = Z::AnzahlFlächen();
+    reihenfolge_.assign(static_cast<std::size_t>(n), 0);
+    const KameraDaten* k = kamera();
+    if (Z::AnzahlKörper() < 1 || mObjektraum::AnzahlKameras() < 1)
+        return;
+    const Raumvektor auge = k ? k->Augpunkt : Raumvektor{};
+    // Farthest first; equal distances keep the numbering order. A distance is never negative,
+    // so the bits of the double order like the numbers; their complement orders far to near,
+    // and a stable radix sort over it keeps the numbering order of equal distances. A face
+    // whose distance is no number is left out of the order.
+    schlüssel_.clear();
+    for (int j = 1; j <= n; ++j) {
+        Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+        f.Abstand = B::PunktAbstand(lage(f.MittelpunktBild), auge);
+        if (std::isnan(f.Abstand))
+            continue;
+        const double a = f.Abstand == 0.0 ? 0.0 : f.Abstand; // -0 sorts as 0
+        schlüssel_.push_back({~std::bit_cast<std::uint64_t>(a), j});
+    }
+    radixSortieren(schlüssel_, puffer_);
+    for (std::size_t i = 0; i < schlüssel_.size(); ++i)
+        reihenfolge_[i] = schlüssel_[i].fläche;
+}
+
+void Szenenansicht::radixSortieren(std::vector<Sortierschlüssel>& a, std::vector<Sortierschlüssel>& puffer)
+{
+    puffer.resize(a.size());
+    for (int stelle = 0; stelle < 64; stelle += 8) {
+        std::array<std::size_t, 257> zähler{};
+        for (const Sortierschlüssel& k : a)
+            ++zähler[((k.schlüssel >> stelle) & 0xFF) + 1];
+        // A digit that all keys share changes nothing.
+        if (std::find_if(zähler.begin() + 1, zähler.end(), [&a](std::size_t z) { return z == a.size(); }) != zähler.end())
+            continue;
+        for (std::size_t i = 1; i < zähler.size(); ++i)
+            zähler[i] += zähler[i - 1];
+        for (const Sortierschlüssel& k : a)
+            puffer[zähler[(k.schlüssel >> stelle) & 0xFF]++] = k;
+        a.swap(puffer);
+    }
+}
+
+Raumvektor Szenenansicht::FlächenNormale(int j) const
+{
+    if (j < 1 || j > Z::AnzahlFlächen())
+        return {};
+    const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+    const std::size_t n = bilder_.size();
+    const auto erster = static_cast<std::size_t>(f.ErsterPunkt);
+    const auto letzter = static_cast<std::size_t>(f.LetzterPunkt);
+    if (f.ErsterPunkt < 1 || f.AnzahlPunkte < 2 || letzter >= n || erster + 1 >= n)
+        return {};
+    const Raumvektor p0 = lage(bilder_[erster]);
+    const Raumvektor nrm = B::Kreuzprodukt(B::VektorDifferenz(lage(bilder_[erster + 1]), p0),
+                                           B::VektorDifferenz(lage(bilder_[letzter]), p0));
+    const double betrag = std::sqrt(B::Skalarprodukt(nrm, nrm));
+    // Three corners on one line have no normal: the face stays unlit.
+    if (!(betrag > 0.0) || !std::isfinite(betrag))
+        return {};
+    return B::VektorMalSkalar(nrm, 1.0 / betrag);
+}
+
+void Szenenansicht::FlächenBeleuchten()
+{
+    const KameraDaten* k = kamera();
+    const Raumvektor auge = k ? k->Augpunkt : Raumvektor{};
+    const int n = Z::AnzahlFlächen();
+    if (malen_.size() != static_cast<std::size_t>(n) + 1)
+        malen_.assign(static_cast<std::size_t>(n) + 1, Malfläche{}); // not projected yet
+    for (int j = 1; j <= n; ++j) {
+        Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+        f.LichtRot = f.LichtGrün = f.LichtBlau = 0.0;
+        const Raumvektor nrm = FlächenNormale(j);
+        const Raumvektor m = lage(f.MittelpunktBild);
+        const double cosV = B::Skalarprodukt(nrm, B::Richtungsvektor(m, auge));
+        for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
+            const Raumvektor zurFläche = B::Richtungsvektor(m, l.Position);
+            const double cosL = B::Skalarprodukt(nrm, zurFläche);
+            const double d = B::PunktAbstand(m, l.Position);
+            if (!(cosV * cosL > 0.0) || !(d > 0.0))
+                continue;
+            // The angle costs an arc cosine: it is taken only for a light with a cone.
+            if (l.Abstrahlwinkel != 0.0 && !(B::VektorZwischenwinkel(l.Richtung, zurFläche) <= l.Abstrahlwinkel))
+                continue;
+            double mittel = (l.FarbeRot + l.FarbeGrün + l.FarbeBlau) / 3.0;
+            if (mittel == 0.0)
+                mittel = 0.0001;
+            const double i = std::abs(cosL) * l.Helligkeit / d;
+            f.LichtRot += i * l.FarbeRot / mittel;
+            f.LichtGrün += i * l.FarbeGrün / mittel;
+            f.LichtBlau += i * l.FarbeBlau / mittel;
+        }
+        malen_[static_cast<std::size_t>(j)].farbe = Flächenfarbe(f).rgb();
+    }
+}
+
+QColor Szenenansicht::Flächenfarbe(const Fläche& f)
+{
+    return QColor(kanal(f.FarbeRot, f.LichtRot), kanal(f.FarbeGrün, f.LichtGrün),
+                  kanal(f.FarbeBlau, f.LichtBlau));
+}
+
+void Szenenansicht::Zeichnen(bool SeiteLöschen)
+{
+    Plattform::Zeichenfläche* ziel = Zeichenziel;
+    if (!ziel)
+        return;
+    ziel->setMaßstab(Plattform::Zeichenfläche::Maßstab::Pixel);
+    if (SeiteLöschen)
+        ziel->löschen(Hintergrund);
+    const std::size_t bilder = bilder_.size();
+    if (AktuelleKamera != 0 && mObjektraum::AnzahlKameras() >= 1) {
+        const std::size_t malbar = malen_.size();
+        for (int j : reihenfolge_) {
+            if (j < 1 || static_cast<std::size_t>(j) >= malbar)
+                continue;
+            const Malfläche& m = malen_[static_cast<std::size_t>(j)];
+            // A face with any corner at or behind the camera's plane is left out whole.
+            if (!m.vorn || static_cast<std::size_t>(m.erster + m.anzahl) > bilder)
+                continue;
+            const QColor farbe = QColor::fromRgb(m.farbe);
+            ziel->setStift(farbe);
+            ziel->setFüllung(farbe);
+            ziel->setRastermodus(m.modus == 5 ? Plattform::Zeichenfläche::Rastermodus::MaskeStiftNicht
+                                              : Plattform::Zeichenfläche::Rastermodus::Kopieren);
+            ziel->polygon(std::span<const QPointF>(polygon_.data() + m.erster, static_cast<std::size_t>(m.anzahl)));
+        }
+    }
+    // The frame: the draw mode of the last face stays.
+    const QSizeF g = ziel->größePixel();
+    ziel->keineFüllung();
+    ziel->setStift(farbeAusWert(B::FarbeAusText(QStringLiteral("cc-rahmen1"))));
+    ziel->rechteck(QRectF(QPointF(0, 0), QPointF(g.width() - 1, g.height() - 1)));
+}
+
+} // namespace Applikation

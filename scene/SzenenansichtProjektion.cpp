@@ -1,0 +1,251 @@
+// Simulation view, first half of a frame: placing the current camera and projecting every
+// point of the scene from its body's coordinates onto the drawing target.
+#include "scene/Szenenansicht.h"
+
+#include "engine/mBerechnung.h"
+#include "platform/Zeichenflaeche.h"
+#include "scene/mObjektraum.h"
+#include "scene/mZeichnungsraum.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Applikation {
+
+namespace {
+
+namespace B = mBerechnung;
+namespace Z = mZeichnungsraum;
+
+// Rounded to the nearest pixel, halves to the even neighbour; a value beyond the 32-bit range
+// is held at its end, one that is no number becomes 0. Adding and taking away 1.5 · 2^52 leaves
+// the nearest whole number in the default rounding mode (halves to even) without a call.
+int pixel(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 2147483647.0)
+        return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0)
+        return std::numeric_limits<int>::min();
+    constexpr double Runden = 6755399441055744.0;
+    return static_cast<int>((v + Runden) - Runden);
+}
+
+// The body at the origin with zero direction stands for a number that names no body.
+const Körper& körper(int n)
+{
+    static const Körper null{};
+    return n >= 1 && n <= Z::AnzahlKörper() ? Z::KörperListe[static_cast<std::size_t>(n)] : null;
+}
+
+// Elevation e and heading c of a direction, as cosine and sine.
+void winkel(const Raumvektor& d, double& cosE, double& sinE, double& cosC, double& sinC)
+{
+    const double e = B::HöhenwinkelBerechnen(d.x, d.y, d.z);
+    cosE = std::cos(e);
+    sinE = std::sin(e);
+    const double h = std::sqrt(d.x * d.x + d.z * d.z);
+    if (h != 0.0 && std::isfinite(h)) {
+        sinC = d.x / h;
+        cosC = d.z / h;
+    } else {
+        sinC = 0.0;
+        cosC = 1.0;
+    }
+}
+
+// Tilt by the elevation in the x-y plane, then the heading step. The heading step maps
+// (x, z) to (x sin c + z cos c, x cos c − z sin c): a mirror, not a rotation, which puts the
+// body's own x axis along its direction.
+Raumvektor drehen(double x, double y, double z, double cosE, double sinE, double cosC, double sinC)
+{
+    const double x1 = x * cosE - y * sinE;
+    const double y1 = x * sinE + y * cosE;
+    return {x1 * sinC + z * cosC, y1, x1 * cosC - z * sinC};
+}
+
+} // namespace
+
+const KameraDaten* Szenenansicht::kamera() const
+{
+    const int n = mObjektraum::AnzahlKameras();
+    if (AktuelleKamera < 1 || AktuelleKamera > n)
+        return nullptr;
+    return &mObjektraum::Kameras[static_cast<std::size_t>(AktuelleKamera - 1)];
+}
+
+void Szenenansicht::KameraNachführen()
+{
+    const int anzahl = mObjektraum::AnzahlKameras();
+    if (anzahl < 1 || Z::AnzahlKörper() < 1)
+        return;
+    // 0 takes the last camera; so does a number beyond the list or below 0 (from a file or a
+    // typed value), so that the number never leaves the list.
+    if (AktuelleKamera < 1 || AktuelleKamera > anzahl)
+        AktuelleKamera = anzahl;
+    KameraDaten& k = mObjektraum::Kameras[static_cast<std::size_t>(AktuelleKamera - 1)];
+    const Körper& b = körper(k.BezugsObjektNummer);
+
+    if (k.PositionsModus == QLatin1String("Absolute Position"))
+        k.Augpunkt = k.Position;
+    else if (k.PositionsModus == QLatin1String("Wie Objektposition (absolut)"))
+        k.Augpunkt = B::VektorSumme(b.Position, k.Position);
+    else if (k.PositionsModus == QLatin1String("Wie Objektposition (relativ)"))
+        k.Augpunkt = B::VektorSumme(b.Position, ObjektRelativDrehen(k.BezugsObjektNummer, k.Position));
+
+    if (k.RichtungsModus == QLatin1String("Absolute Richtung"))
+        k.Blickrichtung = k.Richtung;
+    else if (k.RichtungsModus == QLatin1String("Wie Objektrichtung"))
+        k.Blickrichtung = ObjektRelativDrehen(k.BezugsObjektNummer, k.Richtung);
+    else if (k.RichtungsModus == QLatin1String("Auf Punkt gerichtet"))
+        k.Blickrichtung = B::VektorDifferenz(k.Richtung, k.Augpunkt);
+    else if (k.RichtungsModus == QLatin1String("Auf Objekt gerichtet"))
+        k.Blickrichtung = B::VektorDifferenz(b.Position, k.Augpunkt);
+}
+
+Raumvektor Szenenansicht::ObjektRelativDrehen(int Körper, const Raumvektor& v)
+{
+    double cosE, sinE, cosC, sinC;
+    winkel(körper(Körper).Richtung, cosE, sinE, cosC, sinC);
+    return drehen(v.x, v.y, v.z, cosE, sinE, cosC, sinC);
+}
+
+Szenenansicht::Kamerabild Szenenansicht::kamerabild() const
+{
+    Kamerabild c;
+    if (const KameraDaten* k = kamera()) {
+        c.auge = k->Augpunkt;
+        const Raumvektor& v = k->Blickrichtung;
+        const double hv = std::sqrt(v.x * v.x + v.z * v.z);
+        if (hv != 0.0 && std::isfinite(hv)) {
+            c.sinB = v.x / hv;
+            c.cosB = v.z / hv;
+        }
+        const double b2 = B::WinkelBerechnen(hv, v.y);
+        c.cosB2 = std::cos(b2);
+        c.sinB2 = std::sin(b2);
+        c.cosC = std::cos(k->DrehWinkel);
+        c.sinC = std::sin(k->DrehWinkel);
+        c.zoom = k->Zoom;
+    }
+    // A target that cannot tell its size yet puts every point at the corner; nothing is
+    // painted before there is a target.
+    if (Zeichenziel) {
+        const QSizeF g = Zeichenziel->größePixel();
+        c.halbeBreite = g.width() / 2.0;
+        c.halbeHöhe = g.height() / 2.0;
+    }
+    return c;
+}
+
+Szenenansicht::Körperlage Szenenansicht::körperlage(int n)
+{
+    const Körper& b = körper(n);
+    Körperlage l;
+    // Abmessung is never 0 after a rebuild; a zero here (a body not yet measured) gives the
+    // scale 0 instead of a division by zero.
+    auto teil = [](double soll, double abmessung) { return abmessung != 0.0 ? soll / abmessung : 0.0; };
+    l.s = {teil(b.Sollgröße.x, b.Abmessung.x), teil(b.Sollgröße.y, b.Abmessung.y),
+           teil(b.Sollgröße.z, b.Abmessung.z)};
+    l.verschiebung = b.Versatz;
+    l.position = b.Position;
+    l.schwerpunkt = b.Schwerpunkt;
+    l.cosT = std::cos(b.Drehwinkel);
+    l.sinT = std::sin(b.Drehwinkel);
+    winkel(b.Richtung, l.cosE, l.sinE, l.cosC, l.sinC);
+    return l;
+}
+
+inline BildPunkt Szenenansicht::projizieren(const Körperlage& k, const Kamerabild& c, double faktor,
+                                            const Raumvektor& p)
+{
+    // Place within the body: the reference point is scaled like the point, the offset is not.
+    double x = k.s.x * p.x + k.verschiebung.x - k.s.x * k.schwerpunkt.x;
+    double y = k.s.y * p.y + k.verschiebung.y - k.s.y * k.schwerpunkt.y;
+    double z = k.s.z * p.z + k.verschiebung.z - k.s.z * k.schwerpunkt.z;
+    // Twist about the body's x axis.
+    const double y1 = y * k.cosT - z * k.sinT;
+    z = y * k.sinT + z * k.cosT;
+    y = y1;
+    const Raumvektor r = drehen(x, y, z, k.cosE, k.sinE, k.cosC, k.sinC);
+
+    BildPunkt b;
+    b.X = r.x + k.position.x;
+    b.Y = r.y + k.position.y;
+    b.Z = r.z + k.position.z;
+
+    // Into the camera: heading, elevation, roll.
+    const double qx = b.X - c.auge.x, qy = b.Y - c.auge.y, qz = b.Z - c.auge.z;
+    double cx = qx * c.cosB - qz * c.sinB;
+    double cz = qx * c.sinB + qz * c.cosB;
+    double cy = qy * c.cosB2 - cz * c.sinB2;
+    cz = qy * c.sinB2 + cz * c.cosB2;
+    const double rx = cx * c.cosC - cy * c.sinC;
+    cy = cx * c.sinC + cy * c.cosC;
+    cx = rx;
+
+    // Perspective. At depth 0 (or a depth that is no number) there is no image: the point
+    // counts as behind the camera and sits at the centre.
+    if (!(cz != 0.0) || !std::isfinite(cz)) {
+        b.BildX = pixel(c.halbeBreite);
+        b.BildY = pixel(c.halbeHöhe);
+        b.VorDerKamera = 0;
+        return b;
+    }
+    b.BildX = pixel(c.halbeBreite + (cx / cz * 100.0) * c.zoom * faktor);
+    b.BildY = pixel(c.halbeHöhe - (cy / cz * 100.0) * c.zoom * faktor);
+    b.VorDerKamera = cz > 0.0 ? 1 : 0;
+    return b;
+}
+
+BildPunkt Szenenansicht::PunktProjizieren(int Körper, const Raumvektor& p) const
+{
+    return projizieren(körperlage(Körper), kamerabild(), Druckfaktor, p);
+}
+
+void Szenenansicht::PunkteProjizieren()
+{
+    const std::size_t punkte = Z::Punkte.size();
+    bilder_.resize(punkte);
+    polygon_.resize(punkte);
+    const int körperAnzahl = Z::AnzahlKörper();
+    lagen_.resize(static_cast<std::size_t>(körperAnzahl) + 1);
+    const Kamerabild c = kamerabild();
+    const double f = Druckfaktor;
+
+    lagen_[0] = körperlage(0);
+    for (int k = 1; k <= körperAnzahl; ++k) {
+        lagen_[static_cast<std::size_t>(k)] = körperlage(k);
+        Körper& b = Z::KörperListe[static_cast<std::size_t>(k)];
+        b.SchwerpunktBild = projizieren(lagen_[static_cast<std::size_t>(k)], c, f, b.Schwerpunkt);
+    }
+    const int flächen = Z::AnzahlFlächen();
+    const int letzterPunkt = static_cast<int>(punkte) - 1;
+    malen_.resize(static_cast<std::size_t>(flächen) + 1);
+    for (int j = 1; j <= flächen; ++j) {
+        Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+        const int k = fl.KörperNummer >= 1 && fl.KörperNummer <= körperAnzahl ? fl.KörperNummer : 0;
+        const Körperlage& l = lagen_[static_cast<std::size_t>(k)];
+        fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
+        Malfläche& m = malen_[static_cast<std::size_t>(j)];
+        m.erster = fl.ErsterPunkt;
+        m.anzahl = fl.AnzahlPunkte;
+        m.modus = fl.Zeichenmodus;
+        m.vorn = false;
+        // A run outside the point list is skipped and never painted.
+        if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
+            || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
+            continue;
+        bool vorn = true;
+        for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
+            const BildPunkt b = projizieren(l, c, f, Z::Punkte[static_cast<std::size_t>(i)]);
+            bilder_[static_cast<std::size_t>(i)] = b;
+            polygon_[static_cast<std::size_t>(i)] = QPointF(b.BildX, b.BildY);
+            vorn = vorn && b.VorDerKamera == 1;
+        }
+        m.vorn = vorn;
+    }
+}
+
+} // namespace Applikation
