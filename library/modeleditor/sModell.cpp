@@ -2,6 +2,7 @@
 #include "library/modeleditor/sModell.h"
 
 #include "library/engine/mBerechnung.h"
+#include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sModellMotor.h"
@@ -9,6 +10,7 @@
 #include "platform/Zahlen.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -64,8 +66,11 @@ sModell::sModell(QWidget* eltern)
     leisteOben_ = new sLeiste(this);
     leiste_->Klick.verbinden([this](QString& b) { LeisteGewählt(b); });
 
-    editierfeld_ = new QFrame(this);
-    editierfeld_->setObjectName(QStringLiteral("Eigenschaften editieren"));
+    editierfeld_ = new QGroupBox(QStringLiteral("Eigenschaften editieren"), this);
+    editierfeld_->setAutoFillBackground(true);
+    QPalette hellgelb = editierfeld_->palette();
+    hellgelb.setColor(QPalette::Window, mModell::Farbe(QStringLiteral("Hellgelb")));
+    editierfeld_->setPalette(hellgelb);
     editierfeld_->hide();
     for (std::size_t k = 0; k < eingaben_.size(); ++k)
         eingaben_[k] = new sEingabe(editierfeld_);

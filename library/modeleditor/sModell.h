@@ -21,6 +21,7 @@
 #include <vector>
 
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QTimer;
 
@@ -165,7 +166,7 @@ public:
     QWidget& Zeichenfläche() { return *zeichenfläche_; }
     sLeiste& Leiste() { return *leiste_; }
     sLeiste& LeisteOben() { return *leisteOben_; }
-    QFrame& Editierfeld() { return *editierfeld_; }
+    QGroupBox& Editierfeld() { return *editierfeld_; }
     QFrame& KurzeingabeFeld() { return *kurzeingabeFeld_; }
     sEingabe& Eingabe(int k);
     sEingabe& KurzeingabeEingabe() { return *kurzeingabeEingabe_; }
@@ -215,7 +216,7 @@ private:
     QWidget* zeichenfläche_ = nullptr;
     sLeiste* leiste_ = nullptr;
     sLeiste* leisteOben_ = nullptr;
-    QFrame* editierfeld_ = nullptr;
+    QGroupBox* editierfeld_ = nullptr;
     std::array<sEingabe*, 20> eingaben_{};
     sLeiste* schalter_ = nullptr;
     QLabel* überschrift_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <cmath>
 
 namespace Quindel {
@@ -37,6 +38,14 @@ void setHöhe(QWidget& w, double h)
 void setBreite(QWidget& w, double b)
 {
     w.resize(pixel(b), w.height());
+}
+
+// A bar takes its height from its rows at its new width; a hidden bar gets no resize event,
+// so it is laid out here before its height is read.
+void setBreite(sLeiste& l, double b)
+{
+    l.resize(pixel(b), l.height());
+    l.Anordnen();
 }
 
 } // namespace

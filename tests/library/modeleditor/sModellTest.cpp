@@ -377,3 +377,16 @@ TEST_F(ModellElement, MitgliederNachName)
     EXPECT_EQ(m.eigenschaft("HauptModellName")->toString(), "Fahrzeug");
     EXPECT_FALSE(m.aufrufen("Neuzeichnen").has_value());
 }
+
+TEST_F(ModellElement, BeispielmodellZeichnetJedeArt)
+{
+    m.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard"));
+    m.setModellDatei("Standard.mod");
+    m.setHauptModellName("Fahrzeug");
+    m.Berechnung().setAktuellesTeilModell("Fahrzeug");
+    ASSERT_EQ(m.Berechnung().AnzahlGrößen(), 9);
+    auto a = zeichnen();
+    EXPECT_EQ(a.aufrufe("polygon").size(), 2); // branch and reference
+    EXPECT_EQ(a.aufrufe("ellipse").size() >= 4 + 2 * 5, true); // circles, valves and clouds
+    EXPECT_TRUE(a.texte().contains("s"));
+}
