@@ -197,6 +197,8 @@ private:
     QString AuswahlFehlertext();
     void NeuesElementAnlegen();
     void bildZeigen();
+    // Height of "abc" on the hidden image in the font it kept from the last drawing.
+    double tempTextHöhe();
     void gemeldet(const QString& schlüssel) { EigenschaftGeändert(schlüssel); }
 
     std::unique_ptr<cBerechnung> Berechnung_;
@@ -211,6 +213,7 @@ private:
     QString ModellDatei_ = QStringLiteral("Standard.mod");
 
     QImage tempBild_;
+    double tempTextHöhe_ = 0.0;
     QColor hintergrund_ = Qt::white;
     QColor rahmenRandfarbe_;
     QWidget* zeichenfläche_ = nullptr;

@@ -84,6 +84,7 @@ void sModell::StrukturZeichnen(Bildfläche& f)
     f.setForeColor(QColor(0, 0, 0));
     f.setFontName(Schriftart_);
     f.setFontSize(7.0 * ZeichenGröße_);
+    tempTextHöhe_ = f.TextHeight(QStringLiteral("abc"));
     const double G = ZeichenGröße_;
     const QString& teil = b.AktuellesTeilModell();
     const double X0 = b.NullX(teil);
@@ -169,6 +170,21 @@ void sModell::StrukturZeichnen(Bildfläche& f)
     Applikation::mGrafikraum::RahmenZeichnen(f.fläche(), QString::number(mBerechnung::FarbeAusText(FarbeRahmen_)));
 }
 
+double sModell::tempTextHöhe()
+{
+    if (tempTextHöhe_ <= 0.0) {
+        // Not drawn yet: the height in the font the drawing will set.
+        QImage messbild(1, 1, QImage::Format_RGB32);
+        Plattform::MalerZeichenfläche maler(messbild);
+        maler.setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
+        Bildfläche mess(maler);
+        mess.setFontName(Schriftart_);
+        mess.setFontSize(7.0 * ZeichenGröße_);
+        tempTextHöhe_ = mess.TextHeight(QStringLiteral("abc"));
+    }
+    return tempTextHöhe_;
+}
+
 std::array<double, 4> sModell::ZuordnungEndpunkte(int n)
 {
     const cBerechnung& b = *Berechnung_;
@@ -203,14 +219,7 @@ std::array<double, 4> sModell::ZuordnungEndpunkte(int n)
     } else {
         x1 = sx;
         x2 = tx;
-        // The label height on the drawing surface, in the diagram's font.
-        QImage messbild(1, 1, QImage::Format_RGB32);
-        Plattform::MalerZeichenfläche maler(messbild);
-        maler.setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
-        Bildfläche mess(maler);
-        mess.setFontName(Schriftart_);
-        mess.setFontSize(7.0 * G);
-        const double h = 1.1 * mess.TextHeight(QStringLiteral("abc"));
+        const double h = 1.1 * tempTextHöhe();
         if (sy >= ty) {
             y1 = sy - r;
             y2 = ty + r + h;

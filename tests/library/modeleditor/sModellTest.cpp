@@ -1,11 +1,13 @@
 // The library's model element: settings and bag, the bars, the diagram with its labels and
 // marks, the boxes over it, and drawing off-screen from our own model file.
 #include "library/engine/mBerechnung.h"
+#include "library/modeleditor/Bildflaeche.h"
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sModell.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/Eigenschaftsbeutel.h"
+#include "platform/MalerZeichenflaeche.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -389,4 +391,44 @@ TEST_F(ModellElement, BeispielmodellZeichnetJedeArt)
     EXPECT_EQ(a.aufrufe("polygon").size(), 2); // branch and reference
     EXPECT_EQ(a.aufrufe("ellipse").size() >= 4 + 2 * 5, true); // circles, valves and clouds
     EXPECT_TRUE(a.texte().contains("s"));
+}
+
+TEST_F(ModellElement, ZuordnungspfeilBeginntNebenDemSymbol)
+{
+    QFile d(ordner.path() + "/Fahrzeug.mod");
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    d.write("[Fahrzeug]\r\nZustand Weg ; s ; m ; 1 ; Skalar ; 0 ; ; ; 2 ; 2\r\n"
+            "Parameter Kraft ; k ; N ; 1 ; Skalar ; 0 ; ; ; 6 ; 2\r\n"
+            "Zustand Tempo ; v ; m ; 1 ; Skalar ; 0 ; ; ; 2 ; 6\r\nZuordnung s ; v\r\n");
+    d.close();
+    laden();
+    auto& b = m.Berechnung();
+    ASSERT_EQ(b.AnzahlZuordnungen(), 1);
+    m.Neuzeichnen();
+    const double h = 1.1 * [] {
+        QImage bild(1, 1, QImage::Format_RGB32);
+        Plattform::MalerZeichenfläche f(bild);
+        f.setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
+        Quindel::Bildfläche g(f);
+        g.setFontSize(7);
+        return g.TextHeight("abc");
+    }();
+    struct Fall {
+        short start, ziel;
+        std::array<double, 4> ende; // x1, x2, y1, y2
+    };
+    const Fall fälle[] = {
+        {1, 2, {2 + 1.0 / 3, 5.75, 2, 2}},  // from a state, to the right: G/3 beside the box
+        {2, 1, {5.75, 2.25, 2, 2}},         // from a parameter, to the left: G/4
+        {1, 3, {2, 2, 2.25 + h, 5.75}},     // downwards: below the start's label
+        {3, 1, {2, 2, 5.75, 2.25 + h}},     // upwards: below the target's label
+    };
+    for (const Fall& fall : fälle) {
+        b.setZuordnungsStartgrößeN(1, fall.start);
+        b.setZuordnungsZielgrößeN(1, fall.ziel);
+        const auto e = m.ZuordnungEndpunkte(1);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(e[static_cast<std::size_t>(i)], fall.ende[static_cast<std::size_t>(i)], 1e-9)
+                << fall.start << "->" << fall.ziel << " " << i;
+    }
 }
