@@ -152,8 +152,8 @@ void sSimulation::EigenschaftenInitialisieren()
 
 void sSimulation::EigenschaftenLesen(const Plattform::Eigenschaftsbeutel& beutel)
 {
-    farbeRahmen_ = beutel.lesen(QStringLiteral("FarbeRahmen"), QStringLiteral("cc-rahmen1"));
-    setFarbeHintergrund(beutel.lesen(QStringLiteral("FarbeHintergrund"), QStringLiteral("Weiß")));
+    farbeRahmen_ = beutel.lesen(QStringLiteral("FarbeRahmen"), QStringLiteral("cc-rahmen1")).toString();
+    setFarbeHintergrund(beutel.lesen(QStringLiteral("FarbeHintergrund"), QStringLiteral("Weiß")).toString());
 }
 
 void sSimulation::EigenschaftenSchreiben(Plattform::Eigenschaftsbeutel& beutel) const

@@ -119,12 +119,14 @@ TEST_F(Simulation, BeutelHältDieFarben)
     s.setFarbeRahmen(QStringLiteral("schwarz"));
     Plattform::Eigenschaftsbeutel beutel;
     s.EigenschaftenSchreiben(beutel);
-    const QByteArray text = beutel.text();
-    EXPECT_EQ(text, QByteArray("FarbeHintergrund = ")
-                        + QByteArray::number(mBerechnung::FarbeAusText(QStringLiteral("hellgrau")))
-                        + "\nFarbeRahmen = schwarz\n");
+    const QStringList zeilen = beutel.zeilen();
+    EXPECT_EQ(zeilen, QStringList({QStringLiteral("FarbeHintergrund = ")
+                                       + QString::number(mBerechnung::FarbeAusText(QStringLiteral("hellgrau"))),
+                                   QStringLiteral("FarbeRahmen = schwarz")}));
     S zweite;
-    zweite.EigenschaftenLesen(Plattform::Eigenschaftsbeutel::ausText(text));
+    Plattform::Eigenschaftsbeutel gelesen;
+    gelesen.ausZeilen(zeilen);
+    zweite.EigenschaftenLesen(gelesen);
     EXPECT_EQ(zweite.FarbeHintergrund(), s.FarbeHintergrund());
     EXPECT_EQ(zweite.FarbeRahmen(), QStringLiteral("schwarz"));
     EXPECT_EQ(zweite.Bild(zweite.SichtbareFläche()).pixelColor(5, 5),

@@ -1,27 +1,81 @@
+// The property bag: typed reads with defaults, exact and case-free keys, and a file round trip
+// that keeps what the bag does not understand.
 #include "platform/Eigenschaftsbeutel.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using Plattform::Eigenschaftsbeutel;
 
-TEST(Eigenschaftsbeutel, VorgabenWerdenNichtGespeichert)
+TEST(Eigenschaftsbeutel, LesenInDerArtDesStandards)
 {
     Eigenschaftsbeutel b;
-    b.schreiben(QStringLiteral("Farbe"), QStringLiteral("rot"), QStringLiteral("Weiß"));
-    b.schreiben(QStringLiteral("Größe"), QStringLiteral("8"), QStringLiteral("8"));
-    EXPECT_EQ(b.text(), QByteArray("Farbe = rot\n"));
-    EXPECT_EQ(b.lesen(QStringLiteral("Größe"), QStringLiteral("8")), QStringLiteral("8"));
-    b.schreiben(QStringLiteral("Farbe"), QStringLiteral("Weiß"), QStringLiteral("Weiß"));
-    EXPECT_FALSE(b.enthält(QStringLiteral("Farbe")));
+    b.ausZeilen({"Zahl = 2,5", "Punkt = 2.5", "Ganz = 3,5", "Text = Fahrzeug", "Wahr = Wahr", "Kaputt = abc",
+                 "Riesig = 1e999", "Leer ="});
+    EXPECT_DOUBLE_EQ(b.lesen("Zahl", 1.0).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(b.lesen("Punkt", 1.0).toDouble(), 2.5);
+    EXPECT_EQ(b.lesen("Ganz", 1).toInt(), 4); // halves to even
+    EXPECT_EQ(b.lesen("Text", QString("Standard")).toString(), "Fahrzeug");
+    EXPECT_EQ(b.lesen("Wahr", false).toBool(), true);
+    // What does not convert, and what is missing, gives the default.
+    EXPECT_DOUBLE_EQ(b.lesen("Kaputt", 7.0).toDouble(), 7.0);
+    EXPECT_DOUBLE_EQ(b.lesen("Riesig", 7.0).toDouble(), 7.0);
+    EXPECT_EQ(b.lesen("Riesig", 7).toInt(), 7);
+    EXPECT_EQ(b.lesen("Fehlt", QString("Arial")).toString(), "Arial");
+    EXPECT_EQ(b.lesen("Leer", QString("Arial")).toString(), "");
 }
 
-TEST(Eigenschaftsbeutel, TextLesen)
+TEST(Eigenschaftsbeutel, SchlüsselGenauOderOhneGroßschreibung)
 {
-    const Eigenschaftsbeutel b = Eigenschaftsbeutel::ausText(
-        QByteArray("Titel = a = b\r\nohne Trenner\nTitel = Straße\nLeer = \n"));
-    EXPECT_EQ(b.lesen(QStringLiteral("Titel")), QStringLiteral("Straße")); // the later line wins
-    EXPECT_TRUE(b.enthält(QStringLiteral("Leer")));
-    EXPECT_EQ(b.lesen(QStringLiteral("Leer"), QStringLiteral("x")), QString());
-    EXPECT_EQ(b.lesen(QStringLiteral("ohne Trenner"), QStringLiteral("x")), QStringLiteral("x"));
-    EXPECT_EQ(Eigenschaftsbeutel::ausText(b.text()).text(), b.text());
+    const QStringList zeilen{"BenutzerLeiste = 2"};
+    Eigenschaftsbeutel genau;
+    genau.ausZeilen(zeilen);
+    EXPECT_EQ(genau.lesen("Benutzerleiste", 3).toInt(), 3);
+    EXPECT_EQ(genau.lesen("BenutzerLeiste", 3).toInt(), 2);
+
+    Eigenschaftsbeutel frei(Eigenschaftsbeutel::Schlüssel::OhneGroß);
+    frei.ausZeilen(zeilen);
+    EXPECT_EQ(frei.lesen("benutzerleiste", 3).toInt(), 2);
+    frei.schreiben("BENUTZERLEISTE", 1);
+    // Writing under another spelling replaces the value and keeps the first spelling.
+    EXPECT_EQ(frei.zeilen(), QStringList{"BenutzerLeiste = 1"});
+}
+
+TEST(Eigenschaftsbeutel, RundgangBehältJedeZeile)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.path() + "/beutel.txt";
+    Eigenschaftsbeutel b;
+    b.ausZeilen({"' Kommentar", "Unbekannt = bleibt", "Pfad = C:\\neu\\Standard", "kein Gleichheitszeichen",
+                 "Pfad = zweite Zeile"});
+    b.schreiben("Mehrzeilig", QString("a\nb \"c\"\\"));
+    b.schreiben("Rand", QString(" x "));
+    b.schreiben("Größe", 2.5);
+    ASSERT_TRUE(b.speichern(pfad).isEmpty());
+
+    Eigenschaftsbeutel c;
+    ASSERT_TRUE(c.laden(pfad).isEmpty());
+    EXPECT_EQ(c.zeilen(), b.zeilen());
+    EXPECT_EQ(c.text("Pfad"), "C:\\neu\\Standard");
+    EXPECT_EQ(c.text("Mehrzeilig"), "a\nb \"c\"\\");
+    EXPECT_EQ(c.text("Rand"), " x ");
+    EXPECT_EQ(c.text("Größe"), "2,5");
+    EXPECT_TRUE(c.zeilen().contains("kein Gleichheitszeichen"));
+    EXPECT_TRUE(c.zeilen().contains("Pfad = zweite Zeile"));
+    EXPECT_FALSE(c.laden(ordner.path() + "/fehlt.txt").isEmpty());
+}
+
+TEST(Eigenschaftsbeutel, StandardwerteWerdenNichtGespeichert)
+{
+    Eigenschaftsbeutel b;
+    b.schreiben("Farbe", QString("rot"), QString("Weiß"));
+    b.schreiben("Größe", 8, 8);
+    b.schreiben("Titel", QString("x"), QString("y"));
+    EXPECT_EQ(b.zeilen(), QStringList({"Farbe = rot", "Titel = x"}));
+    EXPECT_EQ(b.lesen("Größe", 8).toInt(), 8);
+    // Writing the default again removes the older value; the others keep their place.
+    b.schreiben("Farbe", QString("Weiß"), QString("Weiß"));
+    EXPECT_FALSE(b.enthält("Farbe"));
+    EXPECT_EQ(b.lesen("Titel", QString()).toString(), "x");
+    EXPECT_EQ(b.zeilen(), QStringList({"Titel = x"}));
 }
