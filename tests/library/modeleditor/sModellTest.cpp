@@ -62,11 +62,8 @@ TEST_F(ModellElement, NeuesElementHatDieStandardwerte)
     neu.InitProperties();
     Eigenschaftsbeutel b;
     neu.WriteProperties(b);
-    EXPECT_EQ(b.zeilen(), QStringList({"HauptModellName = Standard", "ZeichenGröße = 1", "BenutzerLeiste = 3",
-                                       "SchriftArt = Arial", "FarbeHintergrund = Weiß", "FarbeRahmen = cc-rahmen1",
-                                       "Pfad = " + Quindel::mBerechnung::Bibliotheksordner() + "/Standard",
-                                       "ModellDatei = Standard.mod", "ErforderlicheAutomatisch = 1",
-                                       "ZuordnungenAutomatisch = 1"}));
+    // Every setting of a new element equals its default, so the bag stores none of them.
+    EXPECT_TRUE(b.zeilen().isEmpty()) << b.zeilen().join('\n').toStdString();
     EXPECT_EQ(neu.Benutzerleiste(), 3.0);
     EXPECT_EQ(neu.ErforderlicheAutomatisch(), 1);
     EXPECT_EQ(neu.ZuordnungenAutomatisch(), 1);
