@@ -1,5 +1,6 @@
 #include "elements/ElementFabrik.h"
 
+#include "diagram/sDiagramm.h"
 #include "elements/sAusgabe.h"
 #include "elements/sEingabe.h"
 #include "elements/sHintergrund.h"
@@ -29,6 +30,7 @@ struct Eintrag {
 // One line per element control.
 constexpr Eintrag tabelle[] = {
     {u"Applikation.sAusgabe", &neu<sAusgabe>},
+    {u"Applikation.sDiagramm", &neu<sDiagramm>},
     {u"Applikation.sEingabe", &neu<sEingabe>},
     {u"Applikation.sHintergrund", &neu<sHintergrund>},
     {u"Applikation.sKonsole", &neu<sKonsole>},

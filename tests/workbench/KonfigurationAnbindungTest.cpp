@@ -283,8 +283,8 @@ TEST_F(KonfigurationAnbindungTest, EingabeschritteDerEchtenEingabeÜberstehenDen
 
 TEST_F(KonfigurationAnbindungTest, FremdeElementeBehaltenIhreZeilen)
 {
-    // A file made for a version that has the clock and the diagram: both are reported, and
-    // saving gives back every line they carried.
+    // A file made for a version that has the clock and the speedometer: both are reported, and
+    // saving gives back every line they carried, also lines their kinds would not know.
     const QString pfad = QStringLiteral(KINEMORA_TESTDATEN "/workbench/FremdeElemente.kmr");
     const QByteArray vorlage = dateiBytes(pfad);
     ASSERT_FALSE(vorlage.isEmpty());
@@ -293,7 +293,7 @@ TEST_F(KonfigurationAnbindungTest, FremdeElementeBehaltenIhreZeilen)
     bool imFremden = false;
     for (const QString& z : dateiZeilen) {
         if (z.startsWith(u'[') || z.startsWith(u'{'))
-            imFremden = z == QLatin1String("{Uhr}") || z == QLatin1String("[Diagramm]");
+            imFremden = z == QLatin1String("{Uhr}") || z == QLatin1String("[Tacho]");
         else if (z.isEmpty())
             imFremden = false;
         if (imFremden && !z.startsWith(u'#'))
