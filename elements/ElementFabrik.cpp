@@ -9,6 +9,7 @@
 #include "elements/sLogo.h"
 #include "elements/sPanel.h"
 #include "elements/sSchalter.h"
+#include "modeleditor/sModell.h"
 
 namespace Applikation::ElementFabrik {
 
@@ -36,6 +37,7 @@ constexpr Eintrag tabelle[] = {
     {u"Applikation.sKonsole", &neu<sKonsole>},
     {u"Applikation.sLeiste", &neu<sLeiste>},
     {u"Applikation.sLogo", &neu<sLogo>},
+    {u"Applikation.sModell", &neu<sModell>},
     {u"Applikation.sPanel", &neu<sPanel>},
     {u"Applikation.sSchalter", &neu<sSchalter>},
 };
