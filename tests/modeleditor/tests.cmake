@@ -1,5 +1,8 @@
 kinemora_kerntest(tests_modeleditor
   modeleditor/mModellraumTest.cpp
+  modeleditor/FormelsatzTest.cpp
+  modeleditor/SymbolmalerTest.cpp
+  modeleditor/cModellTest.cpp
 )
 # The model editor element with its widgets, in the workbench.
 kinemora_test(tests_modeleditor_ui
