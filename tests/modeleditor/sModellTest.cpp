@@ -6,11 +6,13 @@
 #include "engine/cBerechnung.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
 #include "scene/mObjektraum.h"
+#include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
+#include "modeleditor/mModellraum.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -115,4 +117,63 @@ TEST_F(ModellElement, BremswegZeigtZustandUndVentil)
     m->Untertitel = 4;
     m->ZeitschrittAusführen();
     EXPECT_NE(m->bild(), vorher);
+
+    // The element's settings go back into the file as the sample wrote them.
+    m->Untertitel = 2;
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    const QByteArray datei = dateiBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(datei.contains("BezugsObjekt = Auto\r\nFarbeHintergrund = Weiß\r\nGenauigkeit = 0,3\r\n"
+                               "Modellstruktur = 0\r\nUntertitel = 2\r\n"))
+        << datei.toStdString();
+}
+
+TEST_F(ModellElement, AnordnungNachBearbeitungsstatusUndGewähltemElement)
+{
+    sModell m;
+    m.resize(400, 500);
+    m.show();
+    // Nothing chosen: the panel one row high, the bar for a new item under it, the drawing below.
+    m.LeistenBestücken();
+    m.BearbeitungAktualisieren();
+    EXPECT_TRUE(m.LeisteNeu().isVisible());
+    EXPECT_EQ(m.LeisteNeu().SchalterListe(), QStringLiteral("Objekt;Lichtquelle;Kamera"));
+    EXPECT_FALSE(m.LeisteOben().isVisible());
+    EXPECT_EQ(m.LeisteNeu().y(), m.AuswahlPanel().height());
+    EXPECT_EQ(m.zeichenflächeRechteck().top(), m.LeisteNeu().geometry().bottom() + 1);
+    EXPECT_EQ(m.zeichenflächeRechteck().bottom(), 499);
+    EXPECT_LT(m.AuswahlPanel().height(), 2 * m.AuswahlObjekt().height());
+    EXPECT_EQ(m.AuswahlObjekt().width(), 240);
+    EXPECT_EQ(m.AuswahlModell().width(), 280);
+
+    // Only showing: no panel, no bars, the drawing fills the element.
+    mDefinitionen::Bearbeitungsstatus = 0;
+    m.BearbeitungAktualisieren();
+    EXPECT_FALSE(m.AuswahlPanel().isVisible());
+    EXPECT_FALSE(m.LeisteNeu().isVisible());
+    EXPECT_EQ(m.zeichenflächeRechteck(), QRect(0, 0, 400, 500));
+
+    // An object with a model: the drawing between the two bars; with assignments made by hand
+    // the lower bar offers them.
+    mDefinitionen::Bearbeitungsstatus = 1;
+    mDefinitionen::ZuordnungenAutomatisch = 0;
+    mModellraum::ModellZeileHinzufügen("M", "Parameter", "P; p; m; 1; Skalar; ; 1; 0; 0; 1; 1");
+    EXPECT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")));
+    mObjektraum::Objekt(1)->ObjektName = QStringLiteral("O");
+    mObjektraum::Objekt(1)->Berechnung.setHauptModellName(QStringLiteral("M"));
+    m.BezugZuordnen(QStringLiteral("O"));
+    m.BearbeitungAktualisieren();
+    EXPECT_TRUE(m.LeisteOben().isVisible());
+    EXPECT_EQ(m.LeisteUnten().AnzahlSchalter(), 7);
+    EXPECT_EQ(m.LeisteUnten().geometry().bottom(), 499);
+    EXPECT_EQ(m.zeichenflächeRechteck().top(), m.LeisteOben().geometry().bottom() + 1);
+    EXPECT_EQ(m.zeichenflächeRechteck().bottom() + 1, m.LeisteUnten().y());
+    EXPECT_GE(m.AuswahlPanel().height(), 2 * m.AuswahlObjekt().height());
+    // A circle of the parameter lies on the picture at O + Zg (1, 1), the origin at 0.
+    const int px = static_cast<int>(std::lround(m.Zeichengröße() * (1 + 0.25) * PxProCm));
+    const int py = static_cast<int>(std::lround(m.Zeichengröße() * PxProCm));
+    bool rot = false;
+    for (int d = -1; d <= 1; ++d)
+        rot |= m.bild().pixelColor(px + d, py) == QColor(255, 0, 0);
+    EXPECT_TRUE(rot);
 }
