@@ -17,6 +17,17 @@ QColor farbe(const QString& farbText)
 
 QColor farbe(int rot, int grün, int blau) { return QColor(rot, grün, blau); }
 
+namespace {
+// A drawing step whose coordinates are no finite numbers is left out, as a failing step is.
+bool endlich(std::initializer_list<double> werte)
+{
+    for (double w : werte)
+        if (!std::isfinite(w))
+            return false;
+    return true;
+}
+} // namespace
+
 void vorne(Zeichenfläche& z, const QColor& farbe)
 {
     z.setStift(farbe, z.stiftBreite() > 0.0 ? z.stiftBreite() : 1.0);
@@ -31,6 +42,8 @@ void hohl(Zeichenfläche& z) { z.keineFüllung(); }
 
 void linie(Zeichenfläche& z, double x1, double y1, double x2, double y2)
 {
+    if (!endlich({x1, y1, x2, y2}))
+        return;
     const std::optional<QColor> füllung = z.füllung();
     z.keineFüllung();
     z.linie(QPointF(x1, y1), QPointF(x2, y2));
@@ -40,6 +53,8 @@ void linie(Zeichenfläche& z, double x1, double y1, double x2, double y2)
 
 void kasten(Zeichenfläche& z, double x1, double y1, double x2, double y2)
 {
+    if (!endlich({x1, y1, x2, y2}))
+        return;
     z.rechteck(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
 }
 
@@ -73,6 +88,8 @@ void kastenRand(Zeichenfläche& z, double x1, double y1, double x2, double y2, c
 
 void kreis(Zeichenfläche& z, double x, double y, double radius)
 {
+    if (!endlich({x, y, radius}))
+        return;
     z.kreis(QPointF(x, y), std::abs(radius));
 }
 
@@ -140,6 +157,8 @@ void setUnterstrichen(Zeichenfläche& z, bool an)
 
 void drucken(Zeichenfläche& z, double x, double y, const QString& text)
 {
+    if (!endlich({x, y}))
+        return;
     z.text(QPointF(x, y), text);
 }
 

@@ -224,6 +224,18 @@ TEST_F(Symbolmaler, RateKnopfUnterDemRohrUndWolkeHinterDemStart)
     EXPECT_EQ(f.texte(), (QStringList{"d", "s"}));
 }
 
+TEST_F(Symbolmaler, UnendlicheSchritteWerdenAusgelassen)
+{
+    // A pipe of width 0 puts the knob at no finite point: that circle is left out, the rest of
+    // the flow is drawn, and the call returns.
+    ÄnderungZeichnen(f, 1, 2, 5, 2, 0.0, 0.25, QStringLiteral("x"), 0, QStringLiteral("xx"));
+    EXPECT_FALSE(f.aufrufe().isEmpty());
+    for (const auto& a : f.aufrufe())
+        for (const QPointF& p : a.punkte)
+            EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << a.art.toStdString();
+    EXPECT_EQ(f.stiftBreite(), 1.0);
+}
+
 TEST_F(Symbolmaler, InfoKastenZeilenUnterstreichungUndLeereZeile)
 {
     InfoTextZeichnen(f, 5, 1, QString(), 1);
