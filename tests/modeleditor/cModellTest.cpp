@@ -404,3 +404,78 @@ TEST_F(Modelleditor, ModellbaumEinEintrag)
 }
 
 } // namespace
+
+namespace {
+
+class ModelleditorTeilmodelle : public Modelleditor {};
+
+TEST_F(ModelleditorTeilmodelle, BaumVerbinderLinkmarkenUndVerweisliste)
+{
+    cBerechnung& e = laden({"Untermodell = V", "Untermodell = T"});
+    zeile("T", "Untermodell", "U");
+    zeile("T", "Referenz", "R1; r1; <Intern>; M; Weg; ; 1; 1");
+    zeile("V", "Referenz", "R2; r2; <Intern>; M; Weg; ; 1; 1");
+    mModellraum::AlleModelleNeuEinlesen(false);
+    ASSERT_EQ(e.AnzahlModellBaumEinträge(), 4);
+    ASSERT_EQ(e.ModellBaumName(3), QStringLiteral("U"));
+    ASSERT_EQ(e.ModellBaumTiefe(3), 3);
+    const short weg = e.GrößenNummer(QStringLiteral("Weg"));
+    ASSERT_EQ(e.GrößeAnzahlExterneLinks(weg), 2);
+
+    // The state with links into deeper sub-models gets the down triangle in its box.
+    m.Neuzeichnen();
+    const auto polygone = f.aufrufe(QStringLiteral("polygon"));
+    ASSERT_FALSE(polygone.isEmpty());
+    EXPECT_EQ(polygone[0].punkte.size(), 3);
+
+    // The tree: four entries, each a line lower; the marker of the shown sub-model filled in the
+    // frame colour, the others in the background colour.
+    m.BaumZeigen = true;
+    m.MarkierterBaumEintrag = QStringLiteral("U");
+    f.leeren();
+    m.Neuzeichnen();
+    ASSERT_EQ(m.BaumFelder.size(), 5u);
+    for (int k = 2; k <= 4; ++k)
+        EXPECT_NEAR(m.BaumFelder[k].Oben, m.BaumFelder[k - 1].Unten, 1e-9);
+    int rahmenMarken = 0, hintergrundMarken = 0;
+    for (const auto& k : f.aufrufe(QStringLiteral("rechteck"))) {
+        const double breite = cm(k.punkte[1].x() - k.punkte[0].x());
+        if (std::abs(breite - 0.16) > 1e-6 || !k.füllung)
+            continue;
+        rahmenMarken += *k.füllung == farbe("cc-rahmen1");
+        hintergrundMarken += *k.füllung == farbe("cc-hintergrund");
+    }
+    EXPECT_EQ(rahmenMarken, 1);
+    EXPECT_EQ(hintergrundMarken, 3);
+    for (const auto& t : f.aufrufe(QStringLiteral("text")))
+        if (t.text == QLatin1String("U"))
+            EXPECT_TRUE(t.schrift.bold());
+    // V (depth 2) after U (depth 3) joins the line of T, the entry of its own depth above.
+    const double einzug = 0.24;
+    const double xV = (2 - 0.5) * einzug + 0.05;
+    const double yT = m.BaumFelder[2].Oben + f.textHöhe(QStringLiteral("T")) / 2;
+    bool zuT = false;
+    for (const auto& l : f.aufrufe(QStringLiteral("linie")))
+        zuT |= std::abs(cm(l.punkte[0].x()) - (xV - einzug)) < 1e-6 && std::abs(cm(l.punkte[1].y()) - yT) < 1e-6;
+    EXPECT_TRUE(zuT);
+
+    // The choice list of the two links, centred on the state's symbol.
+    m.BaumZeigen = false;
+    m.Interaktionszustand = 20;
+    m.VerweisListenArt = 1;
+    m.VerweisQuelle = weg;
+    m.MarkierterVerweis = 2;
+    f.leeren();
+    m.Neuzeichnen();
+    ASSERT_EQ(m.VerweisFelder.size(), 3u);
+    const double x0 = 1 + 3 * Zg, y0 = 1 + Zg;
+    EXPECT_NEAR((m.VerweisFelder[0].Links + m.VerweisFelder[0].Rechts) / 2, x0, 1e-9);
+    EXPECT_NEAR((m.VerweisFelder[0].Oben + m.VerweisFelder[2].Unten) / 2, y0, 1e-9);
+    QStringList zeilen;
+    for (const auto& t : f.aufrufe(QStringLiteral("text")))
+        if (t.text.startsWith(QStringLiteral("Verweise")) || t.text.contains(QStringLiteral(" > ")))
+            zeilen << t.text + (t.schrift.bold() ? QStringLiteral(" (fett)") : QString());
+    EXPECT_EQ(zeilen, (QStringList{"Verweise aus Weg:", "R2 > V", "R1 > T (fett)"}));
+}
+
+} // namespace
