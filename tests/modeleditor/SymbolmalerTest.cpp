@@ -99,8 +99,9 @@ TEST_F(Symbolmaler, KreisFarbenUndFüllung)
         EXPECT_EQ(k[0].stift, farbe(fall.umriss)) << fall.typ << fall.individuell;
         EXPECT_EQ(k[0].stiftBreite, 2.0) << "marked: two pixels wide";
         EXPECT_EQ(k[0].füllung.has_value(), fall.gefüllt) << fall.typ << fall.individuell;
-        if (fall.gefüllt)
+        if (fall.gefüllt) {
             EXPECT_EQ(*k[0].füllung, farbe("Hellgelb"));
+        }
         // The label stands centred under the circle, its top on the lower edge.
         const auto t = aufrufe("text");
         ASSERT_EQ(t.size(), 1);

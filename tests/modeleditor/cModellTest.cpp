@@ -7,6 +7,8 @@
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "tests/LeereRaeume.h"
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -266,6 +268,30 @@ TEST_F(Modelleditor, GewähltesElementNachNummerUndName)
     EXPECT_DOUBLE_EQ(m.Zeichengröße(), 8.0 / 7.0);
 }
 
+TEST_F(Modelleditor, EigenschaftsbeutelNurMitDenZweiFarben)
+{
+    QMap<QString, QVariant> beutel;
+    m.setFarbeRahmen(QStringLiteral("Blau"));
+    m.EigenschaftenSchreiben([&beutel](const QString& k, const QVariant& w, const QVariant& vorgabe) {
+        if (w != vorgabe)
+            beutel.insert(k, w);
+    });
+    EXPECT_EQ(beutel.keys(), QStringList{QStringLiteral("FarbeRahmen")});
+    cModell zweites;
+    zweites.EigenschaftenLesen([&beutel](const QString& k, const QVariant& vorgabe) { return beutel.value(k, vorgabe); });
+    EXPECT_EQ(zweites.FarbeRahmen(), QStringLiteral("Blau"));
+    EXPECT_EQ(zweites.FarbeHintergrund(), QStringLiteral("Weiß"));
+    zweites.EigenschaftenVorgeben();
+    EXPECT_EQ(zweites.FarbeRahmen(), QStringLiteral("cc-rahmen1"));
+    // The settings the workbench reads and writes by name.
+    EXPECT_TRUE(zweites.eigenschaftSetzen(QStringLiteral("Untertitel"), QVariant::fromValue(short(4))));
+    EXPECT_EQ(zweites.Untertitel, 4);
+    EXPECT_TRUE(zweites.eigenschaftSetzen(QStringLiteral("BaumZeigen"), QVariant::fromValue(short(-1))));
+    EXPECT_TRUE(zweites.BaumZeigen);
+    EXPECT_TRUE(zweites.aufrufen(QStringLiteral("BezugZuordnen"), {QStringLiteral("Auto")}).has_value());
+    EXPECT_EQ(zweites.eigenschaft(QStringLiteral("BOname")), QVariant(QStringLiteral("Auto")));
+}
+
 TEST_F(Modelleditor, DoppelteSchriftgrößeDoppelteAbständeVomUrsprung)
 {
     cBerechnung& e = laden();
@@ -378,8 +404,9 @@ TEST_F(Modelleditor, FehlerlisteGeschlossenOffenUndBeschnitten)
     EXPECT_EQ(erste, QStringLiteral("Im Modell wurden 30 Fehler entdeckt:"));
     EXPECT_TRUE(angezeigt) << "element names between > and < in red";
     for (const auto& k : f.aufrufe(QStringLiteral("rechteck")))
-        if (k.füllung == farbe("cc-anzeige2"))
+        if (k.füllung == farbe("cc-anzeige2")) {
             EXPECT_GE(cm(k.punkte[0].y()), -1e-9);
+        }
     (void)e;
 }
 
@@ -395,8 +422,9 @@ TEST_F(Modelleditor, ModellbaumEinEintrag)
     EXPECT_TRUE(f.texte().contains(QStringLiteral("M")));
     // The current sub-model's name underlined; its marker filled in the frame colour.
     for (const auto& t : f.aufrufe(QStringLiteral("text")))
-        if (t.text == QLatin1String("M"))
+        if (t.text == QLatin1String("M")) {
             EXPECT_TRUE(t.schrift.underline());
+        }
     mDefinitionen::Bearbeitungsstatus = 0;
     m.BaumFelder.clear();
     m.Neuzeichnen();
@@ -448,8 +476,9 @@ TEST_F(ModelleditorTeilmodelle, BaumVerbinderLinkmarkenUndVerweisliste)
     EXPECT_EQ(rahmenMarken, 1);
     EXPECT_EQ(hintergrundMarken, 3);
     for (const auto& t : f.aufrufe(QStringLiteral("text")))
-        if (t.text == QLatin1String("U"))
+        if (t.text == QLatin1String("U")) {
             EXPECT_TRUE(t.schrift.bold());
+        }
     // V (depth 2) after U (depth 3) joins the line of T, the entry of its own depth above.
     const double einzug = 0.24;
     const double xV = (2 - 0.5) * einzug + 0.05;
