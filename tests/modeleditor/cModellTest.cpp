@@ -410,6 +410,74 @@ TEST_F(Modelleditor, FehlerlisteGeschlossenOffenUndBeschnitten)
     (void)e;
 }
 
+TEST_F(Modelleditor, OffeneFehlerlisteBrichtOhneVerlustUndStrecktMittlereZeilen)
+{
+    AufzeichnendeZeichenfläche hoch{QSizeF(12 * PxProCm, 40 * PxProCm)};
+    QStringList fehler;
+    for (int i = 1; i <= 8; ++i)
+        fehler << QStringLiteral("Zwischengröße = Fehl%1; f%1; Formel; 2 * qq%1; ; ; m; 1; Skalar; 5; 1").arg(i);
+    cBerechnung& e = laden(fehler);
+    m.setTempFläche(&hoch);
+    m.FehlerListeOffen = true;
+    m.Neuzeichnen();
+    // The lines by their tops, in order.
+    QMap<double, QList<AufzeichnendeZeichenfläche::Aufruf>> zeilen;
+    for (const auto& t : hoch.aufrufe(QStringLiteral("text")))
+        if (cm(t.punkte[0].y()) > m.FehlerFeld.Oben)
+            zeilen[t.punkte[0].y()].append(t);
+    ASSERT_GE(zeilen.size(), 4);
+    QString gedruckt;
+    int k = 0;
+    for (auto it = zeilen.cbegin(); it != zeilen.cend(); ++it, ++k) {
+        for (const auto& t : it.value())
+            gedruckt += t.text;
+        const auto& letztes = it.value().last();
+        const double ende = cm(letztes.punkte[0].x()) + hoch.textBreite(letztes.text);
+        if (k == 0) {
+            EXPECT_EQ(letztes.text, QStringLiteral(":"));
+            EXPECT_NEAR(cm(it.value().first().punkte[0].x()), 0.2, 1e-9);
+        } else if (k < zeilen.size() - 1) {
+            EXPECT_NEAR(ende, 12 - 0.2, 0.1) << "a middle line is stretched over the width";
+        } else {
+            EXPECT_LT(ende, 12 - 0.4) << "the last line keeps its natural spacing";
+        }
+    }
+    QString erwartet = e.FehlerGesamt();
+    for (const QChar c : {QChar(u' '), QChar(96), QChar(180), QChar(u'<'), QChar(u'>')})
+        erwartet.remove(c);
+    gedruckt.remove(QLatin1Char(' '));
+    EXPECT_EQ(gedruckt, erwartet);
+    EXPECT_NEAR(m.FehlerFeld.Oben, 40 - zeilen.size() * hoch.textHöhe(QStringLiteral("abc")) - 0.4, 1e-9);
+}
+
+TEST_F(Modelleditor, ModellbaumMitMehrEinträgenAlsPlatzHat)
+{
+    QStringList teile;
+    for (int i = 1; i <= 40; ++i)
+        teile << QStringLiteral("Untermodell = T%1").arg(i);
+    laden(teile);
+    m.BaumZeigen = true;
+    m.Neuzeichnen();
+    ASSERT_EQ(m.BaumFelder.size(), 42u);
+    // The entries that fit are listed; the others get no hit area and are not drawn.
+    int gezeigt = 0;
+    for (std::size_t k = 1; k < m.BaumFelder.size(); ++k) {
+        const Rechteck& r = m.BaumFelder[k];
+        if (r.Unten >= r.Oben) {
+            ++gezeigt;
+            EXPECT_LE(r.Unten, 8.0);
+        } else {
+            EXPECT_FALSE(r.enthält(0.1, r.Oben));
+        }
+    }
+    EXPECT_GT(gezeigt, 5);
+    EXPECT_LT(gezeigt, 41);
+    for (const auto& t : f.aufrufe(QStringLiteral("text")))
+        EXPECT_LT(cm(t.punkte[0].y()), 8.0) << t.text.toStdString();
+    for (const auto& k : f.aufrufe(QStringLiteral("rechteck")))
+        EXPECT_LE(cm(k.punkte[1].y()), 8.0 + 1e-9);
+}
+
 TEST_F(Modelleditor, ModellbaumEinEintrag)
 {
     laden();
