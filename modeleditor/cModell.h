@@ -155,7 +155,7 @@ protected:
     virtual void TabZieleSetzen() {}
 
 private:
-    // The pieces of the picture.
+    // What the picture is made of.
     void DiagrammZeichnen();
     void FehlerListeZeichnen();
     void ModellBaumZeichnen();

@@ -14,7 +14,7 @@ const QChar LF(u'\n');
 // A value as the labels show it: three decimals, halves to even, in the display form.
 QString zahl(double wert) { return Plattform::CStr(Plattform::Round(wert, 3)); }
 
-// The value part of quantity n: "v " for a scalar, "{ x | y | z } " for a vector.
+// The value text of quantity n: "v " for a scalar, "{ x | y | z } " for a vector.
 QString wertTeil(const cBerechnung& e, short n)
 {
     if (e.VektoriellN(n) == 1)

@@ -19,7 +19,7 @@ namespace B = Bildfläche;
 
 namespace {
 
-// A rectangle that contains no point: the hit area of a part that is not drawn.
+// A rectangle that contains no point: the hit area of an entry or line that is not drawn.
 constexpr Rechteck keinFeld{0.0, -1.0, 0.0, -1.0};
 
 // How many lines of height h fit into the height frei (at least none).
