@@ -18,6 +18,7 @@
 #include "elements/sTacho.h"
 #include "elements/sUhr.h"
 #include "elements/sSimulation.h"
+#include "modeleditor/sModell.h"
 
 namespace Applikation::ElementFabrik {
 
@@ -47,6 +48,7 @@ constexpr Eintrag tabelle[] = {
     {u"Applikation.sKonsole", &neu<sKonsole>},
     {u"Applikation.sLeiste", &neu<sLeiste>},
     {u"Applikation.sLogo", &neu<sLogo>},
+    {u"Applikation.sModell", &neu<sModell>},
     {u"Applikation.sPanel", &neu<sPanel>},
     {u"Applikation.sPfeil", &neu<sPfeil>},
     {u"Applikation.sRegler", &neu<sRegler>},

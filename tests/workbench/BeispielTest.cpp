@@ -155,7 +155,7 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     ASSERT_GT(zeichnung, 0);
     EXPECT_TRUE(auto_.contains("\r\nZylinder = "));
     EXPECT_TRUE(erstes.contains(auto_));
-    EXPECT_TRUE(erstes.contains("\r\nVerzweigung = Beschleunigung;a;m / s²;1;Skalar;v;>;0;b;0;5;8\r\n"));
+    EXPECT_TRUE(erstes.contains("\r\nVerzweigung = Beschleunigung;a;m / s²;1;Skalar;v;>;0;b;0;1,4;4,6\r\n"));
     ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
         << fenster.FehlerErgebnis.toStdString();
     EXPECT_EQ(mA::ModellZeit, 0.0);

@@ -1,0 +1,178 @@
+#pragma once
+// The model editor element without its widgets: the chosen item of the scene (bound by name),
+// the settings, the interaction state, and the whole picture of the element drawn on the hidden
+// surface TempFläche in centimetres: the structure diagram of the chosen object's current
+// sub-model with its labels and notes, the error list, the model tree and the link choice list,
+// or an info card or pictogram when no object with a model is chosen. The workbench's element
+// sModell adds the widgets (selection panel, bars, the visible surface); tests hand a recording
+// surface.
+#include "elements/Element.h"
+#include "platform/Ereignis.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Plattform {
+class Zeichenfläche;
+}
+
+namespace Applikation {
+
+class cBerechnung;
+class cObjekt;
+
+// A hit area on the drawing surface, in centimetres.
+struct Rechteck {
+    double Oben = 0.0, Unten = 0.0, Links = 0.0, Rechts = 0.0;
+    bool enthält(double x, double y) const { return Links <= x && x <= Rechts && Oben <= y && y <= Unten; }
+};
+
+// The line of an assignment, in centimetres from the sub-model's origin.
+struct Zuordnungslinie {
+    double StartX = 0.0, ZielX = 0.0, StartY = 0.0, ZielY = 0.0;
+};
+
+class cModell : public Element {
+public:
+    cModell();
+    ~cModell() override;
+    cModell(const cModell&) = delete;
+    cModell& operator=(const cModell&) = delete;
+
+    // --- Public variables ------------------------------------------------------------------
+    short BO = 0;            // number of the chosen item: objects, then light sources, then cameras
+    QString BOname;          // its name, kept when nothing bears it (yet)
+    short Untertitel = 2;    // label mode 1 names, 2 symbols, 3 formulas, 4 values
+    double Genauigkeit = 0.3; // hit tolerance in cm
+    bool BaumZeigen = false; // the model tree is shown
+
+    // --- Properties kept in the property bag -----------------------------------------------
+    QString FarbeHintergrund() const { return farbeHintergrund_; }
+    void setFarbeHintergrund(const QString& farbe);
+    QString FarbeRahmen() const { return farbeRahmen_; }
+    void setFarbeRahmen(const QString& farbe);
+
+    using BeutelLeser = std::function<QVariant(const QString& schlüssel, const QVariant& vorgabe)>;
+    using BeutelSchreiber =
+        std::function<void(const QString& schlüssel, const QVariant& wert, const QVariant& vorgabe)>;
+    void EigenschaftenVorgeben();
+    void EigenschaftenLesen(const BeutelLeser& lesen);
+    void EigenschaftenSchreiben(const BeutelSchreiber& schreiben) const;
+
+    // --- The chosen item -------------------------------------------------------------------
+    bool ObOK() const;
+    bool LiOK() const;
+    bool KaOK() const;
+    // The chosen object's engine; nullptr unless ObOK.
+    cBerechnung* Berechnung() const;
+    // Drawing unit: the program font size / 7 centimetres.
+    double Zeichengröße() const;
+    // Binds to an item by name; an empty name binds again by the name kept.
+    void BezugZuordnen(const QString& ObjektName);
+
+    void ModellSpeichern();
+    void ModellVerwerfen();
+    bool ModellGeändert() const;
+
+    // --- Element interface -------------------------------------------------------------------
+    void FarbschemaAktualisieren() override;
+    void SchriftenAktualisieren() override;
+    void BearbeitungAktualisieren() override;
+    void ZeitschrittAusführen() override;
+    void AnzeigeAktualisieren() override;
+    void LeistenBestücken() override;
+
+    Plattform::Ereignis<> ModellÄnderung;
+    Plattform::Ereignis<> Klick;
+    // Raised with the property's name when a property of the bag changes.
+    Plattform::Ereignis<QString> EigenschaftGeändert;
+
+    // --- Drawing ---------------------------------------------------------------------------
+    // The hidden surface everything is drawn on (centimetre scale is set on it).
+    void setTempFläche(Plattform::Zeichenfläche* fläche);
+    Plattform::Zeichenfläche* TempFläche() const { return temp_; }
+    // Draws the whole picture on TempFläche and hands it to the visible surface.
+    void Neuzeichnen();
+
+    // Texts of the picture.
+    QString Beschriftung(short Nummer, short Art) const; // by the label mode
+    QString BeschriftungName(short Nummer, short Art) const;
+    QString BeschriftungFormelzeichen(short Nummer, short Art) const;
+    QString BeschriftungFormel(short Nummer, short Art) const;
+    QString BeschriftungWert(short Nummer, short Art) const;
+    // Description of the marked element; no value at all unless an object is chosen. Switches
+    // the key poll on when an object is chosen.
+    std::optional<QString> ElementBeschreibung();
+    // Error text of the marked element; no value for an element kind without error texts.
+    std::optional<QString> FehlertextMarkierung() const;
+    Zuordnungslinie ZuordnungsEndpunkte(short Nummer);
+
+    // --- Interaction state, read and written by the drawing and the pointer ------------------
+    short Interaktionszustand = 0;
+    bool ZeigerBewegt = false;
+    QString MarkierterName;
+    short MarkierteNummer = 0;
+    short MarkierteArt = 0;
+    double MarkierungX = 0.0, MarkierungY = 0.0;
+    short StartArt = 0, StartNummer = 0;
+    double StartPunktX = 0.0, StartPunktY = 0.0;
+    short NeueNummer = 0;
+    double MerkpunktX = 0.0, MerkpunktY = 0.0;
+    Rechteck FehlerFeld;
+    bool FehlerFeldMarkiert = false;
+    bool FehlerListeOffen = false;
+    QString MarkierterBaumEintrag;
+    std::vector<Rechteck> BaumFelder;   // places 0..n, place 0 unused
+    short VerweisListenArt = 0;
+    short VerweisQuelle = 0;
+    std::vector<Rechteck> VerweisFelder; // places 0..n, place 0 the heading
+    short MarkierterVerweis = 0;
+    bool DatensatzNeu = false;
+    QString VorherigerDatensatz;
+
+    // The auxiliary object (never part of the scene) whose engine lists a model's quantities.
+    cObjekt& HilfsObjekt() { return *hilfsObjekt_; }
+
+    // What the selection panel's two choices show, as the binding sets them.
+    const QString& AuswahlObjektWert() const { return auswahlObjekt_; }
+    const QString& AuswahlModellWert() const { return auswahlModell_; }
+
+protected:
+    std::span<const Eigenschaft> eigeneEigenschaften() const override;
+    std::span<const Methode> eigeneMethoden() const override;
+
+    // Hooks of the widget element: the layout of its controls, the choices' shown values, the
+    // visible surface taking the picture, the key poll and the selection panel's lists.
+    virtual void SteuerelementeAnordnen() {}
+    virtual void AuswahlWerteZeigen() {}
+    virtual void BildZeigen() {}
+    virtual void ReturnTimerEinschalten() {}
+    virtual void AuswahlPanelBestücken() {}
+    virtual void TabZieleSetzen() {}
+
+private:
+    // What the picture is made of.
+    void DiagrammZeichnen();
+    void FehlerListeZeichnen();
+    void ModellBaumZeichnen();
+    void VerweisListeZeichnen();
+    void LichtquellenKarteZeichnen(double X, double Y, double s);
+    void KameraKarteZeichnen(double X, double Y, double s);
+    void OhneModellZeichnen(double X, double Y, double s);
+    void NichtsGewähltZeichnen(double X, double Y, double s);
+    bool hatModell() const;
+    double flächenBreite() const;
+    double flächenHöhe() const;
+
+    Plattform::Zeichenfläche* temp_ = nullptr;
+    std::unique_ptr<cObjekt> hilfsObjekt_;
+    QString farbeHintergrund_ = QStringLiteral("Weiß");
+    QString farbeRahmen_ = QStringLiteral("cc-rahmen1");
+    QString auswahlObjekt_, auswahlModell_;
+};
+
+} // namespace Applikation

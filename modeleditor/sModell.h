@@ -1,0 +1,71 @@
+#pragma once
+// The workbench's model editor element: the selection panel of item and model at the top, the
+// upper and lower bars (or the bar for a new item when nothing is chosen), and the drawing
+// surface that shows the picture cModell draws on its hidden surface. Everything is drawn on an
+// offscreen image first and then shown.
+#include "modeleditor/cModell.h"
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+namespace Plattform {
+class MalerZeichenfläche;
+}
+
+namespace Applikation {
+
+class sEingabe;
+class sLeiste;
+class sSchalter;
+
+class sModell : public QWidget, public cModell {
+public:
+    explicit sModell(QWidget* eltern = nullptr);
+    ~sModell() override;
+
+    QWidget* steuerelement() override { return this; }
+    void FarbschemaAktualisieren() override;
+    void SchriftenAktualisieren() override;
+
+    // The picture shown, and where the drawing surface lies in the element.
+    const QImage& bild() const { return bild_; }
+    QRect zeichenflächeRechteck() const;
+    QWidget& AuswahlPanel() { return *panel_; }
+    sEingabe& AuswahlObjekt() { return *auswahlObjekt_; }
+    sEingabe& AuswahlModell() { return *auswahlModell_; }
+    sLeiste& LeisteOben() { return *leisteOben_; }
+    sLeiste& LeisteUnten() { return *leisteUnten_; }
+    sLeiste& LeisteNeu() { return *leisteNeu_; }
+
+    // The main window's spacing between elements, in twips; the gap between the panel's rows.
+    double Abstand = 120.0;
+
+protected:
+    void SteuerelementeAnordnen() override;
+    void AuswahlWerteZeigen() override;
+    void BildZeigen() override;
+    void AuswahlPanelBestücken() override;
+    void TabZieleSetzen() override;
+
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    class Bildfläche;
+    void AuswahlPanelAnordnen();
+    void tempGrößeSetzen(QSize größe);
+
+    Bildfläche* fläche_ = nullptr;
+    QWidget* panel_ = nullptr;
+    sEingabe* auswahlObjekt_ = nullptr;
+    sEingabe* auswahlModell_ = nullptr;
+    sSchalter *objektBearbeiten_ = nullptr, *objektLöschen_ = nullptr, *objektDuplizieren_ = nullptr,
+              *objektNeu_ = nullptr;
+    sSchalter *modellLöschen_ = nullptr, *modellDuplizieren_ = nullptr, *modellNeu_ = nullptr;
+    sLeiste *leisteOben_ = nullptr, *leisteUnten_ = nullptr, *leisteNeu_ = nullptr;
+
+    QImage temp_, bild_;
+    std::unique_ptr<Plattform::MalerZeichenfläche> tempMaler_;
+};
+
+} // namespace Applikation

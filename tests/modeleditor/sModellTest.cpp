@@ -1,0 +1,179 @@
+// The model editor element in the workbench: the sample's model drawn in its element.
+#include "modeleditor/sModell.h"
+
+#include "elements/sEingabe.h"
+#include "elements/sLeiste.h"
+#include "engine/cBerechnung.h"
+#include "modeleditor/mGrafikraumModellansicht.h"
+#include "scene/mObjektraum.h"
+#include "tests/Dateibytes.h"
+#include "tests/LeereRaeume.h"
+#include "workbench/fAnwendung.h"
+#include "workbench/mAblaufsteuerung.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mKonfiguration.h"
+#include "modeleditor/mModellraum.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using namespace Applikation;
+namespace mA = Applikation::mAblaufsteuerung;
+
+namespace {
+
+constexpr double PxProCm = 96.0 / 2.54;
+
+class ModellElement : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        mDefinitionen::zurücksetzen();
+        mKonfiguration::zurücksetzen();
+        mA::zurücksetzen();
+        räumeLeeren();
+    }
+    void TearDown() override
+    {
+        mA::Hauptfenster = {};
+        mA::zurücksetzen();
+        räumeLeeren();
+        mDefinitionen::zurücksetzen();
+    }
+    QTemporaryDir ordner;
+};
+
+} // namespace
+
+TEST_F(ModellElement, BremswegZeigtZustandUndVentil)
+{
+    fAnwendung fenster;
+    fenster.resize(1200, 900);
+    fenster.show();
+    fenster.StandardWerteSetzen();
+    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
+    auto* m = dynamic_cast<sModell*>(fenster.Register().ElementNachName(QStringLiteral("Modell1")));
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->ObOK());
+    EXPECT_EQ(m->BOname, QStringLiteral("Auto"));
+    EXPECT_EQ(m->AuswahlObjekt().Wert(), QStringLiteral("Auto"));
+    EXPECT_EQ(m->AuswahlModell().Wert(), QStringLiteral("Bremsweg"));
+    EXPECT_TRUE(m->LeisteOben().isVisible());
+    EXPECT_TRUE(m->LeisteUnten().isVisible());
+    EXPECT_FALSE(m->LeisteNeu().isVisible());
+
+    // The picture: the state boxes are black outlines, the velocity (held per object) filled
+    // light yellow, and each rate's valve knob a dark blue circle at the point the drawing
+    // wrote back into the engine.
+    const QImage& bild = m->bild();
+    ASSERT_FALSE(bild.isNull());
+    const cBerechnung& e = *m->Berechnung();
+    const double zg = m->Zeichengröße();
+    const double ox = e.NullX(e.AktuellesTeilModell()), oy = e.NullY(e.AktuellesTeilModell());
+    auto farbeNahe = [&bild](double xCm, double yCm, const QColor& farbe) {
+        const int px = static_cast<int>(std::lround(xCm * PxProCm));
+        const int py = static_cast<int>(std::lround(yCm * PxProCm));
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (bild.valid(px + dx, py + dy) && bild.pixelColor(px + dx, py + dy) == farbe)
+                    return true;
+        return false;
+    };
+    const QColor schwarz(0, 0, 0), hellgelb(255, 255, 128), dunkelblau(0, 0, 96), weiß(255, 255, 255);
+    const short weg = e.GrößenNummer(QStringLiteral("Weg"));
+    const short v = e.GrößenNummer(QStringLiteral("Geschwindigkeit"));
+    const double sx = ox + zg * e.SymbolXN(weg), sy = oy + zg * e.SymbolYN(weg);
+    EXPECT_TRUE(farbeNahe(sx, sy - zg / 5.0, schwarz)) << "top edge of the box";
+    EXPECT_TRUE(farbeNahe(sx - zg / 3.0, sy, schwarz)) << "left edge of the box";
+    EXPECT_TRUE(farbeNahe(sx, sy - zg / 10.0, weiß)) << "inside of a box held in common";
+    EXPECT_TRUE(farbeNahe(ox + zg * e.SymbolXN(v), oy + zg * e.SymbolYN(v), hellgelb));
+    for (short n = 1; n <= e.AnzahlÄnderungen(); ++n) {
+        const double kx = ox + e.ÄnderungsSymbol2XN(n), ky = oy + e.ÄnderungsSymbol2YN(n);
+        EXPECT_TRUE(farbeNahe(kx + zg / 4.0, ky, dunkelblau)) << n;
+        EXPECT_TRUE(farbeNahe(kx, ky + zg / 4.0, dunkelblau)) << n;
+        EXPECT_TRUE(farbeNahe(kx, ky, weiß)) << n;
+    }
+    // The knob of ds lies below the pipe, half way along it, moved three pipe widths back.
+    const short ds = 1;
+    EXPECT_EQ(e.ÄnderungsZielgrößeN(ds), weg);
+    const double p1x = zg * e.ÄnderungsSymbolXN(ds), q2x = zg * e.SymbolXN(weg) - zg / 3.0;
+    EXPECT_NEAR(e.ÄnderungsSymbol2XN(ds), (p1x + q2x) / 2.0 - 3.0 * zg / 10.0, 1e-9);
+    EXPECT_NEAR(e.ÄnderungsSymbol2YN(ds), zg * e.SymbolYN(weg) + 4.5 * zg / 10.0, 1e-9);
+
+    // Label mode 4 redraws with every step; the others do not.
+    m->Untertitel = 2;
+    const QImage vorher = bild.copy();
+    mObjektraum::Objekt(1)->Berechnung.setXN(weg, 12.5);
+    m->ZeitschrittAusführen();
+    EXPECT_EQ(m->bild(), vorher);
+    m->Untertitel = 4;
+    m->ZeitschrittAusführen();
+    EXPECT_NE(m->bild(), vorher);
+
+    // The element's settings go back into the file as the sample wrote them.
+    m->Untertitel = 2;
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    const QByteArray datei = dateiBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(datei.contains("BezugsObjekt = Auto\r\nFarbeHintergrund = Weiß\r\nGenauigkeit = 0,3\r\n"
+                               "Modellstruktur = 0\r\nUntertitel = 2\r\n"))
+        << datei.toStdString();
+}
+
+TEST_F(ModellElement, AnordnungNachBearbeitungsstatusUndGewähltemElement)
+{
+    sModell m;
+    m.resize(400, 500);
+    m.show();
+    // Nothing chosen: the panel one row high, the bar for a new item under it, the drawing below.
+    m.LeistenBestücken();
+    m.BearbeitungAktualisieren();
+    EXPECT_TRUE(m.LeisteNeu().isVisible());
+    EXPECT_EQ(m.LeisteNeu().SchalterListe(), QStringLiteral("Objekt;Lichtquelle;Kamera"));
+    EXPECT_FALSE(m.LeisteOben().isVisible());
+    EXPECT_EQ(m.LeisteNeu().y(), m.AuswahlPanel().height());
+    EXPECT_EQ(m.zeichenflächeRechteck().top(), m.LeisteNeu().geometry().bottom() + 1);
+    EXPECT_EQ(m.zeichenflächeRechteck().bottom(), 499);
+    EXPECT_LT(m.AuswahlPanel().height(), 2 * m.AuswahlObjekt().height());
+    EXPECT_EQ(m.AuswahlObjekt().width(), 240);
+    EXPECT_EQ(m.AuswahlModell().width(), 280);
+
+    // Only showing: no panel, no bars, the drawing fills the element.
+    mDefinitionen::Bearbeitungsstatus = 0;
+    m.BearbeitungAktualisieren();
+    EXPECT_FALSE(m.AuswahlPanel().isVisible());
+    EXPECT_FALSE(m.LeisteNeu().isVisible());
+    EXPECT_EQ(m.zeichenflächeRechteck(), QRect(0, 0, 400, 500));
+
+    // An object with a model: the drawing between the two bars; with assignments made by hand
+    // the lower bar offers them.
+    mDefinitionen::Bearbeitungsstatus = 1;
+    mDefinitionen::ZuordnungenAutomatisch = 0;
+    mModellraum::ModellZeileHinzufügen("M", "Parameter", "P; p; m; 1; Skalar; ; 1; 0; 0; 1; 1");
+    EXPECT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")));
+    mObjektraum::Objekt(1)->ObjektName = QStringLiteral("O");
+    mObjektraum::Objekt(1)->Berechnung.setHauptModellName(QStringLiteral("M"));
+    m.BezugZuordnen(QStringLiteral("O"));
+    m.BearbeitungAktualisieren();
+    EXPECT_TRUE(m.LeisteOben().isVisible());
+    EXPECT_EQ(m.LeisteUnten().AnzahlSchalter(), 7);
+    EXPECT_EQ(m.LeisteUnten().geometry().bottom(), 499);
+    EXPECT_EQ(m.zeichenflächeRechteck().top(), m.LeisteOben().geometry().bottom() + 1);
+    EXPECT_EQ(m.zeichenflächeRechteck().bottom() + 1, m.LeisteUnten().y());
+    EXPECT_GE(m.AuswahlPanel().height(), 2 * m.AuswahlObjekt().height());
+    // A circle of the parameter lies on the picture at O + Zg (1, 1), the origin at 0.
+    const int px = static_cast<int>(std::lround(m.Zeichengröße() * (1 + 0.25) * PxProCm));
+    const int py = static_cast<int>(std::lround(m.Zeichengröße() * PxProCm));
+    bool rot = false;
+    for (int d = -1; d <= 1; ++d)
+        rot |= m.bild().pixelColor(px + d, py) == QColor(255, 0, 0);
+    EXPECT_TRUE(rot);
+}
