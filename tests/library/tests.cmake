@@ -17,5 +17,6 @@ target_link_libraries(tests_library PRIVATE quindel_core)
 # The library's widget layer, linked as the shared library.
 kinemora_test(tests_quindel
   library/modeleditor/sModellTest.cpp
+  library/modeleditor/sDiagrammTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)

@@ -349,7 +349,9 @@ TEST_F(BibliotheksDiagramm, ZiehenAmAchsenkreuzUndVerschieben)
 TEST_F(BibliotheksDiagramm, TabellenNachGrößennummer)
 {
     quelle.objekte[1] = {{"a", "Skalar", "2", "A", "m"}, {"b", "Skalar", "1", "B", "s"}, {"c", "Vektor", "3", "C", "N"}};
-    d->GrößenDefinieren(&quelle);
+    // The components bind it by member name, as they reach every member of the diagram.
+    ASSERT_TRUE(d->aufrufen("GrößenDefinieren", {QVariant::fromValue<Applikation::Element*>(&quelle)}));
+    EXPECT_EQ(d->Datenquelle(), &quelle);
     EXPECT_EQ(d->AnzahlGrößenX(), 4);
     EXPECT_EQ(d->NummernX(1), 0);
     EXPECT_EQ(d->NummernX(2), 2);
@@ -420,6 +422,11 @@ TEST_F(BibliotheksDiagramm, WiedergabeDerAufzeichnungÜberEineKopie)
     d->Einpassen(0);
     EXPECT_NEAR(d->MaßstabX(), 9.2 / 0.5, 1e-9);
     EXPECT_FALSE(QFile::exists(quelle.aufzeichnung + ".cpy"));
+    // A recording cut inside its header: nothing is drawn, and the copy is gone all the same.
+    bytesSchreiben(quelle.aufzeichnung, QByteArray(20, '\0'));
+    d->Wiederherstellen();
+    EXPECT_FALSE(QFile::exists(quelle.aufzeichnung + ".cpy"));
+    bytesSchreiben(quelle.aufzeichnung, aufzeichnung({{1, 2, 1.0, 4, 0, 0}, {1, 1, 0.5, 0.5, 0, 0}}));
     // Saving copies the recording.
     ASSERT_TRUE(d->Speichern(pfad("lauf.rec")));
     EXPECT_EQ(dateiBytes(pfad("lauf.rec")), dateiBytes(quelle.aufzeichnung));
@@ -481,12 +488,27 @@ TEST_F(BibliotheksDiagramm, KonfigurationsdateiMitUnzulässigenWerten)
         EXPECT_DOUBLE_EQ(d->MaßstabY(), 1.0);
         EXPECT_EQ(d->AnzahlDatenreihen(), 0);
     }
+    // A folder that does not exist cannot take the file: the message names it.
+    meldungen.clear();
+    d->setPfad(pfad("fehlt"));
+    d->KonfigurationSpeichern();
+    EXPECT_EQ(meldungen, QStringList({"Diagramm-Konfiguration 'Datenreihen.ddr' konnte nicht geschrieben werden."}));
     // The lines before the bad one took effect; the one after it not; a key in lower case never.
     EXPECT_DOUBLE_EQ(d->RandLinks(), 0.6);
     EXPECT_DOUBLE_EQ(d->RandRechts(), 0.4);
     meldungen.clear();
     d->setKonfigDatei("Fehlt.ddr");
     EXPECT_EQ(meldungen, QStringList({"Diagramm-Konfiguration 'Fehlt.ddr' konnte nicht geöffnet werden."}));
+}
+
+TEST_F(BibliotheksDiagramm, BeispielKonfiguration)
+{
+    d->setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard"));
+    d->KonfigurationÖffnen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(d->AnzahlDatenreihen(), 2);
+    EXPECT_DOUBLE_EQ(d->SkalenteilY(), 5.0);
+    EXPECT_EQ(d->FarbePunkte(2), "Blau");
 }
 
 // ---- Saving, opening, printing -------------------------------------------------------------------
