@@ -362,9 +362,7 @@ void sDiagramm::ZeigerSetzen(Zeiger z)
 
 void sDiagramm::HintergrundSetzen()
 {
-    // The surface outside the plotting rectangle takes the background colour at the next clear.
-    if (bildMaler_)
-        bild_.fill(farbe(FarbeHintergrund()));
+    // The frame clears the whole surface in the background colour at its next drawing.
     fläche_->update();
 }
 
