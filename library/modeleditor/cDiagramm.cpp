@@ -293,7 +293,7 @@ void cDiagramm::setHöhe(double h)
 {
     if (!(h > 0.0))
         return;
-    const double gesamt = höheVon(aktuelleFläche_);
+    const double gesamt = höheVon(diagrammfläche_);
     if (static_cast<float>(h) > gesamt)
         h = gesamt;
     randOben_ = (gesamt - h) / 2.0;
@@ -306,7 +306,7 @@ void cDiagramm::setBreite(double w)
 {
     if (!(w > 0.0))
         return;
-    const double gesamt = breiteVon(aktuelleFläche_);
+    const double gesamt = breiteVon(diagrammfläche_);
     if (static_cast<float>(w) > gesamt)
         w = gesamt;
     randLinks_ = (gesamt - w) / 2.0;

@@ -143,8 +143,10 @@ protected:
 
 TEST_F(BibliotheksDiagramm, NeuHatDieVorgabenUndSchreibtKeinenSchlüssel)
 {
-    cDiagramm neu;
+    QString punktDatei;
+    {
     AufzeichnendeZeichenfläche f(QSizeF(400, 300));
+    cDiagramm neu;
     neu.setDiagrammfläche(&f);
     neu.InitProperties();
     EXPECT_EQ(neu.Titel(), "Diagramm");
@@ -162,8 +164,11 @@ TEST_F(BibliotheksDiagramm, NeuHatDieVorgabenUndSchreibtKeinenSchlüssel)
     EXPECT_TRUE(beutel.zeilen().isEmpty()) << beutel.zeilen().join('|').toStdString();
     // The new point file holds its header alone.
     EXPECT_EQ(dateiBytes(neu.PunktDatei()).size(), 26);
-    const QString punktDatei = neu.PunktDatei();
+    punktDatei = neu.PunktDatei();
     EXPECT_TRUE(punktDatei.contains("~dia"));
+    }
+    // The control's end takes its point file with it.
+    EXPECT_FALSE(QFile::exists(punktDatei));
 }
 
 TEST_F(BibliotheksDiagramm, BeutelschlüsselWieGeschrieben)
@@ -270,6 +275,23 @@ TEST_F(BibliotheksDiagramm, AußerhalbUnterbrichtDieLinie)
     EXPECT_TRUE(fläche.aufrufe("linie").isEmpty());
 }
 
+TEST_F(BibliotheksDiagramm, HervorhebungAufDerKopie)
+{
+    d->setFarbePunkte(1, "Blau");
+    d->Punkt(1, 1.0, 1.0);
+    d->HervorhebungSetzen(2.0, 2.0, "Rot", 0.3);
+    EXPECT_EQ(backup.aufrufe("ellipse").size(), 1);
+    fläche.leeren();
+    d->Punkt(1, 3.0, 3.0);
+    // The new point is joined to the highlight's centre, and the circle is drawn again.
+    const auto linien = fläche.aufrufe("linie");
+    ASSERT_EQ(linienIn(fläche, "Blau"), 1);
+    EXPECT_NEAR(linien.last().punkte[0].x(), d->XAufFläche(2.0) * PxProCm, 1e-6);
+    EXPECT_EQ(backup.aufrufe("ellipse").size(), 2);
+    d->HervorhebungLöschen();
+    EXPECT_FALSE(d->HervorhebungAktiv());
+}
+
 TEST_F(BibliotheksDiagramm, MaßkettenTragenDenAbstand)
 {
     d->setEinheitX("s");
@@ -334,6 +356,16 @@ TEST_F(BibliotheksDiagramm, ZiehenAmAchsenkreuzUndVerschieben)
     d->MausBewegen(5.0, 1.0, cDiagramm::Knopf::Links);
     d->MausLoslassen(5.0, 1.0);
     EXPECT_DOUBLE_EQ(d->UrsprungY(), -2.0);
+    // Not movable: the events still come, nothing moves.
+    d->setVerschiebbar(false);
+    int gedrückt = 0;
+    d->MausGedrückt.verbinden([&](double, double) { ++gedrückt; });
+    d->MausDrücken(5.0, 3.0);
+    d->MausBewegen(6.0, 3.0, cDiagramm::Knopf::Links);
+    d->MausLoslassen(6.0, 3.0);
+    EXPECT_EQ(gedrückt, 1);
+    EXPECT_FALSE(d->ZiehenAktiv());
+    EXPECT_DOUBLE_EQ(d->UrsprungX(), 0.5);
     // The commands of the user bar.
     QStringList befehle;
     d->SchalterGedrückt.verbinden([&](const QString& b) { befehle << b; });
