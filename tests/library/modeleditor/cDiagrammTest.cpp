@@ -424,6 +424,38 @@ TEST_F(BibliotheksDiagramm, TitelAusDerBindung)
     EXPECT_EQ(b.TeilY, "Betrag");
 }
 
+TEST_F(BibliotheksDiagramm, GebundeneWerteNachTeil)
+{
+    binden();
+    // One series per component word, all bound to quantity 2 of object 1 for x; a word that is
+    // not one of them exactly takes nothing.
+    const std::pair<const char*, double> fälle[] = {
+        {"x", 3.0}, {"Betrag", 13.0}, {"y", 4.0}, {"z", 12.0}, {"X", 0.0}, {"betrag", 0.0},
+        {"Richtungswinkel", std::atan2(4.0, 3.0)}, {"Höhenwinkel", std::atan(12.0 / 5.0)}};
+    int n = 0;
+    for (const auto& [teil, erwartet] : fälle) {
+        ++n;
+        d->Auswahl().Datenreihe = QString::number(n);
+        d->GebundenGrößenFestlegen("Geschwindigkeit", QString::fromUtf8(teil), "Zeit", "Wert");
+    }
+    d->GebundenEinzelwert(1, 2, 3.0, 4.0, 12.0);
+    // A value of the y quantity alone sets only y.
+    d->GebundenEinzelwert(1, 1, 7.0, 0.0, 0.0);
+    n = 0;
+    for (const auto& [teil, erwartet] : fälle) {
+        ++n;
+        EXPECT_NEAR(d->Reihe(n)->Bezug.WertX, erwartet, 1e-12) << teil;
+        EXPECT_DOUBLE_EQ(d->Reihe(n)->Bezug.WertY, 7.0) << teil;
+    }
+    // Joining switched twice comes back; -1 becomes 0, then 1.
+    d->Auswahl().Datenreihe = "1";
+    d->setVerbinden(1, -1);
+    d->SchalterAusführen("Verbinden");
+    EXPECT_EQ(d->Verbinden(1), 0);
+    d->SchalterAusführen("Verbinden");
+    EXPECT_EQ(d->Verbinden(1), 1);
+}
+
 TEST_F(BibliotheksDiagramm, WiedergabeDerAufzeichnungÜberEineKopie)
 {
     binden();
