@@ -2,6 +2,7 @@
 #include "library/modeleditor/cDiagramm.h"
 
 #include "diagram/mGrafikraum.h"
+#include "elements/Elementdienste.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Eigenschaftsbeutel.h"
 #include "platform/Zeichenflaeche.h"
@@ -355,11 +356,20 @@ void cDiagramm::DatenreihenErweitern(int n)
         return;
     anzahlDatenreihen_ = n;
     // The arrays span exactly 0 .. n afterwards; elements that exist keep their contents.
+    const std::size_t vorher = reihen_.size();
     reihen_.resize(static_cast<std::size_t>(n) + 1);
+    for (std::size_t i = vorher; i < reihen_.size(); ++i)
+        FarbenAuflösen(reihen_[i]);
     reihen_[n].Unterbrochen = true;
     reihen_[n].Verbinden = 1;
     if (modus_ == 0)
         PunktDateiKopfSchreiben();
+}
+
+void cDiagramm::FarbenAuflösen(Datenreihenfelder& r) const
+{
+    r.punktFarbe = Applikation::Elementdienste::farbe(r.FarbePunkte, &mBerechnung::FarbeAusText);
+    r.markierungsFarbe = Applikation::Elementdienste::farbe(r.FarbeMarkierungen, &mBerechnung::FarbeAusText);
 }
 
 const Datenreihenfelder* cDiagramm::Reihe(int n) const
@@ -407,6 +417,7 @@ void cDiagramm::setFarbePunkte(int n, const QString& v)
     if (!DatenreiheVorhanden(n))
         return;
     reihen_[n].FarbePunkte = v;
+    FarbenAuflösen(reihen_[n]);
     BeiBedarfWiederherstellen();
     EigenschaftGeändert(QStringLiteral("FarbePunkte"));
 }
@@ -417,6 +428,7 @@ void cDiagramm::setFarbeMarkierungen(int n, const QString& v)
     if (!DatenreiheVorhanden(n))
         return;
     reihen_[n].FarbeMarkierungen = v;
+    FarbenAuflösen(reihen_[n]);
     BeiBedarfWiederherstellen();
 }
 

@@ -13,6 +13,7 @@
 #include "elements/Element.h"
 #include "platform/Ereignis.h"
 
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -57,6 +58,9 @@ struct Datenreihenfelder {
     double MarkierungXAnfang = 0.0, MarkierungXEnde = 0.0;
     double MarkierungYAnfang = 0.0, MarkierungYEnde = 0.0;
     double MarkierungXStartwert = 0.0, MarkierungYStartwert = 0.0;
+    // The two colour texts resolved, so that drawing a point looks no colour name up; resolved
+    // again when a text is set and whenever the frame is drawn (a new colour scheme shows then).
+    QColor punktFarbe = Qt::white, markierungsFarbe = Qt::white;
 };
 
 // A quantity chooser as the diagram uses it: the chosen quantity and component, the list of
@@ -345,6 +349,7 @@ private:
     bool PunktDateiSchreiben(qint64 nummer, const Diagrammpunkt& satz);
     void PunktDateiKopfSchreiben();
     void ReihenAusKopf(double anzahl);
+    void FarbenAuflösen(Datenreihenfelder& r) const;
     void PunktEintragen(int s, double x, double y, int art);
     void MarkierungZeichnen(int s, bool inX, double wert, double px, double py, double x0, double y0);
     void HervorhebungZeichnen();

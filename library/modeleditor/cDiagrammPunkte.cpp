@@ -95,7 +95,10 @@ void cDiagramm::ReihenAusKopf(double anzahl)
     // DatenreihenErweitern grows them, so that every series the file names can be drawn.
     const int n = static_cast<int>(std::clamp(anzahl, 0.0, 32767.0));
     if (static_cast<int>(reihen_.size()) < n + 1) {
+        const std::size_t vorher = reihen_.size();
         reihen_.resize(static_cast<std::size_t>(n) + 1);
+        for (std::size_t i = vorher; i < reihen_.size(); ++i)
+            FarbenAuflösen(reihen_[i]);
         reihen_[n].Unterbrochen = true;
         reihen_[n].Verbinden = 1;
     }
@@ -139,6 +142,8 @@ void cDiagramm::Erstellen()
 
 void cDiagramm::Konstruktion()
 {
+    for (Datenreihenfelder& r : reihen_)
+        FarbenAuflösen(r);
     if (!aktuelleFläche_)
         return;
     Zeichnen z(aktuelleFläche_);
@@ -214,10 +219,10 @@ void cDiagramm::PunktEintragen(int s, double x, double y, int art)
         const int produkt = static_cast<int>(r.Verbinden) * art;
         const bool verbunden = static_cast<short>(produkt) != 0 && !neuaufbau_ && !r.Unterbrochen;
         if (verbunden)
-            mGrafikraum::LinieZeichnen(lx, ly, px, py, r.FarbePunkte, r.PunktDicke);
+            mGrafikraum::LinieZeichnen(lx, ly, px, py, r.punktFarbe, r.PunktDicke);
         else
-            mGrafikraum::PunktZeichnen(px, py, r.FarbePunkte, r.PunktDicke);
-        const QString& c = r.FarbeMarkierungen;
+            mGrafikraum::PunktZeichnen(px, py, r.punktFarbe, r.PunktDicke);
+        const QColor& c = r.markierungsFarbe;
         const double d = r.PunktDicke;
         switch (art) {
         case 2: mGrafikraum::KreuzZeichnen(px, py, markierungsLänge_, c, d); break;
