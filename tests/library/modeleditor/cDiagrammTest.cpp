@@ -215,6 +215,19 @@ TEST_F(BibliotheksDiagramm, ZuweisungenMeldenUnterIhremSchlüssel)
     EXPECT_DOUBLE_EQ(d->RandOben(), 0.3);
     d->setHöhe(100.0);
     EXPECT_DOUBLE_EQ(d->RandOben(), 0.0);
+    // The frame in one call: a tick step of 0 keeps the old one, nothing is reported and the
+    // stored points stay although the folder changes.
+    d->Punkt(1, 1.0, 1.0);
+    gemeldet.clear();
+    d->aufrufen("Konfiguration", {"Weg", "t", "s", "s", "m", 0.6, 0.7, 1.0, 2.0, 0.0, 2.5, 0.5, 0.25, 0.5,
+                                  0.5, 0.2, 0.2, pfad("anders")});
+    EXPECT_EQ(d->Titel(), "Weg");
+    EXPECT_DOUBLE_EQ(d->SkalenteilX(), 1.0);
+    EXPECT_DOUBLE_EQ(d->SkalenteilY(), 2.5);
+    EXPECT_DOUBLE_EQ(d->MaßstabY(), 0.25);
+    EXPECT_EQ(d->Pfad(), pfad("anders"));
+    EXPECT_TRUE(gemeldet.isEmpty());
+    EXPECT_EQ(d->AnzahlPunkteGesamt(), 1);
 }
 
 TEST_F(BibliotheksDiagramm, ReihenWachsenBisZurGesetzten)
