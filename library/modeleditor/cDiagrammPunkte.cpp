@@ -2,6 +2,7 @@
 // highlight, the bound values and the rebuilding of the picture.
 #include "library/modeleditor/cDiagramm.h"
 
+#include "diagram/cDiagramm.h"
 #include "diagram/mGrafikraum.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
-#include <QtEndian>
 #include <cmath>
 
 namespace Quindel {
@@ -36,22 +36,18 @@ struct Zeichnen {
 
 // ---- Point file ------------------------------------------------------------------------------
 
+// The record is the workbench's point record, field for field.
+static_assert(Diagrammpunkt::Länge == Applikation::Punktsatz::Länge);
+
 void Diagrammpunkt::kodieren(char* ziel) const
 {
-    qToLittleEndian<qint16>(Datenreihe, ziel);
-    qToLittleEndian<double>(X, ziel + 2);
-    qToLittleEndian<double>(Y, ziel + 10);
-    qToLittleEndian<double>(Punktart, ziel + 18);
+    Applikation::Punktsatz{Datenreihe, X, Y, Punktart}.kodieren(ziel);
 }
 
 Diagrammpunkt Diagrammpunkt::dekodieren(const char* quelle)
 {
-    Diagrammpunkt p;
-    p.Datenreihe = qFromLittleEndian<qint16>(quelle);
-    p.X = qFromLittleEndian<double>(quelle + 2);
-    p.Y = qFromLittleEndian<double>(quelle + 10);
-    p.Punktart = qFromLittleEndian<double>(quelle + 18);
-    return p;
+    const Applikation::Punktsatz p = Applikation::Punktsatz::dekodieren(quelle);
+    return {p.Datenreihe, p.X, p.Y, p.Kennung};
 }
 
 void cDiagramm::PunktDateiAnlegen()
