@@ -17,10 +17,15 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/modeleditor/mZeichnen.cpp
   library/modeleditor/mModell.cpp
   library/modeleditor/mDiagramm.cpp
+  library/modeleditor/cDiagramm.cpp
+  library/modeleditor/cDiagrammPunkte.cpp
+  library/modeleditor/cDiagrammSkalen.cpp
+  library/modeleditor/cDiagrammBindung.cpp
 )
 list(APPEND QUINDEL_SOURCES
   library/modeleditor/sModell.cpp
   library/modeleditor/sModellAnordnen.cpp
   library/modeleditor/sModellZeichnen.cpp
   library/modeleditor/sModellUeberlagerungen.cpp
+  library/modeleditor/sDiagramm.cpp
 )

@@ -7,6 +7,7 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungAbfragenTest.cpp
   library/engine/cBerechnungEigenschaftenTest.cpp
   library/modeleditor/ModellSymboleTest.cpp
+  library/modeleditor/cDiagrammTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library
@@ -16,5 +17,6 @@ target_link_libraries(tests_library PRIVATE quindel_core)
 # The library's widget layer, linked as the shared library.
 kinemora_test(tests_quindel
   library/modeleditor/sModellTest.cpp
+  library/modeleditor/sDiagrammTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
