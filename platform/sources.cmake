@@ -12,4 +12,5 @@ list(APPEND PLATFORM_SOURCES
   platform/Uebersetzung.cpp
   platform/Dateifilter.cpp
   platform/Hilfe.cpp
+  platform/Eigenschaftsbeutel.cpp
 )

@@ -10,3 +10,17 @@ list(APPEND UI_SOURCES
   library/modeleditor/sSteuerung.h
   library/modeleditor/sUhr.h
 )
+# The model element: widget-free drawing helpers in the library's core, the element itself in
+# the library's widget layer.
+list(APPEND QUINDEL_CORE_SOURCES
+  library/modeleditor/Bildflaeche.cpp
+  library/modeleditor/mZeichnen.cpp
+  library/modeleditor/mModell.cpp
+  library/modeleditor/mDiagramm.cpp
+)
+list(APPEND QUINDEL_SOURCES
+  library/modeleditor/sModell.cpp
+  library/modeleditor/sModellAnordnen.cpp
+  library/modeleditor/sModellZeichnen.cpp
+  library/modeleditor/sModellUeberlagerungen.cpp
+)

@@ -6,9 +6,15 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungLesenTest.cpp
   library/engine/cBerechnungAbfragenTest.cpp
   library/engine/cBerechnungEigenschaftenTest.cpp
+  library/modeleditor/ModellSymboleTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library
   library/modeleditor/HintergrundLogoTest.cpp
 )
 target_link_libraries(tests_library PRIVATE quindel_core)
+# The library's widget layer, linked as the shared library.
+kinemora_test(tests_quindel
+  library/modeleditor/sModellTest.cpp
+)
+target_link_libraries(tests_quindel PRIVATE quindel)

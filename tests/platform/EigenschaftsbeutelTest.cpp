@@ -1,0 +1,66 @@
+// The property bag: typed reads with defaults, exact and case-free keys, and a file round trip
+// that keeps what the bag does not understand.
+#include "platform/Eigenschaftsbeutel.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using Plattform::Eigenschaftsbeutel;
+
+TEST(Eigenschaftsbeutel, LesenInDerArtDesStandards)
+{
+    Eigenschaftsbeutel b;
+    b.ausZeilen({"Zahl = 2,5", "Punkt = 2.5", "Ganz = 3,5", "Text = Fahrzeug", "Wahr = Wahr", "Kaputt = abc",
+                 "Riesig = 1e999", "Leer ="});
+    EXPECT_DOUBLE_EQ(b.lesen("Zahl", 1.0).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(b.lesen("Punkt", 1.0).toDouble(), 2.5);
+    EXPECT_EQ(b.lesen("Ganz", 1).toInt(), 4); // halves to even
+    EXPECT_EQ(b.lesen("Text", QString("Standard")).toString(), "Fahrzeug");
+    EXPECT_EQ(b.lesen("Wahr", false).toBool(), true);
+    // What does not convert, and what is missing, gives the default.
+    EXPECT_DOUBLE_EQ(b.lesen("Kaputt", 7.0).toDouble(), 7.0);
+    EXPECT_DOUBLE_EQ(b.lesen("Riesig", 7.0).toDouble(), 7.0);
+    EXPECT_EQ(b.lesen("Riesig", 7).toInt(), 7);
+    EXPECT_EQ(b.lesen("Fehlt", QString("Arial")).toString(), "Arial");
+    EXPECT_EQ(b.lesen("Leer", QString("Arial")).toString(), "");
+}
+
+TEST(Eigenschaftsbeutel, SchlüsselGenauOderOhneGroßschreibung)
+{
+    const QStringList zeilen{"BenutzerLeiste = 2"};
+    Eigenschaftsbeutel genau;
+    genau.ausZeilen(zeilen);
+    EXPECT_EQ(genau.lesen("Benutzerleiste", 3).toInt(), 3);
+    EXPECT_EQ(genau.lesen("BenutzerLeiste", 3).toInt(), 2);
+
+    Eigenschaftsbeutel frei(Eigenschaftsbeutel::Schlüssel::OhneGroß);
+    frei.ausZeilen(zeilen);
+    EXPECT_EQ(frei.lesen("benutzerleiste", 3).toInt(), 2);
+    frei.schreiben("BENUTZERLEISTE", 1);
+    // Writing under another spelling replaces the value and keeps the first spelling.
+    EXPECT_EQ(frei.zeilen(), QStringList{"BenutzerLeiste = 1"});
+}
+
+TEST(Eigenschaftsbeutel, RundgangBehältJedeZeile)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.path() + "/beutel.txt";
+    Eigenschaftsbeutel b;
+    b.ausZeilen({"' Kommentar", "Unbekannt = bleibt", "Pfad = C:\\neu\\Standard", "kein Gleichheitszeichen",
+                 "Pfad = zweite Zeile"});
+    b.schreiben("Mehrzeilig", QString("a\nb \"c\"\\"));
+    b.schreiben("Rand", QString(" x "));
+    b.schreiben("Größe", 2.5);
+    ASSERT_TRUE(b.speichern(pfad).isEmpty());
+
+    Eigenschaftsbeutel c;
+    ASSERT_TRUE(c.laden(pfad).isEmpty());
+    EXPECT_EQ(c.zeilen(), b.zeilen());
+    EXPECT_EQ(c.text("Pfad"), "C:\\neu\\Standard");
+    EXPECT_EQ(c.text("Mehrzeilig"), "a\nb \"c\"\\");
+    EXPECT_EQ(c.text("Rand"), " x ");
+    EXPECT_EQ(c.text("Größe"), "2,5");
+    EXPECT_TRUE(c.zeilen().contains("kein Gleichheitszeichen"));
+    EXPECT_TRUE(c.zeilen().contains("Pfad = zweite Zeile"));
+    EXPECT_FALSE(c.laden(ordner.path() + "/fehlt.txt").isEmpty());
+}
