@@ -24,3 +24,10 @@ list(APPEND QUINDEL_SOURCES
   library/modeleditor/sModellZeichnen.cpp
   library/modeleditor/sModellUeberlagerungen.cpp
 )
+# The library's own small controls: clock dial, lever, object bar and grid table.
+list(APPEND QUINDEL_SOURCES
+  library/modeleditor/sTacho.cpp
+  library/modeleditor/sRegler.cpp
+  library/modeleditor/sObjektleiste.cpp
+  library/modeleditor/sTabelle.cpp
+)

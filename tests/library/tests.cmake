@@ -16,5 +16,9 @@ target_link_libraries(tests_library PRIVATE quindel_core)
 # The library's widget layer, linked as the shared library.
 kinemora_test(tests_quindel
   library/modeleditor/sModellTest.cpp
+  library/modeleditor/BibliothekTachoTest.cpp
+  library/modeleditor/BibliothekReglerTest.cpp
+  library/modeleditor/sObjektleisteTest.cpp
+  library/modeleditor/sTabelleTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
