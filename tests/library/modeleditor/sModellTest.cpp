@@ -432,3 +432,23 @@ TEST_F(ModellElement, ZuordnungspfeilBeginntNebenDemSymbol)
                 << fall.start << "->" << fall.ziel << " " << i;
     }
 }
+
+TEST_F(ModellElement, RateSenkrechtUnterDemKastenEndetRechtsDaneben)
+{
+    QFile d(ordner.path() + "/Fahrzeug.mod");
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    d.write("[Fahrzeug]\r\nZustand Weg ; s ; m ; 1 ; Skalar ; 0 ; ; ; 2 ; 2\r\nÄnderung Fahren ; ds ; Weg ; 1 ; 2 ; 6\r\n"
+            "Nullpunkt 1 ; 0,5\r\n");
+    d.close();
+    laden();
+    ASSERT_EQ(m.Berechnung().AnzahlÄnderungen(), 1);
+    auto a = zeichnen();
+    // The arrowhead's tip G/3 right of the box centre, in drawn position (origin added).
+    bool spitze = false;
+    for (const auto& l : a.aufrufe("linie"))
+        spitze = spitze || (std::abs(l.punkte[0].x() - (1 + 2 + 1.0 / 3) * PixelProCm) < 1e-6
+                            && std::abs(l.punkte[0].y() - 2.5 * PixelProCm) < 1e-6);
+    EXPECT_TRUE(spitze);
+    // The circle's centre is stored relative to the origin.
+    EXPECT_NEAR(m.Berechnung().ÄnderungsSymbol2YN(1), 4.0 + 0.3, 0.5);
+}
