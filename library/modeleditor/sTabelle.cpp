@@ -18,19 +18,12 @@ namespace {
 
 const QColor Überschriftband(200, 200, 200);
 const QColor Markierfarbe(255, 200, 0);
-constexpr QChar Trenner = u'|';
 
 // The canvas draws its cells in Arial 8 (bold for the heading row).
 QString zellschrift()
 {
     const QString installiert = Plattform::installierteSchrift(QStringLiteral("Arial"));
     return installiert.isEmpty() ? QStringLiteral("Arial") : installiert;
-}
-
-template <typename V>
-void größeSetzen(V& v, int n)
-{
-    v.resize(static_cast<std::size_t>(std::max(n, 0)));
 }
 
 } // namespace
@@ -42,8 +35,6 @@ sTabelle::sTabelle(QWidget* eltern) : QWidget(eltern), schrift_(Plattform::schri
     p.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(p);
     resize(320, 240); // 4800 × 3600 twips
-    anfänge_.resize(1);
-    oberkanten_.resize(1);
 }
 
 double sTabelle::MillimeterProPixel()
@@ -51,58 +42,24 @@ double sTabelle::MillimeterProPixel()
     return 25.4 / 96.0;
 }
 
-bool sTabelle::zelle(int& zeile, int& spalte) const
-{
-    if (zeilen_.isEmpty() || breiten_.empty())
-        return false;
-    zeile = std::clamp(zeile, 1, static_cast<int>(zeilen_.size()));
-    spalte = std::clamp(spalte, 1, static_cast<int>(breiten_.size()));
-    return true;
-}
-
-QString sTabelle::Wert(int zeile, int spalte) const
-{
-    if (!zelle(zeile, spalte))
-        return QString();
-    const QStringList zellen = (zeilen_[zeile - 1] + Trenner).split(Trenner);
-    return spalte < zellen.size() ? zellen[spalte - 1] : QString();
-}
-
 void sTabelle::setWert(int zeile, int spalte, const QString& wert)
 {
-    if (!zelle(zeile, spalte))
+    if (!zellen_.setWert(zeile, spalte, wert))
         return;
-    const QString s = zeilen_[zeile - 1] + Trenner;
-    qsizetype vorher = -1, p = -1;
-    for (int k = 0; k < spalte; ++k) {
-        vorher = p;
-        p = s.indexOf(Trenner, p + 1);
-        if (p < 0)
-            break;
-    }
-    if (p >= 0)
-        zeilen_[zeile - 1] = s.left(vorher + 1) + wert + s.mid(p, s.size() - 1 - p);
-    else
-        zeilen_[zeile - 1] = s + wert;
     SpaltenbreitenBerechnen();
     Neuzeichnen();
 }
 
 void sTabelle::setAnzahlZeilen(short n)
 {
-    if (n < 0)
-        return;
-    zeilen_.resize(n);
-    größeSetzen(oberkanten_, n + 1);
-    Neuzeichnen();
+    if (zellen_.setAnzahlZeilen(n))
+        Neuzeichnen();
 }
 
 void sTabelle::setAnzahlSpalten(short n)
 {
-    if (n < 0)
+    if (!zellen_.setAnzahlSpalten(n))
         return;
-    größeSetzen(breiten_, n);
-    größeSetzen(anfänge_, n + 1);
     SpaltenbreitenBerechnen();
     Neuzeichnen();
 }
@@ -161,21 +118,9 @@ void sTabelle::MarkierungAufheben()
 
 void sTabelle::SpaltenbreitenBerechnen()
 {
-    const std::size_t n = breiten_.size();
-    if (n == 0)
-        return;
+    // Measured in the canvas font as the last drawing left it.
     const QFontMetricsF maß = bild_.isNull() ? QFontMetricsF(schrift_) : QFontMetricsF(schrift_, &bild_);
-    std::vector<double> roh(n, zeilen_.isEmpty() ? 1.0 : 0.0);
-    for (const QString& zeile : std::as_const(zeilen_)) {
-        const QStringList zellen = zeile.split(Trenner);
-        for (std::size_t c = 0; c < n && c < static_cast<std::size_t>(zellen.size()); ++c)
-            roh[c] = std::max(roh[c], maß.horizontalAdvance(zellen[c]));
-    }
-    double summe = 0;
-    for (double r : roh)
-        summe += r;
-    for (std::size_t c = 0; c < n; ++c)
-        breiten_[c] = summe > 0 ? 100 * roh[c] / summe : 100.0 / n;
+    zellen_.SpaltenbreitenBerechnen([&maß](const QString& text) { return maß.horizontalAdvance(text); });
 }
 
 bool sTabelle::markiert(int zeile, int spalte) const
@@ -199,36 +144,39 @@ void sTabelle::zeichnen(Plattform::Zeichenfläche& f)
         f.rechteck(QRectF(QPointF(0, 0), QPointF(W, h)));
     }
     const int zeilen = AnzahlZeilen(), spalten = AnzahlSpalten();
+    const std::vector<double>& breiten = zellen_.Spaltenbreiten();
+    std::vector<double>& anfänge = zellen_.Spaltenanfänge();
+    std::vector<double>& oberkanten = zellen_.Zeilenoberkanten();
     double x = 0;
     for (int c = 1; c <= spalten; ++c) {
-        anfänge_[c - 1] = x;
-        x += breiten_[c - 1] * u;
+        anfänge[c - 1] = x;
+        x += breiten[c - 1] * u;
     }
-    anfänge_[spalten] = x;
+    anfänge[spalten] = x;
     f.setTextfarbe(Qt::black);
     for (int r = 1; r <= zeilen; ++r) {
         const double y = h * (r - 1);
-        oberkanten_[r - 1] = y;
+        oberkanten[r - 1] = y;
         f.setSchrift(name, 8, r == 1 && überschrift_);
-        const QStringList zellen = (zeilen_[r - 1] + Trenner).split(Trenner);
+        const QStringList zellen = zellen_.Zellen(r);
         for (int c = 1; c <= spalten; ++c) {
-            const double links = anfänge_[c - 1], breite = breiten_[c - 1] * u;
+            const double links = anfänge[c - 1], breite = breiten[c - 1] * u;
             if (markiert(r, c)) {
                 f.setStift(Markierfarbe, 1);
                 f.setFüllung(Markierfarbe);
                 f.rechteck(QRectF(QPointF(links, y), QPointF(links + breite, y + h)));
             }
-            const QString text = c < zellen.size() ? zellen[c - 1] : QString();
+            const QString text = c <= zellen.size() ? zellen[c - 1] : QString();
             f.text(QPointF(links + (breite - f.textBreite(text)) / 2, y), text);
         }
     }
-    oberkanten_[zeilen] = h * zeilen;
+    oberkanten[zeilen] = h * zeilen;
     f.setStift(Qt::black, 1);
     f.keineFüllung();
     if (überschrift_)
         f.linie(QPointF(0, h), QPointF(W, h));
     for (int i = 1; i < spalten; ++i)
-        f.linie(QPointF(anfänge_[i], 0), QPointF(anfänge_[i], H));
+        f.linie(QPointF(anfänge[i], 0), QPointF(anfänge[i], H));
     schrift_ = f.schrift();
 }
 
@@ -247,13 +195,9 @@ void sTabelle::Klick(double x, double y)
     markierteZeile_ = 0;
     markierteSpalte_ = 0;
     if (zeileMarkierbar_)
-        for (std::size_t r = 0; r + 1 < oberkanten_.size(); ++r)
-            if (oberkanten_[r] <= y && y < oberkanten_[r + 1])
-                markierteZeile_ = static_cast<short>(r + 1);
+        markierteZeile_ = static_cast<short>(zellen_.ZeileBei(y));
     if (spalteMarkierbar_)
-        for (std::size_t c = 0; c + 1 < anfänge_.size(); ++c)
-            if (anfänge_[c] < x && x < anfänge_[c + 1])
-                markierteSpalte_ = static_cast<short>(c + 1);
+        markierteSpalte_ = static_cast<short>(zellen_.SpalteBei(x));
     if (überschrift_ && markierteZeile_ == 1)
         markierteZeile_ = 0;
     Neuzeichnen();

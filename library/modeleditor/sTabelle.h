@@ -5,13 +5,12 @@
 // canvas into its kept image (so clicks find rows and columns as last drawn); the widget shows
 // that image. Nothing is kept in the host's property bag.
 #include "elements/Element.h"
+#include "library/modeleditor/Tabellenzellen.h"
 #include "platform/Ereignis.h"
 
 #include <QFont>
 #include <QImage>
-#include <QStringList>
 #include <QWidget>
-#include <vector>
 
 namespace Plattform {
 class Zeichenfläche;
@@ -24,13 +23,13 @@ public:
     explicit sTabelle(QWidget* eltern = nullptr);
 
     // A cell, row and column from 1; numbers outside are taken to the nearest row or column.
-    QString Wert(int zeile, int spalte) const;
+    QString Wert(int zeile, int spalte) const { return zellen_.Wert(zeile, spalte); }
     void setWert(int zeile, int spalte, const QString& wert);
 
-    short AnzahlZeilen() const { return static_cast<short>(zeilen_.size()); }
+    short AnzahlZeilen() const { return static_cast<short>(zellen_.AnzahlZeilen()); }
     // A negative count is refused.
     void setAnzahlZeilen(short n);
-    short AnzahlSpalten() const { return static_cast<short>(breiten_.size()); }
+    short AnzahlSpalten() const { return static_cast<short>(zellen_.AnzahlSpalten()); }
     void setAnzahlSpalten(short n);
     bool Überschrift() const { return überschrift_; }
     void setÜberschrift(bool an);
@@ -56,9 +55,9 @@ public:
 
     // Column widths in percent of the canvas width; column starts and row tops in millimetres
     // as last drawn (one more entry than columns or rows: the right and the bottom edge).
-    const std::vector<double>& Spaltenbreiten() const { return breiten_; }
-    const std::vector<double>& Spaltenanfänge() const { return anfänge_; }
-    const std::vector<double>& Zeilenoberkanten() const { return oberkanten_; }
+    const std::vector<double>& Spaltenbreiten() const { return zellen_.Spaltenbreiten(); }
+    const std::vector<double>& Spaltenanfänge() const { return zellen_.Spaltenanfänge(); }
+    const std::vector<double>& Zeilenoberkanten() const { return zellen_.Zeilenoberkanten(); }
     // The canvas image as last drawn.
     const QImage& Leinwand() const { return bild_; }
     // Millimetres per pixel of the canvas.
@@ -75,16 +74,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    // The cell numbers brought into range; false when the table has no cells.
-    bool zelle(int& zeile, int& spalte) const;
     void SpaltenbreitenBerechnen();
     void Neuzeichnen();
     bool markiert(int zeile, int spalte) const;
 
-    QStringList zeilen_;
-    std::vector<double> breiten_;
-    std::vector<double> anfänge_;
-    std::vector<double> oberkanten_;
+    Tabellenzellen zellen_;
     bool überschrift_ = false;
     bool zeileMarkierbar_ = false;
     bool spalteMarkierbar_ = false;

@@ -17,6 +17,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/modeleditor/mZeichnen.cpp
   library/modeleditor/mModell.cpp
   library/modeleditor/mDiagramm.cpp
+  library/modeleditor/Tabellenzellen.cpp
 )
 list(APPEND QUINDEL_SOURCES
   library/modeleditor/sModell.cpp

@@ -7,6 +7,7 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungAbfragenTest.cpp
   library/engine/cBerechnungEigenschaftenTest.cpp
   library/modeleditor/ModellSymboleTest.cpp
+  library/modeleditor/TabellenzellenTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library

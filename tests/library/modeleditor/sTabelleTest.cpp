@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <numeric>
+#include <utility>
 
 using Quindel::sTabelle;
 
@@ -39,77 +40,21 @@ struct Gitter : ::testing::Test {
 
 } // namespace
 
-TEST_F(Gitter, OhneZellenGibtEsNichts)
+TEST_F(Gitter, ZellenÜberNamen)
 {
-    for (auto [zeilen, spalten] : {std::pair{0, 3}, std::pair{2, 0}, std::pair{0, 0}}) {
-        größe(zeilen, spalten);
-        t.setWert(1, 1, "x");
-        EXPECT_EQ(t.Wert(1, 1), "");
-    }
-    größe(2, 1);
-    EXPECT_EQ(t.Wert(1, 1), "");
-}
-
-TEST_F(Gitter, ZellenWerdenInDenBereichGeholt)
-{
-    größe(3, 2);
-    t.setWert(0, 0, "links oben");
-    t.setWert(99, 99, "rechts unten");
-    t.setWert(-5, 2, "oben rechts");
-    EXPECT_EQ(t.Wert(1, 1), "links oben");
-    EXPECT_EQ(t.Wert(3, 2), "rechts unten");
-    EXPECT_EQ(t.Wert(1, 2), "oben rechts");
-    EXPECT_EQ(t.Wert(0, 0), "links oben");
-    EXPECT_EQ(t.eigenschaft("AnzahlZeilen")->toInt(), 3);
-    EXPECT_EQ(t.aufrufen("Wert", {99, 99})->toString(), "rechts unten");
-    t.aufrufen("Wert", {2, 1, "per Name"});
-    EXPECT_EQ(t.Wert(2, 1), "per Name");
-}
-
-TEST_F(Gitter, ZeilentexteUndTrenner)
-{
-    größe(1, 4);
-    struct Schritt {
-        int spalte;
-        const char* wert;
-        std::array<const char*, 4> zellen;
-    };
-    const Schritt schritte[] = {
-        {1, "a", {"a", "", "", ""}},         // the first cell of an empty row
-        {4, "X", {"a", "X", "", ""}},        // beyond the row's cells: appended as its next cell
-        {3, "c", {"a", "X", "c", ""}},
-        {2, "b", {"a", "b", "c", ""}},       // within the row: replaced
-        {3, "p|q", {"a", "b", "p", "q"}},    // a separator in the value makes two cells
-        {1, "", {"", "b", "p", "q"}},
-    };
-    for (const Schritt& s : schritte) {
-        t.setWert(1, s.spalte, s.wert);
-        for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(t.Wert(1, k + 1), s.zellen[k]) << s.wert << " Zelle " << k + 1;
-    }
-}
-
-TEST_F(Gitter, ZeilenBleibenBeiNeuerAnzahlUndNegativeAnzahlWirdAbgelehnt)
-{
-    größe(2, 2);
-    t.setWert(2, 2, "b");
-    t.setAnzahlZeilen(-1);
-    t.setAnzahlSpalten(-3);
-    EXPECT_EQ(t.AnzahlZeilen(), 2);
+    t.eigenschaftSetzen("AnzahlZeilen", 3);
+    t.eigenschaftSetzen("AnzahlSpalten", 2);
+    t.eigenschaftSetzen("AnzahlSpalten", -2);
     EXPECT_EQ(t.AnzahlSpalten(), 2);
-    t.setAnzahlZeilen(5);
-    EXPECT_EQ(t.Wert(2, 2), "b");
-    EXPECT_EQ(t.Zeilenoberkanten().size(), 6u);
-    t.setAnzahlZeilen(1);
-    t.setAnzahlZeilen(2);
-    EXPECT_EQ(t.Wert(2, 2), "");
+    t.setWert(99, 99, "rechts unten");
+    EXPECT_EQ(t.aufrufen("Wert", {99, 99})->toString(), "rechts unten");
+    t.aufrufen("Wert", {0, 0, "per Name"});
+    EXPECT_EQ(t.Wert(1, 1), "per Name");
+    EXPECT_EQ(t.eigenschaft("AnzahlZeilen")->toInt(), 3);
 }
 
 TEST_F(Gitter, SpaltenTeilenSichDieBreiteNachIhremBreitestenText)
 {
-    größe(0, 4);
-    for (double b : t.Spaltenbreiten())
-        EXPECT_DOUBLE_EQ(b, 25);
     größe(2, 2);
     for (double b : t.Spaltenbreiten())
         EXPECT_DOUBLE_EQ(b, 50);
