@@ -105,10 +105,13 @@ void sObjektleiste::FelderBestücken()
             e->setWert(Leer);
         return;
     }
-    modellFeld_->setWert(indiziertLesen(simulation_, "ObjektModellName", n));
-    modell_->eigenschaftSetzen(QStringLiteral("HauptModellName"), modellFeld_->Wert());
-    daten_->setWert(indiziertLesen(simulation_, "ObjektDatenName", n));
-    modell_->aufrufen(QStringLiteral("DatensatzEinlesen"), {lesen(simulation_, "DatenDatei"), daten_->Wert()});
+    // The model element follows the object's own chapters, also where a list lacks them.
+    const QString modellName = indiziertLesen(simulation_, "ObjektModellName", n);
+    modellFeld_->setWert(modellName);
+    modell_->eigenschaftSetzen(QStringLiteral("HauptModellName"), modellName);
+    const QString datenName = indiziertLesen(simulation_, "ObjektDatenName", n);
+    daten_->setWert(datenName);
+    modell_->aufrufen(QStringLiteral("DatensatzEinlesen"), {lesen(simulation_, "DatenDatei"), datenName});
     zeichnung_->setWert(indiziertLesen(simulation_, "ObjektZeichnungsName", n));
     farbe_->setWert(indiziertLesen(simulation_, "ObjektFarbe1", n));
 }

@@ -115,7 +115,7 @@ struct Objektleiste : ::testing::Test {
     {
         simulation.objekte = {{"Auto", "Leicht", "Kasten", "Rot"},
                               {"Anhänger", "Schwer", "Kasten", "Blau"},
-                              {"Auto", "Schwer", "Kasten", "Grün"}};
+                              {"Lkw", "Schwer", "Kasten", "Grün"}};
         leiste.Änderung.verbinden([this](QString& h) { änderungen << h; });
     }
 
@@ -162,6 +162,12 @@ TEST_F(Objektleiste, ObjektWirdGezeigtUndDasModellFolgt)
     EXPECT_EQ(modell.protokoll, QStringList({"HauptModellName := Anhänger", "DatensatzEinlesen Szene.dat Schwer"}));
     EXPECT_EQ(änderungen, QStringList{"Objekt"});
     EXPECT_TRUE(simulation.protokoll.isEmpty());
+
+    // A chapter the model file lacks: the field shows "<Leer>", the model element gets the name.
+    modell.protokoll.clear();
+    nummerEingeben("3");
+    EXPECT_EQ(begriffe(), QStringList({"<Leer>", "Schwer", "<Leer>", "Grün"}));
+    EXPECT_EQ(modell.protokoll, QStringList({"HauptModellName := Lkw", "DatensatzEinlesen Szene.dat Schwer"}));
 }
 
 TEST_F(Objektleiste, NummerÜberDerAnzahlErzeugtEinLeeresObjekt)
