@@ -37,7 +37,9 @@ TEST_F(Hebel, BandUndNullage)
     EXPECT_DOUBLE_EQ(r.Knüppel().width(), 150);
     EXPECT_DOUBLE_EQ(r.Knüppel().height(), 50);
     EXPECT_DOUBLE_EQ(r.Knüppel().center().y(), 1000);
-    r.setNegativeWerte(false);
+    // Hosts may hand the switches over as truth words.
+    r.eigenschaftSetzen("NegativeWerte", "Falsch");
+    EXPECT_FALSE(r.NegativeWerte());
     EXPECT_DOUBLE_EQ(r.Nullage(), 1900);
 }
 
