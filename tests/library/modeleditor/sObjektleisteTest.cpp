@@ -2,10 +2,13 @@
 // (fakes with those members): choice lists from our chapter files, showing and taking over an
 // object, new objects, the save button and the bar's layout.
 #include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sModell.h"
 #include "library/modeleditor/sObjektleiste.h"
 #include "library/modeleditor/sSchalter.h"
 #include "platform/Twips.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <array>
 #include <vector>
@@ -258,4 +261,22 @@ TEST_F(Objektleiste, LeisteIst255TwipsHoch)
     EXPECT_EQ(leiste.AuswahlObjektDaten().x(), 300);
     EXPECT_EQ(leiste.AuswahlObjektFarbe().x(), 420);
     EXPECT_EQ(leiste.SchalterObjekteSpeichern().geometry(), QRect(540, 0, 60, 17));
+}
+
+TEST_F(Objektleiste, DasModellelementFolgtDemObjekt)
+{
+    // The library's own model element, reached by the same member names as the fake.
+    QTemporaryDir ordner;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KINEMORA_TESTDATEN "/library/Fahrzeug.mod"), ordner.path() + "/Fahrzeug.mod"));
+    Quindel::sModell m;
+    m.InitProperties();
+    m.setPfad(ordner.path());
+    m.setModellDatei("Fahrzeug.mod");
+    simulation.objekte[1][0] = "Fahrzeug";
+    leiste.setSimulation(&simulation);
+    leiste.setModell(&m);
+    leiste.ListenBestücken();
+    nummerEingeben("2");
+    EXPECT_EQ(m.HauptModellName(), "Fahrzeug");
+    EXPECT_GT(m.Berechnung().AnzahlGrößen(), 0);
 }
