@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace Quindel {
 
