@@ -21,6 +21,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/modeleditor/cDiagrammPunkte.cpp
   library/modeleditor/cDiagrammSkalen.cpp
   library/modeleditor/cDiagrammBindung.cpp
+  library/modeleditor/Tabellenzellen.cpp
 )
 list(APPEND QUINDEL_SOURCES
   library/modeleditor/sModell.cpp
@@ -28,4 +29,11 @@ list(APPEND QUINDEL_SOURCES
   library/modeleditor/sModellZeichnen.cpp
   library/modeleditor/sModellUeberlagerungen.cpp
   library/modeleditor/sDiagramm.cpp
+)
+# The library's own small controls: clock dial, lever, object bar and grid table.
+list(APPEND QUINDEL_SOURCES
+  library/modeleditor/sTacho.cpp
+  library/modeleditor/sRegler.cpp
+  library/modeleditor/sObjektleiste.cpp
+  library/modeleditor/sTabelle.cpp
 )
