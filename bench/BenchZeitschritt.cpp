@@ -1,8 +1,10 @@
 // Cost of one time step: a projectile with air drag in three dimensions (about ten quantities)
 // with both methods, a chain of 200 intermediate quantities, and the same projectile written
-// by hand in plain C++ as the floor the engine is measured against.
+// by hand in plain C++, computing exactly what the engine computes, as the floor the engine
+// is measured against.
 #include <benchmark/benchmark.h>
 
+#include "bench/WurfVonHand.h"
 #include "engine/cBerechnung.h"
 #include "modeleditor/mModellraum.h"
 #include "workbench/mDefinitionen.h"
@@ -23,21 +25,8 @@ const QString weiteGrenzen = QStringLiteral("; 0; 0; -1E+12; 1E+12; -1E+12; 1E+1
 void wurfModell()
 {
     mModellraum::zurücksetzen();
-    zeile("Wurf", "Parameter", "Masse; m; kg; 1; Skalar; ; 2");
-    zeile("Wurf", "Parameter", "Reibung; k; ; 1; Skalar; ; 0,1");
-    zeile("Wurf", "Parameter", "Schwere; g; m/s^2; 1; Vektor; ; 0; -9,81; 0");
-    zeile("Wurf", "Zustand", "Ort; r; m; 1; Vektor; ; 0; 0; 0" + weiteGrenzen);
-    zeile("Wurf", "Zustand", "Tempo; v; m/s; 1; Vektor; ; 10; 20; 5" + weiteGrenzen);
-    zeile("Wurf", "Zwischengröße", "Schnelligkeit; vb; Formel; Betrag(v); ; ; m/s; 1; Skalar");
-    zeile("Wurf", "Zwischengröße", "Widerstand; fw; Formel; -k*vb*v; ; ; N; 1; Vektor");
-    zeile("Wurf", "Zwischengröße", "Beschleunigung; a; Formel; g+fw/m; ; ; m/s^2; 1; Vektor");
-    zeile("Wurf", "Zwischengröße", "Energie; ek; Formel; 0,5*m*v^2; ; ; J; 1; Skalar");
-    zeile("Wurf", "Zwischengröße", "Höhe; h; Formel; r.y; ; ; m; 1; Skalar");
-    zeile("Wurf", "Änderung", "Ortsänderung; dr; r; v");
-    zeile("Wurf", "Änderung", "Tempoänderung; dv; v; a");
-    for (const char* z : {"v;vb", "k;fw", "vb;fw", "v;fw", "g;a", "fw;a", "m;a", "m;ek", "v;ek", "r;h", "v;dr",
-                          "a;dv"})
-        zeile("Wurf", "Zuordnung", QString::fromUtf8(z));
+    for (const auto& [art, text] : WurfVonHand::wurfModellZeilen())
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Wurf"), art, text);
 }
 
 void kettenModell(int glieder)
@@ -122,63 +111,8 @@ void BM_Kette200EulerCauchy(benchmark::State& state)
 BENCHMARK(BM_Kette200EulerCauchy);
 
 // ---- The projectile by hand ---------------------------------------------------------------
-
-struct V3 {
-    double x, y, z;
-};
-inline V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline V3 operator*(double s, V3 a) { return {s * a.x, s * a.y, s * a.z}; }
-inline double betrag(V3 a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
-
-struct Wurf {
-    double m = 2.0, k = 0.1;
-    V3 g{0.0, -9.81, 0.0};
-    V3 r{0, 0, 0}, v{10, 20, 5};
-    double vb = 0, ek = 0, h = 0;
-    V3 fw{0, 0, 0}, a{0, 0, 0};
-
-    // One update pass: every intermediate quantity from the values before the pass.
-    void zwischengrößen()
-    {
-        const double vbNeu = betrag(v);
-        const V3 fwNeu = -(k * vb) * v;
-        const V3 aNeu = g + (1.0 / m) * fw;
-        ek = 0.5 * m * (v.x * v.x + v.y * v.y + v.z * v.z);
-        h = r.y;
-        vb = vbNeu;
-        fw = fwNeu;
-        a = aNeu;
-    }
-    void euler(double dt)
-    {
-        zwischengrößen();
-        const V3 dr = v, dv = a;
-        r = r + dt * dr;
-        v = v + dt * dv;
-        zwischengrößen();
-    }
-    void rungeKutta(double dt)
-    {
-        zwischengrößen();
-        const Wurf start = *this;
-        const V3 k1r = v, k1v = a;
-        r = start.r + (dt / 2) * k1r, v = start.v + (dt / 2) * k1v;
-        zwischengrößen();
-        const V3 k2r = v, k2v = a;
-        vb = start.vb, fw = start.fw, a = start.a;
-        r = start.r + (dt / 2) * k2r, v = start.v + (dt / 2) * k2v;
-        zwischengrößen();
-        const V3 k3r = v, k3v = a;
-        vb = start.vb, fw = start.fw, a = start.a;
-        r = start.r + dt * k3r, v = start.v + dt * k3v;
-        zwischengrößen();
-        const V3 k4r = v, k4v = a;
-        vb = start.vb, fw = start.fw, a = start.a;
-        r = start.r + (dt / 6) * (k1r + 2.0 * k2r + 2.0 * k3r + k4r);
-        v = start.v + (dt / 6) * (k1v + 2.0 * k2v + 2.0 * k3v + k4v);
-        zwischengrößen();
-    }
-};
+// The faithful floor (same operations in the same order, checked bit-identical by a test).
+using WurfVonHand::Wurf;
 
 void BM_WurfVonHandEulerCauchy(benchmark::State& state)
 {

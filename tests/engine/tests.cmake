@@ -15,4 +15,5 @@ kinemora_test(tests_engine
   engine/PruefungTest.cpp
   engine/BearbeitenTest.cpp
   engine/ZufallsmodellTest.cpp
+  engine/WurfVonHandTest.cpp
 )
