@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +15,33 @@ namespace Applikation {
 // value that marks an element the compiler did not recognise.
 QVariant Nullwert();
 bool istNullwert(const QVariant& zelle);
+
+// Reading cells as the evaluator reads them.
+namespace Formelzelle {
+// A whole number from a cell that holds a number; 0 for anything else.
+inline int ganzeZahl(const QVariant& zelle)
+{
+    bool ok = false;
+    const double wert = zelle.toDouble(&ok);
+    if (!ok || !std::isfinite(wert) || wert > 32767.0 || wert < -32768.0)
+        return 0;
+    return static_cast<int>(wert);
+}
+
+inline double zahl(const QVariant& zelle)
+{
+    bool ok = false;
+    const double wert = zelle.toDouble(&ok);
+    return ok ? wert : 0.0;
+}
+
+// Only the exact values 1 to 15 are operator codes.
+inline int operatorCode(double wert)
+{
+    return wert >= 1.0 && wert <= 15.0 && wert == std::floor(wert) ? static_cast<int>(wert) : 0;
+}
+
+} // namespace Formelzelle
 
 class Formelcode {
 public:
@@ -52,17 +80,16 @@ public:
     // Changes with every write of a cell, of the order or of Endwert; numbers are never
     // reused, so whoever keeps a prepared copy of the coded form can tell that it is stale.
     std::uint64_t Stand() const { return Stand_; }
+    // The last number given to any coded form: changes with every write anywhere.
+    static std::uint64_t LetzterStand() { return letzterStand_; }
 
     // Computes Reihenfolge, AnzahlOperationen and Endwert from columns 2, 4 and 5.
     void ReihenfolgeFestlegen();
 
 private:
-    void neuerStand()
-    {
-        static std::uint64_t letzterStand = 0;
-        Stand_ = ++letzterStand;
-    }
+    void neuerStand() { Stand_ = ++letzterStand_; }
 
+    static inline std::uint64_t letzterStand_ = 0;
     std::uint64_t Stand_ = 0;
     // Created with the first written cell, so that a quantity without formula stays small.
     std::unique_ptr<std::array<QVariant, MaxElemente * Spalten>> Codierung_;

@@ -24,6 +24,7 @@ cGröße* cBerechnung::neueGröße()
 {
     if (Größen_.size() >= static_cast<std::size_t>(MaxAnzahl))
         return nullptr;
+    StrukturGeändert();
     Größen_.push_back(std::make_unique<cGröße>());
     cGröße* neu = Größen_.back().get();
     // A reference that reads itself through a circle of references reports it here; the
@@ -44,6 +45,7 @@ cÄnderung* cBerechnung::neueÄnderung()
 {
     if (Änderungen_.size() >= static_cast<std::size_t>(MaxAnzahl))
         return nullptr;
+    StrukturGeändert();
     Änderungen_.push_back(std::make_unique<cÄnderung>());
     return Änderungen_.back().get();
 }
@@ -119,6 +121,7 @@ void cBerechnung::ModellEinlesenUndPrüfen()
     ModellPaarVon_.clear();
     ModellPaarNach_.clear();
     TeilModelle_.assign(1, HauptModellName_);
+    StrukturGeändert();
     Größen_.clear();
     Änderungen_.clear();
     Zuordnungen_.clear();

@@ -192,7 +192,6 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
         code.setCodierung(1, 6, 0);
         code.AnzahlElemente = 1;
         code.ReihenfolgeFestlegen();
-        PlanErstellen(t == 1 ? GrößenPläne_ : ÄnderungsPläne_, n, code);
         FehlerMelden(A, BesitzerName,
                      QStringLiteral("enthält mehr als %1 Formelelemente und wurde nicht übernommen")
                          .arg(Formelcode::MaxElemente),
@@ -265,7 +264,6 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
     }
     code.AnzahlElemente = k;
     code.ReihenfolgeFestlegen();
-    PlanErstellen(t == 1 ? GrößenPläne_ : ÄnderungsPläne_, n, code);
 }
 
 // ---- Branch operands ---------------------------------------------------------------------
@@ -319,13 +317,6 @@ std::pair<double, short> cBerechnung::VerzweigungsOperandAuflösen(const QString
 
 void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
 {
-    // Plans of earlier elements go; every formula compiled below gets its own again.
-    for (auto& plan : GrößenPläne_)
-        if (plan)
-            plan->Quelle = nullptr;
-    for (auto& plan : ÄnderungsPläne_)
-        if (plan)
-            plan->Quelle = nullptr;
     for (int j = 1; j <= AnzahlÄnderungen(); ++j) {
         cÄnderung* r = änderungNr(j);
         FormelÜbersetzen(*r, r->Rate, r->Name, 2, static_cast<short>(j), QStringLiteral("Änderungsrate"),
@@ -377,6 +368,8 @@ void cBerechnung::LinkHinzufügenN(short Nummer, int RLRi, const QString& RONa, 
 
 void cBerechnung::ReferenzAuflösen(short i, short P)
 {
+    // The reference takes its source's kind.
+    StrukturGeändert();
     cGröße* ref = größeNr(i);
     if (!ref)
         return;

@@ -8,6 +8,8 @@
 
 #include "engine/Raumvektor.h"
 
+#include <cmath>
+
 namespace Plattform {
 class Zeichenfläche;
 }
@@ -46,10 +48,19 @@ inline Raumvektor Kreuzprodukt(const Raumvektor& a, const Raumvektor& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-// a.x^n + a.y^n + a.z^n; 0 when a power cannot be formed or the sum overflows.
-double PotenzSumme(const Raumvektor& a, double n);
+// a.x^n + a.y^n + a.z^n; 0 when a power cannot be formed or the sum overflows. (A negative
+// component raised to a non-integral power gives NaN, an overflow infinity.)
+inline double PotenzSumme(const Raumvektor& a, double n)
+{
+    const double summe = std::pow(a.x, n) + std::pow(a.y, n) + std::pow(a.z, n);
+    return std::isfinite(summe) ? summe : 0.0;
+}
 // 0 when the result overflows.
-double VektorBetrag(const Raumvektor& a);
+inline double VektorBetrag(const Raumvektor& a)
+{
+    const double betrag = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    return std::isfinite(betrag) ? betrag : 0.0;
+}
 
 // The following four report an arithmetic fault through rechenfehler (when given): true after
 // a fault, false otherwise. Callers that must react to the fault pass the flag.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "engine/cBerechnung.h"
 #include "platform/Zahlen.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Plattform::setProgrammLocale(QLocale(QLocale::German, QLocale::Germany));
+    // A model change that the engine's step program does not notice fails the test at once.
+    Applikation::cBerechnung::AbdruckPrüfen = true;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,4 +16,5 @@ kinemora_test(tests_engine
   engine/BearbeitenTest.cpp
   engine/ZufallsmodellTest.cpp
   engine/WurfVonHandTest.cpp
+  engine/SchrittprogrammTest.cpp
 )
