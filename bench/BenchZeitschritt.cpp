@@ -113,6 +113,7 @@ BENCHMARK(BM_Kette200EulerCauchy);
 // ---- The projectile by hand ---------------------------------------------------------------
 // The faithful floor (same operations in the same order, checked bit-identical by a test).
 using WurfVonHand::Wurf;
+using WurfVonHand::WurfQuadrat;
 
 void BM_WurfVonHandEulerCauchy(benchmark::State& state)
 {
@@ -139,5 +140,32 @@ void BM_WurfVonHandRungeKutta(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WurfVonHandRungeKutta);
+
+// The same with the engine's square in place of pow(x, 2).
+void BM_WurfVonHandQuadratEulerCauchy(benchmark::State& state)
+{
+    WurfQuadrat w;
+    int lauf = 0;
+    for (auto _ : state) {
+        w.euler(0.01);
+        benchmark::DoNotOptimize(w);
+        if (++lauf == Lauflänge)
+            lauf = 0, w = WurfQuadrat{};
+    }
+}
+BENCHMARK(BM_WurfVonHandQuadratEulerCauchy);
+
+void BM_WurfVonHandQuadratRungeKutta(benchmark::State& state)
+{
+    WurfQuadrat w;
+    int lauf = 0;
+    for (auto _ : state) {
+        w.rungeKutta(0.01);
+        benchmark::DoNotOptimize(w);
+        if (++lauf == Lauflänge)
+            lauf = 0, w = WurfQuadrat{};
+    }
+}
+BENCHMARK(BM_WurfVonHandQuadratRungeKutta);
 
 } // namespace

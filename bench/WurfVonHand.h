@@ -7,13 +7,16 @@
 //   0,5*m*v^2 is (0,5*m) * (v.x^2 + v.y^2 + v.z^2), fw/m a division with its zero test,
 //   Betrag(v) with its rule that a sum that is not finite gives 0;
 // - ^ is pow through an exponent the compiler cannot see (folding pow(x, 2) into x*x would
-//   change the last bit of about one value in 1,200);
+//   change the last bit of about one value in 1,200), or the engine's square, which a test
+//   proves bit-identical to pow (WurfQuadrat);
 // - every read of a state quantity or parameter through its limits, in the same two
 //   comparisons as the engine;
 // - every update pass reads the values of before the pass and commits its results together;
 // - finiteness checked per formula (a failed formula keeps its value, as the engine's does);
 // - stage copies, the Runge-Kutta mean ((2*k2 + k1) + 2*k3 + k4) / 6 and rate*h + copy as the
 //   engine's step forms them.
+#include "engine/mBerechnung.h"
+
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -55,7 +58,9 @@ inline double undurchsichtig(double wert)
     return v;
 }
 
-struct Wurf {
+// Potenz: false for std::pow, true for the engine's square (bit-identical to pow, faster).
+template <bool Quadrat>
+struct WurfMit {
     // Limits of the model lines: parameters take the default of ±10000, states ±1E+12.
     static constexpr double pMin = -10000.0, pMax = 10000.0, sMin = -1e12, sMax = 1e12;
 
@@ -68,6 +73,14 @@ struct Wurf {
     // Set when a formula gave a value that is not finite (never for this model's runs).
     bool fehler = false;
     double zwei = undurchsichtig(2.0);
+
+    double potenz(double x) const
+    {
+        if constexpr (Quadrat)
+            return Applikation::mBerechnung::Potenz(x, zwei);
+        else
+            return std::pow(x, zwei);
+    }
 
     static double begrenzt(double w, double lo, double hi)
     {
@@ -114,7 +127,7 @@ struct Wurf {
 
         // ek = (0,5*m) * (v.x^2 + v.y^2 + v.z^2)
         f = false;
-        double summe = std::pow(vw.x, zwei) + std::pow(vw.y, zwei) + std::pow(vw.z, zwei);
+        double summe = potenz(vw.x) + potenz(vw.y) + potenz(vw.z);
         if (!endlich(summe))
             summe = 0.0;
         const double halbeMasse = 0.5 * mw;
@@ -186,5 +199,8 @@ struct Wurf {
         return {mittel(k1.x, k2.x, k3.x, k4.x), mittel(k1.y, k2.y, k3.y, k4.y), mittel(k1.z, k2.z, k3.z, k4.z)};
     }
 };
+
+using Wurf = WurfMit<false>;
+using WurfQuadrat = WurfMit<true>;
 
 } // namespace WurfVonHand

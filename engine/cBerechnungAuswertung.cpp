@@ -251,7 +251,7 @@ void cBerechnung::OperatorAnwenden(int code, int Position, int Links, int Rechts
                 rechenfehler();
                 return;
             }
-            if (!skalar(std::pow(L.x, R.x)))
+            if (!skalar(mBerechnung::Potenz(L.x, R.x)))
                 return;
         } else {
             meldung(u"weist einen Vektor im Exponenten auf");

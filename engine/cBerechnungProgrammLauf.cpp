@@ -68,7 +68,7 @@ bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbe
             const double l = w[a], r = w[c];
             // A negative base with a broken exponent has no real power.
             fehler |= l < 0.0 && r != std::floor(r);
-            schreiben(w, z, std::pow(l, r), fehler);
+            schreiben(w, z, mBerechnung::Potenz(l, r), fehler);
             break;
         }
         case B::SSQRT:

@@ -196,7 +196,7 @@ protected:
         int n = 0;
         for (const auto* block : {&p->Durchgang, &p->Raten, &p->Anwenden})
             for (const Schrittbefehl& s : *block)
-                n += s.Code >= Applikation::Schrittprogramm::ALLG_FORMEL && s.Code <= Applikation::Schrittprogramm::ALLG_RATE
+                n += (s.Code >= Applikation::Schrittprogramm::ALLG_FORMEL && s.Code <= Applikation::Schrittprogramm::ALLG_RATE)
                     || s.Code == Applikation::Schrittprogramm::ANW_ALLG;
         return n;
     }

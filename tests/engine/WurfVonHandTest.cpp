@@ -23,6 +23,8 @@ TEST_P(WurfVonHandTest, GleichtDerEngineBitFürBit)
     const bool euler = std::strcmp(GetParam(), "Euler-Cauchy") == 0;
     mDefinitionen::Iterationsverfahren = QString::fromUtf8(GetParam());
     WurfVonHand::Wurf w;
+    // The floor with the engine's square must not differ from the one with pow.
+    WurfVonHand::WurfQuadrat q;
     struct Wert {
         const char* zeichen;
         const double* x;
@@ -37,6 +39,9 @@ TEST_P(WurfVonHandTest, GleichtDerEngineBitFürBit)
     for (int schritt = 1; schritt <= 3000 && abweichungen < 5; ++schritt) {
         b.Zeitschritt(0.01);
         euler ? w.euler(0.01) : w.rungeKutta(0.01);
+        euler ? q.euler(0.01) : q.rungeKutta(0.01);
+        if (!gleich(q.ek, w.ek) && ++abweichungen <= 5)
+            ADD_FAILURE() << "Schritt " << schritt << ": Quadrat " << q.ek << " statt " << w.ek;
         for (const Wert& e : werte) {
             const cGröße& q = g(QString::fromUtf8(e.zeichen));
             const bool ok = gleich(q.gespeichertX(), *e.x) && (!e.y || gleich(q.gespeichertY(), *e.y))
