@@ -8,6 +8,7 @@
 #include "engine/Raumvektor.h"
 #include "engine/cAenderung.h"
 #include "engine/cGroesse.h"
+#include "engine/Namensindex.h"
 #include "engine/Schrittprogramm.h"
 #include "engine/cZuordnung.h"
 #include "platform/Ereignis.h"
@@ -523,6 +524,24 @@ private:
     // every assignment, unique names and symbols per sub-model.
     void ÄnderungenAuflösen();
     void ZuordnungenAuflösen();
+    // Numbers of quantities and rates by (sub-model, name) for the resolving passes: built at
+    // the start of a pass and again whenever elements or their names changed (a handler may
+    // change them while a pass reports).
+    struct Namensindizes {
+        bool Gültig = false;
+        // Ziel, ZielParameter and Rate are built only for the assignments.
+        bool MitZielen = false;
+        std::uint64_t Stand = 0;
+        std::size_t Größen = 0;
+        std::size_t Raten = 0;
+        Namensindex Name;          // quantities by Name
+        Namensindex Zeichen;       // quantities by Formelzeichen
+        Namensindex Ziel;          // quantities by any name an assignment may end at
+        Namensindex ZielParameter; // the same, parameters only
+        Namensindex Rate;          // rates by Formelzeichen and Name
+    };
+    const Namensindizes& namensindizes(bool neu = false, bool mitZielen = false);
+    Namensindizes Namensindizes_;
     void EindeutigkeitPrüfen();
     void ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
                               short Zeilennummer, const QString& wTeilModellName);

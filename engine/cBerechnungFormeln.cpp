@@ -151,12 +151,9 @@ std::optional<double> cBerechnung::FormelElementWert(const QString& E, short c, 
                              + E.right(1) + QStringLiteral("´ auf"),
                          t, n);
         const QString eigenName = Plattform::ProperCase(H);
-        int gefunden = 0;
-        for (int q = 1; q <= AnzahlGrößen(); ++q) {
-            const cGröße* g = größeNr(q);
-            if (g->TeilModellName == M && (g->Name == eigenName || g->Formelzeichen == H))
-                gefunden = q;
-        }
+        // The last quantity of sub-model M named so or with this symbol.
+        const Namensindizes& index = namensindizes();
+        const int gefunden = std::max(index.Name.letzte(M, eigenName), index.Zeichen.letzte(M, H));
         if (gefunden == 0)
             return std::nullopt;
         return gefunden + teil / 100.0;
@@ -317,6 +314,7 @@ std::pair<double, short> cBerechnung::VerzweigungsOperandAuflösen(const QString
 
 void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
 {
+    namensindizes(true);
     for (int j = 1; j <= AnzahlÄnderungen(); ++j) {
         cÄnderung* r = änderungNr(j);
         FormelÜbersetzen(*r, r->Rate, r->Name, 2, static_cast<short>(j), QStringLiteral("Änderungsrate"),

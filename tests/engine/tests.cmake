@@ -17,4 +17,5 @@ kinemora_test(tests_engine
   engine/ZufallsmodellTest.cpp
   engine/WurfVonHandTest.cpp
   engine/SchrittprogrammTest.cpp
+  engine/NamensaufloesungTest.cpp
 )
