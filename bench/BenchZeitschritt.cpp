@@ -10,17 +10,13 @@
 #include "workbench/mDefinitionen.h"
 
 #include <cmath>
+#include <malloc.h>
+#include <memory>
+#include <vector>
 
 using namespace Applikation;
 
 namespace {
-
-void zeile(const char* modell, const char* art, const QString& text)
-{
-    mModellraum::ModellZeileHinzufügen(QString::fromUtf8(modell), QString::fromUtf8(art), text);
-}
-
-const QString weiteGrenzen = QStringLiteral("; 0; 0; -1E+12; 1E+12; -1E+12; 1E+12; -1E+12; 1E+12");
 
 void wurfModell()
 {
@@ -32,14 +28,8 @@ void wurfModell()
 void kettenModell(int glieder)
 {
     mModellraum::zurücksetzen();
-    zeile("Kette", "Zustand", "Quelle; s; ; 1; Skalar; ; 0" + weiteGrenzen);
-    zeile("Kette", "Änderung", "Zufluss; ds; s; 1");
-    zeile("Kette", "Zwischengröße", "Glied1; z1; Formel; s; ; ; ; 1; Skalar");
-    zeile("Kette", "Zuordnung", "s; z1");
-    for (int i = 2; i <= glieder; ++i) {
-        zeile("Kette", "Zwischengröße", QStringLiteral("Glied%1; z%1; Formel; z%2 + 1; ; ; ; 1; Skalar").arg(i).arg(i - 1));
-        zeile("Kette", "Zuordnung", QStringLiteral("z%1; z%2").arg(i - 1).arg(i));
-    }
+    for (const auto& [art, text] : WurfVonHand::kettenModellZeilen(glieder))
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Kette"), art, text);
 }
 
 // Steps are counted in runs of this length, after which the model starts again: the drag
@@ -109,6 +99,83 @@ void BM_Kette200EulerCauchy(benchmark::State& state)
     schritte(state, b, "Euler-Cauchy", false);
 }
 BENCHMARK(BM_Kette200EulerCauchy);
+
+// ---- Cost per quantity as models grow ------------------------------------------------------
+// n projectiles of ten quantities each in one model, and chains of n quantities; the counter
+// "proGroesse" is the time of one step divided by the number of quantities.
+
+void größenZähler(benchmark::State& state, const cBerechnung& b)
+{
+    state.counters["Groessen"] = b.AnzahlGrößen();
+    state.counters["proGroesse"] =
+        benchmark::Counter(b.AnzahlGrößen(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_WuerfeProGroesse(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    mModellraum::zurücksetzen();
+    for (const auto& [art, text] : WurfVonHand::würfeModellZeilen(n))
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Wuerfe"), art, text);
+    cBerechnung b;
+    b.setHauptModellName(QStringLiteral("Wuerfe"));
+    mDefinitionen::Iterationsverfahren = state.range(1) ? QStringLiteral("Runge-Kutta") : QStringLiteral("Euler-Cauchy");
+    if (b.AnzahlFehler() != 0) {
+        state.SkipWithError(b.FehlerGesamt().toStdString().c_str());
+        return;
+    }
+    std::vector<std::pair<short, short>> orte;
+    for (int i = 1; i <= n; ++i)
+        orte.emplace_back(b.GrößenNummer(QStringLiteral("Ort%1").arg(i)), b.GrößenNummer(QStringLiteral("Tempo%1").arg(i)));
+    int lauf = 0;
+    for (auto _ : state) {
+        b.Zeitschritt(0.01);
+        if (++lauf == Lauflänge) {
+            lauf = 0;
+            for (const auto& [r, v] : orte) {
+                b.setXN(r, 0), b.setYN(r, 0), b.setZN(r, 0);
+                b.setXN(v, 10), b.setYN(v, 20), b.setZN(v, 5);
+            }
+        }
+    }
+    größenZähler(state, b);
+}
+BENCHMARK(BM_WuerfeProGroesse)->ArgsProduct({{20, 100, 400}, {0, 1}});
+
+void BM_KetteProGroesse(benchmark::State& state)
+{
+    kettenModell(static_cast<int>(state.range(0)));
+    cBerechnung b;
+    b.setHauptModellName(QStringLiteral("Kette"));
+    mDefinitionen::Iterationsverfahren = state.range(1) ? QStringLiteral("Runge-Kutta") : QStringLiteral("Euler-Cauchy");
+    for (auto _ : state)
+        b.Zeitschritt(0.01);
+    größenZähler(state, b);
+}
+BENCHMARK(BM_KetteProGroesse)->ArgsProduct({{200, 1000, 4000}, {0, 1}});
+
+// Heap bytes per quantity of a model of 400 projectiles (4,000 quantities, 800 rates), read
+// and stepped once (so that the step program exists), over the number of quantities.
+void BM_SpeicherProGroesse(benchmark::State& state)
+{
+    mModellraum::zurücksetzen();
+    for (const auto& [art, text] : WurfVonHand::würfeModellZeilen(400))
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Wuerfe"), art, text);
+    mDefinitionen::Iterationsverfahren = QStringLiteral("Runge-Kutta");
+    double bytes = 0.0, größen = 0.0;
+    for (auto _ : state) {
+        const std::size_t vorher = mallinfo2().uordblks;
+        auto b = std::make_unique<cBerechnung>();
+        b->setHauptModellName(QStringLiteral("Wuerfe"));
+        b->Zeitschritt(0.01);
+        bytes = static_cast<double>(mallinfo2().uordblks - vorher);
+        größen = b->AnzahlGrößen();
+    }
+    state.counters["BytesProGroesse"] = bytes / größen;
+    state.counters["sizeof_cGroesse"] = sizeof(cGröße);
+    state.counters["sizeof_cAenderung"] = sizeof(cÄnderung);
+}
+BENCHMARK(BM_SpeicherProGroesse)->Iterations(1);
 
 // ---- The projectile by hand ---------------------------------------------------------------
 // The faithful floor (same operations in the same order, checked bit-identical by a test).

@@ -17,17 +17,21 @@
 //   engine's step forms them.
 #include "engine/mBerechnung.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <cmath>
 
 namespace WurfVonHand {
 
-// Model lines (model "Wurf") of the same projectile, as (keyword, fields).
-inline QList<QPair<QString, QString>> wurfModellZeilen()
+// Model lines as (keyword, fields).
+using Zeilen = QList<QPair<QString, QString>>;
+
+// Model lines of the same projectile.
+inline Zeilen wurfModellZeilen()
 {
     const QString grenzen = QStringLiteral("; 0; 0; -1E+12; 1E+12; -1E+12; 1E+12; -1E+12; 1E+12");
-    QList<QPair<QString, QString>> l = {
+    Zeilen l = {
         {"Parameter", "Masse; m; kg; 1; Skalar; ; 2"},
         {"Parameter", "Reibung; k; ; 1; Skalar; ; 0,1"},
         {"Parameter", "Schwere; g; m/s^2; 1; Vektor; ; 0; -9,81; 0"},
@@ -44,6 +48,47 @@ inline QList<QPair<QString, QString>> wurfModellZeilen()
     for (const char* z : {"v;vb", "k;fw", "vb;fw", "v;fw", "g;a", "fw;a", "m;a", "m;ek", "v;ek", "r;h", "v;dr",
                           "a;dv"})
         l.append({QStringLiteral("Zuordnung"), QString::fromUtf8(z)});
+    return l;
+}
+
+// A chain of intermediate quantities, each the one before plus 1, fed by one state.
+inline Zeilen kettenModellZeilen(int glieder)
+{
+    const QString grenzen = QStringLiteral("; 0; 0; -1E+12; 1E+12");
+    Zeilen l = {{"Zustand", "Quelle; s; ; 1; Skalar; ; 0" + grenzen},
+                {"Änderung", "Zufluss; ds; s; 1"},
+                {"Zwischengröße", "Glied1; z1; Formel; s; ; ; ; 1; Skalar"},
+                {"Zuordnung", "s; z1"}};
+    for (int i = 2; i <= glieder; ++i) {
+        l.append({"Zwischengröße", QStringLiteral("Glied%1; z%1; Formel; z%2 + 1; ; ; ; 1; Skalar").arg(i).arg(i - 1)});
+        l.append({"Zuordnung", QStringLiteral("z%1; z%2").arg(i - 1).arg(i)});
+    }
+    return l;
+}
+
+// n projectiles in one model: every name and symbol gets the projectile's number.
+inline Zeilen würfeModellZeilen(int n)
+{
+    static const QRegularExpression zeichen(QStringLiteral("\\b(vb|fw|ek|dr|dv|m|k|g|r|v|a|h)\\b"));
+    Zeilen l;
+    for (int i = 1; i <= n; ++i) {
+        const QString nr = QString::number(i);
+        for (auto [art, text] : wurfModellZeilen()) {
+            QStringList f = text.split(QLatin1Char(';'));
+            auto nummeriert = [&](int k) { f[k] = QString(f[k]).replace(zeichen, QStringLiteral("\\1") + nr); };
+            if (art == u"Zuordnung") {
+                nummeriert(0), nummeriert(1);
+            } else {
+                f[0] += nr;
+                nummeriert(1);
+                if (art == u"Änderung")
+                    nummeriert(2), nummeriert(3);
+                else if (art == u"Zwischengröße")
+                    nummeriert(3);
+            }
+            l.append({art, f.join(QLatin1Char(';'))});
+        }
+    }
     return l;
 }
 

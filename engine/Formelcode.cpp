@@ -29,18 +29,25 @@ const QVariant& Formelcode::Codierung(int element, int spalte, bool* ok) const
             *ok = false;
         return leereZelle;
     }
-    if (!Codierung_)
-        return leereZelle;
-    return (*Codierung_)[static_cast<std::size_t>((element - 1) * Spalten + spalte - 1)];
+    const auto k = static_cast<std::size_t>((element - 1) * Spalten + spalte - 1);
+    return k < Codierung_.size() ? Codierung_[k] : leereZelle;
+}
+
+void Formelcode::PlatzFür(int elemente)
+{
+    if (elemente > MaxElemente)
+        elemente = MaxElemente;
+    if (elemente > 0)
+        Codierung_.reserve(static_cast<std::size_t>(elemente * Spalten));
 }
 
 bool Formelcode::setCodierung(int element, int spalte, const QVariant& wert)
 {
     if (element < 1 || element > MaxElemente || spalte < 1 || spalte > Spalten)
         return false;
-    if (!Codierung_)
-        Codierung_ = std::make_unique<std::array<QVariant, MaxElemente * Spalten>>();
-    (*Codierung_)[static_cast<std::size_t>((element - 1) * Spalten + spalte - 1)] = wert;
+    if (Codierung_.size() < static_cast<std::size_t>(element * Spalten))
+        Codierung_.resize(static_cast<std::size_t>(element * Spalten));
+    Codierung_[static_cast<std::size_t>((element - 1) * Spalten + spalte - 1)] = wert;
     neuerStand();
     return true;
 }
@@ -56,14 +63,18 @@ short Formelcode::Reihenfolge(int schritt, int spalte, bool* ok) const
             *ok = false;
         return 0;
     }
-    return Reihenfolge_[schritt - 1][spalte - 1];
+    if (static_cast<std::size_t>(schritt) > Reihenfolge_.size())
+        return 0;
+    return Reihenfolge_[static_cast<std::size_t>(schritt - 1)][static_cast<std::size_t>(spalte - 1)];
 }
 
 bool Formelcode::setReihenfolge(int schritt, int spalte, short wert)
 {
     if (schritt < 1 || schritt > MaxElemente || spalte < 1 || spalte > ReihenfolgeSpalten)
         return false;
-    Reihenfolge_[schritt - 1][spalte - 1] = wert;
+    if (static_cast<std::size_t>(schritt) > Reihenfolge_.size())
+        Reihenfolge_.resize(static_cast<std::size_t>(schritt));
+    Reihenfolge_[static_cast<std::size_t>(schritt - 1)][static_cast<std::size_t>(spalte - 1)] = wert;
     neuerStand();
     return true;
 }
@@ -112,6 +123,9 @@ short alsKurz(const QVariant& zelle)
 void Formelcode::ReihenfolgeFestlegen()
 {
     neuerStand();
+    // Working arrays, indices 0..101.
+    short elementStatus[MaxElemente + 2] = {};
+    short elementTiefe[MaxElemente + 2] = {};
     const int n = AnzahlElemente < 0 ? 0 : (AnzahlElemente > MaxElemente ? MaxElemente : AnzahlElemente);
     int ops = 0;
     int tiefe = 0;
@@ -119,12 +133,12 @@ void Formelcode::ReihenfolgeFestlegen()
         short status = alsKurz(Codierung(i, 4));
         if (status == 1)
             status = 2;
-        ElementStatus_[i] = status;
+        elementStatus[i] = status;
         if (status == 3)
             ++ops;
-        ElementTiefe_[i] = alsKurz(Codierung(i, 5));
-        if (ElementTiefe_[i] > tiefe)
-            tiefe = ElementTiefe_[i];
+        elementTiefe[i] = alsKurz(Codierung(i, 5));
+        if (elementTiefe[i] > tiefe)
+            tiefe = elementTiefe[i];
     }
     if (ops == 0) {
         Endwert_ = 1;
@@ -132,12 +146,14 @@ void Formelcode::ReihenfolgeFestlegen()
         return;
     }
 
+    if (Reihenfolge_.size() < static_cast<std::size_t>(ops))
+        Reihenfolge_.resize(static_cast<std::size_t>(ops));
     int schritte = 0;
     while (schritte < ops && tiefe >= 0) {
         int gefunden = 0;
         for (int klasse = 0; klasse < 5 && gefunden == 0; ++klasse) {
             for (int i = 1; i <= n; ++i) {
-                if (ElementStatus_[i] == 3 && ElementTiefe_[i] == tiefe
+                if (elementStatus[i] == 3 && elementTiefe[i] == tiefe
                     && inKlasse(klasse, alsKurz(Codierung(i, 2)))) {
                     gefunden = i;
                     break;
@@ -146,34 +162,34 @@ void Formelcode::ReihenfolgeFestlegen()
         }
         if (gefunden == 0) {
             for (int i = 1; i <= n; ++i)
-                if (ElementTiefe_[i] == tiefe && ElementStatus_[i] == 4)
-                    ElementStatus_[i] = 0;
+                if (elementTiefe[i] == tiefe && elementStatus[i] == 4)
+                    elementStatus[i] = 0;
             --tiefe;
             continue;
         }
         int links = 0;
         for (int i = gefunden - 1; i >= 1; --i)
-            if (ElementStatus_[i] != 0) {
+            if (elementStatus[i] != 0) {
                 links = i;
                 break;
             }
         int rechts = n + 1;
         for (int i = gefunden + 1; i <= n; ++i)
-            if (ElementStatus_[i] != 0) {
+            if (elementStatus[i] != 0) {
                 rechts = i;
                 break;
             }
-        Reihenfolge_[schritte][0] = static_cast<short>(gefunden);
-        Reihenfolge_[schritte][1] = static_cast<short>(links);
-        Reihenfolge_[schritte][2] = static_cast<short>(rechts);
+        Reihenfolge_[static_cast<std::size_t>(schritte)][0] = static_cast<short>(gefunden);
+        Reihenfolge_[static_cast<std::size_t>(schritte)][1] = static_cast<short>(links);
+        Reihenfolge_[static_cast<std::size_t>(schritte)][2] = static_cast<short>(rechts);
         ++schritte;
-        ElementStatus_[gefunden] = 2;
-        if (links > 0 && ElementStatus_[links] == 2)
-            ElementStatus_[links] = 0;
+        elementStatus[gefunden] = 2;
+        if (links > 0 && elementStatus[links] == 2)
+            elementStatus[links] = 0;
         if (rechts <= n)
-            ElementStatus_[rechts] = 0;
+            elementStatus[rechts] = 0;
     }
-    Endwert_ = tiefe >= 0 ? Reihenfolge_[ops - 1][0] : 0;
+    Endwert_ = tiefe >= 0 ? Reihenfolge_[static_cast<std::size_t>(ops - 1)][0] : 0;
     AnzahlOperationen = static_cast<short>(ops);
 }
 

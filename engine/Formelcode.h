@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Applikation {
 
@@ -59,6 +60,8 @@ public:
     const QVariant& Codierung(int element, int spalte, bool* ok = nullptr) const;
     // Writes a cell; false (and nothing written) for an index outside the table.
     bool setCodierung(int element, int spalte, const QVariant& wert);
+    // Room for this many elements, so that writing them one by one does not allocate more.
+    void PlatzFür(int elemente);
 
     // Step 1..100, column 1..3. A step of 0 or less reads 0; any other index outside the table
     // sets *ok to false and reads 0.
@@ -91,13 +94,11 @@ private:
 
     static inline std::uint64_t letzterStand_ = 0;
     std::uint64_t Stand_ = 0;
-    // Created with the first written cell, so that a quantity without formula stays small.
-    std::unique_ptr<std::array<QVariant, MaxElemente * Spalten>> Codierung_;
-    short Reihenfolge_[MaxElemente][ReihenfolgeSpalten] = {};
+    // As many rows as the highest element and step written: a model holds thousands of
+    // formulas, most of a few elements.
+    std::vector<QVariant> Codierung_;
+    std::vector<std::array<short, ReihenfolgeSpalten>> Reihenfolge_;
     short Endwert_ = 0;
-    // Working arrays of ReihenfolgeFestlegen, indices 0..101.
-    short ElementStatus_[MaxElemente + 2] = {};
-    short ElementTiefe_[MaxElemente + 2] = {};
 };
 
 } // namespace Applikation

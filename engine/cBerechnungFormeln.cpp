@@ -179,6 +179,7 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
     // The coded form has room for 100 elements; a longer formula is refused as a whole, so
     // nothing is written past the table and the evaluator sees one unrecognised element.
     const qsizetype anzahl = S.count(QLatin1Char(' '));
+    code.PlatzFür(static_cast<int>(anzahl));
     if (anzahl > Formelcode::MaxElemente) {
         for (int s = 1; s <= Formelcode::Spalten; ++s)
             code.setCodierung(1, s, QVariant());

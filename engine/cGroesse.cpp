@@ -81,8 +81,8 @@ void cGröße::eigeneZellen()
 {
     for (int c = 0; c < 3; ++c) {
         wert_[c] = &eigenerWert_[c];
-        for (int n = 0; n < Stufen; ++n)
-            kopie_[n][c] = &eigeneKopie_[n][c];
+        kopie1_[c] = &eigeneKopie_[1][c];
+        kopie2_[c] = &eigeneKopie_[2][c];
     }
 }
 
@@ -94,12 +94,12 @@ void cGröße::ZellenVerlegen(double* const wert[3], double* const kopie1[3], do
             wert_[c] = wert[c];
         }
         if (kopie1[c]) {
-            *kopie1[c] = *kopie_[1][c];
-            kopie_[1][c] = kopie1[c];
+            *kopie1[c] = *kopie1_[c];
+            kopie1_[c] = kopie1[c];
         }
         if (kopie2[c]) {
-            *kopie2[c] = *kopie_[2][c];
-            kopie_[2][c] = kopie2[c];
+            *kopie2[c] = *kopie2_[c];
+            kopie2_[c] = kopie2[c];
         }
     }
 }
@@ -108,8 +108,8 @@ void cGröße::ZellenZurückholen()
 {
     for (int c = 0; c < 3; ++c) {
         eigenerWert_[c] = *wert_[c];
-        for (int n = 0; n < Stufen; ++n)
-            eigeneKopie_[n][c] = *kopie_[n][c];
+        eigeneKopie_[1][c] = *kopie1_[c];
+        eigeneKopie_[2][c] = *kopie2_[c];
     }
     eigeneZellen();
 }

@@ -109,35 +109,33 @@ public:
     void setStartZ(double wert) { StartZ_ = wert; }
 
     // Stage copies 0..5 (index clamped). A reference reads its current value at every stage.
-    double KopieX(int stufe) const { return istReferenz() ? referenzWert(0) : *kopie_[stufeBegrenzt(stufe)][0]; }
-    double KopieY(int stufe) const { return istReferenz() ? referenzWert(1) : *kopie_[stufeBegrenzt(stufe)][1]; }
-    double KopieZ(int stufe) const { return istReferenz() ? referenzWert(2) : *kopie_[stufeBegrenzt(stufe)][2]; }
-    void setKopieX(int stufe, double wert) { *kopie_[stufeBegrenzt(stufe)][0] = wert; }
-    void setKopieY(int stufe, double wert) { *kopie_[stufeBegrenzt(stufe)][1] = wert; }
-    void setKopieZ(int stufe, double wert) { *kopie_[stufeBegrenzt(stufe)][2] = wert; }
+    double KopieX(int stufe) const { return istReferenz() ? referenzWert(0) : *kopie(stufe, 0); }
+    double KopieY(int stufe) const { return istReferenz() ? referenzWert(1) : *kopie(stufe, 1); }
+    double KopieZ(int stufe) const { return istReferenz() ? referenzWert(2) : *kopie(stufe, 2); }
+    void setKopieX(int stufe, double wert) { *kopie(stufe, 0) = wert; }
+    void setKopieY(int stufe, double wert) { *kopie(stufe, 1) = wert; }
+    void setKopieZ(int stufe, double wert) { *kopie(stufe, 2) = wert; }
     // For a scalar quantity these move x only.
     void KopieErzeugen(int stufe)
     {
-        double* const* k = kopie_[stufeBegrenzt(stufe)];
-        *k[0] = x_();
+        *kopie(stufe, 0) = x_();
         if (Vektoriell == Vektor) {
-            *k[1] = y_();
-            *k[2] = z_();
+            *kopie(stufe, 1) = y_();
+            *kopie(stufe, 2) = z_();
         }
     }
     void KopieZurücklesen(int stufe)
     {
-        double* const* k = kopie_[stufeBegrenzt(stufe)];
-        x_() = *k[0];
+        x_() = *kopie(stufe, 0);
         if (Vektoriell == Vektor) {
-            y_() = *k[1];
-            z_() = *k[2];
+            y_() = *kopie(stufe, 1);
+            z_() = *kopie(stufe, 2);
         }
     }
     void KopieKopieren(int vonStufe, int nachStufe)
     {
-        double* const* a = kopie_[stufeBegrenzt(vonStufe)];
-        double* const* b = kopie_[stufeBegrenzt(nachStufe)];
+        double* a[3] = {kopie(vonStufe, 0), kopie(vonStufe, 1), kopie(vonStufe, 2)};
+        double* b[3] = {kopie(nachStufe, 0), kopie(nachStufe, 1), kopie(nachStufe, 2)};
         *b[0] = *a[0];
         if (Vektoriell == Vektor) {
             *b[1] = *a[1];
@@ -249,7 +247,18 @@ private:
     double StartZ_ = 0.0;
     double eigeneKopie_[Stufen][3] = {};
     double* wert_[3];
-    double* kopie_[Stufen][3];
+    // Cells of stage copies 1 and 2; the other stages always live here.
+    double* kopie1_[3];
+    double* kopie2_[3];
+    double* kopie(int stufe, int c) const
+    {
+        const int n = stufeBegrenzt(stufe);
+        if (n == 1)
+            return kopie1_[c];
+        if (n == 2)
+            return kopie2_[c];
+        return const_cast<double*>(&eigeneKopie_[n][c]);
+    }
     QString TabellenKapitel_;
     std::vector<double> TabEingang_;
     std::vector<double> TabAusgang_;

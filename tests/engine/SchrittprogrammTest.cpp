@@ -5,7 +5,6 @@
 #include "bench/WurfVonHand.h"
 #include "tests/engine/cBerechnungZugang.h"
 
-#include <QRegularExpression>
 #include <cstring>
 #include <functional>
 
@@ -17,48 +16,9 @@ using Z = cBerechnungZugang;
 
 bool gleich(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Model lines as (keyword, fields).
-using Zeilen = QList<QPair<QString, QString>>;
-
-Zeilen kette(int glieder)
-{
-    const QString grenzen = QStringLiteral("; 0; 0; -1E+12; 1E+12");
-    Zeilen l = {{"Zustand", "Quelle; s; ; 1; Skalar; ; 0" + grenzen},
-                {"Änderung", "Zufluss; ds; s; 1"},
-                {"Zwischengröße", "Glied1; z1; Formel; s; ; ; ; 1; Skalar"},
-                {"Zuordnung", "s; z1"}};
-    for (int i = 2; i <= glieder; ++i) {
-        l.append({"Zwischengröße", QStringLiteral("Glied%1; z%1; Formel; z%2 + 1; ; ; ; 1; Skalar").arg(i).arg(i - 1)});
-        l.append({"Zuordnung", QStringLiteral("z%1; z%2").arg(i - 1).arg(i)});
-    }
-    return l;
-}
-
-// n projectiles in one model: every name and symbol gets the projectile's number.
-Zeilen würfe(int n)
-{
-    static const QRegularExpression zeichen(QStringLiteral("\\b(vb|fw|ek|dr|dv|m|k|g|r|v|a|h)\\b"));
-    Zeilen l;
-    for (int i = 1; i <= n; ++i) {
-        const QString nr = QString::number(i);
-        for (auto [art, text] : WurfVonHand::wurfModellZeilen()) {
-            QStringList f = text.split(QLatin1Char(';'));
-            auto nummeriert = [&](int k) { f[k] = QString(f[k]).replace(zeichen, QStringLiteral("\\1") + nr); };
-            if (art == u"Zuordnung") {
-                nummeriert(0), nummeriert(1);
-            } else {
-                f[0] += nr;
-                nummeriert(1);
-                if (art == u"Änderung")
-                    nummeriert(2), nummeriert(3);
-                else if (art == u"Zwischengröße")
-                    nummeriert(3);
-            }
-            l.append({art, f.join(QLatin1Char(';'))});
-        }
-    }
-    return l;
-}
+using WurfVonHand::Zeilen;
+Zeilen kette(int glieder) { return WurfVonHand::kettenModellZeilen(glieder); }
+Zeilen würfe(int n) { return WurfVonHand::würfeModellZeilen(n); }
 
 // Negative square root, overflow, vector plus scalar, a state that overflows to infinity,
 // a negative base with a broken exponent, a result of the wrong kind, a vector rate on a
