@@ -5,6 +5,7 @@
 #include "bench/WurfVonHand.h"
 #include "tests/engine/cBerechnungZugang.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 
@@ -221,6 +222,34 @@ TEST_P(Modelle, HandlerÄndertModell)
 }
 
 INSTANTIATE_TEST_SUITE_P(Verfahren, Modelle, ::testing::Values("Euler-Cauchy", "Runge-Kutta"));
+
+// The program grows linearly: n projectiles need n times the instructions and values of one,
+// plus what every program has (temporaries, the zero vector).
+TEST_F(Schrittprogramm, WächstLinearMitDemModell)
+{
+    auto größe = [](int n) {
+        LeereRäume::leeren();
+        mDefinitionen::ZuordnungenAutomatisch = 0;
+        for (const auto& [art, text] : würfe(n))
+            zeile(QStringLiteral("M"), art, text);
+        cBerechnung e;
+        e.setHauptModellName(QStringLiteral("M"));
+        mDefinitionen::Iterationsverfahren = QStringLiteral("Euler-Cauchy");
+        e.Zeitschritt(0.0);
+        const Applikation::Schrittprogramm* p = Z::Programm(e);
+        EXPECT_NE(p, nullptr);
+        if (!p)
+            return std::array<std::size_t, 4>{};
+        return std::array<std::size_t, 4>{p->Durchgang.size(), p->Raten.size() + p->Anwenden.size(), p->Werte.size(),
+                                          p->Arten.size()};
+    };
+    const auto eins = größe(1), zwei = größe(2), fünfzig = größe(50);
+    for (std::size_t k = 0; k < eins.size(); ++k) {
+        const std::size_t proWurf = zwei[k] - eins[k];
+        EXPECT_GT(proWurf, 0u);
+        EXPECT_EQ(fünfzig[k], eins[k] + 49 * proWurf) << k;
+    }
+}
 
 // One structural write between two steps per row: every one must reach the program.
 TEST_F(Schrittprogramm, StrukturÄnderungenZwischenSchritten)
