@@ -15,6 +15,7 @@
 //   K    constants of the formulas (three slots each: the value, 0, 0) and the zero vector;
 //   T    temporaries of the formula being evaluated.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Applikation {
@@ -119,8 +120,8 @@ struct Schrittprogramm {
     void Kopieren(int von, int nach, int anfang, int ende)
     {
         double* w = Werte.data();
-        for (int k = anfang; k < ende; ++k)
-            w[nach + k] = w[von + k];
+        if (ende > anfang)
+            std::memcpy(w + nach + anfang, w + von + anfang, static_cast<std::size_t>(ende - anfang) * sizeof(double));
     }
 };
 

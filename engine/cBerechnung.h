@@ -176,7 +176,7 @@ private:
     // The compiled step program (Schrittprogramm.h): built by the first step after a change of
     // anything it was compiled from, given up (its values moved back into the elements) when
     // a change shows.
-    bool programmAktiv() const;
+    bool programmAktiv() const { return Programm_ && !Programm_->Aufgegeben; }
     void ProgrammPrüfen();
     void ProgrammErstellen();
     bool ProgrammAktuell() const;
@@ -188,6 +188,8 @@ private:
     // program was given up, *halt then names the instruction after whose element it stopped.
     bool BefehleAusführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, int stufe, double h,
                           const Schrittbefehl** halt);
+    // The general evaluation an instruction stands for; false when the program was given up.
+    bool AllgemeinAuswerten(const Schrittbefehl& befehl, int stufe, double h);
     std::unique_ptr<Schrittprogramm> Programm_;
     // Depth of time steps running inside one another (a handler may step the engine).
     int SchrittTiefe_ = 0;

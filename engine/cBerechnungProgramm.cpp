@@ -68,8 +68,6 @@ bool cBerechnung::AbdruckPrüfen = false;
 bool cBerechnung::AbdruckPrüfen = true;
 #endif
 
-bool cBerechnung::programmAktiv() const { return Programm_ && !Programm_->Aufgegeben; }
-
 bool cBerechnung::FormelKompilieren(const Formelcode& code, const std::vector<int>& plätze,
                                     std::vector<Schrittbefehl>& befehle, std::vector<double>& konstanten,
                                     int& temporäre, int& quelle, int& art) const

@@ -34,24 +34,41 @@ inline void schreiben(double* w, int k, double v, bool& fehler)
 
 } // namespace
 
+bool cBerechnung::AllgemeinAuswerten(const Schrittbefehl& b, int stufe, double h)
+{
+    const std::uint64_t vorher = Meldungen_;
+    const short nummer = static_cast<short>(b.Nummer);
+    switch (b.Code) {
+    case B::FORMEL_ENDE:
+    case B::ALLG_FORMEL: FormelBerechnen(nummer, 1); break;
+    case B::ALLG_TABELLE: TabellenwertBerechnen(nummer, 1); break;
+    case B::ALLG_VERZWEIGUNG: VerzweigungBerechnen(nummer, 1); break;
+    case B::RATE_ENDE:
+    case B::ALLG_RATE: ÄnderungsrateBerechnen(nummer, static_cast<short>(stufe)); break;
+    default: ÄnderungsrateAnwenden(nummer, h, static_cast<short>(stufe), 1); break;
+    }
+    // A report may have run a handler that changed values (the read view is formed again)
+    // or the model (the program is given up).
+    if (Meldungen_ == vorher)
+        return true;
+    Schrittprogramm& p = *Programm_;
+    if (!p.Aufgegeben && ProgrammAktuell()) {
+        p.SichtBilden();
+        return true;
+    }
+    ProgrammAufgeben();
+    return false;
+}
+
 bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, int stufe, double h,
                                    const Schrittbefehl** halt)
 {
     Schrittprogramm& p = *Programm_;
     double* const w = p.Werte.data();
     bool fehler = false;
-    // After a general evaluation: a report may have run a handler that changed values (the
-    // read view is formed again) or the model (the program is given up).
-    auto allgemein = [&](const Schrittbefehl* b, auto&& auswerten) {
-        const std::uint64_t vorher = Meldungen_;
-        auswerten();
-        if (Meldungen_ == vorher)
+    auto allgemein = [this, stufe, h, halt](const Schrittbefehl* b) {
+        if (AllgemeinAuswerten(*b, stufe, h))
             return true;
-        if (!p.Aufgegeben && ProgrammAktuell()) {
-            p.SichtBilden();
-            return true;
-        }
-        ProgrammAufgeben();
         *halt = b;
         return false;
     };
@@ -119,7 +136,7 @@ bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbe
                 }
             } else {
                 fehler = false;
-                if (!allgemein(b, [&] { FormelBerechnen(static_cast<short>(b->Nummer), 1); }))
+                if (!allgemein(b))
                     return false;
             }
             break;
@@ -133,31 +150,23 @@ bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbe
                 p.art(stufe, b->Nummer) = b->Breite == 3 ? 1 : 2;
             } else {
                 fehler = false;
-                if (!allgemein(b, [&] { ÄnderungsrateBerechnen(static_cast<short>(b->Nummer), static_cast<short>(stufe)); }))
+                if (!allgemein(b))
                     return false;
             }
             break;
         case B::ALLG_FORMEL:
-            if (!allgemein(b, [&] { FormelBerechnen(static_cast<short>(b->Nummer), 1); }))
-                return false;
-            break;
         case B::ALLG_TABELLE:
-            if (!allgemein(b, [&] { TabellenwertBerechnen(static_cast<short>(b->Nummer), 1); }))
-                return false;
-            break;
         case B::ALLG_VERZWEIGUNG:
-            if (!allgemein(b, [&] { VerzweigungBerechnen(static_cast<short>(b->Nummer), 1); }))
-                return false;
-            break;
         case B::ALLG_RATE:
-            if (!allgemein(b, [&] { ÄnderungsrateBerechnen(static_cast<short>(b->Nummer), static_cast<short>(stufe)); }))
+        case B::ANW_ALLG:
+            if (!allgemein(b))
                 return false;
             break;
         case B::ANW_SKALAR: {
             const int r = p.rate(stufe, b->Nummer);
             if (p.art(stufe, b->Nummer) == 2) {
                 w[z] = w[r] * h + w[z];
-            } else if (!allgemein(b, [&] { ÄnderungsrateAnwenden(static_cast<short>(b->Nummer), h, static_cast<short>(stufe), 1); })) {
+            } else if (!allgemein(b)) {
                 return false;
             }
             break;
@@ -176,10 +185,6 @@ bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbe
             }
             break;
         }
-        case B::ANW_ALLG:
-            if (!allgemein(b, [&] { ÄnderungsrateAnwenden(static_cast<short>(b->Nummer), h, static_cast<short>(stufe), 1); }))
-                return false;
-            break;
         default:
             break;
         }
