@@ -14,23 +14,33 @@ bool istNullwert(const QVariant& zelle)
     return zelle.typeId() == QMetaType::Nullptr;
 }
 
-namespace {
-const QVariant leereZelle;
-}
-
-const QVariant& Formelcode::Codierung(int element, int spalte, bool* ok) const
+QVariant Formelcode::Codierung(int element, int spalte, bool* ok) const
 {
     if (ok)
         *ok = true;
     if (element <= 0)
-        return leereZelle;
+        return {};
     if (element > MaxElemente || spalte < 1 || spalte > Spalten) {
         if (ok)
             *ok = false;
-        return leereZelle;
+        return {};
     }
-    const auto k = static_cast<std::size_t>((element - 1) * Spalten + spalte - 1);
-    return k < Codierung_.size() ? Codierung_[k] : leereZelle;
+    if (static_cast<std::size_t>(element) > Codierung_.size())
+        return {};
+    const Element& e = Codierung_[static_cast<std::size_t>(element - 1)];
+    const int c = spalte - 1;
+    switch (e.Art[c]) {
+    case Leer: return {};
+    case Null: return Nullwert();
+    case Ganz: return QVariant(static_cast<int>(e.Zahl[c]));
+    case Kommazahl: return QVariant(e.Zahl[c]);
+    case Text: return QVariant(e.Text);
+    default:
+        for (const auto& [index, wert] : Sonstige_)
+            if (index == (element - 1) * Spalten + c)
+                return wert;
+        return {};
+    }
 }
 
 void Formelcode::PlatzFür(int elemente)
@@ -38,18 +48,51 @@ void Formelcode::PlatzFür(int elemente)
     if (elemente > MaxElemente)
         elemente = MaxElemente;
     if (elemente > 0)
-        Codierung_.reserve(static_cast<std::size_t>(elemente * Spalten));
+        Codierung_.reserve(static_cast<std::size_t>(elemente));
 }
 
 bool Formelcode::setCodierung(int element, int spalte, const QVariant& wert)
 {
     if (element < 1 || element > MaxElemente || spalte < 1 || spalte > Spalten)
         return false;
-    if (Codierung_.size() < static_cast<std::size_t>(element * Spalten))
-        Codierung_.resize(static_cast<std::size_t>(element * Spalten));
-    Codierung_[static_cast<std::size_t>((element - 1) * Spalten + spalte - 1)] = wert;
+    if (Codierung_.size() < static_cast<std::size_t>(element))
+        Codierung_.resize(static_cast<std::size_t>(element));
+    Element& e = Codierung_[static_cast<std::size_t>(element - 1)];
+    const int c = spalte - 1;
+    const int index = (element - 1) * Spalten + c;
+    if (e.Art[c] == Sonstiges)
+        std::erase_if(Sonstige_, [index](const auto& eintrag) { return eintrag.first == index; });
+    if (e.Art[c] == Text)
+        e.Text.clear();
+    // Each kind the compiler writes has a compact form; any other value is kept aside.
+    const int typ = wert.typeId();
+    if (!wert.isValid()) {
+        e.Art[c] = Leer;
+    } else if (typ == QMetaType::Nullptr) {
+        e.Art[c] = Null;
+    } else if (typ == QMetaType::Int) {
+        e.Art[c] = Ganz;
+        e.Zahl[c] = wert.toInt();
+    } else if (typ == QMetaType::Double) {
+        e.Art[c] = Kommazahl;
+        e.Zahl[c] = wert.toDouble();
+    } else if (typ == QMetaType::QString && !hatText(e)) {
+        e.Art[c] = Text;
+        e.Text = wert.toString();
+    } else {
+        e.Art[c] = Sonstiges;
+        Sonstige_.emplace_back(index, wert);
+    }
     neuerStand();
     return true;
+}
+
+bool Formelcode::hatText(const Element& e)
+{
+    for (std::uint8_t art : e.Art)
+        if (art == Text)
+            return true;
+    return false;
 }
 
 short Formelcode::Reihenfolge(int schritt, int spalte, bool* ok) const

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Applikation {
@@ -57,7 +58,7 @@ public:
 
     // Cell (element 1..100, column 1..6). An element number of 0 or less reads an empty cell;
     // any other index outside the table sets *ok to false and reads an empty cell.
-    const QVariant& Codierung(int element, int spalte, bool* ok = nullptr) const;
+    QVariant Codierung(int element, int spalte, bool* ok = nullptr) const;
     // Writes a cell; false (and nothing written) for an index outside the table.
     bool setCodierung(int element, int spalte, const QVariant& wert);
     // Room for this many elements, so that writing them one by one does not allocate more.
@@ -95,8 +96,18 @@ private:
     static inline std::uint64_t letzterStand_ = 0;
     std::uint64_t Stand_ = 0;
     // As many rows as the highest element and step written: a model holds thousands of
-    // formulas, most of a few elements.
-    std::vector<QVariant> Codierung_;
+    // formulas, most of a few elements. A cell is kept in a compact form by the kind of its
+    // value (what the compiler writes: nothing, the null value, whole numbers, numbers, one
+    // text per element); any other value goes to Sonstige_ under its cell index.
+    enum : std::uint8_t { Leer, Null, Ganz, Kommazahl, Text, Sonstiges };
+    struct Element {
+        QString Text;
+        double Zahl[Spalten] = {};
+        std::uint8_t Art[Spalten] = {};
+    };
+    static bool hatText(const Element& e);
+    std::vector<Element> Codierung_;
+    std::vector<std::pair<int, QVariant>> Sonstige_;
     std::vector<std::array<short, ReihenfolgeSpalten>> Reihenfolge_;
     short Endwert_ = 0;
 };

@@ -5,21 +5,27 @@
 // parameter in list order").
 #include <QHash>
 #include <QString>
-#include <utility>
 #include <vector>
 
 namespace Applikation {
 
 class Namensindex {
 public:
-    using Schlüssel = std::pair<QString, QString>;
-
-    void leeren() { Einträge_.clear(); }
+    void leeren()
+    {
+        Modelle_.clear();
+        letztes_ = nullptr;
+    }
 
     // Numbers must come in ascending order; a number given twice for one key is kept once.
     void hinzufügen(const QString& modell, const QString& text, int nummer)
     {
-        std::vector<int>& liste = Einträge_[Schlüssel(modell, text)];
+        // Models come in long runs of the same name: the last one is kept at hand.
+        if (!letztes_ || letzterName_ != modell) {
+            letztes_ = &Modelle_[modell];
+            letzterName_ = modell;
+        }
+        std::vector<int>& liste = (*letztes_)[text];
         if (liste.empty() || liste.back() != nummer)
             liste.push_back(nummer);
     }
@@ -27,8 +33,11 @@ public:
     // All numbers of the key in list order; nullptr when none.
     const std::vector<int>* alle(const QString& modell, const QString& text) const
     {
-        const auto it = Einträge_.constFind(Schlüssel(modell, text));
-        return it == Einträge_.cend() ? nullptr : &it.value();
+        const auto m = Modelle_.constFind(modell);
+        if (m == Modelle_.cend())
+            return nullptr;
+        const auto it = m->constFind(text);
+        return it == m->cend() ? nullptr : &it.value();
     }
 
     // The last number of the key; 0 when none.
@@ -39,7 +48,10 @@ public:
     }
 
 private:
-    QHash<Schlüssel, std::vector<int>> Einträge_;
+    using Namen = QHash<QString, std::vector<int>>;
+    QHash<QString, Namen> Modelle_;
+    Namen* letztes_ = nullptr;
+    QString letzterName_;
 };
 
 } // namespace Applikation

@@ -246,7 +246,8 @@ const cBerechnung::Namensindizes& cBerechnung::namensindizes(bool neu, bool mitZ
 void cBerechnung::ÄnderungenAuflösen()
 {
     const int anzahl = AnzahlÄnderungen();
-    namensindizes(true);
+    // Built with the assignments' part: the assignments are resolved next, from the same lists.
+    namensindizes(true, true);
     for (int c = 1; c <= anzahl; ++c) {
         cÄnderung* rate = änderungNr(c);
         const QString s = rate->ZustandsName;
@@ -275,7 +276,7 @@ void cBerechnung::ÄnderungenAuflösen()
 void cBerechnung::ZuordnungenAuflösen()
 {
     const int anzahl = AnzahlZuordnungen();
-    namensindizes(true, true);
+    namensindizes(false, true);
     for (int d = 1; d <= anzahl; ++d) {
         cZuordnung* zu = zuordnungNr(d);
         const QString a = zu->GrößenNameStart;

@@ -7,6 +7,10 @@
 
 #include "workbench/mDefinitionen.h"
 
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 namespace Applikation {
 
 namespace {
@@ -86,16 +90,34 @@ void cBerechnung::Syntaxprüfung()
     const QString suffix = QStringLiteral("entält ein Skalar mit einem Suffix");
 
     // Marks every assignment from start to the element as used; false when there is none.
-    auto verwenden = [this](short start, short zielNr, short zielArt) {
-        bool gefunden = false;
-        for (short d = 1; d <= AnzahlZuordnungen(); ++d) {
-            cZuordnung* z = zuordnungNr(d);
-            if (z->GrößenNummerZiel == zielNr && z->GrößenArtZiel == zielArt && z->GrößenNummerStart == start) {
-                z->Verwendet = true;
-                gefunden = true;
+    // The assignments are found through an index by (target, kind of target, start), built
+    // again whenever a nested reading cycle or a property write changed the lists.
+    std::unordered_map<std::uint64_t, std::vector<short>> zuordnungsIndex;
+    std::uint64_t indexStand = 0;
+    std::size_t indexGröße = 0;
+    bool indexGültig = false;
+    auto schlüssel = [](short start, short zielNr, short zielArt) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint16_t>(zielNr)) << 32)
+            | (static_cast<std::uint64_t>(static_cast<std::uint16_t>(zielArt)) << 16)
+            | static_cast<std::uint16_t>(start);
+    };
+    auto verwenden = [&](short start, short zielNr, short zielArt) {
+        if (!indexGültig || indexStand != Strukturstand || indexGröße != Zuordnungen_.size()) {
+            zuordnungsIndex.clear();
+            for (short d = 1; d <= AnzahlZuordnungen(); ++d) {
+                const cZuordnung* z = zuordnungNr(d);
+                zuordnungsIndex[schlüssel(z->GrößenNummerStart, z->GrößenNummerZiel, z->GrößenArtZiel)].push_back(d);
             }
+            indexGültig = true;
+            indexStand = Strukturstand;
+            indexGröße = Zuordnungen_.size();
         }
-        return gefunden;
+        const auto it = zuordnungsIndex.find(schlüssel(start, zielNr, zielArt));
+        if (it == zuordnungsIndex.end())
+            return false;
+        for (short d : it->second)
+            zuordnungNr(d)->Verwendet = true;
+        return true;
     };
 
     // Every quantity used in the formula of element nr (a quantity, or a rate of change) needs an
