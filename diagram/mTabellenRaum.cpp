@@ -1,5 +1,6 @@
 #include "diagram/mTabellenRaum.h"
 
+#include "platform/Texte.h"
 #include "scene/mObjektraum.h"
 
 namespace Applikation::mTabellenRaum {
@@ -8,18 +9,7 @@ namespace {
 
 std::vector<QString> namenInReihenfolge()
 {
-    std::vector<QString> namen;
-    for (const TabellenZeile& z : TabellenZeilen) {
-        bool neu = true;
-        for (const QString& n : namen)
-            if (n == z.Name) {
-                neu = false;
-                break;
-            }
-        if (neu)
-            namen.push_back(z.Name);
-    }
-    return namen;
+    return Plattform::verschiedeneInReihenfolge(TabellenZeilen, [](const TabellenZeile& z) { return z.Name; });
 }
 
 } // namespace
@@ -78,12 +68,7 @@ void TabellenLeeren()
 
 QString FreierTabellenName(const QString& Grundname)
 {
-    for (int k = 1; k <= MaxTabellenZeilen; ++k) {
-        const QString kandidat = Grundname + QString::number(k);
-        if (!TabelleVorhanden(kandidat))
-            return kandidat;
-    }
-    return QString();
+    return Plattform::freierName(Grundname, &TabelleVorhanden, MaxTabellenZeilen);
 }
 
 void zurücksetzen()

@@ -1,6 +1,13 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
   diagram/mTabellenRaum.cpp
+  diagram/mGrafikraum.cpp
+  diagram/mGrafikraumAchsenkreuz.cpp
+  diagram/cDiagramm.cpp
+  diagram/cDiagrammReihen.cpp
+  diagram/cDiagrammPunkte.cpp
+  diagram/cDiagrammBeutel.cpp
 )
 list(APPEND UI_SOURCES
+  diagram/sDiagramm.cpp
 )

@@ -94,12 +94,10 @@ template <>
 bool wertAus<bool>(const QVariant& wert)
 {
     if (istText(wert)) {
-        const QString t = wert.toString().trimmed();
-        if (Plattform::gleichOhneGroß(t, QStringLiteral("Wahr")) || Plattform::gleichOhneGroß(t, QStringLiteral("True")))
-            return true;
-        if (Plattform::gleichOhneGroß(t, QStringLiteral("Falsch")) || Plattform::gleichOhneGroß(t, QStringLiteral("False")))
-            return false;
-        return Plattform::CDbl(t) != 0.0;
+        const QString t = wert.toString();
+        if (const std::optional<bool> wahr = Plattform::Wahrheitswort(t))
+            return *wahr;
+        return Plattform::CDbl(t.trimmed()) != 0.0;
     }
     if (wert.typeId() == QMetaType::Bool)
         return wert.toBool();

@@ -1,13 +1,22 @@
 #include "elements/ElementFabrik.h"
 
+#include "diagram/sDiagramm.h"
 #include "elements/sAusgabe.h"
 #include "elements/sEingabe.h"
+#include "elements/sFlussdiagramm.h"
 #include "elements/sHintergrund.h"
+#include "elements/sKombiEingabe.h"
 #include "elements/sKonsole.h"
 #include "elements/sLeiste.h"
 #include "elements/sLogo.h"
 #include "elements/sPanel.h"
+#include "elements/sPfeil.h"
+#include "elements/sRegler.h"
 #include "elements/sSchalter.h"
+#include "elements/sTextfeld.h"
+#include "elements/sSteuerung.h"
+#include "elements/sTacho.h"
+#include "elements/sUhr.h"
 
 namespace Applikation::ElementFabrik {
 
@@ -29,13 +38,22 @@ struct Eintrag {
 // One line per element control.
 constexpr Eintrag tabelle[] = {
     {u"Applikation.sAusgabe", &neu<sAusgabe>},
+    {u"Applikation.sDiagramm", &neu<sDiagramm>},
     {u"Applikation.sEingabe", &neu<sEingabe>},
+    {u"Applikation.sFlussdiagramm", &neu<sFlussdiagramm>},
     {u"Applikation.sHintergrund", &neu<sHintergrund>},
+    {u"Applikation.sKombiEingabe", &neu<sKombiEingabe>},
     {u"Applikation.sKonsole", &neu<sKonsole>},
     {u"Applikation.sLeiste", &neu<sLeiste>},
     {u"Applikation.sLogo", &neu<sLogo>},
     {u"Applikation.sPanel", &neu<sPanel>},
+    {u"Applikation.sPfeil", &neu<sPfeil>},
+    {u"Applikation.sRegler", &neu<sRegler>},
     {u"Applikation.sSchalter", &neu<sSchalter>},
+    {u"Applikation.sTextfeld", &neu<sTextfeld>},
+    {u"Applikation.sSteuerung", &neu<sSteuerung>},
+    {u"Applikation.sTacho", &neu<sTacho>},
+    {u"Applikation.sUhr", &neu<sUhr>},
 };
 
 } // namespace

@@ -1,78 +1,95 @@
 #include "elements/Elementdienste.h"
 
-#include "engine/mBerechnung.h"
-#include "scene/mObjektraum.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mTastatur.h"
+#include "platform/Zahlen.h"
 
 namespace Applikation::Elementdienste {
 
-Dienste standardDienste()
+namespace {
+
+Dienste neutraleDienste()
 {
     Dienste d;
-    d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnung::FarbeAusText(text)); };
-    d.FormelTextAufbereiten = &mBerechnung::FormelTextAufbereiten;
-    // A number that is not an object's reads neutral values and writes nothing.
-    d.ObjektNummerErmitteln = [](const QString& name) { return int(mObjektraum::ObjektNummerErmitteln(name)); };
-    d.AnzahlObjekte = [] { return int(mObjektraum::AnzahlObjekte()); };
-    d.GrößenNummer = [](int objekt, const QString& größe) {
-        const cObjekt* o = mObjektraum::Objekt(objekt);
-        return o ? int(o->Berechnung.GrößenNummer(größe)) : 0;
-    };
-    d.GrößenAbfrageN = [](int objekt, int größe, const QString& teil) {
-        const cObjekt* o = mObjektraum::Objekt(objekt);
-        return o ? o->Berechnung.GrößenAbfrageN(static_cast<short>(größe), teil) : 0.0;
-    };
-    d.NameN = [](int objekt, int größe) {
-        const cObjekt* o = mObjektraum::Objekt(objekt);
-        return o ? o->Berechnung.NameN(static_cast<short>(größe)) : QString();
-    };
-    d.EinheitN = [](int objekt, int größe) {
-        const cObjekt* o = mObjektraum::Objekt(objekt);
-        return o ? o->Berechnung.EinheitN(static_cast<short>(größe)) : QString();
-    };
-    d.FormelzeichenN = [](int objekt, int größe) {
-        const cObjekt* o = mObjektraum::Objekt(objekt);
-        return o ? o->Berechnung.FormelzeichenN(static_cast<short>(größe)) : QString();
-    };
-    d.ObjektWertZuweisen = [](const Bezug& bezug, double wert) { mObjektraum::ObjektWertZuweisen(bezug, wert); };
-    namespace A = mAblaufsteuerung;
-    d.AnzeigeAktualisierenImStillstand = &A::AnzeigeAktualisierenImStillstand;
-    d.AufnahmeStarten = &A::AufnahmeStarten;
-    d.WiedergabeStarten = &A::WiedergabeStarten;
-    d.TimerStartStop = &A::TimerStartStop;
-    d.ZeitAufAnfang = &A::ZeitAufAnfang;
-    d.ZeitAufEnde = &A::ZeitAufEnde;
-    d.AblaufZurücksetzen = &A::AblaufZurücksetzen;
-    d.ZeitgeberLäuft = &A::Läuft;
-    d.ZeitgeberIntervallSetzen = &A::ZeitgeberIntervallSetzen;
-    d.ModellZeit = [] { return A::ModellZeit; };
-    d.MaximaleZeit = [] { return A::MaximaleZeit; };
-    d.WiedergabeWiederholen = [] { return A::WiedergabeWiederholen; };
-    d.setWiedergabeWiederholen = [](bool w) { A::WiedergabeWiederholen = w; };
+    d.FarbeAusText = [](const QString&) { return 16777215L; };
+    d.FormelTextAufbereiten = [](const QString& text) { return text; };
+    d.ObjektNummerErmitteln = [](const QString&) { return 0; };
+    d.AnzahlObjekte = [] { return 0; };
+    d.GrößenNummer = [](int, const QString&) { return 0; };
+    d.GrößenAbfrageN = [](int, int, const QString&) { return 0.0; };
+    d.NameN = [](int, int) { return QString(); };
+    d.EinheitN = [](int, int) { return QString(); };
+    d.FormelzeichenN = [](int, int) { return QString(); };
+    d.ObjektWertZuweisen = [](const Bezug&, double) {};
+    d.AnzeigeAktualisierenImStillstand = [] {};
+    d.AufnahmeStarten = [] {};
+    d.WiedergabeStarten = [] {};
+    d.TimerStartStop = [] {};
+    d.ZeitAufAnfang = [] {};
+    d.ZeitAufEnde = [] {};
+    d.AblaufZurücksetzen = [] {};
+    d.ZeitgeberLäuft = [] { return false; };
+    d.ZeitgeberIntervallSetzen = [](int) {};
+    d.ModellZeit = [] { return 0.0; };
+    d.ZeitSetzen = [](double) {};
+    d.MaximaleZeit = [] { return 0.0; };
+    d.WiedergabeWiederholen = [] { return false; };
+    d.setWiedergabeWiederholen = [](bool) {};
     d.AktuelleVariante = [] { return QString(); };
     d.setAktuelleVariante = [](const QString&) {};
     d.AnzahlElementVarianten = [] { return 0; };
     d.ListeVarianten = [] { return QString(); };
     d.ElementeAnordnen = [] {};
-    d.TasteAbfragen = &mTastatur::TasteAbfragen;
+    d.TasteAbfragen = [] { return QString(); };
     return d;
 }
 
-QColor farbe(const QString& farbText)
+Dienste& standard()
 {
-    const long wert = dienste.FarbeAusText ? dienste.FarbeAusText(farbText) : 16777215;
+    static Dienste s = neutraleDienste();
+    return s;
+}
+
+} // namespace
+
+Dienste standardDienste()
+{
+    return standard();
+}
+
+void standardSetzen(const Dienste& neu)
+{
+    standard() = neu;
+    dienste = neu;
+}
+
+bool bezugAuflösen(Bezug& bezug)
+{
+    const int nummer = dienste.ObjektNummerErmitteln(bezug.ObjektName);
+    bezug.ObjektNummer = Plattform::passtInInt16(nummer) ? static_cast<short>(nummer) : short(0);
+    if (bezug.ObjektNummer < 1 || bezug.ObjektNummer > dienste.AnzahlObjekte())
+        return false;
+    bezug.GrößenNummer = static_cast<short>(dienste.GrößenNummer(bezug.ObjektNummer, bezug.GrößenName));
+    return true;
+}
+
+namespace {
+
+// RGB value (red + 256 green + 65536 blue) -> colour.
+QColor alsFarbe(long wert)
+{
     return QColor(static_cast<int>(wert & 0xFF), static_cast<int>((wert >> 8) & 0xFF),
                   static_cast<int>((wert >> 16) & 0xFF));
+}
+
+} // namespace
+
+QColor farbe(const QString& farbText)
+{
+    return alsFarbe(dienste.FarbeAusText ? dienste.FarbeAusText(farbText) : 16777215);
 }
 
 QColor farbe(const QString& farbText, FarbQuelle quelle)
 {
-    if (!quelle)
-        return farbe(farbText);
-    const long wert = quelle(farbText);
-    return QColor(static_cast<int>(wert & 0xFF), static_cast<int>((wert >> 8) & 0xFF),
-                  static_cast<int>((wert >> 16) & 0xFF));
+    return quelle ? alsFarbe(quelle(farbText)) : farbe(farbText);
 }
 
 } // namespace Applikation::Elementdienste

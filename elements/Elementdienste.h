@@ -2,10 +2,9 @@
 // What the element controls use of their neighbours: the colour texts of the calculation
 // helpers, the object registry with the scene objects' engines, the run control, the main
 // window's layout variants and the keyboard poll. The elements call only these entries, so
-// tests can put fakes in their place. The colour texts, the formula spacing, the run control
-// and the keyboard poll are connected by default; the object registry and the main window are
-// connected by their owners at start, and until then bind nothing and offer no layout
-// variants.
+// tests can put fakes in their place. Every entry answers neutrally (white, nothing bound, no
+// key, no layout variants) until the program connects the workbench at its start; the main
+// window adds its layout variants while it is open.
 #include "elements/Element.h"
 
 #include <QColor>
@@ -43,6 +42,7 @@ struct Dienste {
     std::function<bool()> ZeitgeberLäuft;
     std::function<void(int ms)> ZeitgeberIntervallSetzen;
     std::function<double()> ModellZeit;
+    std::function<void(double)> ZeitSetzen;
     std::function<double()> MaximaleZeit;
     std::function<bool()> WiedergabeWiederholen;
     std::function<void(bool)> setWiedergabeWiederholen;
@@ -58,12 +58,19 @@ struct Dienste {
     std::function<QString()> TasteAbfragen;
 };
 
-// The entries with their defaults.
+// The entries as the program connected them at start (neutral until then).
 Dienste standardDienste();
+// Makes these the entries the program starts from and returns to on zurücksetzen.
+void standardSetzen(const Dienste& standard);
 
 inline Dienste dienste = standardDienste();
 
 inline void zurücksetzen() { dienste = standardDienste(); }
+
+// Resolves a binding through the object registry: the object's number by its name and, for an
+// object in range, the quantity's number by its name (otherwise the quantity number stays).
+// True when the object is in range.
+bool bezugAuflösen(Bezug& bezug);
 
 // The colour of a colour text.
 QColor farbe(const QString& farbText);

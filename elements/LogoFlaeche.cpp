@@ -2,7 +2,7 @@
 
 #include "platform/Twips.h"
 #include "elements/HintergrundFlaeche.h"
-#include "workbench/mTastatur.h"
+#include "elements/Elementdienste.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,7 +76,7 @@ QRect LogoFläche::bildFeld() const
 
 void LogoFläche::tastenAbfragen()
 {
-    if (mTastatur::TasteAbfragen() == QStringLiteral("{F12}"))
+    if (Elementdienste::dienste.TasteAbfragen() == QStringLiteral("{F12}"))
         Klick();
 }
 

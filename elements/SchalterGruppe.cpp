@@ -13,12 +13,12 @@ QStringList SchalterGruppe::listeTeilen(const QString& liste)
     return einträge;
 }
 
-SchalterGruppe::SchalterGruppe(Ausgabe ausgabe, QWidget* eltern, double schalterBreite, double schalterHöhe,
+SchalterGruppe::SchalterGruppe(Edition edition, QWidget* eltern, double schalterBreite, double schalterHöhe,
                                Elementdienste::FarbQuelle farbQuelle)
-    : QWidget(eltern), ausgabe_(ausgabe), farbQuelle_(farbQuelle)
+    : QWidget(eltern), edition_(edition), farbQuelle_(farbQuelle)
 {
     for (int k = 1; k <= AnzahlPlätze; ++k) {
-        auto s = sSchalter::erzeugen(ausgabe, this, farbQuelle);
+        auto s = sSchalter::erzeugen(edition, this, farbQuelle);
         s->resize(Plattform::pixelAusTwips(schalterBreite), Plattform::pixelAusTwips(schalterHöhe));
         s->Klick.verbinden([this, k] { geklickt(k); });
         schalter_[static_cast<std::size_t>(k - 1)] = std::move(s);

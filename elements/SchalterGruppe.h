@@ -28,7 +28,7 @@ public:
     sSchalter& Schalter(int k) { return *schalter_[static_cast<std::size_t>(std::clamp(k, 1, AnzahlPlätze) - 1)]; }
     int AnzahlSchalter() const { return static_cast<int>(beschriftungen_.size()); }
     const QStringList& Beschriftungen() const { return beschriftungen_; }
-    Ausgabe ausgabe() const { return ausgabe_; }
+    Edition edition() const { return edition_; }
 
     void FarbschemaAktualisieren() override;
     void SchriftenAktualisieren() override;
@@ -41,7 +41,7 @@ public:
     Plattform::Ereignis<QString> EigenschaftGeändert;
 
 protected:
-    SchalterGruppe(Ausgabe ausgabe, QWidget* eltern, double schalterBreite, double schalterHöhe,
+    SchalterGruppe(Edition edition, QWidget* eltern, double schalterBreite, double schalterHöhe,
                    Elementdienste::FarbQuelle farbQuelle);
     QColor farbe(const QString& text) const { return Elementdienste::farbe(text, farbQuelle_); }
 
@@ -64,7 +64,7 @@ protected:
     QStringList beschriftungen_;
 
 private:
-    Ausgabe ausgabe_;
+    Edition edition_;
     Elementdienste::FarbQuelle farbQuelle_;
     QString liste_ = QStringLiteral("Rot;Grün;Gelb");
     QString schriftart_ = QStringLiteral("Arial");

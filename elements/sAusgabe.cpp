@@ -7,8 +7,8 @@
 
 namespace Applikation {
 
-sAusgabe::sAusgabe(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
-    : QWidget(eltern), ausgabe_(ausgabe), farbQuelle_(farbQuelle)
+sAusgabe::sAusgabe(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : QWidget(eltern), edition_(edition), farbQuelle_(farbQuelle)
 {
     resize(Plattform::pixelAusTwips(2565), Plattform::pixelAusTwips(300));
     FarbenAnwenden();
@@ -24,21 +24,15 @@ QString sAusgabe::Sichtbar() const
 
 void sAusgabe::setSichtbar(const QString& v)
 {
-    const QString t = v.trimmed();
-    bool wahr = false;
-    if (Plattform::gleichOhneGroß(t, QStringLiteral("Wahr")) || Plattform::gleichOhneGroß(t, QStringLiteral("True"))) {
-        wahr = true;
-    } else if (Plattform::gleichOhneGroß(t, QStringLiteral("Falsch"))
-               || Plattform::gleichOhneGroß(t, QStringLiteral("False"))) {
-        wahr = false;
-    } else {
+    std::optional<bool> wahr = Plattform::Wahrheitswort(v);
+    if (!wahr) {
         bool zahl = false;
-        const double d = Plattform::CDbl(t, &zahl);
+        const double d = Plattform::CDbl(v.trimmed(), &zahl);
         if (!zahl)
             return;
         wahr = d != 0.0;
     }
-    sichtbar_ = wahr;
+    sichtbar_ = *wahr;
     update();
 }
 
@@ -61,7 +55,7 @@ void sAusgabe::Konfiguration(const QString& titel, const QString& variable, cons
     variable_ = variable;
     einheit_ = einheit;
     nachkommastellen_ = nachkommastellen;
-    if (ausgabe_ == Ausgabe::Werkbank) {
+    if (edition_ == Edition::Werkbank) {
         wertAnpassung_ = wertAnpassung;
     } else {
         // The library names its modes by number; a text that is not one leaves the mode as it is.
@@ -113,7 +107,7 @@ std::span<const Eigenschaft> sAusgabe::eigeneEigenschaften() const
         t[10] = zugriffEigenschaft("Schriftgröße", &S::Schriftgröße, &S::setSchriftgröße);
         return t;
     }();
-    if (ausgabe_ == Ausgabe::Bibliothek)
+    if (edition_ == Edition::Bibliothek)
         return bibliothek;
     return werkbank;
 }
@@ -134,18 +128,18 @@ std::span<const Methode> sAusgabe::eigeneMethoden() const
 
 // --- Binding and element interface ---------------------------------------------------------------
 
-Bezug* sAusgabe::hauptBezug() { return ausgabe_ == Ausgabe::Werkbank ? &bezug_ : nullptr; }
+Bezug* sAusgabe::hauptBezug() { return edition_ == Edition::Werkbank ? &bezug_ : nullptr; }
 
 std::optional<double> sAusgabe::MinimaleBreite()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return std::nullopt;
     return minimaleBreite();
 }
 
 std::optional<double> sAusgabe::MinimaleHöhe()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return std::nullopt;
     return minimaleHöhe();
 }
@@ -154,13 +148,13 @@ void sAusgabe::FarbschemaAktualisieren() { FarbenAnwenden(); }
 
 void sAusgabe::SchriftenAktualisieren()
 {
-    if (ausgabe_ == Ausgabe::Werkbank)
+    if (edition_ == Edition::Werkbank)
         SchriftenSetzen();
 }
 
 void sAusgabe::ZeitschrittAusführen()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return;
     auto& d = Elementdienste::dienste;
     if (bezug_.ObjektNummer >= 1 && bezug_.ObjektNummer <= d.AnzahlObjekte())
@@ -170,14 +164,11 @@ void sAusgabe::ZeitschrittAusführen()
 
 void sAusgabe::LeistenBestücken()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return;
     auto& d = Elementdienste::dienste;
-    const int nummer = d.ObjektNummerErmitteln(bezug_.ObjektName);
-    bezug_.ObjektNummer = Plattform::passtInInt16(nummer) ? static_cast<short>(nummer) : short(0);
-    if (bezug_.ObjektNummer >= 1 && bezug_.ObjektNummer <= d.AnzahlObjekte()) {
+    if (Elementdienste::bezugAuflösen(bezug_)) {
         const int o = bezug_.ObjektNummer;
-        bezug_.GrößenNummer = static_cast<short>(d.GrößenNummer(o, bezug_.GrößenName));
         const int g = bezug_.GrößenNummer;
         titel_ = d.NameN(o, g) + QStringLiteral(" (") + bezug_.ObjektName + QStringLiteral("):");
         einheit_ = d.EinheitN(o, g);

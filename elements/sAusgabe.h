@@ -24,7 +24,7 @@ namespace Applikation {
 
 class sAusgabe : public QWidget, public Element {
 public:
-    explicit sAusgabe(QWidget* eltern = nullptr) : sAusgabe(Ausgabe::Werkbank, eltern) {}
+    explicit sAusgabe(QWidget* eltern = nullptr) : sAusgabe(Edition::Werkbank, eltern) {}
 
     // The shown parts that hold a text.
     enum Beschriftung { ttTitel, ttWert, ttZehn, ttPotenz, ttEinheit };
@@ -85,12 +85,12 @@ public:
     QRectF rechteck(Beschriftung b) const { return teile_[b].rechteck; }
     QRectF punktRechteck() const { return punkt_; }
     const QFont& schrift(Beschriftung b) const { return teile_[b].schrift; }
-    Ausgabe ausgabe() const { return ausgabe_; }
+    Edition edition() const { return edition_; }
 
     void zeichnen(Plattform::Zeichenfläche& f) const;
 
 protected:
-    sAusgabe(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
+    sAusgabe(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
     std::span<const Methode> eigeneMethoden() const override;
 
@@ -131,7 +131,7 @@ private:
         QRectF rechteck; // twips
     };
 
-    Ausgabe ausgabe_;
+    Edition edition_;
     Elementdienste::FarbQuelle farbQuelle_;
     QString titel_ = QStringLiteral("Ort:");
     QString einheit_ = QStringLiteral("m");

@@ -8,6 +8,8 @@
 #include "platform/Zahlen.h"
 #include "workbench/mDefinitionen.h"
 
+#include "platform/Schriften.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -27,7 +29,7 @@ constexpr double PotenzFaktor = 0.6;
 
 sAusgabe::Modus sAusgabe::modus() const
 {
-    if (ausgabe_ == Ausgabe::Bibliothek) {
+    if (edition_ == Edition::Bibliothek) {
         switch (wertAnpassungNummer_) {
         case 0: return Modus::Zehnerpotenzen;
         case 1: return Modus::Einheitenpräfix;
@@ -118,7 +120,7 @@ QSizeF sAusgabe::textGröße(Beschriftung b) const
 
 void sAusgabe::MindestgrößeHalten()
 {
-    const double mindestHöhe = ausgabe_ == Ausgabe::Werkbank ? MindestHöheWerkbank : MindestHöheBibliothek;
+    const double mindestHöhe = edition_ == Edition::Werkbank ? MindestHöheWerkbank : MindestHöheBibliothek;
     const int h = std::max(height(), Plattform::pixelAusTwips(mindestHöhe));
     const int w = std::max(width(), Plattform::pixelAusTwips(MindestBreite));
     if (h != height() || w != width())
@@ -170,16 +172,18 @@ double sAusgabe::minimaleHöhe() const { return textGröße(ttTitel).height() + 
 
 void sAusgabe::SchriftenSetzen()
 {
-    const bool bibliothek = ausgabe_ == Ausgabe::Bibliothek;
+    const bool bibliothek = edition_ == Edition::Bibliothek;
     const QString name = bibliothek ? schriftart_ : mDefinitionen::SchriftName;
     const double größe = bibliothek ? schriftgröße_ : mDefinitionen::SchriftGröße;
     // An assignment that cannot be made is skipped: that label keeps its previous font.
-    const bool nameGeht = !name.isEmpty() && QFontDatabase::hasFamily(name);
+    // The name resolves as for every other element ("Arial" to its installed metric twin).
+    const QString familie = Plattform::installierteSchrift(name);
+    const bool nameGeht = !familie.isEmpty();
     bool größeGing = true;
     for (int i = 0; i < AnzahlBeschriftungen; ++i) {
         QFont& f = teile_[i].schrift;
         if (nameGeht)
-            f.setFamily(name);
+            f.setFamily(familie);
         const double punkte = (i == ttPotenz ? PotenzFaktor : 1.0) * größe;
         if (punkte > 0 && std::isfinite(punkte))
             f.setPointSizeF(punkte);

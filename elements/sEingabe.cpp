@@ -22,12 +22,12 @@ constexpr double KleinstesIterationsintervall = 0.001;
 double zahlLesen(QString text) { return Plattform::Val(text.replace(u',', u'.')); }
 } // namespace
 
-sEingabe::sEingabe(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
-    : QWidget(eltern), ausgabe_(ausgabe), farbQuelle_(farbQuelle),
-      zurück_(sSchalter::erzeugen(ausgabe, this, farbQuelle)), vor_(sSchalter::erzeugen(ausgabe, this, farbQuelle)), prüfTimer_(std::make_unique<Plattform::QtTaktgeber>())
+sEingabe::sEingabe(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : QWidget(eltern), edition_(edition), farbQuelle_(farbQuelle),
+      zurück_(sSchalter::erzeugen(edition, this, farbQuelle)), vor_(sSchalter::erzeugen(edition, this, farbQuelle)), prüfTimer_(std::make_unique<Plattform::QtTaktgeber>())
 {
     setMouseTracking(true);
-    if (ausgabe_ == Ausgabe::Bibliothek)
+    if (edition_ == Edition::Bibliothek)
         schriftgröße_ = 8;
     resize(Plattform::pixelAusTwips(2565), Plattform::pixelAusTwips(300));
     zurück_->setBeschriftung(QStringLiteral("<"));
@@ -90,7 +90,7 @@ std::span<const Eigenschaft> sEingabe::eigeneEigenschaften() const
         t[16] = zugriffEigenschaft("TabReihenfolge", &S::TabReihenfolge, &S::setTabReihenfolge);
         return t;
     }();
-    if (ausgabe_ == Ausgabe::Bibliothek)
+    if (edition_ == Edition::Bibliothek)
         return bibliothek;
     return werkbank;
 }
@@ -174,7 +174,7 @@ void sEingabe::setMultiplikator(double v)
 void sEingabe::setEingabeTyp(int v)
 {
     eingabeTyp_ = v;
-    if (ausgabe_ == Ausgabe::Werkbank)
+    if (edition_ == Edition::Werkbank)
         FarbenUndPfeile();
     Anzeigen();
     geändert("EingabeTyp");
@@ -289,7 +289,7 @@ void sEingabe::BegriffeTeilen()
 
 double sEingabe::kleinsteZahl() const
 {
-    if (ausgabe_ == Ausgabe::Werkbank && StandardBereich == 3)
+    if (edition_ == Edition::Werkbank && StandardBereich == 3)
         return std::max(minimum_, KleinstesIterationsintervall);
     return minimum_;
 }
@@ -354,7 +354,7 @@ void sEingabe::Schritt(bool vor)
 
 void sEingabe::Weitergeben()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return;
     auto& d = Elementdienste::dienste;
     switch (StandardBereich) {
@@ -394,19 +394,19 @@ void sEingabe::Weitergeben()
 
 std::optional<double> sEingabe::MinimaleBreite()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return std::nullopt;
     return minimaleBreite();
 }
 
 std::optional<double> sEingabe::MinimaleHöhe()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return std::nullopt;
     return minimaleHöhe();
 }
 
-Bezug* sEingabe::hauptBezug() { return ausgabe_ == Ausgabe::Werkbank ? &bezug_ : nullptr; }
+Bezug* sEingabe::hauptBezug() { return edition_ == Edition::Werkbank ? &bezug_ : nullptr; }
 
 double sEingabe::minimaleHöhe()
 {
@@ -433,7 +433,7 @@ void sEingabe::SchriftenAktualisieren()
 void sEingabe::ZeitschrittAusführen()
 {
     auto& d = Elementdienste::dienste;
-    if (ausgabe_ != Ausgabe::Werkbank || bezug_.ObjektNummer < 1 || bezug_.ObjektNummer > d.AnzahlObjekte())
+    if (edition_ != Edition::Werkbank || bezug_.ObjektNummer < 1 || bezug_.ObjektNummer > d.AnzahlObjekte())
         return;
     wert_ = Plattform::CStr(d.GrößenAbfrageN(bezug_.ObjektNummer, bezug_.GrößenNummer, bezug_.Teil));
     FarbenUndPfeile();
@@ -441,15 +441,13 @@ void sEingabe::ZeitschrittAusführen()
 
 void sEingabe::LeistenBestücken()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return;
     auto& d = Elementdienste::dienste;
     switch (StandardBereich) {
     case 0:
-        bezug_.ObjektNummer = static_cast<short>(d.ObjektNummerErmitteln(bezug_.ObjektName));
-        if (bezug_.ObjektNummer >= 1 && bezug_.ObjektNummer <= d.AnzahlObjekte()) {
+        if (Elementdienste::bezugAuflösen(bezug_)) {
             const int o = bezug_.ObjektNummer;
-            bezug_.GrößenNummer = static_cast<short>(d.GrößenNummer(o, bezug_.GrößenName));
             titel_ = d.NameN(o, bezug_.GrößenNummer);
             einheit_ = d.EinheitN(o, bezug_.GrößenNummer);
             wert_ = Plattform::CStr(d.GrößenAbfrageN(o, bezug_.GrößenNummer, bezug_.Teil));

@@ -29,8 +29,14 @@ public:
     static inline sEingabe* AktiveEingabe = nullptr;
     static constexpr int HöchstLänge = 1000;
 
-    explicit sEingabe(QWidget* eltern = nullptr) : sEingabe(Ausgabe::Werkbank, eltern) {}
+    explicit sEingabe(QWidget* eltern = nullptr) : sEingabe(Edition::Werkbank, eltern) {}
     ~sEingabe() override;
+    // An input of the given edition, for the controls that hold inputs.
+    static std::unique_ptr<sEingabe> erzeugen(Edition edition, QWidget* eltern,
+                                              Elementdienste::FarbQuelle farbQuelle = nullptr)
+    {
+        return std::unique_ptr<sEingabe>(new sEingabe(edition, eltern, farbQuelle));
+    }
 
     // Properties ------------------------------------------------------------------------------
     short Nachkommastellen() const { return nachkommastellen_; }
@@ -106,7 +112,7 @@ public:
     void setPrüfTimer(std::unique_ptr<Plattform::Taktgeber> uhr);
     // Handles one key token as the poll reports it.
     void TasteVerarbeiten(const QString& token);
-    Ausgabe ausgabe() const { return ausgabe_; }
+    Edition edition() const { return edition_; }
     QFont schrift() const;
 
     void zeichnen(Plattform::Zeichenfläche& f) const;
@@ -117,7 +123,7 @@ public:
     Plattform::Ereignis<QString> EigenschaftGeändert;
 
 protected:
-    sEingabe(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
+    sEingabe(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     QColor farbe(const QString& text) const { return Elementdienste::farbe(text, farbQuelle_); }
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
     std::span<const Methode> eigeneMethoden() const override;
@@ -159,7 +165,7 @@ private:
     double kleinsteZahl() const;
     double zahlPrüfen(double zahl) const;
 
-    Ausgabe ausgabe_;
+    Edition edition_;
     Elementdienste::FarbQuelle farbQuelle_;
     short nachkommastellen_ = 5;
     int eingabeTyp_ = 1;

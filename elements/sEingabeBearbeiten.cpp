@@ -34,7 +34,7 @@ void sEingabe::mouseMoveEvent(QMouseEvent* e)
 
 void sEingabe::Klicken(double mausX)
 {
-    if (ausgabe_ == Ausgabe::Werkbank)
+    if (edition_ == Edition::Werkbank)
         Aufgerufen();
     bool neu = true;
     if (AktiveEingabe == this) {
@@ -168,7 +168,7 @@ void sEingabe::TasteBegriff(const QString& token)
         Anzeigen();
         Weitergeben();
         Änderung();
-        if (ausgabe_ == Ausgabe::Bibliothek) {
+        if (edition_ == Edition::Bibliothek) {
             AktiveEingabe = nullptr;
             TabSprung(token == QStringLiteral("{Tab}") ? tabReihenfolge_ : -tabReihenfolge_);
         } else {
@@ -222,7 +222,7 @@ bool sEingabe::zeichenErlaubt(QChar z) const
             const bool alles = markiert_ && std::min(markierungsAnfang_, markierungsEnde_) == 1
                 && std::max(markierungsAnfang_, markierungsEnde_) == länge - 1;
             const bool amAnfang = schreibmarke_ == 1 && folgend != u'-';
-            return ausgabe_ == Ausgabe::Bibliothek ? amAnfang && !alles : alles || amAnfang;
+            return edition_ == Edition::Bibliothek ? amAnfang && !alles : alles || amAnfang;
         }
         if (z == u',')
             return !bearbeitungstext_.contains(u',');
@@ -239,7 +239,7 @@ void sEingabe::TasteText(const QString& token)
     const int länge = static_cast<int>(bearbeitungstext_.size());
     if (token == QStringLiteral("\r\n") || token == QStringLiteral("{Tab}") || token == QStringLiteral("{TAB}")) {
         Festschreiben();
-        if (ausgabe_ == Ausgabe::Bibliothek && token != QStringLiteral("\r\n")) {
+        if (edition_ == Edition::Bibliothek && token != QStringLiteral("\r\n")) {
             Änderung();
             AktiveEingabe = nullptr;
             TabSprung(token == QStringLiteral("{Tab}") ? tabReihenfolge_ : -tabReihenfolge_);

@@ -3,6 +3,7 @@
 
 #include "elements/Elementdienste.h"
 #include "platform/MalerZeichenflaeche.h"
+#include "platform/Schriften.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
 #include "workbench/mDefinitionen.h"
@@ -19,15 +20,9 @@ const QColor MarkierFarbe(192, 192, 192);
 
 QFont sEingabe::schrift() const
 {
-    QFont f;
-    if (ausgabe_ == Ausgabe::Werkbank) {
-        f.setFamily(mDefinitionen::SchriftName);
-        f.setPointSizeF(mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8);
-    } else {
-        f.setFamily(schriftart_);
-        f.setPointSizeF(schriftgröße_ > 0 ? schriftgröße_ : 8);
-    }
-    return f;
+    if (edition_ == Edition::Werkbank)
+        return Plattform::schrift(mDefinitionen::SchriftName, mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8);
+    return Plattform::schrift(schriftart_, schriftgröße_ > 0 ? schriftgröße_ : 8);
 }
 
 QString sEingabe::präfix() const
@@ -104,7 +99,7 @@ void sEingabe::Anordnen()
         return;
     imAnordnen_ = true;
     double höhe = twips(height());
-    const double mindestHöhe = ausgabe_ == Ausgabe::Werkbank ? vor_->minimaleHöhe() : 150.0;
+    const double mindestHöhe = edition_ == Edition::Werkbank ? vor_->minimaleHöhe() : 150.0;
     if (mindestHöhe > höhe)
         höhe = mindestHöhe;
     double breite = twips(width());

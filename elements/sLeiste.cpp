@@ -9,8 +9,8 @@ int px(double twips) { return Plattform::pixelAusTwips(twips); }
 double twips(int pixel) { return Plattform::twipsAusPixel(pixel); }
 } // namespace
 
-sLeiste::sLeiste(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
-    : SchalterGruppe(ausgabe, eltern, 1575, 255, farbQuelle)
+sLeiste::sLeiste(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : SchalterGruppe(edition, eltern, 1575, 255, farbQuelle)
 {
     Anordnen();
 }
@@ -26,7 +26,7 @@ std::span<const Eigenschaft> sLeiste::eigeneEigenschaften() const
         zugriffEigenschaft("Schriftgröße", &L::Schriftgröße, &L::setSchriftgröße),
         zugriffEigenschaft("Schriftart", &L::Schriftart, &L::setSchriftart),
     };
-    if (ausgabe() == Ausgabe::Bibliothek)
+    if (edition() == Edition::Bibliothek)
         return bibliothek;
     return werkbank;
 }
@@ -47,7 +47,7 @@ void sLeiste::Anordnen()
     if (imAnordnen_)
         return;
     imAnordnen_ = true;
-    const bool bibliothek = ausgabe() == Ausgabe::Bibliothek;
+    const bool bibliothek = edition() == Edition::Bibliothek;
 
     // 1. Captions and minimal widths.
     beschriftungen_ = listeTeilen(SchalterListe());

@@ -8,7 +8,7 @@ namespace Applikation {
 
 class sLeiste : public SchalterGruppe {
 public:
-    explicit sLeiste(QWidget* eltern = nullptr) : sLeiste(Ausgabe::Werkbank, eltern) {}
+    explicit sLeiste(QWidget* eltern = nullptr) : sLeiste(Edition::Werkbank, eltern) {}
 
     void Anordnen() override;
 
@@ -17,7 +17,7 @@ public:
     int ZeileVon(int k) const;
 
 protected:
-    sLeiste(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
+    sLeiste(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
 
 private:

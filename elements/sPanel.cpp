@@ -15,8 +15,8 @@ double twips(int pixel) { return Plattform::twipsAusPixel(pixel); }
 const QString Bearbeiten = QStringLiteral("Bearbeiten");
 } // namespace
 
-sPanel::sPanel(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
-    : SchalterGruppe(ausgabe, eltern, 1575, 855, farbQuelle)
+sPanel::sPanel(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : SchalterGruppe(edition, eltern, 1575, 855, farbQuelle)
 {
     FarbschemaAktualisieren();
     Anordnen();
@@ -33,7 +33,7 @@ std::span<const Eigenschaft> sPanel::eigeneEigenschaften() const
         zugriffEigenschaft("Schriftgröße", &P::Schriftgröße, &P::setSchriftgröße),
         zugriffEigenschaft("Schriftart", &P::Schriftart, &P::setSchriftart),
     };
-    if (ausgabe() == Ausgabe::Bibliothek)
+    if (edition() == Edition::Bibliothek)
         return bibliothek;
     return werkbank;
 }
@@ -77,7 +77,7 @@ void sPanel::Anordnen()
     const double W = twips(width());
     const double schritt = (H + 60.0) / n;
     const double h = std::abs(schritt - 60.0);
-    const bool bibliothek = ausgabe() == Ausgabe::Bibliothek;
+    const bool bibliothek = edition() == Edition::Bibliothek;
     for (int i = 1; i <= AnzahlPlätze; ++i) {
         sSchalter& s = Schalter(i);
         if (i > n) {
@@ -105,13 +105,13 @@ void sPanel::FarbschemaAktualisieren()
 
 void sPanel::AnzeigeAktualisieren()
 {
-    if (ausgabe() == Ausgabe::Werkbank && StandardBereich == 1)
+    if (edition() == Edition::Werkbank && StandardBereich == 1)
         Markieren(Elementdienste::dienste.AktuelleVariante());
 }
 
 void sPanel::LeistenBestücken()
 {
-    if (ausgabe() != Ausgabe::Werkbank)
+    if (edition() != Edition::Werkbank)
         return;
     auto& d = Elementdienste::dienste;
     if (StandardBereich != 1) {
@@ -141,7 +141,7 @@ void sPanel::VarianteWählen(const QString& beschriftung)
 
 void sPanel::geklickt(int k)
 {
-    if (ausgabe() == Ausgabe::Werkbank)
+    if (edition() == Edition::Werkbank)
         VarianteWählen(Schalter(k).Beschriftung());
     SchalterGruppe::geklickt(k);
 }

@@ -9,7 +9,7 @@ namespace Applikation {
 
 class sPanel : public SchalterGruppe {
 public:
-    explicit sPanel(QWidget* eltern = nullptr) : sPanel(Ausgabe::Werkbank, eltern) {}
+    explicit sPanel(QWidget* eltern = nullptr) : sPanel(Edition::Werkbank, eltern) {}
 
     void Markieren(const QString& beschriftung);
     void SchalterListeMitMarkierung(const QString& liste, const QString& beschriftung);
@@ -21,7 +21,7 @@ public:
     void LeistenBestücken() override;
 
 protected:
-    sPanel(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
+    sPanel(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
     std::span<const Methode> eigeneMethoden() const override;
     void geklickt(int k) override;

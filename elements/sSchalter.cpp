@@ -1,6 +1,7 @@
 #include "elements/sSchalter.h"
 
 #include "platform/MalerZeichenflaeche.h"
+#include "platform/Schriften.h"
 #include "platform/Twips.h"
 #include "workbench/mDefinitionen.h"
 
@@ -16,8 +17,8 @@ constexpr double MindestTwips = 150.0;
 
 } // namespace
 
-sSchalter::sSchalter(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
-    : QWidget(eltern), ausgabe_(ausgabe), farbQuelle_(farbQuelle), uhr_(std::make_unique<Plattform::QtTaktgeber>())
+sSchalter::sSchalter(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
+    : QWidget(eltern), edition_(edition), farbQuelle_(farbQuelle), uhr_(std::make_unique<Plattform::QtTaktgeber>())
 {
     setFocusPolicy(Qt::ClickFocus);
     // Never smaller than 150 twips in either direction.
@@ -39,14 +40,9 @@ void sSchalter::setTaktgeber(std::unique_ptr<Plattform::Taktgeber> uhr)
 
 QFont sSchalter::schrift() const
 {
-    QFont f;
-    if (ausgabe_ == Ausgabe::Werkbank) {
-        f.setFamily(mDefinitionen::SchriftName);
-        f.setPointSizeF(mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8);
-    } else {
-        f.setFamily(schriftart_);
-        f.setPointSizeF(schriftgröße_ > 0 ? schriftgröße_ : 7);
-    }
+    QFont f = edition_ == Edition::Werkbank
+        ? Plattform::schrift(mDefinitionen::SchriftName, mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8)
+        : Plattform::schrift(schriftart_, schriftgröße_ > 0 ? schriftgröße_ : 7);
     f.setBold(fett_);
     return f;
 }
@@ -72,10 +68,7 @@ void sSchalter::FarbschemaAktualisieren()
 
 void sSchalter::LeistenBestücken()
 {
-    auto& d = Elementdienste::dienste;
-    bezug_.ObjektNummer = static_cast<short>(d.ObjektNummerErmitteln(bezug_.ObjektName));
-    if (bezug_.ObjektNummer >= 1 && bezug_.ObjektNummer <= d.AnzahlObjekte())
-        bezug_.GrößenNummer = static_cast<short>(d.GrößenNummer(bezug_.ObjektNummer, bezug_.GrößenName));
+    Elementdienste::bezugAuflösen(bezug_);
 }
 
 std::span<const Eigenschaft> sSchalter::eigeneEigenschaften() const
@@ -102,16 +95,16 @@ std::span<const Eigenschaft> sSchalter::eigeneEigenschaften() const
         zugriffEigenschaft("FarbeRahmenInnen", &S::FarbeRahmenInnen, &S::setFarbeRahmenInnen),
         zugriffEigenschaft("FarbeRahmenAußen", &S::FarbeRahmenAußen, &S::setFarbeRahmenAußen),
     };
-    if (ausgabe_ == Ausgabe::Bibliothek)
+    if (edition_ == Edition::Bibliothek)
         return bibliothek;
     return werkbank;
 }
 
-Bezug* sSchalter::hauptBezug() { return ausgabe_ == Ausgabe::Werkbank ? &bezug_ : nullptr; }
+Bezug* sSchalter::hauptBezug() { return edition_ == Edition::Werkbank ? &bezug_ : nullptr; }
 
 std::optional<double> sSchalter::MinimaleHöhe()
 {
-    if (ausgabe_ != Ausgabe::Werkbank)
+    if (edition_ != Edition::Werkbank)
         return std::nullopt;
     return minimaleHöhe();
 }
@@ -208,7 +201,7 @@ void sSchalter::RahmenLosgelassen()
 
 void sSchalter::WertSchreiben()
 {
-    if (ausgabe_ != Ausgabe::Werkbank || bezug_.GrößenName.isEmpty())
+    if (edition_ != Edition::Werkbank || bezug_.GrößenName.isEmpty())
         return;
     Elementdienste::dienste.ObjektWertZuweisen(bezug_, Wert);
     Elementdienste::dienste.AnzeigeAktualisierenImStillstand();
@@ -222,7 +215,7 @@ void sSchalter::mousePressEvent(QMouseEvent* e)
     gedrückt_ = true;
     RahmenGedrückt();
     takte_ = 0;
-    if (ausgabe_ == Ausgabe::Bibliothek)
+    if (edition_ == Edition::Bibliothek)
         Klick();
     if (wiederholung_)
         uhr_->starten(UhrIntervallMs);
@@ -232,7 +225,7 @@ void sSchalter::mouseReleaseEvent(QMouseEvent*)
 {
     if (!gedrückt_)
         return;
-    if (ausgabe_ == Ausgabe::Werkbank) {
+    if (edition_ == Edition::Werkbank) {
         WertSchreiben();
         Klick();
     }
@@ -244,7 +237,7 @@ void sSchalter::mouseReleaseEvent(QMouseEvent*)
 void sSchalter::uhrTick()
 {
     ++takte_;
-    const int schwelle = ausgabe_ == Ausgabe::Werkbank ? 6 : 4;
+    const int schwelle = edition_ == Edition::Werkbank ? 6 : 4;
     if (takte_ > schwelle) {
         WertSchreiben();
         Klick();

@@ -22,17 +22,18 @@ class Zeichenfläche;
 
 namespace Applikation {
 
-enum class Ausgabe { Werkbank, Bibliothek };
+// The edition an element is built for: the workbench or the component library.
+enum class Edition { Werkbank, Bibliothek };
 
 class sSchalter : public QWidget, public Element {
 public:
-    explicit sSchalter(QWidget* eltern = nullptr) : sSchalter(Ausgabe::Werkbank, eltern) {}
+    explicit sSchalter(QWidget* eltern = nullptr) : sSchalter(Edition::Werkbank, eltern) {}
     ~sSchalter() override;
     // A switch of the given edition, for the controls that hold switches.
-    static std::unique_ptr<sSchalter> erzeugen(Ausgabe ausgabe, QWidget* eltern,
+    static std::unique_ptr<sSchalter> erzeugen(Edition edition, QWidget* eltern,
                                                Elementdienste::FarbQuelle farbQuelle = nullptr)
     {
-        return std::unique_ptr<sSchalter>(new sSchalter(ausgabe, eltern, farbQuelle));
+        return std::unique_ptr<sSchalter>(new sSchalter(edition, eltern, farbQuelle));
     }
 
     double Wert = 0.0;
@@ -79,7 +80,7 @@ public:
     void setTaktgeber(std::unique_ptr<Plattform::Taktgeber> uhr);
     Plattform::Taktgeber& taktgeber() { return *uhr_; }
     bool gedrückt() const { return gedrückt_; }
-    Ausgabe ausgabe() const { return ausgabe_; }
+    Edition edition() const { return edition_; }
     // The caption's font as the switch shows it now.
     QFont schrift() const;
 
@@ -90,7 +91,7 @@ public:
 protected:
     friend class SchalterGruppe;
     friend class sEingabe;
-    sSchalter(Ausgabe ausgabe, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
+    sSchalter(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
 
     // Own font of the library's copy.
@@ -120,7 +121,7 @@ private:
     void uhrTick();
     QRectF symbolRechteckPixel() const;
 
-    Ausgabe ausgabe_;
+    Edition edition_;
     Elementdienste::FarbQuelle farbQuelle_;
     bool wiederholung_ = true;
     QString beschriftung_ = QStringLiteral("Schalter");

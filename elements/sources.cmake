@@ -17,4 +17,12 @@ list(APPEND UI_SOURCES
   elements/sEingabeZeichnen.cpp
   elements/sAusgabe.cpp
   elements/sAusgabeAnzeige.cpp
+  elements/sTextfeld.cpp
+  elements/sKombiEingabe.cpp
+  elements/sFlussdiagramm.cpp
+  elements/sPfeil.cpp
+  elements/sTacho.cpp
+  elements/sRegler.cpp
+  elements/sUhr.cpp
+  elements/sSteuerung.cpp
 )

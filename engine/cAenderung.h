@@ -35,6 +35,8 @@ public:
     double Symbol2X = 0.0;
     double Symbol2Y = 0.0;
     bool AlsZiel = false;
+    // The control library counts the assignments that end at the rate (16 bits).
+    short AlsZielAnzahl = 0;
 
     // The model line was only partly read (a syntax error): the write-back keeps the user's
     // original line instead of this element.

@@ -97,7 +97,9 @@ void cBerechnung::ModellNeuEinlesen()
         Syntaxprüfung();
         if (!NeuSchreibenNötig_)
             break;
-        ModellNeuSchreiben(QString());
+        // A store too full to take the model back would refuse it again in every repetition.
+        if (!ModellNeuSchreiben(QString()))
+            break;
         if (ohneModell) {
             // Without a main model a pass reads nothing, so another repetition would find
             // the same state again.
@@ -153,9 +155,11 @@ void cBerechnung::TeilModellEinlesen(const QString& wTeilModellName)
         return;
     const int n = mModellraum::AnzahlModellZeilen();
     for (int i = 1; i <= n && i <= static_cast<int>(mModellraum::ModellZeilen.size()); ++i) {
+        // Only the lines of this sub-model are copied: the parser does not change the store.
+        if (mModellraum::ModellZeilen[static_cast<std::size_t>(i - 1)].Modell != wTeilModellName)
+            continue;
         const mModellraum::ModellZeile zeile = mModellraum::ModellZeilen[static_cast<std::size_t>(i - 1)];
-        if (zeile.Modell == wTeilModellName)
-            ModellZeileAuswerten(zeile.Art, zeile.Inhalt, static_cast<short>(i), wTeilModellName);
+        ModellZeileAuswerten(zeile.Art, zeile.Inhalt, static_cast<short>(i), wTeilModellName);
     }
 }
 

@@ -71,7 +71,9 @@ public:
     void setNullY(const QString& teilModell, double wert);
     void FormelnEinlesen(bool OhneFehlermeldungen);
     void Syntaxprüfung();
-    void ModellNeuSchreiben(const QString& Auslassen = QString());
+    // False, with the error recorded, when the lines would not fit into the store; the store is
+    // then unchanged.
+    bool ModellNeuSchreiben(const QString& Auslassen = QString());
     void LöscheÄnderung(short ÄnderungsNummer);
     void LöscheZuordnung(short ZuordnungsNummer);
     void ModellVerknüpfungEntfernen(const QString& wTeilModellName);
@@ -143,23 +145,40 @@ private:
     void TabellenwertBerechnen(short i, short n);
     void VerzweigungBerechnen(short i, short n);
 
-    // Write-back: the lines of one sub-model, appended to the store.
-    void TeilModellSchreiben(const QString& name);
+    // Write-back: the lines of one sub-model, in store order.
+    struct Rohzeile;
+    void TeilModellSchreiben(const QString& name, std::vector<Rohzeile>& zeilen) const;
+    // The complete line of an element (1 quantity, 2 rate, 3 assignment) as the write-back forms
+    // it, under the element's sub-model; no value for an unknown element or kind.
+    std::optional<Rohzeile> ElementZeile(short Elementart, short Elementnummer) const;
+    static QString Zeilenabbild(const std::optional<Rohzeile>& zeile);
     // The edit cycle: write back, save, read again, restore.
     void Bearbeitungszyklus();
     void TeilModellNamenErsetzen(const QString& alt, const QString& Nachher);
 
     // Syntax check.
-    // N and G are taken by value: a nested cycle replaces the elements whose names they were.
     void ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n, short u);
-    void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z);
+    // Appends an assignment from S to Z in M that the check created for the use of quantity u by
+    // element n of type t; the reading cycle writes it back and reads the model again.
+    void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z, short u, short t, short n);
     QString ElementNameSuchen(const QString& M, const QString& T) const;
     // Whether an assignment from S to Z in M would, once read, start at quantity u and end at
     // element n of type t.
     bool ZuordnungTrifft(const QString& M, const QString& S, const QString& Z, short u, short t, short n) const;
+    // Whether writing the model back and reading it again would give the same quantities and
+    // rates in the same order.
+    bool LesefolgeStabil() const;
 
-    // Nesting depth of automatic assignments that are being created.
-    int AnlegeTiefe_ = 0;
+    // Assignments created by the running check. While the elements are not in the order that a
+    // write-back gives, the check stops after the first one, so that the others are found in the
+    // order of the model as it is read again.
+    short AngelegteZuordnungen_ = 0;
+    bool EinzelnAnlegen_ = false;
+    // Names of the elements and assignments of the running check, looked up by text instead of
+    // scanned per use; built at the first use that needs it, dropped when the check ends.
+    struct Namensverzeichnis;
+    std::unique_ptr<Namensverzeichnis, void (*)(Namensverzeichnis*)> Verzeichnis_{nullptr, nullptr};
+    Namensverzeichnis& verzeichnis();
 
     // One row of the working table of a formula evaluation.
     struct Arbeitszeile {
@@ -510,12 +529,22 @@ private:
 
 
     // A model line that the reader could not take in whole (unknown keyword, more than 20
-    // fields, a syntax error). The write-back writes it again as it stood, so no line the
-    // user wrote is lost.
+    // fields, a syntax error, a vector mark it does not know). The write-back writes it again as
+    // it stood, so no line the user wrote is lost, unless the element read from it (Elementart 1
+    // quantity, 2 rate, 3 assignment; 0 none) was deleted or changed since: Abbild is the
+    // element's complete line as it was read.
     struct Rohzeile {
+        Rohzeile() = default;
+        Rohzeile(QString teilModell, QString art, QString text)
+            : TeilModellName(std::move(teilModell)), Zeilenart(std::move(art)), Zeilentext(std::move(text))
+        {
+        }
         QString TeilModellName;
         QString Zeilenart;
         QString Zeilentext;
+        short Elementart = 0;
+        short Elementnummer = 0;
+        QString Abbild;
     };
 
     // Reading pass, sub-model reading, tree and line parser.

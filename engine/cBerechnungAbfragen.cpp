@@ -49,10 +49,6 @@ QStringList sortiert(QStringList namen)
     return namen;
 }
 
-// Factor by which the current value of a quantity is shown in its unit. A reference already
-// reads its source's value in the source's unit, so it is not scaled a second time.
-double anzeigeFaktor(const cGröße& g) { return g.istReferenz() ? 1.0 : g.SIFaktor; }
-
 } // namespace
 
 // ---- Lookups ------------------------------------------------------------------------------------
@@ -232,7 +228,7 @@ double cBerechnung::GrößenAbfrageN(short GrößenNummer, const QString& Größ
     const cGröße* g = größeNr(GrößenNummer);
     if (!g)
         return 0.0;
-    const double f = anzeigeFaktor(*g);
+    const double f = g->Einheitenfaktor();
     if (g->Vektoriell == cGröße::Skalar)
         return f * g->x();
     switch (teilAusWort(GrößenTeil)) {

@@ -3,6 +3,8 @@
 // across a re-read, and the resolution of all reference quantities.
 #include "engine/cBerechnung.h"
 
+#include <QHash>
+
 #include "modeleditor/mModellraum.h"
 #include "platform/Texte.h"
 
@@ -141,26 +143,19 @@ std::optional<short> cBerechnung::NeuesElement(const QString& ElementArt)
 QString cBerechnung::EindeutigMachen(const QString& Grundwort, bool MitName, bool MitFormelzeichen,
                                      const QString& Ausschließen)
 {
-    for (int n = 1; n <= MaxAnzahl; ++n) {
-        const QString kandidat = Grundwort + QString::number(n);
+    const auto vergeben = [&](const QString& kandidat) {
         if (kandidat == Ausschließen)
-            return kandidat;
-        bool vergeben = false;
+            return false;
         for (const auto& g : Größen_)
-            if ((MitName && g->Name == kandidat) || (MitFormelzeichen && g->Formelzeichen == kandidat)) {
-                vergeben = true;
-                break;
-            }
-        for (std::size_t j = 0; !vergeben && j < Änderungen_.size(); ++j) {
-            const cÄnderung& r = *Änderungen_[j];
-            if ((MitName && r.Name == kandidat) || (MitFormelzeichen && r.Formelzeichen == kandidat))
-                vergeben = true;
-        }
-        if (!vergeben)
-            return kandidat;
-    }
-    // Every candidate up to the 16-bit limit is taken.
-    return QString();
+            if ((MitName && g->Name == kandidat) || (MitFormelzeichen && g->Formelzeichen == kandidat))
+                return true;
+        for (const auto& r : Änderungen_)
+            if ((MitName && r->Name == kandidat) || (MitFormelzeichen && r->Formelzeichen == kandidat))
+                return true;
+        return false;
+    };
+    // Empty when every candidate up to the 16-bit limit is taken.
+    return Plattform::freierName(Grundwort, vergeben, MaxAnzahl);
 }
 
 void cBerechnung::LöscheGröße(short GrößenNummer)
@@ -298,18 +293,22 @@ void cBerechnung::ModellErzeugen(const QString& wModellName)
 
 // ---- Values kept across a re-read ----------------------------------------------------------
 
+// The saved values hold one record per quantity name (the first save of a name adds it, later
+// saves update it); they are found through a table of names, not by a scan per quantity.
 void cBerechnung::IndividualWerteSichern(bool Erhaltend, bool Komplett)
 {
+    QHash<QString, std::size_t> nachName;
+    nachName.reserve(static_cast<qsizetype>(GesicherteWerte_.size() + Größen_.size()));
+    for (std::size_t k = 0; k < GesicherteWerte_.size(); ++k)
+        nachName.insert(GesicherteWerte_[k].Name, k);
     for (const auto& g : Größen_) {
-        GesicherterWert* satz = nullptr;
-        for (auto& w : GesicherteWerte_)
-            if (w.Name == g->Name)
-                satz = &w;
-        if (!satz) {
+        auto stelle = nachName.constFind(g->Name);
+        if (stelle == nachName.cend()) {
             GesicherteWerte_.push_back(GesicherterWert{});
-            satz = &GesicherteWerte_.back();
-            satz->Name = g->Name;
+            GesicherteWerte_.back().Name = g->Name;
+            stelle = nachName.insert(g->Name, GesicherteWerte_.size() - 1);
         }
+        GesicherterWert* satz = &GesicherteWerte_[*stelle];
         if (g->Individuell == u"Individuell" || Komplett) {
             satz->StartX = g->StartX();
             satz->StartY = g->StartY();
@@ -328,26 +327,30 @@ void cBerechnung::IndividualWerteSichern(bool Erhaltend, bool Komplett)
 
 void cBerechnung::IndividualWerteZurücklesen(bool Erhaltend)
 {
+    QHash<QString, std::size_t> nachName;
+    nachName.reserve(static_cast<qsizetype>(GesicherteWerte_.size()));
+    for (std::size_t k = 0; k < GesicherteWerte_.size(); ++k)
+        nachName.insert(GesicherteWerte_[k].Name, k);
     for (const auto& g : Größen_) {
-        for (const GesicherterWert& w : GesicherteWerte_) {
-            if (w.Name != g->Name)
-                continue;
-            if (g->Individuell == u"Individuell") {
-                g->setStartX(w.StartX);
-                g->setStartY(w.StartY);
-                g->setStartZ(w.StartZ);
-                g->setX(w.StartX);
-                g->setY(w.StartY);
-                g->setZ(w.StartZ);
-                g->ReferenzGrößeName = w.ReferenzGrößeName;
-                g->ReferenzObjektName = w.ReferenzObjektName;
-                g->ReferenzModell = w.ReferenzModell;
-            }
-            if (Erhaltend) {
-                g->setX(w.x);
-                g->setY(w.y);
-                g->setZ(w.z);
-            }
+        const auto stelle = nachName.constFind(g->Name);
+        if (stelle == nachName.cend())
+            continue;
+        const GesicherterWert& w = GesicherteWerte_[*stelle];
+        if (g->Individuell == u"Individuell") {
+            g->setStartX(w.StartX);
+            g->setStartY(w.StartY);
+            g->setStartZ(w.StartZ);
+            g->setX(w.StartX);
+            g->setY(w.StartY);
+            g->setZ(w.StartZ);
+            g->ReferenzGrößeName = w.ReferenzGrößeName;
+            g->ReferenzObjektName = w.ReferenzObjektName;
+            g->ReferenzModell = w.ReferenzModell;
+        }
+        if (Erhaltend) {
+            g->setX(w.x);
+            g->setY(w.y);
+            g->setZ(w.z);
         }
     }
 }
@@ -357,10 +360,11 @@ QString cBerechnung::ReferenzenBestücken(short ONr)
     Fehlerliste_.erase(std::remove_if(Fehlerliste_.begin(), Fehlerliste_.end(),
                                       [](const Fehlereintrag& f) { return f.Art == u"Referenz"; }),
                        Fehlerliste_.end());
-    for (short i = 1; i <= AnzahlGrößen(); ++i) {
+    // The counter is wider than the count, so that a full list of 32767 ends the loop.
+    for (int i = 1; i <= AnzahlGrößen(); ++i) {
         const cGröße* g = größeNr(i);
         if (g && g->istReferenz())
-            ReferenzAuflösen(i, ONr);
+            ReferenzAuflösen(static_cast<short>(i), ONr);
     }
     return QString();
 }

@@ -80,9 +80,7 @@ double siLesen(const cGröße* g, const SIGlied& glied)
 {
     if (!g)
         return 0.0;
-    // A reference's current value is its source's value in the source's unit already; scaling
-    // it again would show it multiplied by the factor twice.
-    const double faktor = glied.istWert && g->istReferenz() ? 1.0 : g->SIFaktor;
+    const double faktor = glied.istWert ? g->Einheitenfaktor() : g->SIFaktor;
     return glied.lesen(*g) * faktor;
 }
 

@@ -94,12 +94,14 @@ std::optional<QString> cBerechnung::FehlerEinzeln(short wElementNummer, short wE
     for (std::size_t m = 0; m < meldungen.size(); ++m)
         roh += *meldungen[m] + trenner(m, meldungen.size(), QStringLiteral("\nund "));
     // Every comma is followed by a line feed, which takes the place of a blank after it; any
-    // other character after a comma (a decimal comma in a name or number) is kept.
+    // other character after a comma is kept. A comma between two digits is a decimal comma and
+    // stays inside its number.
+    const auto ziffer = [&roh](qsizetype i) { return i >= 0 && i < roh.size() && roh[i].isDigit(); };
     QString text;
     text.reserve(roh.size());
     for (qsizetype i = 0; i < roh.size(); ++i) {
         text += roh[i];
-        if (roh[i] == QLatin1Char(',') && i + 1 < roh.size()) {
+        if (roh[i] == QLatin1Char(',') && i + 1 < roh.size() && !(ziffer(i - 1) && ziffer(i + 1))) {
             text += QLatin1Char('\n');
             if (roh[i + 1] == QLatin1Char(' '))
                 ++i;

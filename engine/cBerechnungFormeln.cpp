@@ -378,9 +378,9 @@ void cBerechnung::ReferenzAuflösen(short i, short P)
 
     short o = 0;
     if (O != u"<Leer>" && !O.isEmpty() && O != u"<Intern>") {
-        for (short k = 1; k <= mObjektraum::AnzahlObjekte(); ++k)
+        for (int k = 1; k <= mObjektraum::AnzahlObjekte(); ++k)
             if (const cObjekt* obj = mObjektraum::Objekt(k); obj && obj->ObjektName == O)
-                o = k;
+                o = static_cast<short>(k);
     }
     cObjekt* quellObjekt = o >= 1 ? mObjektraum::Objekt(o) : nullptr;
     cBerechnung& E = quellObjekt ? quellObjekt->Berechnung : *this;

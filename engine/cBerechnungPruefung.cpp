@@ -1,15 +1,12 @@
 // Syntax check: every use of a quantity of the same sub-model (in a formula, as a table input,
 // as a branch operand) needs an assignment, and every assignment should be used. With automatic
-// assignments a missing one is created at once (through a nested reading cycle) and unused ones
-// are deleted; otherwise a missing one is reported. The nested cycle replaces every element, so
-// each step looks its elements up again by number instead of holding them.
+// assignments the missing ones are created and unused ones deleted, and the reading cycle writes
+// the model back and reads it once more; otherwise a missing one is reported.
 #include "engine/cBerechnung.h"
 
 #include "workbench/mDefinitionen.h"
 
-#include <cstdint>
-#include <unordered_map>
-#include <vector>
+#include <QHash>
 
 namespace Applikation {
 
@@ -38,17 +35,89 @@ QString artwort(int typ)
     }
 }
 
-// Deepest nesting of automatic assignments; each level is one complete reading cycle.
-constexpr int MaxAnlegeTiefe = 64;
+using Paar = std::pair<QString, QString>;
+
+// Distinct element indices (0-based) per key, in list order.
+void eintragen(QHash<Paar, std::vector<int>>& tabelle, const Paar& schlüssel, int index)
+{
+    std::vector<int>& liste = tabelle[schlüssel];
+    if (liste.empty() || liste.back() != index)
+        liste.push_back(index);
+}
 
 } // namespace
+
+struct cBerechnung::Namensverzeichnis {
+    // (sub-model, text): quantities whose name or symbol is the text, and those whose symbol is.
+    QHash<Paar, std::vector<int>> Größen;
+    QHash<Paar, std::vector<int>> GrößenZeichen;
+    // (sub-model, text): quantities that carry the text as name, symbol or branch operand.
+    QHash<Paar, std::vector<int>> GrößenAlsZiel;
+    // Rates whose name or symbol is the text: per (sub-model, text), and over all sub-models by
+    // the text alone; and rates of any sub-model by their symbol.
+    QHash<Paar, std::vector<int>> Raten;
+    QHash<QString, std::vector<int>> RatenÜberall;
+    QHash<QString, std::vector<int>> RatenZeichenÜberall;
+    // (start, (target, sub-model)) of every assignment, and of those not deleted.
+    QSet<std::pair<QString, Paar>> Zuordnungen;
+    QSet<std::pair<QString, Paar>> AktiveZuordnungen;
+};
+
+cBerechnung::Namensverzeichnis& cBerechnung::verzeichnis()
+{
+    if (Verzeichnis_)
+        return *Verzeichnis_;
+    Verzeichnis_ = {new Namensverzeichnis, [](Namensverzeichnis* v) { delete v; }};
+    Namensverzeichnis& v = *Verzeichnis_;
+    for (int i = 0; i < static_cast<int>(Größen_.size()); ++i) {
+        const cGröße& g = *Größen_[static_cast<std::size_t>(i)];
+        const QString& m = g.TeilModellName;
+        for (const QString* text : {&g.Formelzeichen, &g.Name})
+            eintragen(v.Größen, {m, *text}, i);
+        eintragen(v.GrößenZeichen, {m, g.Formelzeichen}, i);
+        for (const QString* text : {&g.VerweisName2, &g.VerweisName1, &g.ArgumentName2, &g.ArgumentName1,
+                                    &g.Formelzeichen, &g.Name})
+            eintragen(v.GrößenAlsZiel, {m, *text}, i);
+    }
+    for (int j = 0; j < static_cast<int>(Änderungen_.size()); ++j) {
+        const cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j)];
+        for (const QString* text : {&r.Formelzeichen, &r.Name}) {
+            eintragen(v.Raten, {r.TeilModellName, *text}, j);
+            std::vector<int>& überall = v.RatenÜberall[*text];
+            if (überall.empty() || überall.back() != j)
+                überall.push_back(j);
+        }
+        v.RatenZeichenÜberall[r.Formelzeichen].push_back(j);
+    }
+    for (const auto& z : Zuordnungen_) {
+        v.Zuordnungen.insert({z->GrößenNameStart, {z->GrößenNameZiel, z->TeilModellName}});
+        if (!z->Gelöscht)
+            v.AktiveZuordnungen.insert({z->GrößenNameStart, {z->GrößenNameZiel, z->TeilModellName}});
+    }
+    return v;
+}
 
 void cBerechnung::Syntaxprüfung()
 {
     const QString ziel = QStringLiteral("kann nicht Ziel einer Zuordnung sein");
+    AngelegteZuordnungen_ = 0;
+    EinzelnAnlegen_ = mDefinitionen::ZuordnungenAutomatisch != 0 && !LesefolgeStabil();
+    struct VerzeichnisFreigeben {
+        cBerechnung& b;
+        ~VerzeichnisFreigeben() { b.Verzeichnis_.reset(); }
+    } freigeben{*this};
+    Verzeichnis_.reset();
+    // Once the first assignment of a model in another order than a write-back's is made, the
+    // rest of the check is left to the next reading pass.
+    const auto abbrechen = [this] {
+        if (!EinzelnAnlegen_ || AngelegteZuordnungen_ == 0)
+            return false;
+        NeuSchreibenNötig_ = true;
+        return true;
+    };
 
     // 1. Assignments: counters and targets that cannot take an assignment.
-    for (short d = 1; d <= AnzahlZuordnungen(); ++d) {
+    for (int d = 1; d <= AnzahlZuordnungen(); ++d) {
         cZuordnung* z = zuordnungNr(d);
         z->Verwendet = false;
         const short start = z->GrößenNummerStart;
@@ -73,7 +142,7 @@ void cBerechnung::Syntaxprüfung()
     }
 
     // 2. Rates count as targets of their state quantities.
-    for (short j = 1; j <= AnzahlÄnderungen(); ++j) {
+    for (int j = 1; j <= AnzahlÄnderungen(); ++j) {
         const short zustand = änderungNr(j)->Zustandsnummer;
         if (zustand >= 1)
             if (cGröße* g = größeNr(zustand))
@@ -81,7 +150,7 @@ void cBerechnung::Syntaxprüfung()
     }
 
     // 3. Parameters as targets.
-    for (short i = 1; i <= AnzahlGrößen(); ++i) {
+    for (int i = 1; i <= AnzahlGrößen(); ++i) {
         const cGröße* g = größeNr(i);
         if (g->Typ == cGröße::Parameter && g->AlsZiel)
             FehlerMelden(QStringLiteral("Parameter"), g->Name, ziel, 1, i);
@@ -89,40 +158,26 @@ void cBerechnung::Syntaxprüfung()
 
     const QString suffix = QStringLiteral("entält ein Skalar mit einem Suffix");
 
-    // Marks every assignment from start to the element as used; false when there is none.
-    // The assignments are found through an index by (target, kind of target, start), built
-    // again whenever a nested reading cycle or a property write changed the lists.
-    std::unordered_map<std::uint64_t, std::vector<short>> zuordnungsIndex;
-    std::uint64_t indexStand = 0;
-    std::size_t indexGröße = 0;
-    bool indexGültig = false;
-    auto schlüssel = [](short start, short zielNr, short zielArt) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint16_t>(zielNr)) << 32)
-            | (static_cast<std::uint64_t>(static_cast<std::uint16_t>(zielArt)) << 16)
-            | static_cast<std::uint16_t>(start);
-    };
-    auto verwenden = [&](short start, short zielNr, short zielArt) {
-        if (!indexGültig || indexStand != Strukturstand || indexGröße != Zuordnungen_.size()) {
-            zuordnungsIndex.clear();
-            for (short d = 1; d <= AnzahlZuordnungen(); ++d) {
-                const cZuordnung* z = zuordnungNr(d);
-                zuordnungsIndex[schlüssel(z->GrößenNummerStart, z->GrößenNummerZiel, z->GrößenArtZiel)].push_back(d);
-            }
-            indexGültig = true;
-            indexStand = Strukturstand;
-            indexGröße = Zuordnungen_.size();
+    // Marks every assignment from start to the element as used; false when there is none. The
+    // assignments are looked up by (target, kind, start); those the check creates join the table.
+    QHash<std::pair<std::pair<int, int>, int>, std::vector<short>> nachZiel;
+    std::size_t eingetragen = 0;
+    auto verwenden = [this, &nachZiel, &eingetragen](short start, short zielNr, short zielArt) {
+        for (; eingetragen < Zuordnungen_.size(); ++eingetragen) {
+            const cZuordnung& z = *Zuordnungen_[eingetragen];
+            nachZiel[{{z.GrößenNummerZiel, z.GrößenArtZiel}, z.GrößenNummerStart}].push_back(
+                static_cast<short>(eingetragen + 1));
         }
-        const auto it = zuordnungsIndex.find(schlüssel(start, zielNr, zielArt));
-        if (it == zuordnungsIndex.end())
+        const auto treffer = nachZiel.constFind({{zielNr, zielArt}, start});
+        if (treffer == nachZiel.cend())
             return false;
-        for (short d : it->second)
+        for (short d : *treffer)
             zuordnungNr(d)->Verwendet = true;
         return true;
     };
 
     // Every quantity used in the formula of element nr (a quantity, or a rate of change) needs an
-    // assignment, and a scalar takes no suffix. The element is fetched again after every check,
-    // because an automatic assignment reads the model anew.
+    // assignment, and a scalar takes no suffix.
     auto formelPrüfen = [&](auto holen, short nr, short zielArt, const QString& artText) {
         for (int k = 1; holen(nr) && k <= holen(nr)->AnzahlElemente; ++k) {
             const auto* e = holen(nr);
@@ -131,23 +186,28 @@ void cBerechnung::Syntaxprüfung()
             const short u = static_cast<short>(zelleGanz(e->Codierung(k, 2)));
             const int teil = zelleGanz(e->Codierung(k, 6));
             const cGröße* benutzt = größeNr(u);
-            if (!verwenden(u, nr, zielArt))
+            if (!verwenden(u, nr, zielArt)) {
                 ZuordnungPrüfen(artText, e->Name, QStringLiteral("Größe"), benutzt ? benutzt->Name : QString(),
                                 zielArt, nr, u);
+                if (abbrechen())
+                    return false;
+            }
             e = holen(nr);
             benutzt = größeNr(u);
             if (e && benutzt && teil > 0 && benutzt->istSkalar())
                 FehlerMelden(artText, e->Name, suffix, zielArt, nr);
         }
+        return true;
     };
 
     // 4. Uses by the quantities.
-    for (short i = 1; i <= AnzahlGrößen(); ++i) {
+    for (int i = 1; i <= AnzahlGrößen(); ++i) {
         const cGröße* g = größeNr(i);
         if (!g)
             continue;
         if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteFormel) {
-            formelPrüfen([this](short n) { return größeNr(n); }, i, 1, QStringLiteral("Zwischengröße"));
+            if (!formelPrüfen([this](short n) { return größeNr(n); }, i, 1, QStringLiteral("Zwischengröße")))
+                return;
         } else if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteTabelle) {
             const short n = GrößenNummerErweitert(g->TabellenGröße);
             if (n < 1) {
@@ -157,16 +217,19 @@ void cBerechnung::Syntaxprüfung()
                              1, i);
             } else if (!verwenden(n, i, 1)) {
                 const cGröße* eingang = größeNr(n);
-                if (eingang->TeilModellName == g->TeilModellName)
+                if (eingang->TeilModellName == g->TeilModellName) {
                     ZuordnungPrüfen(QStringLiteral("Zwischengröße"), g->Name, QStringLiteral("Bezugsgröße"),
                                     eingang->Name, 1, i, n);
+                    if (abbrechen())
+                        return;
+                }
             }
         } else if (g->Typ == cGröße::Verzweigung) {
             const double nummern[4] = {g->ArgumentNummer1, g->ArgumentNummer2, g->VerweisNummer1, g->VerweisNummer2};
             const short teile[4] = {g->ArgumentTeil1, g->ArgumentTeil2, g->VerweisTeil1, g->VerweisTeil2};
             const QString texte[4] = {g->ArgumentName1, g->ArgumentName2, g->VerweisName1, g->VerweisName2};
             bool gedeckt[4] = {false, false, false, false};
-            for (short d = 1; d <= AnzahlZuordnungen(); ++d) {
+            for (int d = 1; d <= AnzahlZuordnungen(); ++d) {
                 cZuordnung* z = zuordnungNr(d);
                 if (z->GrößenNummerZiel != i || z->GrößenArtZiel != 1)
                     continue;
@@ -176,20 +239,27 @@ void cBerechnung::Syntaxprüfung()
                 z->Verwendet = true;
             }
             const QString name = g->Name;
-            for (int o = 0; o < 4; ++o)
+            for (int o = 0; o < 4; ++o) {
                 if (!gedeckt[o] && teile[o] >= 0)
                     ZuordnungPrüfen(QStringLiteral("Verzweigung"), name, QStringLiteral("Größe"), texte[o], 1, i,
                                     nummern[o] >= 1.0 && nummern[o] <= 32767.0 ? static_cast<short>(nummern[o]) : 0);
+                if (abbrechen())
+                    return;
+            }
         }
     }
 
     // 5. Uses by the rates.
-    for (short j = 1; j <= AnzahlÄnderungen(); ++j)
-        formelPrüfen([this](short n) { return änderungNr(n); }, j, 2, QStringLiteral("Änderungsrate"));
+    for (int j = 1; j <= AnzahlÄnderungen(); ++j)
+        if (!formelPrüfen([this](short n) { return änderungNr(n); }, j, 2, QStringLiteral("Änderungsrate")))
+            return;
 
-    // 6. Unused assignments go when assignments are automatic.
+    // 6. Unused assignments go when assignments are automatic; created ones make the cycle read
+    // the model again.
+    if (AngelegteZuordnungen_ > 0)
+        NeuSchreibenNötig_ = true;
     if (mDefinitionen::ZuordnungenAutomatisch != 0) {
-        for (short d = 1; d <= AnzahlZuordnungen(); ++d)
+        for (int d = 1; d <= AnzahlZuordnungen(); ++d)
             if (!zuordnungNr(d)->Verwendet) {
                 LöscheZuordnung(d);
                 NeuSchreibenNötig_ = true;
@@ -222,9 +292,8 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U
             return;
         M = r->TeilModellName;
     }
-    for (const auto& z : Zuordnungen_)
-        if (z->GrößenNameZiel == N && z->TeilModellName == M && z->GrößenNameStart == G)
-            return;
+    if (verzeichnis().Zuordnungen.contains({G, {N, M}}))
+        return;
 
     const QString meldung = QStringLiteral("enthält die nicht legitimierte ") + U + QStringLiteral(" `") + G
                             + QStringLiteral("´");
@@ -236,89 +305,107 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U
     const QString Z = ElementNameSuchen(M, N);
     if (S.isEmpty() || Z.isEmpty())
         return;
-    // A use found uncovered before a nested cycle may be covered by now (a branch operand is
-    // written as text, the assignment by name): the same assignment is not made twice.
-    for (const auto& z : Zuordnungen_)
-        if (z->GrößenNameStart == S && z->GrößenNameZiel == Z && z->TeilModellName == M && !z->Gelöscht)
-            return;
+    // The same assignment may already have been made for another use (a branch operand is
+    // written as text, the assignment by name): it is not made twice.
+    if (verzeichnis().AktiveZuordnungen.contains({S, {Z, M}}))
+        return;
     // An assignment that the reading pass would tie to other elements than this use would be
     // dropped again and created again without end; such a use is reported instead.
-    if (!ZuordnungTrifft(M, S, Z, u, t, n) || AnlegeTiefe_ >= MaxAnlegeTiefe) {
+    if (!ZuordnungTrifft(M, S, Z, u, t, n)) {
         FehlerMelden(A, N, meldung, t, n);
         return;
     }
-    ZuordnungAnlegen(M, S, Z);
+    ZuordnungAnlegen(M, S, Z, u, t, n);
 }
+
+namespace {
+
+// Of the elements in liste that are not deleted: how many there are (counting stops at two) and
+// the last of them.
+template <typename Liste>
+std::pair<int, int> einzige(const std::vector<int>* liste, const Liste& elemente)
+{
+    int anzahl = 0;
+    int letzter = -1;
+    if (!liste)
+        return {0, -1};
+    for (int k : *liste) {
+        if (elemente[static_cast<std::size_t>(k)]->Gelöscht)
+            continue;
+        letzter = k;
+        if (++anzahl == 2)
+            break;
+    }
+    return {anzahl, letzter};
+}
+
+template <typename Tabelle, typename Schlüssel>
+const std::vector<int>* eintrag(const Tabelle& tabelle, const Schlüssel& schlüssel)
+{
+    const auto it = tabelle.constFind(schlüssel);
+    return it == tabelle.cend() ? nullptr : &*it;
+}
+
+} // namespace
 
 bool cBerechnung::ZuordnungTrifft(const QString& M, const QString& S, const QString& Z, short u, short t,
                                   short n) const
 {
+    const Namensverzeichnis& v = *Verzeichnis_;
     // Start: the only quantity of the sub-model that carries S as name or symbol must be u.
-    int treffer = 0;
-    bool istU = false;
-    for (short q = 1; q <= AnzahlGrößen(); ++q) {
-        const cGröße* g = größeNr(q);
-        if (g->Gelöscht || g->TeilModellName != M)
-            continue;
-        if (g->Formelzeichen == S || g->Name == S) {
-            ++treffer;
-            istU = q == u;
-        }
-    }
-    if (treffer != 1 || !istU)
+    const auto [starts, start] = einzige(eintrag(v.Größen, Paar{M, S}), Größen_);
+    if (starts != 1 || start + 1 != u)
         return false;
 
     // Target: rates are matched after the quantities and win; a quantity target must be the
     // only element that carries Z, a rate target the only rate that does.
-    int quantitätsTreffer = 0;
-    bool quantitätIstN = false;
-    for (short q = 1; q <= AnzahlGrößen(); ++q) {
-        const cGröße* g = größeNr(q);
-        if (g->Gelöscht || g->TeilModellName != M)
-            continue;
-        if (g->VerweisName2 == Z || g->VerweisName1 == Z || g->ArgumentName2 == Z || g->ArgumentName1 == Z
-            || g->Formelzeichen == Z || g->Name == Z) {
-            ++quantitätsTreffer;
-            quantitätIstN = q == n;
-        }
-    }
-    int rateTreffer = 0;
-    bool rateIstN = false;
-    for (short j = 1; j <= AnzahlÄnderungen(); ++j) {
-        const cÄnderung* r = änderungNr(j);
-        if (r->Gelöscht || r->TeilModellName != M)
-            continue;
-        if (r->Formelzeichen == Z || r->Name == Z) {
-            ++rateTreffer;
-            rateIstN = j == n;
-        }
-    }
+    const auto [raten, rate] = einzige(eintrag(v.Raten, Paar{M, Z}), Änderungen_);
     if (t == 2)
-        return rateTreffer == 1 && rateIstN;
-    return rateTreffer == 0 && quantitätsTreffer == 1 && quantitätIstN;
+        return raten == 1 && rate + 1 == n;
+    const auto [größen, größe] = einzige(eintrag(v.GrößenAlsZiel, Paar{M, Z}), Größen_);
+    return raten == 0 && größen == 1 && größe + 1 == n;
 }
 
 QString cBerechnung::ElementNameSuchen(const QString& M, const QString& T) const
 {
+    const Namensverzeichnis& v = *Verzeichnis_;
     const qsizetype punkt = T.lastIndexOf(QLatin1Char('.'));
     const QString H = punkt >= 0 ? T.left(punkt) : T;
-    const QString mitStrich = QStringLiteral("- ") + H;
+    // Quantities of M and rates of every sub-model whose symbol is "- " + H or H, or whose name is
+    // H; an element that matches twice counts once.
+    const std::vector<int>* mitStrich = eintrag(v.GrößenZeichen, Paar{M, QStringLiteral("- ") + H});
+    const std::vector<int>* ohne = eintrag(v.Größen, Paar{M, H});
+    const std::vector<int>* raten = eintrag(v.RatenÜberall, H);
+    const std::vector<int>* ratenMitStrich = eintrag(v.RatenZeichenÜberall, QStringLiteral("- ") + H);
     int treffer = 0;
     QString name;
-    for (const auto& g : Größen_)
-        if (g->TeilModellName == M && (g->Formelzeichen == mitStrich || g->Formelzeichen == H || g->Name == H)) {
+    const auto zählen = [&](const std::vector<int>* a, const std::vector<int>* b, auto name_von) {
+        // a and b are ascending; their union without repeats.
+        std::size_t i = 0;
+        std::size_t k = 0;
+        const std::size_t na = a ? a->size() : 0;
+        const std::size_t nb = b ? b->size() : 0;
+        while ((i < na || k < nb) && treffer < 2) {
+            int e = 0;
+            if (k >= nb || (i < na && (*a)[i] <= (*b)[k]))
+                e = (*a)[i];
+            else
+                e = (*b)[k];
+            while (i < na && (*a)[i] == e)
+                ++i;
+            while (k < nb && (*b)[k] == e)
+                ++k;
             ++treffer;
-            name = g->Name;
+            name = name_von(e);
         }
-    for (const auto& r : Änderungen_)
-        if (r->Formelzeichen == mitStrich || r->Formelzeichen == H || r->Name == H) {
-            ++treffer;
-            name = r->Name;
-        }
+    };
+    zählen(mitStrich, ohne, [this](int e) { return Größen_[static_cast<std::size_t>(e)]->Name; });
+    zählen(ratenMitStrich, raten, [this](int e) { return Änderungen_[static_cast<std::size_t>(e)]->Name; });
     return treffer == 1 ? name : QString();
 }
 
-void cBerechnung::ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z)
+void cBerechnung::ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z, short u, short t,
+                                   short n)
 {
     if (S.isEmpty() || Z.isEmpty())
         return;
@@ -331,12 +418,57 @@ void cBerechnung::ZuordnungAnlegen(const QString& M, const QString& S, const QSt
     z->GrößenNameZiel = Z;
     z->RelMitteX = 0.5;
     z->RelMitteY = 0.5;
-    ModellNeuSchreiben();
-    ++AnlegeTiefe_;
-    IndividualWerteSichern(true, false);
-    ModellNeuEinlesen();
-    IndividualWerteZurücklesen(true);
-    --AnlegeTiefe_;
+    // Tied to the use as the next reading pass will tie it (ZuordnungTrifft), so that further
+    // uses of the same quantity by the same element count as covered in this check already.
+    z->GrößenNummerStart = u;
+    z->GrößenNummerZiel = n;
+    z->GrößenArtZiel = static_cast<short>(t);
+    z->Verwendet = true;
+    ++AngelegteZuordnungen_;
+    verzeichnis().Zuordnungen.insert({S, {Z, M}});
+    verzeichnis().AktiveZuordnungen.insert({S, {Z, M}});
+}
+
+bool cBerechnung::LesefolgeStabil() const
+{
+    QHash<QString, int> modellNummer;
+    for (std::size_t m = 0; m < TeilModelle_.size(); ++m)
+        modellNummer.insert(TeilModelle_[m], static_cast<int>(m));
+    // Elements must come sub-model by sub-model, and within one in the order of the groups the
+    // write-back writes; lines kept as the user wrote them follow all others of their sub-model.
+    int modell = -1;
+    int rang = 0;
+    const auto folgt = [&](const QString& teilModell, int neuerRang) {
+        const auto m = modellNummer.constFind(teilModell);
+        if (m == modellNummer.cend() || neuerRang < 0 || *m < modell)
+            return false;
+        if (*m == modell && neuerRang < rang)
+            return false;
+        modell = *m;
+        rang = neuerRang;
+        return true;
+    };
+    for (const auto& g : Größen_) {
+        int r = -1;
+        if (g->Unvollständig)
+            r = 5;
+        else if (g->Typ == cGröße::Parameter)
+            r = 0;
+        else if (g->Typ == cGröße::Zustand)
+            r = 1;
+        else if (g->Typ == cGröße::Zwischengröße)
+            r = g->istReferenz() ? 2 : 3;
+        else if (g->Typ == cGröße::Verzweigung)
+            r = 4;
+        if (g->Gelöscht || !folgt(g->TeilModellName, r))
+            return false;
+    }
+    modell = -1;
+    rang = 0;
+    for (const auto& a : Änderungen_)
+        if (a->Gelöscht || !folgt(a->TeilModellName, a->Unvollständig ? 1 : 0))
+            return false;
+    return true;
 }
 
 } // namespace Applikation

@@ -6,14 +6,12 @@
 #include "modeleditor/mModellraum.h"
 #include "platform/Zahlen.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace Applikation {
 
 namespace {
-
-// Raised when the store refuses a line; ends the whole write-back.
-struct Schreibfehler {};
 
 QString zahl(double wert)
 {
@@ -35,12 +33,6 @@ QString gespaced(const QString& text)
 QString vektorwort(int vektoriell)
 {
     return vektoriell == 0 ? QStringLiteral("Vektor") : QStringLiteral("Skalar");
-}
-
-void zeile(const QString& modell, const QString& art, const QStringList& felder)
-{
-    if (!mModellraum::ModellZeileHinzufügen(modell, art, felder.join(QLatin1Char(';'))))
-        throw Schreibfehler{};
 }
 
 QStringList startUndGrenzen(const cGröße& g)
@@ -67,86 +59,175 @@ QStringList startUndGrenzen(const cGröße& g)
 
 } // namespace
 
-void cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
+std::optional<cBerechnung::Rohzeile> cBerechnung::ElementZeile(short Elementart, short Elementnummer) const
 {
-    if (AktuellesTeilModell_.isEmpty())
-        return;
-    try {
-        const std::size_t anzahl = TeilModelle_.size();
-        for (std::size_t i = 0; i < anzahl && i < TeilModelle_.size(); ++i) {
-            const QString name = TeilModelle_[i];
-            mModellraum::ModellLöschen(name);
-            if (name == Auslassen)
-                continue;
-            TeilModellSchreiben(name);
+    const auto felder = [](const QString& modell, const char16_t* art, const QStringList& f) {
+        return Rohzeile{modell, QString::fromUtf16(art), f.join(QLatin1Char(';'))};
+    };
+    if (Elementart == 1) {
+        const cGröße* g = größeNr(Elementnummer);
+        if (!g)
+            return std::nullopt;
+        const QString& m = g->TeilModellName;
+        switch (g->Typ) {
+        case cGröße::Parameter: return felder(m, u"Parameter", startUndGrenzen(*g));
+        case cGröße::Zustand: return felder(m, u"Zustand", startUndGrenzen(*g));
+        case cGröße::Zwischengröße: {
+            if (g->istReferenz())
+                return felder(m, u"Referenz",
+                              {g->Name, g->Formelzeichen, g->ReferenzObjektName, g->ReferenzModell,
+                               g->ReferenzGrößeName, g->Individuell, gerundet(g->SymbolX, 2),
+                               gerundet(g->SymbolY, 2)});
+            QStringList f{g->Name, g->Formelzeichen};
+            if (g->ZwischengrößenVariante == cGröße::VarianteFormel)
+                f << QStringLiteral("Formel") << gespaced(g->Formel) << QString() << QString();
+            else
+                f << QStringLiteral("Tabelle") << g->TabellenGröße << QString() << g->TabellenKapitel();
+            f << gespaced(g->Einheit) << zahl(g->SIFaktor) << vektorwort(g->Vektoriell) << gerundet(g->SymbolX, 2)
+              << gerundet(g->SymbolY, 2);
+            return felder(m, u"Zwischengröße", f);
         }
-    } catch (const Schreibfehler&) {
-        FehlerMelden(QStringLiteral("Modell"), AktuellesTeilModell_,
-                     QStringLiteral("konnte nicht neu geschrieben werden"), 0, 0);
+        case cGröße::Verzweigung:
+            return felder(m, u"Verzweigung",
+                          {g->Name, g->Formelzeichen, gespaced(g->Einheit), zahl(g->SIFaktor),
+                           vektorwort(g->Vektoriell), g->ArgumentName1, mBerechnung::VergleichsZeichen(g->Vergleich),
+                           g->ArgumentName2, g->VerweisName1, g->VerweisName2, gerundet(g->SymbolX, 2),
+                           gerundet(g->SymbolY, 2)});
+        default: return std::nullopt;
+        }
     }
+    if (Elementart == 2) {
+        const cÄnderung* r = änderungNr(Elementnummer);
+        if (!r)
+            return std::nullopt;
+        return felder(r->TeilModellName, u"Änderung",
+                      {r->Name, r->Formelzeichen, r->ZustandsName, gespaced(r->Rate), gerundet(r->SymbolX, 2),
+                       gerundet(r->SymbolY, 2)});
+    }
+    if (Elementart == 3) {
+        const cZuordnung* z = zuordnungNr(Elementnummer);
+        if (!z)
+            return std::nullopt;
+        return felder(z->TeilModellName, u"Zuordnung",
+                      {z->GrößenNameStart, z->GrößenNameZiel, gerundet(z->RelMitteX, 4), gerundet(z->RelMitteY, 4)});
+    }
+    return std::nullopt;
 }
 
-void cBerechnung::TeilModellSchreiben(const QString& name)
+QString cBerechnung::Zeilenabbild(const std::optional<Rohzeile>& zeile)
+{
+    return zeile ? zeile->Zeilenart + QLatin1Char('\n') + zeile->Zeilentext : QString();
+}
+
+bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
+{
+    if (AktuellesTeilModell_.isEmpty())
+        return true;
+    // All lines are formed first; the store is changed only when they all fit, so that a full
+    // store never ends with a model cut short.
+    std::vector<std::vector<Rohzeile>> neu(TeilModelle_.size());
+    QSet<QString> ersetzt;
+    std::size_t anzahlNeu = 0;
+    for (std::size_t i = 0; i < TeilModelle_.size(); ++i) {
+        const QString& name = TeilModelle_[i];
+        ersetzt.insert(name);
+        if (name == Auslassen)
+            continue;
+        TeilModellSchreiben(name, neu[i]);
+        anzahlNeu += neu[i].size();
+    }
+    std::size_t bleibend = 0;
+    for (const mModellraum::ModellZeile& z : mModellraum::ModellZeilen)
+        if (!ersetzt.contains(z.Modell))
+            ++bleibend;
+    if (bleibend + anzahlNeu > static_cast<std::size_t>(mModellraum::MaxModellZeilen)) {
+        FehlerMelden(QStringLiteral("Modell"), AktuellesTeilModell_,
+                     QStringLiteral("konnte nicht neu geschrieben werden"), 0, 0);
+        return false;
+    }
+    for (std::size_t i = 0; i < TeilModelle_.size(); ++i) {
+        mModellraum::ModellLöschen(TeilModelle_[i]);
+        for (const Rohzeile& z : neu[i])
+            mModellraum::ModellZeileHinzufügen(z.TeilModellName, z.Zeilenart, z.Zeilentext);
+    }
+    return true;
+}
+
+void cBerechnung::TeilModellSchreiben(const QString& name, std::vector<Rohzeile>& zeilen) const
 {
     // Elements whose line was only partly read are left out: their original line follows
     // among the unread lines below.
     auto gehörtDazu = [&name](const auto& e) { return !e->Gelöscht && !e->Unvollständig && e->TeilModellName == name; };
+    const auto zeile = [&](const QString& art, const QStringList& felder) {
+        zeilen.push_back(Rohzeile{name, art, felder.join(QLatin1Char(';'))});
+    };
+    const auto element = [&](short art, std::size_t index) {
+        if (std::optional<Rohzeile> z = ElementZeile(art, static_cast<short>(index + 1)))
+            zeilen.push_back(std::move(*z));
+    };
 
-    zeile(name, QStringLiteral("Nullpunkt"), {gerundet(NullX(name), 2), gerundet(NullY(name), 2)});
+    zeile(QStringLiteral("Nullpunkt"), {gerundet(NullX(name), 2), gerundet(NullY(name), 2)});
 
     for (std::size_t j = 0; j < ModellPaarVon_.size() && j < ModellPaarNach_.size(); ++j)
         if (ModellPaarVon_[j] == name && !ModellPaarNach_[j].isEmpty())
-            zeile(name, QStringLiteral("Untermodell"), {ModellPaarNach_[j]});
+            zeile(QStringLiteral("Untermodell"), {ModellPaarNach_[j]});
 
-    for (const auto& g : Größen_)
-        if (gehörtDazu(g) && g->Typ == cGröße::Parameter)
-            zeile(name, QStringLiteral("Parameter"), startUndGrenzen(*g));
+    // Quantities grouped by kind: parameters, states, references, formula and table quantities,
+    // branches.
+    const auto gruppe = [](const cGröße& g) {
+        switch (g.Typ) {
+        case cGröße::Parameter: return 0;
+        case cGröße::Zustand: return 1;
+        case cGröße::Zwischengröße: return g.istReferenz() ? 2 : 3;
+        case cGröße::Verzweigung: return 4;
+        default: return -1;
+        }
+    };
+    for (int art = 0; art <= 4; ++art)
+        for (std::size_t k = 0; k < Größen_.size(); ++k)
+            if (gehörtDazu(Größen_[k]) && gruppe(*Größen_[k]) == art)
+                element(1, k);
 
-    for (const auto& g : Größen_)
-        if (gehörtDazu(g) && g->Typ == cGröße::Zustand)
-            zeile(name, QStringLiteral("Zustand"), startUndGrenzen(*g));
+    for (std::size_t k = 0; k < Änderungen_.size(); ++k)
+        if (gehörtDazu(Änderungen_[k]))
+            element(2, k);
 
-    for (const auto& g : Größen_)
-        if (gehörtDazu(g) && g->istReferenz())
-            zeile(name, QStringLiteral("Referenz"),
-                  {g->Name, g->Formelzeichen, g->ReferenzObjektName, g->ReferenzModell, g->ReferenzGrößeName,
-                   g->Individuell, gerundet(g->SymbolX, 2), gerundet(g->SymbolY, 2)});
+    for (std::size_t k = 0; k < Zuordnungen_.size(); ++k)
+        if (gehörtDazu(Zuordnungen_[k]))
+            element(3, k);
 
-    for (const auto& g : Größen_) {
-        if (!gehörtDazu(g) || g->Typ != cGröße::Zwischengröße || g->istReferenz())
+    // Kept lines: as the user wrote them while their element is unchanged; dropped with a
+    // deleted element; replaced by the element's complete line once it was edited (under the
+    // sub-model it now belongs to).
+    for (const Rohzeile& roh : UngeleseneZeilen_) {
+        if (roh.Elementart == 0) {
+            if (roh.TeilModellName == name)
+                zeilen.push_back(roh);
             continue;
-        QStringList felder{g->Name, g->Formelzeichen};
-        if (g->ZwischengrößenVariante == cGröße::VarianteFormel)
-            felder << QStringLiteral("Formel") << gespaced(g->Formel) << QString() << QString();
-        else
-            felder << QStringLiteral("Tabelle") << g->TabellenGröße << QString() << g->TabellenKapitel();
-        felder << gespaced(g->Einheit) << zahl(g->SIFaktor) << vektorwort(g->Vektoriell)
-               << gerundet(g->SymbolX, 2) << gerundet(g->SymbolY, 2);
-        zeile(name, QStringLiteral("Zwischengröße"), felder);
+        }
+        bool gelöscht = true;
+        QString teilModell;
+        if (const cGröße* g = roh.Elementart == 1 ? größeNr(roh.Elementnummer) : nullptr) {
+            gelöscht = g->Gelöscht;
+            teilModell = g->TeilModellName;
+        } else if (const cÄnderung* r = roh.Elementart == 2 ? änderungNr(roh.Elementnummer) : nullptr) {
+            gelöscht = r->Gelöscht;
+            teilModell = r->TeilModellName;
+        } else if (const cZuordnung* z = roh.Elementart == 3 ? zuordnungNr(roh.Elementnummer) : nullptr) {
+            gelöscht = z->Gelöscht;
+            teilModell = z->TeilModellName;
+        }
+        if (gelöscht)
+            continue;
+        const std::optional<Rohzeile> jetzt = ElementZeile(roh.Elementart, roh.Elementnummer);
+        const bool geändert = teilModell != roh.TeilModellName || Zeilenabbild(jetzt) != roh.Abbild;
+        if (!geändert) {
+            if (roh.TeilModellName == name)
+                zeilen.push_back(roh);
+        } else if (jetzt && teilModell == name) {
+            zeilen.push_back(*jetzt);
+        }
     }
-
-    for (const auto& g : Größen_)
-        if (gehörtDazu(g) && g->Typ == cGröße::Verzweigung)
-            zeile(name, QStringLiteral("Verzweigung"),
-                  {g->Name, g->Formelzeichen, gespaced(g->Einheit), zahl(g->SIFaktor), vektorwort(g->Vektoriell),
-                   g->ArgumentName1, mBerechnung::VergleichsZeichen(g->Vergleich), g->ArgumentName2,
-                   g->VerweisName1, g->VerweisName2, gerundet(g->SymbolX, 2), gerundet(g->SymbolY, 2)});
-
-    for (const auto& r : Änderungen_)
-        if (gehörtDazu(r))
-            zeile(name, QStringLiteral("Änderung"),
-                  {r->Name, r->Formelzeichen, r->ZustandsName, gespaced(r->Rate), gerundet(r->SymbolX, 2),
-                   gerundet(r->SymbolY, 2)});
-
-    for (const auto& z : Zuordnungen_)
-        if (gehörtDazu(z))
-            zeile(name, QStringLiteral("Zuordnung"),
-                  {z->GrößenNameStart, z->GrößenNameZiel, gerundet(z->RelMitteX, 4), gerundet(z->RelMitteY, 4)});
-
-    for (const Rohzeile& roh : UngeleseneZeilen_)
-        if (roh.TeilModellName == name)
-            if (!mModellraum::ModellZeileHinzufügen(name, roh.Zeilenart, roh.Zeilentext))
-                throw Schreibfehler{};
 }
 
 } // namespace Applikation

@@ -17,18 +17,6 @@ constexpr int maxFelder = 20;
 // ends at the failing field.
 struct Syntaxfehler {};
 
-// Blanks only, not tabs.
-QString ohneRandBlanks(const QString& text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text[anfang] == QLatin1Char(' '))
-        ++anfang;
-    while (ende > anfang && text[ende - 1] == QLatin1Char(' '))
-        --ende;
-    return text.mid(anfang, ende - anfang);
-}
-
 class Felder {
 public:
     // False when the text holds more than 20 fields.
@@ -42,7 +30,7 @@ public:
                 continue;
             if (anzahl_ == maxFelder)
                 return false;
-            felder_[anzahl_++] = ohneRandBlanks(text.mid(anfang, i - anfang));
+            felder_[anzahl_++] = Plattform::ohneRandBlanks(text.mid(anfang, i - anfang));
             anfang = i + 1;
         }
         return true;
@@ -196,15 +184,35 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
     }
 
     bool* unvollständig = nullptr;
+    // The element this line creates (1 quantity, 2 rate, 3 assignment) and its number.
+    short elementArt = 0;
+    short elementNummer = 0;
+    // A vector mark the reader does not know: the line is read on, but kept as written.
+    bool markeUnbekannt = false;
     // A new quantity of this line; a full list ends the line as a syntax error.
     auto zeilenGröße = [&]() -> cGröße* {
         cGröße* g = neueGröße();
         if (!g)
             throw Syntaxfehler{};
         unvollständig = &g->Unvollständig;
+        elementArt = 1;
+        elementNummer = AnzahlGrößen();
         g->TeilModellName = wTeilModellName;
         g->ZeilenNummer = Zeilennummer;
         return g;
+    };
+    // The line is kept as written, tied to its element so that deleting or editing the element
+    // still reaches the store.
+    auto behalten = [&]() {
+        if (unvollständig)
+            *unvollständig = true;
+        Rohzeile roh{wTeilModellName, Zeilenart, Zeilentext};
+        if (elementArt != 0) {
+            roh.Elementart = elementArt;
+            roh.Elementnummer = elementNummer;
+            roh.Abbild = Zeilenabbild(ElementZeile(elementArt, elementNummer));
+        }
+        UngeleseneZeilen_.push_back(std::move(roh));
     };
     try {
         switch (art) {
@@ -219,6 +227,14 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
             const short nummer = AnzahlGrößen();
             const bool zustand = art == Zeilentyp::Zustand;
             g->Typ = zustand ? cGröße::Zustand : cGröße::Parameter;
+            // Limits of fields the line does not reach, also when it ends early.
+            g->MinimumX = g->MinimumY = g->MinimumZ = -10000.0;
+            g->MaximumX = g->MaximumY = g->MaximumZ = 10000.0;
+            // The kind of value is taken before the numbers, so that a line that ends early at
+            // one of them still keeps it.
+            const int marke = vektorMarke(f.text(5));
+            if (marke >= 0)
+                g->Vektoriell = marke;
             g->Name = Plattform::ProperCase(f.text(1));
             g->Formelzeichen = f.text(2);
             g->Einheit = gespaced(f.text(3));
@@ -227,11 +243,11 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
             const double startX = f.geteilt(7, g->SIFaktor);
             g->setX(startX);
             g->setStartX(startX);
-            const int marke = vektorMarke(f.text(5));
             if (marke < 0) {
                 FehlerMelden(zustand ? QStringLiteral("Zustandsgröße") : QStringLiteral("Parameter"),
                              f.text(1), QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"),
                              1, nummer);
+                markeUnbekannt = true;
             } else {
                 g->Vektoriell = marke;
                 if (marke == cGröße::Vektor) {
@@ -258,6 +274,8 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
             cGröße* g = zeilenGröße();
             const short nummer = AnzahlGrößen();
             g->Typ = cGröße::Zwischengröße;
+            const int marke = vektorMarke(f.text(9));
+            g->Vektoriell = marke >= 0 ? marke : cGröße::Unbekannt;
             g->Name = Plattform::ProperCase(f.text(1));
             g->Formelzeichen = f.text(2);
             const QString& variante = f.text(3);
@@ -271,11 +289,11 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
             }
             g->Einheit = gespaced(f.text(7));
             g->SIFaktor = f.zahl(8);
-            const int marke = vektorMarke(f.text(9));
             if (marke < 0) {
                 FehlerMelden(QStringLiteral("Zwischengröße"), f.text(1),
                              QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
                 g->Vektoriell = cGröße::Unbekannt;
+                markeUnbekannt = true;
             } else {
                 g->Vektoriell = marke;
             }
@@ -304,16 +322,20 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
             cGröße* g = zeilenGröße();
             const short nummer = AnzahlGrößen();
             g->Typ = cGröße::Verzweigung;
+            const int marke = vektorMarke(f.text(5));
+            if (marke >= 0)
+                g->Vektoriell = marke;
             g->Name = Plattform::ProperCase(f.text(1));
             g->Formelzeichen = f.text(2);
             g->Einheit = gespaced(f.text(3));
             g->SIFaktor = f.zahl(4);
-            const int marke = vektorMarke(f.text(5));
-            if (marke < 0)
+            if (marke < 0) {
                 FehlerMelden(QStringLiteral("Verzweigung"), f.text(1),
                              QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
-            else
+                markeUnbekannt = true;
+            } else {
                 g->Vektoriell = marke;
+            }
             g->ArgumentName1 = f.text(6);
             g->Vergleich = mBerechnung::VergleichsCode(f.text(7));
             g->ArgumentName2 = f.text(8);
@@ -329,6 +351,8 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
             if (!a)
                 throw Syntaxfehler{};
             unvollständig = &a->Unvollständig;
+            elementArt = 2;
+            elementNummer = AnzahlÄnderungen();
             a->TeilModellName = wTeilModellName;
             a->DateiZeile = Zeilennummer;
             a->Name = f.text(1);
@@ -345,6 +369,8 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
             if (!z)
                 throw Syntaxfehler{};
             unvollständig = &z->Unvollständig;
+            elementArt = 3;
+            elementNummer = AnzahlZuordnungen();
             z->TeilModellName = wTeilModellName;
             z->DateiZeile = Zeilennummer;
             z->GrößenNameStart = f.text(1);
@@ -359,12 +385,15 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
         case Zeilentyp::Unbekannt:
             break;
         }
+        if (markeUnbekannt)
+            behalten();
     } catch (const Syntaxfehler&) {
         // The element keeps what was read before the failing field; the write-back writes the
         // user's line in its place.
-        if (unvollständig)
-            *unvollständig = true;
-        syntaxfehler(QStringLiteral(" enthält einen Syntaxfehler "));
+        FehlerMelden(QStringLiteral("Modell "), wTeilModellName,
+                     QStringLiteral(" enthält einen Syntaxfehler ") + QStringLiteral(" in Zeile `")
+                         + QString::number(Zeilennummer) + QStringLiteral("´"));
+        behalten();
     }
 }
 

@@ -316,11 +316,11 @@ void cBerechnung::TabellenwertBerechnen(short i, short n)
                      QStringLiteral("referiert die unbekannte Größe `") + g->TabellenGröße + QStringLiteral("´"), 1, i);
         return;
     }
-    g->setKopieX(n, g->TabellenWert(e->x() * e->SIFaktor));
+    g->setKopieX(n, g->TabellenWert(e->x() * e->Einheitenfaktor()));
     if (g->istSkalar())
         return;
-    g->setKopieY(n, g->TabellenWert(e->y() * e->SIFaktor));
-    g->setKopieZ(n, g->TabellenWert(e->z() * e->SIFaktor));
+    g->setKopieY(n, g->TabellenWert(e->y() * e->Einheitenfaktor()));
+    g->setKopieZ(n, g->TabellenWert(e->z() * e->Einheitenfaktor()));
 }
 
 void cBerechnung::VerzweigungBerechnen(short i, short n)

@@ -199,6 +199,13 @@ public:
     }
     bool istSkalar() const { return Vektoriell != Vektor; }
 
+    // The one scaling rule of current values: x(), y(), z() and Betrag() times this factor is
+    // the value in the quantity's unit. It is SIFaktor, except for a reference, whose reads give
+    // its source's value in the source's unit already and are not scaled again (formulas use
+    // that value as it is read). Every read of a current value in the unit goes through it:
+    // properties, lists and the input of a table.
+    double Einheitenfaktor() const { return istReferenz() ? 1.0 : SIFaktor; }
+
     // Stored values without limits or reference reading (write-back, saving, stage work).
     double gespeichertX() const { return *wert_[0]; }
     double gespeichertY() const { return *wert_[1]; }

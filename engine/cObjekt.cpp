@@ -22,7 +22,8 @@ void cObjekt::DateiWertZuweisen(const QString& wGrößenName, double x, double y
 void cObjekt::DateiWerteAnwenden()
 {
     const short n = Berechnung.AnzahlGrößen();
-    for (short q = 1; q <= n; ++q) {
+    // Counted wider than the 16-bit count, so that a full list of 32767 ends the loop.
+    for (int q = 1; q <= n; ++q) {
         if (Berechnung.IndividuellN(q) != u"Individuell")
             continue;
         const QString name = Berechnung.NameN(q);

@@ -136,15 +136,16 @@ QString WertMitEinheit(double wert, QString einheit, short nachkommastellen, boo
 // Colour values: red + 256 * green + 65536 * blue.
 inline constexpr int Weiß = 16777215;
 
-// The seven scheme colours of the current colour scheme; 0 until a scheme is chosen.
-// The scheme number itself is mDefinitionen::Farbschema.
-inline int SchemaRahmen1 = 0;
-inline int SchemaRahmen2 = 0;
-inline int SchemaHintergrund = 0;
-inline int SchemaSchalter = 0;
-inline int SchemaMarkiert = 0;
-inline int SchemaAnzeige1 = 0;
-inline int SchemaAnzeige2 = 0;
+// The seven scheme colours of the current colour scheme. The scheme number itself is
+// mDefinitionen::Farbschema; number and colours always agree (FarbenDesSchemas), also before
+// the program defaults run: the program starts with scheme 4 ("Grau") and its colours.
+inline int SchemaRahmen1 = 2236962;
+inline int SchemaRahmen2 = 5592405;
+inline int SchemaHintergrund = 8947848;
+inline int SchemaSchalter = 11184810;
+inline int SchemaMarkiert = 13421772;
+inline int SchemaAnzeige1 = 12303291;
+inline int SchemaAnzeige2 = 14540253;
 
 // Set by the main window: called with a scheme number 1 to 4 to check that menu entry and
 // clear the other three. Without it nothing is marked.
@@ -174,7 +175,8 @@ int FarbeAusText(const QString& text);
 // The same lookup against given scheme colours, without choosing a scheme.
 int FarbeAusTextMitSchema(const QString& text, const Schemafarben& schema);
 
-// The state at program start: no scheme chosen, scheme colours 0, no menu hook.
+// No scheme chosen (0) with the colours that number stands for (those of scheme 1), no menu
+// hook; the first colour lookup then chooses scheme 1.
 void zurücksetzen();
 
 // ---- Comparison codes and text helpers ------------------------------------------------------

@@ -153,7 +153,7 @@ int FarbeAusText(const QString& text)
 void zurücksetzen()
 {
     mDefinitionen::Farbschema = 0;
-    farbenÜbernehmen(Schemafarben{});
+    farbenÜbernehmen(FarbenDesSchemas(0));
     MenüHakenSetzen = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/mBerechnung.h"
 
 #include "diagram/mGrafikraum.h"
+#include "platform/Texte.h"
 
 namespace Applikation::mBerechnung {
 
@@ -81,12 +82,7 @@ QString FormelTextAufbereiten(const QString& text)
         erstes = false;
     }
     // Only blanks are trimmed; other white space stays as written.
-    qsizetype anfang = 0, ende = ergebnis.size();
-    while (anfang < ende && ergebnis.at(anfang) == blank)
-        ++anfang;
-    while (ende > anfang && ergebnis.at(ende - 1) == blank)
-        --ende;
-    return ergebnis.mid(anfang, ende - anfang);
+    return Plattform::ohneRandBlanks(ergebnis);
 }
 
 QString Mehrzahlendung(short anzahl)

@@ -1,6 +1,7 @@
 #include "modeleditor/mModellraum.h"
 
 #include "engine/cObjekt.h"
+#include "platform/Texte.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "workbench/mAblaufsteuerung.h"
@@ -14,18 +15,7 @@ const QString leer = QStringLiteral("<Leer>");
 // The distinct model names in the order of their first line.
 std::vector<QString> namenInReihenfolge()
 {
-    std::vector<QString> namen;
-    for (const ModellZeile& z : ModellZeilen) {
-        bool neu = true;
-        for (const QString& n : namen)
-            if (n == z.Modell) {
-                neu = false;
-                break;
-            }
-        if (neu)
-            namen.push_back(z.Modell);
-    }
-    return namen;
+    return Plattform::verschiedeneInReihenfolge(ModellZeilen, [](const ModellZeile& z) { return z.Modell; });
 }
 
 } // namespace
@@ -108,12 +98,8 @@ void ModellraumLeeren()
 
 QString FreierModellName(const QString& Grundname)
 {
-    for (int k = 1; k <= MaxModellZeilen + 1; ++k) {
-        const QString kandidat = Grundname + QString::number(k);
-        if (!ModellVorhanden(kandidat))
-            return kandidat;
-    }
-    return QString(); // not reached: the store holds fewer lines than candidates
+    // Never empty: the store holds fewer lines than candidates.
+    return Plattform::freierName(Grundname, &ModellVorhanden, MaxModellZeilen + 1);
 }
 
 void AlleModelleNeuEinlesen(bool Erhaltend)

@@ -14,6 +14,7 @@ AufzeichnendeZeichenfläche::Aufruf AufzeichnendeZeichenfläche::neu(const QStri
     }
     a.füllung = füllung();
     a.raster = rastermodus();
+    a.linienstil = linienstil();
     a.schrift = schrift();
     return a;
 }

@@ -18,6 +18,7 @@ public:
         double stiftBreite = 0.0;
         std::optional<QColor> füllung;
         Rastermodus raster = Rastermodus::Kopieren;
+        Linienstil linienstil = Linienstil::Durchgezogen;
         QFont schrift;
         double winkel = 0.0;     // text angle; arc start
         double spanne = 0.0;     // arc span

@@ -58,6 +58,8 @@ void MalerZeichenfläche::stiftUndFüllungAnwenden()
         QPen stift(stiftFarbe());
         stift.setWidthF(stiftBreite());
         stift.setJoinStyle(Qt::MiterJoin);
+        if (linienstil() == Linienstil::Gepunktet)
+            stift.setStyle(Qt::DotLine);
         maler_->setPen(stift);
     } else {
         maler_->setPen(Qt::NoPen);

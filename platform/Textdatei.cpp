@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <optional>
+
 #include "platform/Texte.h"
 
 namespace Plattform::Textdatei {
@@ -31,38 +33,54 @@ QString ausWindows1252(const QByteArray& bytes)
     return text;
 }
 
-QString dekodieren(const QByteArray& bytes)
+// One piece of text as UTF-8; nullopt when its bytes are not valid UTF-8.
+std::optional<QString> alsUtf8(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        return ausWindows1252(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+        return std::nullopt;
     return text;
+}
+
+// Splits at CR LF, LF and a lone CR; a last line without a line end counts as well, and a file
+// ending in a line end has no empty line after it. Works alike on bytes and on characters.
+template <typename Text, typename Zeile>
+void zeilenTeilen(const Text& text, Zeile zeile)
+{
+    qsizetype anfang = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = text.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        zeile(anfang, i - anfang);
+        if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n')
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < n)
+        zeile(anfang, n - anfang);
 }
 
 } // namespace
 
 QStringList zeilenAusBytes(const QByteArray& bytes)
 {
-    const QString text = dekodieren(bytes);
     QStringList zeilen;
-    qsizetype anfang = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        zeilen.append(text.mid(anfang, i - anfang));
-        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        anfang = i + 1;
+    if (std::optional<QString> text = alsUtf8(bytes)) {
+        zeilenTeilen(*text, [&](qsizetype von, qsizetype länge) { zeilen.append(text->mid(von, länge)); });
+    } else {
+        // Not valid UTF-8 as a whole: each line is decoded on its own, so that one stray byte
+        // changes its own line and not every umlaut of the file.
+        zeilenTeilen(bytes, [&](qsizetype von, qsizetype länge) {
+            const QByteArray zeile = bytes.mid(von, länge);
+            std::optional<QString> utf8 = alsUtf8(zeile);
+            zeilen.append(utf8 ? *utf8 : ausWindows1252(zeile));
+        });
     }
-    // A last line without a line end counts as well; a file ending in a line end has no
-    // empty line after it.
-    if (anfang < n)
-        zeilen.append(text.mid(anfang));
+    if (!zeilen.isEmpty() && zeilen.first().startsWith(QChar(0xFEFF)))
+        zeilen.first().remove(0, 1);
     return zeilen;
 }
 

@@ -86,4 +86,25 @@ QString pfadNormal(const QString& pfad)
     return p;
 }
 
+QString ohneRandBlanks(const QString& text)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && text.at(anfang) == QLatin1Char(' '))
+        ++anfang;
+    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' '))
+        --ende;
+    return text.mid(anfang, ende - anfang);
+}
+
+std::optional<bool> Wahrheitswort(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (gleichOhneGroß(t, QStringLiteral("Wahr")) || gleichOhneGroß(t, QStringLiteral("True")))
+        return true;
+    if (gleichOhneGroß(t, QStringLiteral("Falsch")) || gleichOhneGroß(t, QStringLiteral("False")))
+        return false;
+    return std::nullopt;
+}
+
 } // namespace Plattform

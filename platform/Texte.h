@@ -2,8 +2,13 @@
 // Text helpers: comparison without regard to letter case and case conversion that handle
 // umlauts and ß the way the program's users write German names, and the program's sort order.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <climits>
+#include <optional>
+#include <vector>
 
 namespace Plattform {
 
@@ -28,5 +33,42 @@ void sortiereBinär(QStringList& texte);
 QList<int> sortierReihenfolge(const QStringList& texte);
 // Paths may be written with "\"; the program reads them with "/".
 QString pfadNormal(const QString& pfad);
+
+// The text without leading and trailing blanks; tabs and other white space stay.
+QString ohneRandBlanks(const QString& text);
+
+// A truth word without outer white space and regardless of letter case: "Wahr" and "True" are
+// true, "Falsch" and "False" false; any other text is none.
+std::optional<bool> Wahrheitswort(const QString& text);
+
+// The first of Grundwort1, Grundwort2, ... up to Grundwort<bis> that `vergeben` does not
+// claim; empty when all of them are taken.
+template <typename Vergeben>
+QString freierName(const QString& Grundwort, Vergeben&& vergeben, int bis = INT_MAX)
+{
+    for (long long n = 1; n <= bis; ++n) {
+        const QString kandidat = Grundwort + QString::number(n);
+        if (!vergeben(kandidat))
+            return kandidat;
+    }
+    return QString();
+}
+
+// The distinct texts of a sequence in the order they first appear; `text` gives an entry's
+// text. Linear in the length of the sequence.
+template <typename Folge, typename Text>
+std::vector<QString> verschiedeneInReihenfolge(const Folge& folge, Text text)
+{
+    std::vector<QString> ergebnis;
+    QSet<QString> gesehen;
+    for (const auto& eintrag : folge) {
+        const QString& t = text(eintrag);
+        const qsizetype vorher = gesehen.size();
+        gesehen.insert(t);
+        if (gesehen.size() != vorher)
+            ergebnis.push_back(t);
+    }
+    return ergebnis;
+}
 
 } // namespace Plattform

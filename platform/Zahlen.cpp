@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace Plattform {
 
@@ -44,6 +45,18 @@ QString CStr(double wert)
         return QStringLiteral("0");
     char puffer[64];
     std::snprintf(puffer, sizeof puffer, "%.15G", wert);
+    if (!std::isfinite(std::strtod(puffer, nullptr))) {
+        // Next to the largest double, rounding to 15 digits goes beyond it, and the text would
+        // not read back. The 15 digits are then cut instead of rounded: the nearest text of
+        // that length that is still a finite number.
+        char lang[64];
+        std::snprintf(lang, sizeof lang, "%.20E", wert); // d.dddd...E+ddd
+        std::string t(lang);
+        const std::size_t e = t.find('E');
+        const std::size_t anfang = t[0] == '-' ? 1 : 0;
+        t = t.substr(0, anfang + 16) + t.substr(e); // the sign, 15 digits and the point
+        std::snprintf(puffer, sizeof puffer, "%.15G", std::strtod(t.c_str(), nullptr));
+    }
     QString text = QString::fromLatin1(puffer);
     const QChar komma = dezimalZeichen();
     if (komma != QChar('.'))

@@ -24,6 +24,8 @@ public:
     // Kopieren paints the pen as it is; MaskeStiftNicht combines the pen with the inverted
     // destination (source AND NOT destination), which the rubber-band drawings use.
     enum class Rastermodus { Kopieren, MaskeStiftNicht };
+    // Dotted lines are the guide lines and the grid of diagrams.
+    enum class Linienstil { Durchgezogen, Gepunktet };
 
     virtual ~Zeichenfläche() = default;
 
@@ -56,6 +58,7 @@ public:
     void setFüllung(const QColor& farbe) { füllung_ = farbe; }
     void keineFüllung() { füllung_.reset(); }
     void setRastermodus(Rastermodus r) { raster_ = r; }
+    void setLinienstil(Linienstil l) { linienstil_ = l; }
     void setSchrift(const QString& name, double punkte, bool fett = false, bool kursiv = false,
                     bool unterstrichen = false);
     void setTextfarbe(const QColor& farbe) { textfarbe_ = farbe; }
@@ -64,6 +67,7 @@ public:
     double stiftBreite() const { return stiftBreite_; }
     const std::optional<QColor>& füllung() const { return füllung_; }
     Rastermodus rastermodus() const { return raster_; }
+    Linienstil linienstil() const { return linienstil_; }
     const QFont& schrift() const { return schrift_; }
     const QColor& textfarbe() const { return textfarbe_; }
 
@@ -112,6 +116,7 @@ private:
     double stiftBreite_ = 1.0;
     std::optional<QColor> füllung_;
     Rastermodus raster_ = Rastermodus::Kopieren;
+    Linienstil linienstil_ = Linienstil::Durchgezogen;
     QFont schrift_ = QFont(QStringLiteral("Arial"), 8);
     QColor textfarbe_ = Qt::black;
     // Converted corners: small polygons stay in the fixed buffer, so painting allocates nothing.

@@ -5,5 +5,11 @@ list(APPEND PLATFORM_SOURCES
   platform/MalerZeichenflaeche.cpp
   platform/AufzeichnendeZeichenflaeche.cpp
   platform/Tastatur.cpp
+  platform/Joystick.cpp
   platform/Textdatei.cpp
+  platform/Zufall.cpp
+  platform/Schriften.cpp
+  platform/Uebersetzung.cpp
+  platform/Dateifilter.cpp
+  platform/Hilfe.cpp
 )

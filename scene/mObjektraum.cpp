@@ -171,11 +171,7 @@ QString ObjektNameErzeugen(const QString& Name)
     while (ende > 0 && Name[ende - 1].isDigit() && Name[ende - 1].unicode() < 128)
         --ende;
     const QString stamm = ende == 0 ? Name : Name.left(ende);
-    for (int i = 1;; ++i) {
-        const QString kandidat = stamm + QString::number(i);
-        if (!ObjektVorhanden(kandidat))
-            return kandidat;
-    }
+    return Plattform::freierName(stamm, &ObjektVorhanden);
 }
 
 QString ListeObjekte()

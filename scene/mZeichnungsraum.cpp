@@ -1,5 +1,6 @@
 // Drawing registry: the lines of every drawing, by name.
 #include "scene/mZeichnungsraum.h"
+#include "scene/mZeichnungsraumIntern.h"
 
 #include "scene/mObjektraum.h"
 
@@ -16,6 +17,7 @@ void ZeichnungsZeileHinzufügen(const QString& ZeichnungsName, const QString& Be
 void ZeichnungenLöschen()
 {
     Zeichnungen.clear();
+    intern::fehlerVergessen();
 }
 
 bool ZeichnungVorhanden(const QString& Name)
@@ -74,6 +76,7 @@ QString ZeichnungsNameNachNummer(int n)
 void zurücksetzen()
 {
     Zeichnungen.clear();
+    intern::fehlerVergessen();
     KörperListe.assign(1, Körper{});
     Flächen.assign(1, Fläche{});
     Punkte.assign(1, Raumvektor{});

@@ -8,6 +8,7 @@
 #include "scene/Koerper.h"
 
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <vector>
 
@@ -55,9 +56,16 @@ Körper& KörperNr(int n);
 const Fläche& FlächeNr(int n);
 const Raumvektor& PunktNr(int n);
 
-// Turns one drawing line into faces (appended with FlächeHinzufügen); it may rewrite the
-// line's value. Filled by the scene's line evaluation; while empty, lines make no faces.
-inline void (*ZeichnungsZeileAuswerten)(QString& Befehl, QString& Wert) = nullptr;
+// Turns one drawing line into faces of the current body (appended with FlächeHinzufügen); a
+// value without a final ";" gets one, in the registry too. Returns empty text, or for a line it
+// cannot read (a field that is no number, a missing number, too few points, an unknown keyword)
+// the German reason; such a line appends nothing.
+QString ZeichnungsZeileAuswerten(QString& Befehl, QString& Wert);
+
+// Lines the last rebuilds could not read and limits they reached, one German text each. A
+// rebuild reports each text once per configuration, to the run control's error window; the
+// list keeps every text reported since the registry was last emptied.
+inline QStringList Zeichnungsfehler;
 
 // Rebuilds bodies, faces and points from the drawings, the scene objects and the vector arrows,
 // and links the cameras to their reference objects.
@@ -66,13 +74,14 @@ void ZeichnungenAktualisieren();
 void ZeichnungAufbauen(const QString& Name);
 // Appends one face to the current (last) body from the points Erster … Erster + Anzahl − 1 of
 // Punkte (numbered from 1). Without a body, or with points outside the list, nothing happens.
-void FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodus, int Anzahl,
+// False when nothing was appended: also once the face or point list has run full (32767
+// entries) in this rebuild, which the rebuild reports.
+bool FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodus, int Anzahl,
                       int Erster, std::span<const Raumvektor> Punkte);
 void FlächenMittelpunkte();
 void KörperAbmessungen();
 
-// Empties the registry and the geometry (a new configuration, tests); the line evaluation
-// stays connected.
+// Empties the registry, the geometry and the reported errors (a new configuration, tests).
 void zurücksetzen();
 
 } // namespace Applikation::mZeichnungsraum

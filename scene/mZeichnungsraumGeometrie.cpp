@@ -1,18 +1,76 @@
 // Scene geometry: bodies, faces and points rebuilt from the drawings.
 #include "scene/mZeichnungsraum.h"
+#include "scene/mZeichnungsraumIntern.h"
 
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
+#include "workbench/mAblaufsteuerung.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace Applikation::mZeichnungsraum {
 
 namespace {
 
-void körperAnfügen(int besitzer)
+constexpr int Grenze = mObjektraum::MaxAnzahl; // the 16-bit counts of bodies, faces and points
+constexpr int MeldungsZeilen = 20;             // lines of one report; the rest are counted
+constexpr int WertZeichen = 60;                // characters of a value a report shows
+
+// Texts reported since the registry was last emptied, and those the next report shows.
+QSet<QString> gemeldet;
+QStringList offen;
+// Set when a list was full; the rest of the rebuild appends nothing more to it.
+bool flächenVoll = false;
+
+QString grenzText(const char* was)
 {
+    return QStringLiteral("Die Zeichnungen ergeben mehr als ") + QString::number(Grenze)
+           + QLatin1Char(' ') + QString::fromUtf8(was)
+           + QStringLiteral("; der Rest der Szene wird nicht gezeichnet.");
+}
+
+bool körperAnfügen(int besitzer)
+{
+    if (AnzahlKörper() >= Grenze) {
+        intern::fehlerVermerken(QStringLiteral("Die Szene hat mehr als ") + QString::number(Grenze)
+                                + QStringLiteral(" Objekte und Vektoren; die übrigen werden nicht gezeichnet."));
+        return false;
+    }
     Körper k;
     k.Besitzer = besitzer;
     KörperListe.push_back(k);
+    return true;
+}
+
+// Shows what this rebuild found that was not reported before, in one message.
+void fehlerMelden()
+{
+    if (offen.isEmpty())
+        return;
+    QStringList zeilen = offen.mid(0, MeldungsZeilen);
+    const auto rest = offen.size() - zeilen.size();
+    if (rest > 0)
+        zeilen.append(QStringLiteral("(") + QString::number(rest) + QStringLiteral(" weitere Meldung")
+                      + (rest == 1 ? QString() : QStringLiteral("en")) + QLatin1Char(')'));
+    const QString text = zeilen.join(QLatin1Char('\n'));
+    offen.clear();
+    if (mAblaufsteuerung::Hauptfenster.FehlerAnzeigen)
+        mAblaufsteuerung::Hauptfenster.FehlerAnzeigen(text);
+}
+
+// Evaluates one registry line into the current body. A line that cannot be read appends
+// nothing and is reported; its text stays as the user wrote it.
+void zeileAufbauen(ZeichnungsZeile& z)
+{
+    const QString fehler = ZeichnungsZeileAuswerten(z.Befehl, z.Wert);
+    if (fehler.isEmpty())
+        return;
+    // A long value is shown by its beginning; the reason names the fault.
+    const QString wert = z.Wert.size() > WertZeichen ? z.Wert.left(WertZeichen) + QStringLiteral("...") : z.Wert;
+    intern::fehlerVermerken(QStringLiteral("Die Zeile '") + z.Befehl + QStringLiteral(" = ") + wert
+                            + QStringLiteral("' der Zeichnung '") + z.ZeichnungsName
+                            + QStringLiteral("' wird nicht gezeichnet: ") + fehler + QLatin1Char('.'));
 }
 
 double& achse(Raumvektor& v, int a)
@@ -63,17 +121,36 @@ void ZeichnungenAktualisieren()
     KörperListe.assign(1, Körper{});
     Flächen.assign(1, Fläche{});
     Punkte.assign(1, Raumvektor{});
+    flächenVoll = false;
+
+    // The lines of each drawing, found once for all bodies that use it.
+    QHash<QString, std::vector<std::size_t>> zeilen;
+    for (std::size_t i = 0; i < Zeichnungen.size(); ++i)
+        zeilen[Zeichnungen[i].ZeichnungsName].push_back(i);
+    auto aufbauen = [&zeilen](const QString& name) {
+        const auto it = zeilen.constFind(name);
+        if (it != zeilen.constEnd())
+            for (std::size_t i : *it)
+                zeileAufbauen(Zeichnungen[i]);
+    };
 
     const int m = mObjektraum::AnzahlObjekte();
-    for (int k = 1; k <= m; ++k) {
-        körperAnfügen(k);
-        ZeichnungAufbauen(mObjektraum::Objekt(k)->ZeichnungsName);
+    bool voll = false;
+    for (int k = 1; k <= m && !voll; ++k) {
+        voll = !körperAnfügen(k);
+        if (!voll)
+            aufbauen(mObjektraum::Objekt(k)->ZeichnungsName);
     }
     const int v = mVektorraum::AnzahlVektoren();
     for (int j = 1; j <= v; ++j) {
-        körperAnfügen(-j);
+        // An arrow without a body keeps the number 0: it is not drawn.
+        mVektorraum::Vektor(j)->KörperNummer = 0;
+        if (!voll)
+            voll = !körperAnfügen(-j);
+        if (voll)
+            continue;
         mVektorraum::Vektor(j)->KörperNummer = static_cast<short>(AnzahlKörper());
-        ZeichnungAufbauen(QStringLiteral("Vektor"));
+        aufbauen(QStringLiteral("Vektor"));
     }
     for (KameraDaten& kamera : mObjektraum::Kameras)
         for (int k = 1; k <= m; ++k)
@@ -82,25 +159,31 @@ void ZeichnungenAktualisieren()
 
     FlächenMittelpunkte();
     KörperAbmessungen();
+    fehlerMelden();
 }
 
 void ZeichnungAufbauen(const QString& Name)
 {
-    if (!ZeichnungsZeileAuswerten)
-        return;
-    // By index: the evaluation may append to the registry's neighbours but not reorder it.
-    for (std::size_t i = 0; i < Zeichnungen.size(); ++i)
-        if (Zeichnungen[i].ZeichnungsName == Name)
-            ZeichnungsZeileAuswerten(Zeichnungen[i].Befehl, Zeichnungen[i].Wert);
+    for (ZeichnungsZeile& z : Zeichnungen)
+        if (z.ZeichnungsName == Name)
+            zeileAufbauen(z);
 }
 
-void FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodus, int Anzahl,
+bool FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodus, int Anzahl,
                       int Erster, std::span<const Raumvektor> Quelle)
 {
     const int körper = AnzahlKörper();
     if (körper < 1 || Anzahl < 0 || Erster < 1
         || static_cast<qsizetype>(Erster - 1) + Anzahl > static_cast<qsizetype>(Quelle.size()))
-        return;
+        return false;
+    if (flächenVoll)
+        return false;
+    const bool zuVieleFlächen = AnzahlFlächen() >= Grenze;
+    if (zuVieleFlächen || AnzahlPunkte() > Grenze - Anzahl) {
+        flächenVoll = true;
+        intern::fehlerVermerken(grenzText(zuVieleFlächen ? "Flächen" : "Punkte"));
+        return false;
+    }
 
     Flächen.push_back(Fläche{});
     const int nummer = AnzahlFlächen();
@@ -123,6 +206,7 @@ void FlächeHinzufügen(double Rot, double Grün, double Blau, short Zeichenmodu
     f.FarbeGrün = Grün;
     f.FarbeBlau = Blau;
     f.Zeichenmodus = Zeichenmodus;
+    return true;
 }
 
 void FlächenMittelpunkte()
@@ -168,6 +252,23 @@ void KörperAbmessungen()
             achse(k.Abmessung, a) = achse(k.Maximum, a) - achse(k.Minimum, a);
         }
     }
+}
+
+void intern::fehlerVermerken(const QString& text)
+{
+    if (gemeldet.contains(text))
+        return;
+    gemeldet.insert(text);
+    Zeichnungsfehler.append(text);
+    offen.append(text);
+}
+
+void intern::fehlerVergessen()
+{
+    gemeldet.clear();
+    offen.clear();
+    Zeichnungsfehler.clear();
+    flächenVoll = false;
 }
 
 } // namespace Applikation::mZeichnungsraum

@@ -4,6 +4,8 @@ list(APPEND CORE_SOURCES
   scene/mVektorraum.cpp
   scene/mZeichnungsraum.cpp
   scene/mZeichnungsraumGeometrie.cpp
+  scene/mZeichnungsraumAuswertung.cpp
+  scene/mZeichnungsraumDrehkoerper.cpp
 )
 list(APPEND UI_SOURCES
 )

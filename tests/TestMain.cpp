@@ -1,17 +1,27 @@
-// Every test program runs with a QApplication (offscreen where no display exists) and the
-// German program locale, so numbers read and write with a decimal comma unless a test says otherwise.
+// Every test program runs with an application object (offscreen where no display exists), the
+// German program locale, so numbers read and write with a decimal comma unless a test says
+// otherwise, and the element services connected to the workbench as at the program's start.
+// Test programs of the core layers run with a QGuiApplication: they link no widget library.
+#ifdef KINEMORA_KERNTEST
+#include <QGuiApplication>
+using Anwendung = QGuiApplication;
+#else
 #include <QApplication>
+using Anwendung = QApplication;
+#endif
 #include <gtest/gtest.h>
 
 #include "engine/cBerechnung.h"
 #include "platform/Zahlen.h"
+#include "workbench/ElementdiensteAnbindung.h"
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    Anwendung app(argc, argv);
     Plattform::setProgrammLocale(QLocale(QLocale::German, QLocale::Germany));
+    Applikation::ElementdiensteAnWerkbankAnbinden();
     // A model change that the engine's step program does not notice fails the test at once.
     Applikation::cBerechnung::AbdruckPrüfen = true;
     ::testing::InitGoogleTest(&argc, argv);

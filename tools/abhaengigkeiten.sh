@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the workbench need; skips what is present.
+# qt6-translations-l10n brings the toolkit's German texts ("Ja", "Nein", "Abbrechen", file dialogs).
 set -euo pipefail
 pakete=(build-essential cmake ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-        libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation)
+        libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
+        qt6-translations-l10n)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

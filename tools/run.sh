@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the workbench with the given configuration
-# (without one, with the sample in examples/). Without a display it runs under xvfb-run.
+# (without one, with the user's copy of the sample examples/Bremsweg.kmr, see beispiel.sh).
+# Without a display it runs under xvfb-run.
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 "$wurzel/tools/abhaengigkeiten.sh"
@@ -8,9 +9,7 @@ wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KINEMORA_BUILD:-$wurzel/build}"
 datei="${1:-}"
 if [ -z "$datei" ]; then
-  for beispiel in "$wurzel"/examples/*.kmr; do
-    [ -f "$beispiel" ] && datei="$beispiel" && break
-  done
+  datei="$("$wurzel/tools/beispiel.sh")"
 fi
 args=()
 [ -n "$datei" ] && args=("$datei")

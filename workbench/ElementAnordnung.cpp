@@ -4,6 +4,8 @@
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
 
+#include <QMultiHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -86,9 +88,10 @@ void ElementRegister::StandardElementAnordnen(ElementEintrag& e, double clientBr
 {
     const double R = Rand, A = Abstand, LH = Leistenhöhe, LB = Leistenbreite;
     const double UO = bereich.Oben, UL = bereich.Links, UU = bereich.Unten, UR = bereich.Rechts;
-    const double t = UL + A / 2 + (LH + A) * StAnz(QStringLiteral("Tacho"));
-    const double r = UR - A / 2 - (LH + A) * StAnz(QStringLiteral("Uhr"));
-    const double d = r - t;
+    // The middle of the top bar is counted only for the elements placed in it, so that a pass
+    // over many standard-area elements does not count the area once per element.
+    auto t = [&] { return UL + A / 2 + (LH + A) * StAnz(QStringLiteral("Tacho")); };
+    auto r = [&] { return UR - A / 2 - (LH + A) * StAnz(QStringLiteral("Uhr")); };
     auto s = [](short x) { return x > 0 ? 1.0 : 0.0; };
     auto mindesthöhe = [&e, this]() {
         double m = 0;
@@ -148,8 +151,8 @@ void ElementRegister::StandardElementAnordnen(ElementEintrag& e, double clientBr
         e.FeldUnten = UO - A / 2;
     } else if (n == QStringLiteral("Ausgabe1")) {
         const double m = mindesthöhe();
-        e.FeldLinks = t;
-        e.FeldRechts = r;
+        e.FeldLinks = t();
+        e.FeldRechts = r();
         e.FeldUnten = UO - A / 2;
         e.FeldOben = e.FeldUnten - m;
     } else if (n == QStringLiteral("Eingabe1") || n == QStringLiteral("Eingabe2") || n == QStringLiteral("Eingabe3")
@@ -158,15 +161,17 @@ void ElementRegister::StandardElementAnordnen(ElementEintrag& e, double clientBr
         const int k = n.back().digitValue();
         const short anzahl = StAnz(QStringLiteral("Eingabe"));
         // With every standard input hidden by its variant there is no share to compute.
+        const double links = t();
+        const double d = r() - links;
         const double w = anzahl > 0 ? (d - (anzahl - 1) * A) / anzahl : 0.0;
-        e.FeldLinks = t + (k - 1) * (w + A);
+        e.FeldLinks = links + (k - 1) * (w + A);
         e.FeldRechts = e.FeldLinks + w;
         e.FeldOben = R + A / 2;
         e.FeldUnten = e.FeldOben + m;
     } else if (n == QStringLiteral("Regler1")) {
         const double L = LetzteMindesthöhe;
-        e.FeldLinks = t;
-        e.FeldRechts = r;
+        e.FeldLinks = t();
+        e.FeldRechts = r();
         e.FeldOben = R + A / 2 + (A + L) * s(StAnz(QStringLiteral("Eingabe")));
         e.FeldUnten = UO - A / 2 - (A + L) * s(StAnz(QStringLiteral("Ausgabe")));
     } else {
@@ -214,20 +219,22 @@ void ElementRegister::StandardElementEinrichten(ElementEintrag& e)
 void ElementRegister::VariantenLöschen()
 {
     varianten.clear();
+    variantenPaar.clear();
+    variantenJeElement.clear();
 }
 
 void ElementRegister::VariantenWertZuweisen(const QString& wElement, const QString& wVariante, const QString& wArt, double wWert)
 {
-    VarianteEintrag* v = nullptr;
-    for (auto it = varianten.rbegin(); it != varianten.rend(); ++it)
-        if (it->ElementName == wElement && it->VariantenName == wVariante) {
-            v = &*it;
-            break;
-        }
-    if (!v) {
+    // Records are made here only, one per pair of names: the pair's record is also the last
+    // one of that pair.
+    const QString paar = wElement + QLatin1Char('\n') + wVariante;
+    auto it = variantenPaar.constFind(paar);
+    if (it == variantenPaar.constEnd()) {
+        it = variantenPaar.insert(paar, varianten.size());
+        variantenJeElement[wElement].push_back(varianten.size());
         varianten.emplace_back();
-        v = &varianten.back();
     }
+    VarianteEintrag* v = &varianten[*it];
     v->ElementName = wElement;
     v->VariantenName = wVariante;
     // Box keys are read without regard to letter case, like every other box key of a
@@ -250,13 +257,17 @@ void ElementRegister::VarianteAktualisieren()
     if (AktuelleVariante.isEmpty() && !varianten.empty())
         AktuelleVariante = varianten.front().VariantenName;
     const long standard = Anzahl(QStringLiteral("Standard"));
+    QMultiHash<QString, std::size_t> nachName;
+    if (!varianten.empty())
+        for (std::size_t i = 0; i < einträge.size(); ++i)
+            nachName.insert(einträge[i].Name, i);
     for (const VarianteEintrag& v : varianten) {
         if (v.VariantenName != AktuelleVariante)
             continue;
-        for (std::size_t i = 0; i < einträge.size(); ++i) {
+        const auto [von, bis] = nachName.equal_range(v.ElementName);
+        for (auto it = von; it != bis; ++it) {
+            const std::size_t i = *it;
             ElementEintrag& e = einträge[i];
-            if (e.Name != v.ElementName)
-                continue;
             if (static_cast<long>(i) < standard) {
                 e.Sichtbar = v.Sichtbar;
             } else {
@@ -272,9 +283,12 @@ void ElementRegister::VarianteAktualisieren()
 QString ElementRegister::ListeVarianten() const
 {
     QStringList namen;
+    QSet<QString> gesehen;
     for (const VarianteEintrag& v : varianten)
-        if (!namen.contains(v.VariantenName))
+        if (!gesehen.contains(v.VariantenName)) {
+            gesehen.insert(v.VariantenName);
             namen << v.VariantenName;
+        }
     std::stable_sort(namen.begin(), namen.end(),
                      [](const QString& a, const QString& b) { return Plattform::vergleicheBinär(a, b) < 0; });
     return namen.join(u';');
@@ -282,7 +296,17 @@ QString ElementRegister::ListeVarianten() const
 
 bool ElementRegister::VarianteVorhanden(const QString& wElement) const
 {
-    return std::any_of(varianten.begin(), varianten.end(), [&](const VarianteEintrag& v) { return v.ElementName == wElement; });
+    return variantenJeElement.contains(wElement);
+}
+
+std::vector<const VarianteEintrag*> ElementRegister::VariantenVon(const QString& wElement) const
+{
+    std::vector<const VarianteEintrag*> liste;
+    const auto it = variantenJeElement.constFind(wElement);
+    if (it != variantenJeElement.constEnd())
+        for (const std::size_t i : *it)
+            liste.push_back(&varianten[i]);
+    return liste;
 }
 
 } // namespace Applikation

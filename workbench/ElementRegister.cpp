@@ -1,5 +1,7 @@
 #include "workbench/ElementRegister.h"
 
+#include <algorithm>
+
 namespace Applikation {
 
 ElementRegister::ElementRegister(Fabrik f)
@@ -83,15 +85,28 @@ bool ElementRegister::ElementErzeugen(const QString& art, short stand)
     e.Name = art + QString::number(n);
     if (fabrik)
         e.Steuerelement = fabrik(e.Klassenkennung);
-    einträge.push_back(std::move(e));
+    // The standard-area elements stay the first records whatever order a file names them in:
+    // a standard-area element read after user-area ones goes behind the last standard one.
+    std::size_t stelle = einträge.size();
+    if (stand > 0)
+        stelle = std::min<std::size_t>(std::max<short>(Anzahl(QStringLiteral("Standard")) - 1, 0),
+                                       einträge.size());
+    einträge.insert(einträge.begin() + static_cast<std::ptrdiff_t>(stelle), std::move(e));
+    neuester = stelle;
 
-    Element* element = einträge.back().Steuerelement.get();
+    ElementEintrag& neu = einträge[stelle];
+    Element* element = neu.Steuerelement.get();
     if (!element)
         return false;
     element->StandardBereich = static_cast<short>(stand * n);
     if (art == QStringLiteral("Simulation"))
-        element->eigenschaftSetzen(QStringLiteral("Bezeichnung"), einträge.back().Name);
+        element->eigenschaftSetzen(QStringLiteral("Bezeichnung"), neu.Name);
     return true;
+}
+
+ElementEintrag* ElementRegister::NeuesterEintrag()
+{
+    return neuester < einträge.size() ? &einträge[neuester] : nullptr;
 }
 
 void ElementRegister::ElementeEntfernen()
@@ -100,6 +115,7 @@ void ElementRegister::ElementeEntfernen()
     // finds an empty registry; then the controls are released in record order.
     std::vector<ElementEintrag> alte;
     alte.swap(einträge);
+    neuester = 0;
     for (ElementEintrag& e : alte)
         e.Steuerelement.reset();
     AnzahlZurücksetzen();

@@ -5,6 +5,7 @@
 // widgets, so that the whole logic runs and is tested without a display.
 #include "elements/Element.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -76,6 +77,9 @@ public:
     // Records 1 .. Anzahl("Element") (0-based here).
     std::vector<ElementEintrag>& Einträge() { return einträge; }
     const std::vector<ElementEintrag>& Einträge() const { return einträge; }
+    // The record ElementErzeugen made last (a standard-area record is not the last record when
+    // user-area records exist); nullptr when there is none.
+    ElementEintrag* NeuesterEintrag();
     // The record of an element name (exact); nullptr when there is none.
     ElementEintrag* Eintrag(const QString& name);
     Element* ElementNachName(const QString& name);
@@ -110,6 +114,8 @@ public:
     void VarianteAktualisieren();
     QString ListeVarianten() const;
     bool VarianteVorhanden(const QString& wElement) const;
+    // The variant records of an element, in table order.
+    std::vector<const VarianteEintrag*> VariantenVon(const QString& wElement) const;
 
 private:
     ElementArt* artEintrag(const QString& art);
@@ -119,8 +125,14 @@ private:
 
     Fabrik fabrik;
     std::vector<ElementEintrag> einträge;
+    std::size_t neuester = 0;
     std::vector<ElementArt> arten;
     std::vector<VarianteEintrag> varianten;
+    // Look-ups into varianten, so that reading and laying out many variants stays linear: the
+    // record of an element and variant name (joined by a line feed, which no name holds), and
+    // the records of each element name in table order.
+    QHash<QString, std::size_t> variantenPaar;
+    QHash<QString, std::vector<std::size_t>> variantenJeElement;
     Benutzerbereich bereich;
 };
 

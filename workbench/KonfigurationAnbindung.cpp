@@ -152,30 +152,28 @@ bool KonfigurationAnbindung::elementErzeugen(const QString& art, int bereich)
 
 Element* KonfigurationAnbindung::neuestesElement() const
 {
-    auto& einträge = m_elemente.Einträge();
-    return einträge.empty() ? nullptr : einträge.back().Steuerelement.get();
+    ElementEintrag* e = m_elemente.NeuesterEintrag();
+    return e ? e->Steuerelement.get() : nullptr;
 }
 
 void KonfigurationAnbindung::elementKanteSetzen(Kante kante, double wert)
 {
-    auto& einträge = m_elemente.Einträge();
-    if (einträge.empty())
+    ElementEintrag* e = m_elemente.NeuesterEintrag();
+    if (!e)
         return;
-    ElementEintrag& e = einträge.back();
     switch (kante) {
-    case Kante::Oben: e.Oben = wert; break;
-    case Kante::Unten: e.Unten = wert; break;
-    case Kante::Links: e.Links = wert; break;
-    case Kante::Rechts: e.Rechts = wert; break;
+    case Kante::Oben: e->Oben = wert; break;
+    case Kante::Unten: e->Unten = wert; break;
+    case Kante::Links: e->Links = wert; break;
+    case Kante::Rechts: e->Rechts = wert; break;
     }
 }
 
 void KonfigurationAnbindung::variantenWertZuweisen(const QString& variante,
                                                    const QString& schlüssel, double wert)
 {
-    const auto& einträge = m_elemente.Einträge();
-    if (!einträge.empty())
-        m_elemente.VariantenWertZuweisen(einträge.back().Name, variante, schlüssel, wert);
+    if (const ElementEintrag* e = m_elemente.NeuesterEintrag())
+        m_elemente.VariantenWertZuweisen(e->Name, variante, schlüssel, wert);
 }
 
 bool KonfigurationAnbindung::elementSetzen(const QString& member, const QVariantList& argumente)
@@ -190,9 +188,9 @@ bool KonfigurationAnbindung::elementSetzen(const QString& member, const QVariant
 
 void KonfigurationAnbindung::elementZeileBewahren(const QString& zeile)
 {
-    auto& einträge = m_elemente.Einträge();
-    if (!einträge.empty() && !einträge.back().Steuerelement)
-        einträge.back().BewahrteZeilen.append(zeile);
+    ElementEintrag* e = m_elemente.NeuesterEintrag();
+    if (e && !e->Steuerelement)
+        e->BewahrteZeilen.append(zeile);
 }
 
 int KonfigurationAnbindung::anzahlStandard() const
@@ -218,10 +216,9 @@ ElementSicht KonfigurationAnbindung::element(int n) const
 QList<VarianteSicht> KonfigurationAnbindung::varianten(const QString& elementName) const
 {
     QList<VarianteSicht> liste;
-    for (const VarianteEintrag& v : m_elemente.Varianten())
-        if (v.ElementName == elementName)
-            liste.append(VarianteSicht{v.VariantenName, v.Sichtbar, v.Oben, v.Unten, v.Links,
-                                       v.Rechts});
+    for (const VarianteEintrag* v : m_elemente.VariantenVon(elementName))
+        liste.append(VarianteSicht{v->VariantenName, v->Sichtbar, v->Oben, v->Unten, v->Links,
+                                   v->Rechts});
     return liste;
 }
 
@@ -250,11 +247,11 @@ void KonfigurationAnbindung::vektorErzeugen(const QString& objekt, const QString
                                             const std::array<double, 8>& zahlen)
 {
     // The arrow belongs to the view being read. A full list takes no further arrow.
-    const auto& einträge = m_elemente.Einträge();
-    if (einträge.empty())
+    const ElementEintrag* e = m_elemente.NeuesterEintrag();
+    if (!e)
         return;
     const auto& [breite, länge, x, y, z, rot, grün, blau] = zahlen;
-    mVektorraum::ErzeugeVektor(einträge.back().Name, objekt, größe, breite, länge, x, y, z, rot,
+    mVektorraum::ErzeugeVektor(e->Name, objekt, größe, breite, länge, x, y, z, rot,
                                grün, blau);
 }
 
@@ -350,7 +347,7 @@ QList<IndividuellerWert> KonfigurationAnbindung::individuelleWerte(int n) const
     if (!o)
         return liste;
     const cBerechnung& b = o->Berechnung;
-    for (short i = 1; i <= b.AnzahlGrößen(); ++i) {
+    for (int i = 1; i <= b.AnzahlGrößen(); ++i) { // wider than the count: a full list ends
         if (b.IndividuellN(i) != QLatin1String("Individuell"))
             continue;
         liste.append(IndividuellerWert{b.NameN(i), b.StartXN(i), b.StartYN(i), b.StartZN(i),

@@ -105,11 +105,11 @@ void fAnwendung::StandardWerteSetzen()
 bool fAnwendung::ElementErzeugen(const QString& art, short stand)
 {
     const bool erzeugt = register_.ElementErzeugen(art, stand);
-    const ElementEintrag& e = register_.Einträge().back();
-    if (QWidget* w = e.Steuerelement ? e.Steuerelement->steuerelement() : nullptr) {
+    const ElementEintrag* e = register_.NeuesterEintrag();
+    if (QWidget* w = e && e->Steuerelement ? e->Steuerelement->steuerelement() : nullptr) {
         w->hide();
         w->setParent(fläche);
-        w->setObjectName(e.Name);
+        w->setObjectName(e->Name);
     }
     return erzeugt;
 }

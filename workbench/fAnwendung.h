@@ -76,7 +76,12 @@ public:
     bool KonfigurationsDateiSpeichern();
     // The uninterpreted lines of the last reading, each followed by a line feed.
     QString FehlerErgebnis;
+    // The Import menu's command, and the imports it runs (fAnwendungImport.cpp): the number
+    // of lines not taken ("0" when all were), -1 when the file could not be read.
     void Importieren(int importArt);
+    static QString ImportArtName(int importArt);
+    QString ImportierenVersion2(const QString& importdatei, short importArt);
+    short ImportierenVersion1(const QString& importdatei, short importArt);
 
     // --- Menus, title, run step --------------------------------------------------------
     void MenüsAktualisieren();

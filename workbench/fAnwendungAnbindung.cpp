@@ -1,18 +1,18 @@
-// THE WIRING POINT of the main window to modules built separately: the configuration reader
-// and writer, the imports, the run control with its recording, the stores of scene objects,
-// arrows, models, tables and drawings, and the message windows. Until a module is connected its
-// call here reports in German that the function is not available yet; each such body is
-// replaced by the real call when the module arrives.
+// How the main window reaches the modules built apart from it: the configuration reader and
+// writer, the run control with its recording, the stores of scene objects, arrows, models,
+// tables and drawings, the message windows, and the layout variants the elements ask for.
 #include "workbench/fAnwendung.h"
 
 #include "diagram/mTabellenRaum.h"
 #include "elements/Elementdienste.h"
-#include "engine/mBerechnung.h"
+#include "elements/sLogo.h"
 #include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
 #include "workbench/KonfigurationAnbindung.h"
+#include "workbench/fAnwendungImport.h"
+#include "workbench/fInfo.h"
 #include "workbench/fSplash.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
@@ -22,13 +22,13 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+
+#include "platform/Dateifilter.h"
 #include <QFileInfo>
 
 namespace Applikation {
 
 namespace {
-
-const QString NochNichtVerfügbar = QStringLiteral("Diese Funktion steht noch nicht zur Verfügung.");
 
 // What the configuration reader and writer reach of the window.
 KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
@@ -76,12 +76,14 @@ bool fAnwendung::KonfigurationsDateiSpeichern()
     return mKonfiguration::KonfigurationsDateiSpeichern(ziel);
 }
 
-void fAnwendung::Importieren(int /*importArt*/)
+KonfigurationAnbindung::Haken importHaken(fAnwendung& fenster)
 {
-    // Imports: -1 whole file, 0 models, 1 tables, 2 drawings, 3 objects, 4 light sources,
-    // 5 cameras, 6 arrangements, 10 and 11 first-edition model and table files.
-    if (HinweisZeigen)
-        HinweisZeigen(NochNichtVerfügbar);
+    KonfigurationAnbindung::Haken haken = konfigurationsHaken(fenster);
+    haken.zeitInitialisieren = [] {
+        mAblaufsteuerung::ZeitInitialisieren();
+        mAblaufsteuerung::ZeitschrittBerechnen(true);
+    };
+    return haken;
 }
 
 void fAnwendung::SpeicherLeeren()
@@ -129,7 +131,7 @@ void fAnwendung::AblaufsteuerungAnbinden()
     };
     auto dialog = [this](const mAblaufsteuerung::Dateidialog& d, bool speichern) {
         const QString start = d.Ordner.isEmpty() ? d.DateiName : d.Ordner + u'/' + d.DateiName;
-        QFileDialog f(this, d.Titel, start, d.Filter);
+        QFileDialog f(this, d.Titel, start, Plattform::dateiFilter(d.Filter));
         f.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (!speichern)
             f.setFileMode(QFileDialog::ExistingFile);
@@ -147,15 +149,14 @@ void fAnwendung::AblaufsteuerungTrennen()
 
 void fAnwendung::ElementdiensteAnbinden()
 {
-    // What the elements use of the main window: the layout variants and the layout pass; and
-    // the colour texts.
+    // What the elements use of the main window: the layout variants and the layout pass.
     auto& d = Elementdienste::dienste;
     d.AktuelleVariante = [this] { return AktuelleVariante(); };
     d.setAktuelleVariante = [this](const QString& name) { setAktuelleVariante(name); };
     d.AnzahlElementVarianten = [this] { return static_cast<int>(AnzahlElementVarianten()); };
     d.ListeVarianten = [this] { return ListeVarianten(); };
     d.ElementeAnordnen = [this] { ElementeAnordnen(); };
-    d.FarbeAusText = [](const QString& text) { return static_cast<long>(mBerechnung::FarbeAusText(text)); };
+    sLogo::ÜberFensterZeigen = &fInfo::Zeigen;
 }
 
 void fAnwendung::ElementdiensteTrennen()
@@ -167,6 +168,7 @@ void fAnwendung::ElementdiensteTrennen()
     d.AnzahlElementVarianten = standard.AnzahlElementVarianten;
     d.ListeVarianten = standard.ListeVarianten;
     d.ElementeAnordnen = standard.ElementeAnordnen;
+    sLogo::ÜberFensterZeigen = nullptr;
 }
 
 void fAnwendung::standardDialogeSetzen()
@@ -175,7 +177,7 @@ void fAnwendung::standardDialogeSetzen()
     FehlerZeigen = [](const QString& text) { mMeldungen::FehlerZeigen(text); };
     HinweisZeigen = [](const QString& text) { mMeldungen::HinweisZeigen(text); };
     DateiWählen = [this](bool speichern) {
-        const QString filter = QStringLiteral("Konfigurationen (*.kmr)");
+        const QString filter = Plattform::dateiFilter(QStringLiteral("Konfigurationen (*.kmr)|*.kmr"));
         const QString start = AktuellerPfad();
         QString pfad;
         if (speichern) {

@@ -43,8 +43,9 @@ QString fehlerÖffnen(const QString& grund)
     return text;
 }
 
-// Checks a recording from outside before it replaces ours: its size and head, and that every
-// record names an object and a quantity of the open scene and carries finite numbers.
+// Checks a recording from outside before it replaces ours: its size and head, finite numbers in
+// every record, and a closed last step. Records of objects or quantities that the open scene
+// lacks (a recording of another scene) are kept: playback skips them.
 QString aufzeichnungPrüfen(const QString& quelle)
 {
     QFile roh(quelle);
@@ -69,7 +70,6 @@ QString aufzeichnungPrüfen(const QString& quelle)
     if (!std::isfinite(kopf.Zeit) || kopf.Zeit < 0.0)
         return fehlerÖffnen(QStringLiteral("Der Kopf der Datei nennt keine gültige Endzeit."));
 
-    const int objekte = intern::anzahlObjekte();
     AufzeichnungsDatensatz satz;
     for (qint64 n = 2; n <= anzahl; ++n) {
         if (!datei.weiterLesen(satz))
@@ -80,17 +80,6 @@ QString aufzeichnungPrüfen(const QString& quelle)
                 QStringLiteral("Der Datensatz %1 enthält keine gültige Zahl.").arg(n));
         if (satz.Objekt == 0)
             continue;
-        if (satz.Objekt < 0 || satz.Objekt > objekte)
-            return fehlerÖffnen(QStringLiteral("Der Datensatz %1 nennt das Objekt %2, das es "
-                                               "in dieser Konfiguration nicht gibt.")
-                                    .arg(n)
-                                    .arg(satz.Objekt));
-        if (satz.Größe < 1 || satz.Größe > intern::anzahlGrößen(satz.Objekt))
-            return fehlerÖffnen(QStringLiteral("Der Datensatz %1 nennt die Größe %2, die das "
-                                               "Objekt %3 nicht hat.")
-                                    .arg(n)
-                                    .arg(satz.Größe)
-                                    .arg(satz.Objekt));
         if (n == anzahl)
             return fehlerÖffnen(QStringLiteral(
                 "Die Datei ist unvollständig: der letzte Schritt ist nicht abgeschlossen."));
@@ -134,6 +123,10 @@ Dateidialog dialogEinstellungen(const QString& titel, const QString& filter)
     d.Erweiterung = QStringLiteral("rec");
     return d;
 }
+
+// Set by a seek: the step it found is shown at the time sought, not after a wait measured
+// from the seek.
+bool nachSuchen = false;
 
 void fehlerAnzeigen(const QString& text)
 {
@@ -240,6 +233,9 @@ void AufzeichnungSchreiben()
 
 void AufzeichnungLesen(bool Erneut)
 {
+    const bool gesucht = nachSuchen;
+    if (!Erneut)
+        nachSuchen = false;
     if (!Erneut && AktuellerDatensatz >= AnzahlDatensätze) {
         if (WiedergabeWiederholen)
             ZeitAufAnfang();
@@ -276,6 +272,16 @@ void AufzeichnungLesen(bool Erneut)
     }
 
     if (Erneut) {
+        LetzteUhrzeit = intern::uhr();
+        return;
+    }
+
+    // After a seek the step found is shown at once, at the time sought (or at the step's own
+    // time when that is later): a jump to the start stands at exactly 0.
+    if (gesucht) {
+        const double zeit = std::max(ModellZeit, schrittZeit);
+        ZeitschrittWeite = zeit - ModellZeit;
+        ModellZeit = zeit;
         LetzteUhrzeit = intern::uhr();
         return;
     }
@@ -318,6 +324,7 @@ void AufzeichnungSuchen()
     }
     --AktuellerDatensatz;
     LetzteUhrzeit = intern::uhr();
+    nachSuchen = true;
 }
 
 QString AufzeichnungExportierenNach(const QString& Ziel)

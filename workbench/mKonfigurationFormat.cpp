@@ -74,12 +74,8 @@ std::optional<double> alsZahl(const QString& text)
 std::optional<short> alsGanzzahl(const QString& text)
 {
     const QString t = text.trimmed();
-    if (Plattform::gleichOhneGroß(t, QStringLiteral("Wahr")) ||
-        Plattform::gleichOhneGroß(t, QStringLiteral("True")))
-        return short(-1);
-    if (Plattform::gleichOhneGroß(t, QStringLiteral("Falsch")) ||
-        Plattform::gleichOhneGroß(t, QStringLiteral("False")))
-        return short(0);
+    if (const std::optional<bool> wahr = Plattform::Wahrheitswort(t))
+        return short(*wahr ? -1 : 0);
     const std::optional<double> zahl = alsZahl(t);
     if (!zahl || !Plattform::passtInInt16(*zahl))
         return std::nullopt;

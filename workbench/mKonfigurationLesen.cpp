@@ -11,7 +11,6 @@
 #include <QAnyStringView>
 #include <QDir>
 
-#include <functional>
 
 namespace Applikation::mKonfiguration {
 
@@ -156,15 +155,6 @@ void szeneLesen(KonfigurationsZiel& ziel, short importArt)
     }
 }
 
-QString freierName(const QString& name, const std::function<bool(const QString&)>& vorhanden)
-{
-    for (int n = 1;; ++n) {
-        const QString kandidat = name + QString::number(n);
-        if (!vorhanden(kandidat))
-            return kandidat;
-    }
-}
-
 short eintragLesen(KonfigurationsZiel& ziel, ZeilenArt art, const QString& zeile,
                    short importArt)
 {
@@ -184,8 +174,11 @@ short eintragLesen(KonfigurationsZiel& ziel, ZeilenArt art, const QString& zeile
             const int bereich = art == ZeilenArt::Benutzerelement ? 0 : 1;
             zustand.ElementGültig = ziel.elementErzeugen(*name, bereich);
             zustand.ZeilenBewahren = !zustand.ElementGültig;
-            if (!zustand.ElementGültig)
+            if (!zustand.ElementGültig) {
+                // The record line too is given back as it stood, a malformed one included.
+                ziel.elementZeileBewahren(zeile);
                 return 0;
+            }
         }
         return -1;
     case ZeilenArt::Szene:
@@ -202,13 +195,13 @@ short eintragLesen(KonfigurationsZiel& ziel, ZeilenArt art, const QString& zeile
         zustand.EintragsArt = artModell;
         if (ziel.modellVorhanden(*name))
             zustand.EintragsName =
-                freierName(*name, [&](const QString& n) { return ziel.modellVorhanden(n); });
+                Plattform::freierName(*name, [&](const QString& n) { return ziel.modellVorhanden(n); });
         return -1;
     case ZeilenArt::Zeichnung:
         zustand.EintragsArt = artZeichnung;
         if (ziel.zeichnungVorhanden(*name))
             zustand.EintragsName =
-                freierName(*name, [&](const QString& n) { return ziel.zeichnungVorhanden(n); });
+                Plattform::freierName(*name, [&](const QString& n) { return ziel.zeichnungVorhanden(n); });
         return -1;
     case ZeilenArt::Tabelle:
         zustand.EintragsArt = artTabelle;
@@ -304,16 +297,13 @@ short KonfigurationsZeileInterpretieren(KonfigurationsZiel& ziel, const QString&
         return eintragLesen(ziel, art, zeile, importArt);
     }
 
-    std::optional<SchlüsselWert> sw = schlüsselZeile(zeile);
+    // A line without "=" is no key line: it sets nothing and is reported.
+    const std::optional<SchlüsselWert> sw = schlüsselZeile(zeile);
     if (!sw) {
-        // Older files wrote a setting whose value is "@" as its key alone; such a line is read
-        // as that key with the value "@" where settings are read. In blocks it stays foreign.
-        const QString& e = zustand.EintragsArt;
-        if (!(e.isEmpty() || e == artElement || e == artObjekt))
-            return 0;
-        sw = SchlüsselWert{zeile.trimmed(), QStringLiteral("@")};
-        if (sw->schlüssel.isEmpty())
-            return 0;
+        if (zustand.EintragsArt == artElement && zustand.ZeilenBewahren &&
+            !zeile.trimmed().isEmpty())
+            ziel.elementZeileBewahren(zeile);
+        return 0;
     }
     zustand.ZeilenSchlüssel = sw->schlüssel;
     zustand.ZeilenWert = sw->wert;

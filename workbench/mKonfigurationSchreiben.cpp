@@ -31,6 +31,13 @@ void elementeSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s, bool 
     for (int n = von; ok && n <= bis; ++n) {
         const ElementSicht e = ziel.element(n);
         s.KonfigurationsZeileSchreiben(QString());
+        // A record without its element gives back the lines it was read with, its record line
+        // first, exactly as they stood; it has no box or variants of its own.
+        if (!e.steuerelement && !e.bewahrteZeilen.isEmpty()) {
+            for (const QString& zeile : e.bewahrteZeilen)
+                s.ZeileUnverändertSchreiben(zeile);
+            continue;
+        }
         s.KonfigurationsZeileSchreiben(standard ? QLatin1Char('{') + e.art + QLatin1Char('}')
                          : QLatin1Char('[') + e.art + QLatin1Char(']'));
         const QList<VarianteSicht> varianten = ziel.varianten(e.name);
@@ -44,19 +51,13 @@ void elementeSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s, bool 
                     s.KonfigurationsZeileSchreiben(QLatin1String(kanten[k]), werte[k]);
             }
         }
-        // A record without its element gives back the lines it was read with; its box, never
-        // set from them, would stand in front of the kept box lines and grow with every save.
-        const bool bewahrt = !e.steuerelement && !e.bewahrteZeilen.isEmpty();
-        if (!standard && varianten.isEmpty() && !bewahrt) {
+        if (!standard && varianten.isEmpty()) {
             const double werte[] = {e.oben, e.unten, e.links, e.rechts};
             for (int k = 0; k < 4; ++k)
                 s.KonfigurationsZeileSchreiben(QLatin1String(kanten[k]), werte[k]);
         }
         if (e.steuerelement)
             ok = ElementEinstellungenSchreiben(ziel, n, s);
-        else
-            for (const QString& zeile : e.bewahrteZeilen)
-                s.ZeileUnverändertSchreiben(zeile);
     }
 }
 

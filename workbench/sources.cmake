@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
   workbench/mTastatur.cpp
   workbench/ElementRegister.cpp
   workbench/ElementAnordnung.cpp
+  workbench/ElementdiensteAnbindung.cpp
   workbench/mStartPfade.cpp
   workbench/cAufzeichnungsDatei.cpp
   workbench/mAblaufsteuerung.cpp
@@ -16,14 +17,17 @@ list(APPEND CORE_SOURCES
   workbench/mAblaufsteuerungModelle.cpp
   workbench/mAblaufsteuerungSzene.cpp
   workbench/mAblaufsteuerungZeit.cpp
+  workbench/mImport.cpp
 )
 list(APPEND UI_SOURCES
   workbench/fAnwendung.cpp
   workbench/fAnwendungMenues.cpp
   workbench/fAnwendungDatei.cpp
   workbench/fAnwendungAnbindung.cpp
+  workbench/fAnwendungImport.cpp
   workbench/fSplash.cpp
   workbench/mStart.cpp
   workbench/fHinweis.cpp
+  workbench/fInfo.cpp
   workbench/mMeldungen.cpp
 )

@@ -1,4 +1,6 @@
 #include "platform/Tastatur.h"
+#include "workbench/ElementdiensteAnbindung.h"
+#include "platform/Uebersetzung.h"
 #include "workbench/mStart.h"
 
 #include <QApplication>
@@ -6,7 +8,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    Plattform::deutscheStandardtexteLaden();
     Plattform::Tastatur::installieren();
+    Applikation::ElementdiensteAnWerkbankAnbinden();
     Applikation::mStart::Main(QCoreApplication::arguments());
     const int ergebnis = app.exec();
     Applikation::mStart::zurücksetzen();

@@ -4,6 +4,9 @@
 // the library keeps its own colour scheme.
 #include "engine/mBerechnung.h"
 
+#include <QString>
+#include <array>
+
 namespace Quindel::mBerechnung {
 
 using Applikation::Raumvektor;
@@ -50,5 +53,32 @@ int FarbeAusText(const QString& text);
 
 // The state at start: no scheme chosen, scheme colours 0.
 void zurücksetzen();
+
+// ---- Decoration tables of the traffic scene ----
+// Points over a disc of radius 70 (radius uniform, so they crowd towards the centre), one
+// green shade per point as the decimal text of its colour value, and a jitter of -1..1.
+inline std::array<double, 1001> ZufallsPunktX{};
+inline std::array<double, 1001> ZufallsPunktY{};
+inline std::array<QString, 1001> ZufallsFarbe{};
+inline std::array<double, 1001> ZitterTabelle{};
+// Refills the four tables from the program's random source.
+void SzenenZufallsdatenErzeugen();
+
+// ---- Files ----
+// The folder of the library's files: the program's folder until it is set.
+QString Bibliotheksordner();
+void setBibliotheksordner(const QString& ordner);
+// True when the path names an existing entry that is not a folder; false for an empty path
+// and whenever the entry cannot be examined.
+bool DateiVorhanden(const QString& pfad);
+// Names of the entries matching Ordner followed directly by Muster ("*" any run of
+// characters, "?" one character, letter case ignored): folders (without "." and "..") when
+// MitOrdnern is -1, other entries when MitDateien is -1; sorted by character code, joined by
+// ";". The empty text when none qualifies or the folder does not exist.
+QString DateiListe(const QString& Ordner, const QString& Muster, short MitOrdnern, short MitDateien);
+// "<Leer>" followed by the chapter names of the file, in file order, each once, joined by ";".
+// A name is what follows "[" up to "]" or "/", trimmed; the file is read item by item, an
+// item ending at a comma or the line's end, a quoted item at its closing quote.
+QString KapitelListe(const QString& Ordner, const QString& DateiName);
 
 } // namespace Quindel::mBerechnung

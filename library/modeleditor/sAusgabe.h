@@ -10,7 +10,7 @@ namespace Quindel {
 class sAusgabe : public Applikation::sAusgabe {
 public:
     explicit sAusgabe(QWidget* eltern = nullptr)
-        : Applikation::sAusgabe(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
+        : Applikation::sAusgabe(Applikation::Edition::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

@@ -9,7 +9,7 @@ namespace Quindel {
 class sEingabe : public Applikation::sEingabe {
 public:
     explicit sEingabe(QWidget* eltern = nullptr)
-        : Applikation::sEingabe(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
+        : Applikation::sEingabe(Applikation::Edition::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

@@ -9,7 +9,7 @@ namespace Quindel {
 class sLeiste : public Applikation::sLeiste {
 public:
     explicit sLeiste(QWidget* eltern = nullptr)
-        : Applikation::sLeiste(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
+        : Applikation::sLeiste(Applikation::Edition::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

@@ -9,7 +9,7 @@ namespace Quindel {
 class sPanel : public Applikation::sPanel {
 public:
     explicit sPanel(QWidget* eltern = nullptr)
-        : Applikation::sPanel(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
+        : Applikation::sPanel(Applikation::Edition::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

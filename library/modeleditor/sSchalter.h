@@ -9,7 +9,7 @@ namespace Quindel {
 class sSchalter : public Applikation::sSchalter {
 public:
     explicit sSchalter(QWidget* eltern = nullptr)
-        : Applikation::sSchalter(Applikation::Ausgabe::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
+        : Applikation::sSchalter(Applikation::Edition::Bibliothek, eltern, &Quindel::mBerechnung::FarbeAusText)
     {
     }
 

@@ -1,4 +1,5 @@
 #include "elements/Element.h"
+#include "elements/Elementdienste.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,32 @@ TEST(Element, BezugZuweisenBehältNummernBisZurAuflösung)
     EXPECT_EQ(p.BezugAbfragen(), QStringLiteral("Rad;Weg;y"));
     EXPECT_EQ(p.bezug.ObjektNummer, 3);
     EXPECT_EQ(p.bezug.GrößenNummer, 7);
+}
+
+TEST(Element, BezugAuflösenÜberDieObjektliste)
+{
+    namespace D = Elementdienste;
+    D::dienste.ObjektNummerErmitteln = [](const QString& n) {
+        return n == "Auto" ? 2 : n == "Riese" ? 70000 : n == "Fern" ? 5 : 0;
+    };
+    D::dienste.AnzahlObjekte = [] { return 3; };
+    D::dienste.GrößenNummer = [](int o, const QString& g) { return o == 2 && g == "Weg" ? 7 : 0; };
+    const struct { const char* objekt; const char* größe; bool gefunden; short objektNr; short größeNr; } fälle[] = {
+        {"Auto", "Weg", true, 2, 7},
+        {"Auto", "Zeit", true, 2, 0},   // unknown quantity
+        {"Keins", "Weg", false, 0, 9},  // unknown object: the quantity number stays
+        {"Fern", "Weg", false, 5, 9},   // number beyond the object list
+        {"Riese", "Weg", false, 0, 9},  // number beyond 16 bits
+    };
+    for (const auto& f : fälle) {
+        Bezug b;
+        b.zuweisen(f.objekt, f.größe, "x");
+        b.GrößenNummer = 9;
+        EXPECT_EQ(D::bezugAuflösen(b), f.gefunden) << f.objekt;
+        EXPECT_EQ(b.ObjektNummer, f.objektNr) << f.objekt;
+        EXPECT_EQ(b.GrößenNummer, f.größeNr) << f.objekt;
+    }
+    D::zurücksetzen();
 }
 
 TEST(Element, EigenschaftenNachNamen)

@@ -11,6 +11,9 @@
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -252,6 +255,20 @@ TEST_F(AusgabeTest, SchriftFolgtDenProgrammeinstellungen)
     D::SchriftGröße = 0;
     a.SchriftenAktualisieren();
     EXPECT_DOUBLE_EQ(a.schrift(sAusgabe::ttTitel).pointSizeF(), 20);
+}
+
+TEST_F(AusgabeTest, ArialIstDieSchriftDerAnderenElemente)
+{
+    // "Arial" is rarely installed here: it resolves to the same face as for every other element,
+    // not to the toolkit's default font.
+    namespace D = Applikation::mDefinitionen;
+    sAusgabe a;
+    D::SchriftName = QStringLiteral("Arial");
+    a.SchriftenAktualisieren();
+    const QString familie = QFontInfo(a.schrift(sAusgabe::ttTitel)).family();
+    EXPECT_EQ(familie, QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        EXPECT_EQ(familie, QStringLiteral("Liberation Sans"));
 }
 
 TEST_F(AusgabeTest, BibliothekMitNummernmodusUndEigenerSchrift)

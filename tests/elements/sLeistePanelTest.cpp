@@ -9,6 +9,9 @@
 #include "workbench/mDefinitionen.h"
 
 #include <cmath>
+#include <QFontInfo>
+#include "platform/Schriften.h"
+
 #include <gtest/gtest.h>
 
 using namespace ElementTest;
@@ -240,7 +243,10 @@ TEST_F(LeistePanelTest, BibliothekGibtIhreSchriftWeiter)
     EXPECT_EQ(p.Schalter(1).schrift().pointSize(), 9);
     EXPECT_EQ(p.Schalter(2).schrift().pointSize(), 10);
     EXPECT_TRUE(p.Schalter(2).schrift().bold());
-    EXPECT_EQ(p.Schalter(1).schrift().family(), QFont("Courier").family());
+    // The name resolves through the program's font helper to its installed face, whatever other
+    // faces the machine has for that name.
+    EXPECT_EQ(QFontInfo(p.Schalter(1).schrift()).family(),
+              QFontInfo(Plattform::schrift(QStringLiteral("Courier"), 9)).family());
 
     Quindel::sLeiste l;
     zeigen(l);

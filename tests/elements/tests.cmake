@@ -7,6 +7,14 @@ kinemora_test(tests_elements
   elements/ElementTest.cpp
   elements/HintergrundLogoTest.cpp
   elements/sAusgabeTest.cpp
+  elements/sTextfeldTest.cpp
+  elements/sFlussdiagrammTest.cpp
+  elements/sKombiEingabeTest.cpp
+  elements/sTachoTest.cpp
+  elements/sReglerTest.cpp
+  elements/sPfeilTest.cpp
+  elements/sUhrTest.cpp
+  elements/sSteuerungTest.cpp
 )
 # The library editions resolve their colours in the library's own scheme.
 target_link_libraries(tests_elements PRIVATE quindel_core)

@@ -161,7 +161,8 @@ TEST_F(Bearbeiten, FehlerEinzelnBehältZeichenNachKomma)
     b.FormelnEinlesen(false);
     const auto text = b.FehlerEinzeln(1, 1);
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text, QStringLiteral("Diese Größe enthält den unbekannten Ausdruck `1,\n5,\n5´. "));
+    // Commas between digits stay inside the expression.
+    EXPECT_EQ(*text, QStringLiteral("Diese Größe enthält den unbekannten Ausdruck `1,5,5´. "));
 }
 
 } // namespace

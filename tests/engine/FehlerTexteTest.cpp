@@ -97,6 +97,17 @@ TEST_F(Fehlertexte, EinzelnMitZweiUndDreiMeldungen)
               QStringLiteral("Diese Größe m1,\nm2,\nmit Komma\nund m3. "));
 }
 
+// A decimal comma stays inside its number; a comma between words still ends the line.
+TEST_F(Fehlertexte, EinzelnTrenntKeineDezimalzahl)
+{
+    größe(QStringLiteral("v"));
+    Z::Melden(b, zw, QStringLiteral("v"), QStringLiteral("liegt mit 2,5 über 1,25"));
+    Z::Melden(b, zw, QStringLiteral("v"), QStringLiteral("Wert 3,x"));
+    Z::Melden(b, zw, QStringLiteral("v"), QStringLiteral("Ende 7,"));
+    EXPECT_EQ(b.FehlerEinzeln(1, 1),
+              QStringLiteral("Diese Größe liegt mit 2,5 über 1,25,\nWert 3,\nx\nund Ende 7,\n. "));
+}
+
 TEST_F(Fehlertexte, EinzelnVergleichtNurDenNamen)
 {
     größe(QStringLiteral("v"));

@@ -2,6 +2,8 @@
 // operands, and references within one engine and across two.
 #include "tests/engine/ModellAufbau.h"
 
+#include "diagram/mTabellenRaum.h"
+
 #include "engine/cObjekt.h"
 
 using namespace Applikation;
@@ -269,6 +271,42 @@ TEST_F(Formeln, ReferenzZwischenZweiBerechnungen)
     mDefinitionen::Iterationsverfahren = QStringLiteral("Euler-Cauchy");
     e.Zeitschritt(0.0);
     EXPECT_DOUBLE_EQ(Z::Größe(e, 2)->x(), 72.0);
+    EXPECT_EQ(e.AnzahlFehler(), 0) << e.FehlerGesamt().toStdString();
+}
+
+// A reference reads its source's value in the source's unit (36 km/h, stored as 10 m/s); no
+// read scales it again by the factor it copied from its source: not a formula, a property, a
+// list query or the input of a table.
+TEST_F(Formeln, ReferenzWirdEinmalSkaliert)
+{
+    mTabellenRaum::TabellenZeileHinzufügen("Gerade", "Zeile", "0;0");
+    mTabellenRaum::TabellenZeileHinzufügen("Gerade", "Zeile", "1000;1000");
+    zeile("Quelle", "Parameter", "Tempo; v; km/h; 3,6; Skalar; ; 36");
+    zeile("Leser", "Referenz", "Fremd; vf; Auto; Quelle; Tempo");
+    zeile("Leser", "Zwischengröße", "Doppelt; d; Formel; 2 * vf; ; ; ; 1; Skalar");
+    zeile("Leser", "Zwischengröße", "Kurve; k; Tabelle; Fremd; ; Gerade; ; 1; Skalar");
+    zeile("Leser", "Zuordnung", "vf; d");
+    zeile("Leser", "Zuordnung", "vf; k");
+    ASSERT_TRUE(mObjektraum::ObjektAnlegen("Objekt"));
+    ASSERT_TRUE(mObjektraum::ObjektAnlegen("Objekt"));
+    cObjekt& auto_ = *mObjektraum::Objekt(1);
+    cObjekt& leser = *mObjektraum::Objekt(2);
+    auto_.ObjektName = "Auto";
+    leser.ObjektName = "Fahrer";
+    auto_.Berechnung.setHauptModellName("Quelle");
+    leser.Berechnung.setHauptModellName("Leser");
+    mModellraum::AlleModelleNeuEinlesen(false);
+    cBerechnung& e = leser.Berechnung;
+    ASSERT_EQ(e.SIFaktor(QStringLiteral("Fremd")), 3.6);
+    mDefinitionen::Iterationsverfahren = QStringLiteral("Euler-Cauchy");
+    e.Zeitschritt(0.0);
+
+    const short n = e.GrößenNummer(QStringLiteral("Fremd"));
+    EXPECT_DOUBLE_EQ(e.x(QStringLiteral("Doppelt")), 72.0);          // formula
+    EXPECT_DOUBLE_EQ(e.x(QStringLiteral("Fremd")), 36.0);            // property by name
+    EXPECT_DOUBLE_EQ(e.BetragN(n), 36.0);                            // property by number
+    EXPECT_DOUBLE_EQ(e.GrößenAbfrageN(n, QStringLiteral("x")), 36.0); // list query
+    EXPECT_DOUBLE_EQ(e.x(QStringLiteral("Kurve")), 36.0);            // table input
     EXPECT_EQ(e.AnzahlFehler(), 0) << e.FehlerGesamt().toStdString();
 }
 

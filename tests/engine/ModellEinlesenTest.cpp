@@ -388,8 +388,12 @@ TEST_F(Einlesen, SehrLangeUndUnsinnigeZeilen)
     zeile(QStringLiteral("M"), QStringLiteral("Verzweigung"), QString());
     zeile(QStringLiteral("M"), QStringLiteral("Zuordnung"), QStringLiteral("a; b; NaN; inf"));
     lesen();
-    EXPECT_GE(b.AnzahlFehler(), 8);
-    EXPECT_EQ(Z::AnzahlUngelesen(b), 8u);
+    EXPECT_GE(b.AnzahlFehler(), 7);
+    // The half-read assignment from a to b is used by nothing: automatic assignments delete it,
+    // and its kept line with it. Every other line is kept as written.
+    EXPECT_EQ(Z::AnzahlUngelesen(b), 7u);
+    for (const auto& z : mModellraum::ModellZeilen)
+        EXPECT_FALSE(z.Inhalt.contains(QStringLiteral("NaN")));
     EXPECT_FALSE(b.FehlerGesamt().isEmpty());
 }
 

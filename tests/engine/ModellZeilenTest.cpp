@@ -92,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(p.g().SIFaktor, 1.0);
                  EXPECT_EQ(p.g().Individuell, QStringLiteral("Allgemein"));
                  EXPECT_EQ(p.g().StartX(), 0.0);
-                 EXPECT_EQ(p.g().MinimumX, 0.0);
-                 EXPECT_EQ(p.g().MaximumZ, 0.0);
+                 // Limits the line does not reach are those of empty fields.
+                 EXPECT_EQ(p.g().MinimumX, -10000.0);
+                 EXPECT_EQ(p.g().MaximumZ, 10000.0);
                  EXPECT_TRUE(p.g().Unvollständig);
                  ASSERT_EQ(Z::AnzahlUngelesen(p.b), 1u);
                  EXPECT_EQ(Z::Ungelesen(p.b, 0),

@@ -2,6 +2,8 @@
 // elements, and a model that reads back to the same lines.
 #include "tests/engine/ModellAufbau.h"
 
+#include <functional>
+
 using namespace Applikation;
 
 namespace {
@@ -129,6 +131,78 @@ TEST_F(Schreiben, UnbekannteArtWirdAlsSkalarGeschrieben)
     c.FehlerEreignis.verbinden([this](const QString& satz, short) { sätze << satz; });
     c.setHauptModellName("M");
     EXPECT_TRUE(sätze.filter(QStringLiteral("gekennzeichnet")).isEmpty()) << sätze.join('\n').toStdString();
+}
+
+// A kept line belongs to the element read from it: deleting the element removes the line, and
+// an edited element is written whole in its place.
+TEST_F(Schreiben, BehalteneZeileFolgtIhremElement)
+{
+    const QString kaputt = QStringLiteral("M|Parameter|Kaputt; k; ; 1; Skalar; ; keine Zahl");
+    struct Fall {
+        const char* name;
+        std::function<void(cBerechnung&, short)> ändern;
+        QString erwartet; // the line written for the element; empty: none
+    };
+    const Fall fälle[] = {
+        {"unverändert", [](cBerechnung&, short) {}, kaputt},
+        {"gelöscht", [](cBerechnung& e, short n) { e.LöscheGröße(n); }, QString()},
+        {"Startwert", [](cBerechnung& e, short n) { e.setStartXN(n, 5); },
+         "M|Parameter|Kaputt;k;;1;Skalar;;5;0;0;0;0;-10000;10000;-10000;10000;-10000;10000"},
+        {"Name", [](cBerechnung& e, short n) { e.setNameN(n, QStringLiteral("Heil")); },
+         "M|Parameter|Heil;k;;1;Skalar;;0;0;0;0;0;-10000;10000;-10000;10000;-10000;10000"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        mModellraum::zurücksetzen();
+        z("Parameter", "Länge; l; ; 1; Skalar; ; 1");
+        z("Parameter", "Kaputt; k; ; 1; Skalar; ; keine Zahl");
+        cBerechnung e;
+        e.setHauptModellName("M");
+        const short n = e.GrößenNummer(QStringLiteral("Kaputt"));
+        ASSERT_GT(n, 0);
+        f.ändern(e, n);
+        e.ModellNeuSchreiben();
+        const QStringList l = speicher();
+        EXPECT_EQ(l.filter(QStringLiteral("|Parameter|")).size(), f.erwartet.isEmpty() ? 1 : 2) << l.join('\n').toStdString();
+        if (!f.erwartet.isEmpty()) {
+            EXPECT_TRUE(l.contains(f.erwartet)) << l.join('\n').toStdString();
+        }
+        // Written whole, the line reads back without an error and keeps its values.
+        cBerechnung wieder;
+        wieder.setHauptModellName("M");
+        EXPECT_EQ(wieder.AnzahlFehler(), f.erwartet.contains(QStringLiteral("keine Zahl")) ? 1 : 0);
+        if (f.erwartet.contains(QStringLiteral("Skalar;;5;"))) {
+            EXPECT_EQ(wieder.StartX(QStringLiteral("Kaputt")), 5.0);
+        }
+    }
+}
+
+// A vector mark the reader does not know is reported, and the line is kept as the user wrote
+// it: the next write-back does not turn its y and z into 0.
+TEST_F(Schreiben, UnbekannteVektormarkeBleibtStehen)
+{
+    for (const char* art : {"Parameter", "Zustand"}) {
+        SCOPED_TRACE(art);
+        mModellraum::zurücksetzen();
+        sätze.clear();
+        z(art, "Weg;s;m;1;vektor;;1;2;3");
+        cBerechnung e;
+        QStringList eigene;
+        e.FehlerEreignis.verbinden([&eigene](const QString& satz, short) { eigene << satz; });
+        e.setHauptModellName("M");
+        EXPECT_EQ(eigene.filter(QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet")).size(), 1);
+        e.ModellNeuSchreiben();
+        e.ModellNeuSchreiben();
+        EXPECT_EQ(speicher().filter(QStringLiteral("Weg")), QStringList{"M|" + QString::fromUtf8(art) + "|Weg;s;m;1;vektor;;1;2;3"});
+    }
+    mModellraum::zurücksetzen();
+    z("Zwischengröße", "Zahl; n; Formel; 2; ; ; ; 1; vektor");
+    z("Verzweigung", "Wahl; w; ; 1; ; 1; >; 0; 1; 2");
+    cBerechnung e;
+    e.setHauptModellName("M");
+    e.ModellNeuSchreiben();
+    EXPECT_EQ(speicher().filter(QStringLiteral("Zahl")), QStringList{"M|Zwischengröße|Zahl; n; Formel; 2; ; ; ; 1; vektor"});
+    EXPECT_EQ(speicher().filter(QStringLiteral("Wahl")), QStringList{"M|Verzweigung|Wahl; w; ; 1; ; 1; >; 0; 1; 2"});
 }
 
 } // namespace

@@ -261,6 +261,28 @@ TEST_F(mBerechnungFarben, OhneMenuehakenGehtNichtsSchief)
     EXPECT_EQ(SchemaRahmen1, 2131984);
 }
 
+// The scheme number and the scheme colours as the program starts, before any defaults run.
+const short startSchema = mDefinitionen::Farbschema;
+const int startFarben[7] = {SchemaRahmen1, SchemaRahmen2, SchemaHintergrund, SchemaSchalter,
+                            SchemaMarkiert, SchemaAnzeige1, SchemaAnzeige2};
+
+TEST(mBerechnungFarbschema, NummerUndFarbenStimmenÜberein)
+{
+    const auto erwartet = [](short schema) {
+        const Schemafarben f = FarbenDesSchemas(schema);
+        return std::vector<int>{f.Rahmen1, f.Rahmen2, f.Hintergrund, f.Schalter, f.Markiert, f.Anzeige1, f.Anzeige2};
+    };
+    EXPECT_EQ(std::vector<int>(std::begin(startFarben), std::end(startFarben)), erwartet(startSchema))
+        << "Schema " << startSchema;
+    mBerechnung::zurücksetzen();
+    EXPECT_EQ((std::vector<int>{SchemaRahmen1, SchemaRahmen2, SchemaHintergrund, SchemaSchalter, SchemaMarkiert,
+                                SchemaAnzeige1, SchemaAnzeige2}),
+              erwartet(mDefinitionen::Farbschema));
+    EXPECT_NE(FarbeAusText("cc-rahmen1"), 0);
+    mBerechnung::zurücksetzen();
+    mDefinitionen::zurücksetzen();
+}
+
 // ---- Comparison codes and text helpers ------------------------------------------------------
 
 TEST(mBerechnungTexte, VergleichsCodeUndZeichen)

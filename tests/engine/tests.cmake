@@ -1,4 +1,4 @@
-kinemora_test(tests_engine
+kinemora_kerntest(tests_engine
   engine/mBerechnungTest.cpp
   engine/cBerechnungAbfragenTest.cpp
   engine/cBerechnungEigenschaftenTest.cpp
@@ -15,6 +15,8 @@ kinemora_test(tests_engine
   engine/PruefungTest.cpp
   engine/BearbeitenTest.cpp
   engine/ZufallsmodellTest.cpp
+  engine/ZuordnungenAutomatischTest.cpp
+  engine/VollerSpeicherTest.cpp
   engine/WurfVonHandTest.cpp
   engine/SchrittprogrammTest.cpp
   engine/NamensaufloesungTest.cpp

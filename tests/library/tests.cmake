@@ -1,5 +1,14 @@
-kinemora_test(tests_library
+kinemora_kerntest(tests_library_kern
   library/engine/mBerechnungTest.cpp
+  library/engine/mBerechnungDateienTest.cpp
+  library/engine/cGroesseTest.cpp
+  library/engine/cBerechnungTest.cpp
+  library/engine/cBerechnungLesenTest.cpp
+  library/engine/cBerechnungAbfragenTest.cpp
+  library/engine/cBerechnungEigenschaftenTest.cpp
+)
+target_link_libraries(tests_library_kern PRIVATE quindel_core)
+kinemora_test(tests_library
   library/modeleditor/HintergrundLogoTest.cpp
 )
 target_link_libraries(tests_library PRIVATE quindel_core)

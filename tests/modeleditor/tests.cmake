@@ -1,3 +1,3 @@
-kinemora_test(tests_modeleditor
+kinemora_kerntest(tests_modeleditor
   modeleditor/mModellraumTest.cpp
 )

@@ -28,6 +28,10 @@ TEST(Textdatei, ZeilenAusBytes)
         {"\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F" "e\r\n", {QString::fromUtf8("Größe")}},
         {"Gr\xF6\xDF" "e \x80 \x84x\x93", {QString::fromUtf8("Größe € „x“")}},
         {"\xC3", {QString::fromUtf8("Ã")}},
+        // One stray byte changes its own line only: the other lines stay UTF-8.
+        {"Schriftgr\xC3\xB6\xC3\x9F" "e = 9\r\nRand\xFF = 1\r\n\xEF\xBB\xBF\xC3\x84nderung\n",
+         {QString::fromUtf8("Schriftgröße = 9"), QString::fromUtf8("Randÿ = 1"), QString::fromUtf8("\uFEFFÄnderung")}},
+        {"\xEF\xBB\xBF\xC3\xA4\r\n\x80", {QString::fromUtf8("ä"), QString::fromUtf8("€")}},
     };
     for (const auto& f : fälle)
         EXPECT_EQ(Textdatei::zeilenAusBytes(f.bytes), f.zeilen) << f.bytes.toStdString();

@@ -61,3 +61,47 @@ TEST(Texte, PfadNormal)
     EXPECT_EQ(pfadNormal("C:\\daten\\modell.mod"), "C:/daten/modell.mod");
     EXPECT_EQ(pfadNormal("a/b"), "a/b");
 }
+
+TEST(Texte, OhneRandBlanks)
+{
+    const struct { const char* text; const char* ohne; } fälle[] = {
+        {"  a b  ", "a b"}, {"\ta \t", "\ta \t"}, {"   ", ""}, {"", ""}, {"x", "x"},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(ohneRandBlanks(QString::fromUtf8(f.text)), QString::fromUtf8(f.ohne)) << f.text;
+}
+
+TEST(Texte, Wahrheitswort)
+{
+    const struct { const char* text; std::optional<bool> wert; } fälle[] = {
+        {"Wahr", true},   {" wahr ", true},   {"TRUE", true},  {"Falsch", false},
+        {"false\t", false}, {"0", std::nullopt}, {"", std::nullopt}, {"Wahrheit", std::nullopt},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(Wahrheitswort(QString::fromUtf8(f.text)), f.wert) << f.text;
+}
+
+TEST(Texte, FreierName)
+{
+    const QStringList vergeben{"Modell1", "Modell2", "Modell4", "modell3"};
+    const auto belegt = [&](const QString& n) { return vergeben.contains(n); };
+    const struct { const char* grund; int bis; const char* name; } fälle[] = {
+        {"Modell", INT_MAX, "Modell3"}, // the caller decides on letter case
+        {"Tabelle", INT_MAX, "Tabelle1"},
+        {"Modell", 2, ""},              // every candidate up to the limit is taken
+        {"Modell", 3, "Modell3"},
+        {"", INT_MAX, "1"},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(freierName(QString::fromUtf8(f.grund), belegt, f.bis), QString::fromUtf8(f.name))
+            << f.grund << " bis " << f.bis;
+    EXPECT_EQ(freierName("x", [](const QString&) { return true; }, 0), QString());
+}
+
+TEST(Texte, VerschiedeneInReihenfolge)
+{
+    const QStringList texte{"b", "a", "b", "c", "a", "B", ""};
+    const std::vector<QString> erwartet{"b", "a", "c", "B", ""};
+    EXPECT_EQ(verschiedeneInReihenfolge(texte, [](const QString& t) { return t; }), erwartet);
+    EXPECT_TRUE(verschiedeneInReihenfolge(QStringList{}, [](const QString& t) { return t; }).empty());
+}

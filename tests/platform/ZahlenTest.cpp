@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/Zahlen.h"
 
@@ -16,6 +17,30 @@ TEST(Zahlen, CStrAllgemeinesFormat)
     };
     for (const auto& f : fälle)
         EXPECT_EQ(CStr(f.wert), QString::fromUtf8(f.text)) << f.wert;
+}
+
+TEST(Zahlen, JedeGeschriebeneZahlLiestSichEndlichZurück)
+{
+    // Rounded to 15 digits the largest doubles would go beyond the range and read back as no
+    // number at all; every written number must read back finite, within the written digits.
+    const double größte = std::numeric_limits<double>::max();
+    const double fälle[] = {größte, -größte, std::nextafter(größte, 0.0), 1.7976931348623e308,
+                            std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::denorm_min(), -4.9e-324, 1e-310,
+                            9.999999999999999e307, 123.456};
+    for (const double wert : fälle) {
+        const QString text = CStr(wert);
+        bool ok = false;
+        const double zurück = CDbl(text, &ok);
+        EXPECT_TRUE(ok) << text.toStdString();
+        EXPECT_TRUE(std::isfinite(zurück) && zurück != 0.0) << text.toStdString();
+        // 15 significant digits; denormals carry fewer digits of their own.
+        const double grenze = std::abs(wert) < std::numeric_limits<double>::min()
+            ? std::numeric_limits<double>::denorm_min()
+            : std::abs(wert) * 1e-14;
+        EXPECT_LE(std::abs(zurück - wert), grenze) << text.toStdString();
+    }
+    EXPECT_EQ(CStr(größte), QStringLiteral("1,79769313486231E+308"));
 }
 
 TEST(Zahlen, CStrMitAndererLocale)

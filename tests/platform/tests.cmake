@@ -1,7 +1,13 @@
-kinemora_test(tests_platform
+kinemora_kerntest(tests_platform
   platform/EreignisTest.cpp
   platform/ZahlenTest.cpp
   platform/ZeichenflaecheTest.cpp
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
+  platform/HilfeTest.cpp
+  platform/JoystickTest.cpp
+)
+# Standard dialogs and fonts need the widget layer.
+kinemora_test(tests_platform_oberflaeche
+  platform/OberflaecheTest.cpp
 )

@@ -2,40 +2,15 @@
 #include "Szenenraeume.h"
 
 #include <array>
+#include <vector>
 
 using namespace Applikation;
 using namespace Applikation::mZeichnungsraum;
 
 namespace {
 
-// A line evaluation for the tests: "Polygon" values are "x,y,z;x,y,z;..." and make one face;
-// a value without a final ";" gets one, as the real evaluation does.
-void testAuswertung(QString& befehl, QString& wert)
-{
-    if (!wert.endsWith(QLatin1Char(';')))
-        wert += QLatin1Char(';');
-    if (befehl != QStringLiteral("Polygon"))
-        return;
-    std::vector<Raumvektor> punkte;
-    for (const QString& p : wert.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QStringList k = p.split(QLatin1Char(','));
-        punkte.push_back({k.value(0).toDouble(), k.value(1).toDouble(), k.value(2).toDouble()});
-    }
-    FlächeHinzufügen(10, 20, 30, 13, static_cast<int>(punkte.size()), 1, punkte);
-}
-
 class Zeichnungsraum : public Szenenräume {
 protected:
-    void SetUp() override
-    {
-        Szenenräume::SetUp();
-        ZeichnungsZeileAuswerten = testAuswertung;
-    }
-    void TearDown() override
-    {
-        ZeichnungsZeileAuswerten = nullptr;
-        Szenenräume::TearDown();
-    }
     static void zeile(const char* name, const char* befehl, const char* wert)
     {
         ZeichnungsZeileHinzufügen(QString::fromUtf8(name), QString::fromUtf8(befehl),
@@ -74,12 +49,17 @@ TEST_F(Zeichnungsraum, ListeSortiertNachZeichencode)
 
 TEST_F(Zeichnungsraum, ZweiObjekteGleicherZeichnungUndEinPfeil)
 {
-    zeile("Kiste", "Polygon", "0,0,0;2,0,0;2,1,0");
+    zeile("Kiste", "Polygon", "0;0;0;2;0;0;2;1;0");
     zeile("Kiste", "'Kommentar", "@");
-    zeile("Kiste", "Polygon", "0,0,1;0,3,1;0,3,-1");
-    zeile("Vektor", "Polygon", "0,0,0;1,0,0;0,1,0;0,0,1");
-    objekt("A").ZeichnungsName = QStringLiteral("Kiste");
-    objekt("B").ZeichnungsName = QStringLiteral("Kiste");
+    zeile("Kiste", "Polygon", "0;0;1;0;3;1;0;3;-1");
+    zeile("Vektor", "Polygon", "0;0;0;1;0;0;0;1;0;0;0;1");
+    for (const char* name : {"A", "B"}) {
+        cObjekt& o = objekt(name);
+        o.ZeichnungsName = QStringLiteral("Kiste");
+        o.setFarbeRot(10);
+        o.setFarbeGrün(20);
+        o.setFarbeBlau(30);
+    }
     mVektorraum::ErzeugeVektor(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("v"), 1,
                                1, 0, 0, 0, 0, 0, 0);
     ZeichnungenAktualisieren();
@@ -109,13 +89,13 @@ TEST_F(Zeichnungsraum, ZweiObjekteGleicherZeichnungUndEinPfeil)
     EXPECT_EQ(k.Abmessung.z, 2.0);
 
     // The evaluation may complete a value; the registry keeps the completed text.
-    EXPECT_EQ(Zeichnungen[0].Wert, QStringLiteral("0,0,0;2,0,0;2,1,0;"));
-    EXPECT_EQ(Zeichnungen[1].Wert, QStringLiteral("@;"));
+    EXPECT_EQ(Zeichnungen[0].Wert, QStringLiteral("0;0;0;2;0;0;2;1;0;"));
+    EXPECT_EQ(Zeichnungen[1].Wert, QStringLiteral("@"));
 }
 
 TEST_F(Zeichnungsraum, KörperOhneFlächenUndFlacheZeichnung)
 {
-    zeile("Flach", "Polygon", "1,1,5;3,1,5;3,4,5");
+    zeile("Flach", "Polygon", "1;1;5;3;1;5;3;4;5");
     objekt("A").ZeichnungsName = QStringLiteral("Fehlt");
     objekt("B").ZeichnungsName = QStringLiteral("Flach");
     mVektorraum::ErzeugeVektor(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("v"), 1,

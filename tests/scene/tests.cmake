@@ -1,5 +1,6 @@
-kinemora_test(tests_scene
+kinemora_kerntest(tests_scene
   scene/mObjektraumTest.cpp
   scene/mVektorraumTest.cpp
   scene/mZeichnungsraumTest.cpp
+  scene/ZeichnungsZeileTest.cpp
 )

@@ -208,10 +208,6 @@ TEST_F(Ablauf, BeschädigteAufzeichnungWirdAbgewiesen)
         {"leer", QByteArray(), "Vielfaches"},
         {"nur Kopf", gut.left(36), "Vielfaches"},
         {"falscher Kopf", geändert(1, 12, dbl(99.0)), "Datensätze"},
-        {"Objekt fehlt", geändert(5, 0, int16(3)), "Objekt 3"},
-        {"Objekt negativ", geändert(5, 0, int16(-1)), "Objekt -1"},
-        {"Größe fehlt", geändert(6, 2, int16(3)), "Größe 3"},
-        {"Größe null", geändert(6, 2, int16(0)), "Größe 0"},
         {"keine Zahl", geändert(3, 12, dbl(std::numeric_limits<double>::quiet_NaN())), "Zahl"},
         {"offener Schritt", geändert(10, 0, int16(1)) .replace(9 * 36 + 2, 2, int16(1)),
          "nicht abgeschlossen"},
@@ -244,4 +240,60 @@ TEST_F(Ablauf, SchrittMitUnbekannterGrößeÄndertNurDieBekannten)
     mA::ZeitschrittBerechnen(false);
     EXPECT_NEAR(werte[0][1].x, 0.08, 1e-12);
     ASSERT_EQ(werte[0].size(), 2u);
+}
+
+TEST_F(Ablauf, AufzeichnungEinerAnderenSzeneSpieltWasPasst)
+{
+    // Recorded with two objects of three quantities; the open scene has one object of two. The
+    // import is taken, and each step sets what the scene has and skips the rest, however odd
+    // the numbers a record names.
+    szene({3, 3});
+    liveLauf(2);
+    QByteArray fremd = dateiBytes(mDefinitionen::TempDateiAufzeichnung);
+    ASSERT_EQ(fremd.size(), 22 * 36);
+    auto int16 = [](qint16 w) {
+        Bytes b;
+        b.s << w;
+        return b.daten;
+    };
+    fremd.replace(2 * 36 + 0, 2, int16(-1));    // second value record: object -1
+    fremd.replace(3 * 36 + 2, 2, int16(0));     // third: quantity 0
+    fremd.replace(4 * 36 + 0, 2, int16(32767)); // fourth: object 32767
+    const QString quelle = ordner.filePath(QStringLiteral("andere.rec"));
+    bytesSchreiben(quelle, fremd);
+
+    szene({2});
+    EXPECT_EQ(mA::AufzeichnungImportierenVon(quelle), QString());
+    EXPECT_EQ(mDefinitionen::AufzeichnungsStatus, 0);
+    EXPECT_EQ(dateiBytes(mDefinitionen::TempDateiAufzeichnung), fremd);
+    ASSERT_EQ(werte.size(), 1u);
+    ASSERT_EQ(werte[0].size(), 2u);
+    // Step 1 at time 0: quantity 1 of object 1 (0), quantity 2's record names object -1.
+    EXPECT_EQ(werte[0][0].x, 0.0);
+    mA::ZeitschrittBerechnen(false);
+    EXPECT_NEAR(werte[0][0].x, 0.04, 1e-12);
+    EXPECT_NEAR(werte[0][1].x, 0.08, 1e-12);
+    mA::ZeitschrittBerechnen(false);
+    EXPECT_NEAR(werte[0][0].x, 0.08, 1e-12);
+    EXPECT_NEAR(werte[0][1].x, 0.16, 1e-12);
+}
+
+TEST_F(Ablauf, SprungZumAnfangWährendDerWiedergabeStehtAufNull)
+{
+    // The clock runs on while the jump is made; the model time is exactly 0 all the same, and a
+    // jump to the end stands at the end of the recording.
+    liveLauf(5);
+    mA::WiedergabeStarten();
+    ASSERT_EQ(mDefinitionen::AufzeichnungsStatus, 0);
+    mA::Hauptfenster.Uhr = [] { return jetzt += 0.013; };
+    mA::ZeitschrittBerechnen(false);
+    mA::ZeitAufAnfang();
+    EXPECT_EQ(mA::ModellZeit, 0.0);
+    EXPECT_NEAR(werte[0][0].x, 0.0, 1e-12);
+    mA::ZeitAufEnde();
+    EXPECT_EQ(mA::ModellZeit, mA::MaximaleZeit);
+    // Playing on after the jump waits for the clock again.
+    mA::ZeitAufAnfang();
+    mA::ZeitschrittBerechnen(false);
+    EXPECT_NEAR(mA::ModellZeit, 0.04, 0.02);
 }

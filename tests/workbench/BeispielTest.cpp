@@ -1,6 +1,9 @@
 // Configurations end to end: the sample through the main window, the real reader, stores and run
 // control; and a configuration with arrows and drawings through the real registries.
+#include "diagram/sDiagramm.h"
 #include "elements/ElementFabrik.h"
+#include "elements/Elementdienste.h"
+#include "elements/sFlussdiagramm.h"
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fAnwendung.h"
 
@@ -16,6 +19,8 @@
 #include "tests/LeereRaeume.h"
 
 #include <QFile>
+#include <QImage>
+#include <cmath>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,7 +111,11 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
         << fenster.FehlerErgebnis.toStdString();
 
     EXPECT_EQ(mVektorraum::AnzahlVektoren(), 0);
-    EXPECT_TRUE(mZeichnungsraum::Zeichnungen.empty());
+    // The car's drawing, and nothing of the old one: two boxes and four wheels, built without error.
+    EXPECT_FALSE(mZeichnungsraum::ZeichnungVorhanden(QStringLiteral("Alt")));
+    EXPECT_EQ(mZeichnungsraum::AnzahlKörper(), 1);
+    EXPECT_EQ(mZeichnungsraum::AnzahlFlächen(), 2 * 6 + 4 * 22);
+    EXPECT_TRUE(mZeichnungsraum::Zeichnungsfehler.isEmpty());
     EXPECT_EQ(fenster.Anzahl(QStringLiteral("Standard")), 7);
     ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
     EXPECT_EQ(mObjektraum::Objekt(1)->ObjektName, QStringLiteral("Auto"));
@@ -157,6 +166,13 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
     const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
     EXPECT_TRUE(erstes.contains("\r\n<Geschwindigkeit> = 20;0;0;;;\r\n"));
+    // The drawing goes back byte for byte as written, its comment lines included.
+    const QByteArray beispiel = dateiBytes(QStringLiteral(KINEMORA_BEISPIELE "/Bremsweg.kmr"));
+    const qsizetype zeichnung = beispiel.indexOf("\r\n|Auto|\r\n");
+    const QByteArray auto_ = beispiel.mid(zeichnung, beispiel.indexOf("\r\n\r\n", zeichnung) - zeichnung);
+    ASSERT_GT(zeichnung, 0);
+    EXPECT_TRUE(auto_.contains("\r\nZylinder = "));
+    EXPECT_TRUE(erstes.contains(auto_));
     EXPECT_TRUE(erstes.contains("\r\nVerzweigung = Beschleunigung;a;m / s²;1;Skalar;v;>;0;b;0;5;8\r\n"));
     ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
         << fenster.FehlerErgebnis.toStdString();
@@ -165,6 +181,114 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
     EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
     EXPECT_TRUE(fehler.isEmpty());
+}
+
+// The lines of the first element record of a kind, up to the empty line after it.
+QList<QByteArray> elementZeilen(const QByteArray& datei, const QByteArray& kopf)
+{
+    QList<QByteArray> zeilen;
+    const qsizetype anfang = datei.indexOf("\r\n" + kopf + "\r\n");
+    if (anfang < 0)
+        return zeilen;
+    for (const QByteArray& z : datei.mid(anfang + 2).split('\n')) {
+        if (z == "\r")
+            break;
+        zeilen.append(z);
+    }
+    return zeilen;
+}
+
+TEST_F(Beispiel, BremswegZeichnetDieGeschwindigkeitÜberDerZeit)
+{
+    fAnwendung fenster;
+    fenster.resize(1200, 900);
+    fenster.show();
+    mA::Hauptfenster.Uhr = [] { return uhr; };
+    fenster.StandardWerteSetzen();
+    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
+    auto* d = dynamic_cast<sDiagramm*>(fenster.Register().ElementNachName(QStringLiteral("Diagramm1")));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->AnzahlDatenreihen(), 1);
+    EXPECT_EQ(d->Titel(), QStringLiteral("Geschwindigkeit gegen Zeit"));
+    EXPECT_EQ(d->BezeichnungY(), QStringLiteral("v"));
+    EXPECT_EQ(d->MaßstabY(), 0.4);
+
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    for (int k = 1; k <= 100; ++k) {
+        uhr += 1.0;
+        mA::ZeitschrittAusführen();
+    }
+    EXPECT_NEAR(d->Reihe(1)->Daten.WertX, 4.0, 1e-9);
+
+    // The curve v = 20 - 6 t until the car stands at 3.33 s, then v = 0, in red: a pixel of
+    // it lies within two pixels of each probe; half way between curve and frame nothing red.
+    const QImage& bild = d->bild();
+    const QColor rot = Elementdienste::farbe(QStringLiteral("Rot"));
+    const double pxProCm = 96.0 / 2.54;
+    auto rotNahe = [&](double t, double v) {
+        const int px = static_cast<int>(std::lround(d->FlächenX(t) * pxProCm));
+        const int py = static_cast<int>(std::lround(d->FlächenY(v) * pxProCm));
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (bild.valid(px + dx, py + dy) && bild.pixelColor(px + dx, py + dy) == rot)
+                    return true;
+        return false;
+    };
+    for (double t : {0.2, 1.0, 1.5, 2.0, 2.8, 3.2})
+        EXPECT_TRUE(rotNahe(t, 20.0 - 6.0 * t)) << t;
+    for (double t : {3.6, 3.9})
+        EXPECT_TRUE(rotNahe(t, 0.0)) << t;
+    for (double t : {1.0, 2.0, 3.6})
+        EXPECT_FALSE(rotNahe(t, 20.0 - 6.0 * t + 4.0)) << t;
+    EXPECT_FALSE(rotNahe(4.5, 0.0)) << "no point beyond the run";
+
+    // Rebuilt from the recording up to the model time, the picture shows the same curve.
+    const QImage vorher = bild.copy();
+    d->Wiederherstellen();
+    EXPECT_TRUE(rotNahe(2.0, 8.0));
+    EXPECT_TRUE(rotNahe(3.6, 0.0));
+    int anders = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            anders += bild.pixel(x, y) != vorher.pixel(x, y);
+    EXPECT_LT(anders, 20) << "at most the end of the last step differs";
+
+    // The diagram's lines are written back as they stood.
+    const QByteArray vorlage = dateiBytes(QStringLiteral(KINEMORA_BEISPIELE "/Bremsweg.kmr"));
+    const QList<QByteArray> zeilen = elementZeilen(vorlage, "[Diagramm]");
+    ASSERT_EQ(zeilen.size(), 21);
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    EXPECT_EQ(elementZeilen(dateiBytes(mKonfiguration::KonfigurationsPfad()), "[Diagramm]"), zeilen);
+}
+
+TEST_F(Beispiel, UnsinnigeMaßstäbeEinesDiagrammsHaltenDasLesenNichtAuf)
+{
+    // Scales of 0, of almost nothing and beyond every range: the file opens at once and the
+    // diagram keeps positive finite scales.
+    bytesSchreiben(ordner.filePath(QStringLiteral("Maßstab.kmr")),
+                   "'KINEMORA\r\n\r\n'ELEMENTE BENUTZERBEREICH\r\n\r\n[Diagramm]\r\nMaßstabX = 0\r\n"
+                   "MaßstabY = 1E-300\r\nSkalenteilX = 1E300\r\nSkalenteilY = 1E-300\r\n"
+                   "UrsprungX = 1E300\r\nUrsprungY = -1E300\r\nDatenreihe = 1;1;Rot;A;A;t;v;Wert;Wert\r\n");
+    ElementRegister r([](const QString& k) { return ElementFabrik::erzeugen(k); });
+    KonfigurationAnbindung::Haken haken;
+    KonfigurationAnbindung ziel(r, haken);
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Maßstab.kmr");
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+    auto* d = dynamic_cast<sDiagramm*>(r.ElementNachName(QStringLiteral("Diagramm1")));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->MaßstabX(), 1.0);
+    EXPECT_EQ(d->MaßstabY(), 1e-300);
+    EXPECT_EQ(d->SkalenteilX(), 1e300);
+    d->Wiederherstellen();
+    d->PunktSetzen(1, 1, 1, 1);
+    EXPECT_EQ(d->AnzahlDatenreihen(), 1);
 }
 
 TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
@@ -224,4 +348,54 @@ TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
     EXPECT_EQ(mVektorraum::AnzahlVektoren(), 3);
     ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
     EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+}
+
+TEST_F(Beispiel, WasserkocherZeigtDieLeistungImFlussdiagrammUndGehtUnverändertRund)
+{
+    fAnwendung fenster;
+    fenster.show();
+    QStringList fehler;
+    fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
+    mA::Hauptfenster.Uhr = [] { return uhr; };
+    fenster.StandardWerteSetzen();
+    mA::AufzeichnungsDateiLöschen();
+    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Wasserkocher.kmr");
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
+    ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    EXPECT_EQ(mObjektraum::Objekt(1)->Berechnung.AnzahlFehler(), 0)
+        << mObjektraum::Objekt(1)->Berechnung.FehlerGesamt().toStdString();
+    for (const char* art : {"Flussdiagramm1", "KombiEingabe1", "Textfeld1"}) {
+        const ElementEintrag* e = fenster.Register().Eintrag(QString::fromUtf8(art));
+        ASSERT_TRUE(e && e->Steuerelement) << art;
+    }
+
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    for (int k = 1; k <= 25; ++k) {
+        uhr += 1.0;
+        mA::ZeitschrittAusführen();
+    }
+    EXPECT_GT(wert("Temperatur"), 20.0);
+    // The arrows show the power and how it divides into heat stored and heat lost.
+    Element* fluss = fenster.Register().Eintrag(QStringLiteral("Flussdiagramm1"))->Steuerelement.get();
+    auto* f = dynamic_cast<sFlussdiagramm*>(fluss);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->pfeil(sFlussdiagramm::Eingang1).Beschriftung, QStringLiteral("P = 2000 W"));
+    EXPECT_EQ(f->pfeil(sFlussdiagramm::Ausgang2).wert, wert("Verlust"));
+    EXPECT_EQ(f->pfeil(sFlussdiagramm::Ausgang1).wert, wert("Wärmestrom"));
+    EXPECT_GT(wert("Verlust"), 0.0);
+    EXPECT_DOUBLE_EQ(f->pfeil(sFlussdiagramm::Eingang1).Breite, 1.0);
+
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(erstes.contains("\r\n[Textfeld]\r\n"));
+    EXPECT_TRUE(erstes.contains("\r\nWandlerTitel = Wasserkocher\r\n"));
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
+        << fenster.FehlerErgebnis.toStdString();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    EXPECT_TRUE(fehler.isEmpty());
 }

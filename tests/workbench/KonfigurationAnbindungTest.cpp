@@ -95,6 +95,16 @@ protected:
         return KonfigurationAnbindung(r, h);
     }
 
+    // Stand-ins for the named kinds only; every other kind has no control.
+    static ElementRegister::Fabrik fabrikFür(QStringList arten)
+    {
+        return [arten](const QString& kennung) -> std::unique_ptr<Element> {
+            if (!arten.contains(kennung.mid(int(qstrlen("Applikation.s")))))
+                return nullptr;
+            return std::make_unique<SpeicherElement>();
+        };
+    }
+
     static ElementRegister::Fabrik fabrik()
     {
         return [](const QString& kennung) -> std::unique_ptr<Element> {
@@ -273,8 +283,8 @@ TEST_F(KonfigurationAnbindungTest, EingabeschritteDerEchtenEingabeÜberstehenDen
 
 TEST_F(KonfigurationAnbindungTest, FremdeElementeBehaltenIhreZeilen)
 {
-    // A file made for a version that has the clock and the diagram: both are reported, and
-    // saving gives back every line they carried.
+    // A file made for a version that has element kinds this one does not build: both are
+    // reported, and saving gives back every line they carried.
     const QString pfad = QStringLiteral(KINEMORA_TESTDATEN "/workbench/FremdeElemente.kmr");
     const QByteArray vorlage = dateiBytes(pfad);
     ASSERT_FALSE(vorlage.isEmpty());
@@ -283,7 +293,7 @@ TEST_F(KonfigurationAnbindungTest, FremdeElementeBehaltenIhreZeilen)
     bool imFremden = false;
     for (const QString& z : dateiZeilen) {
         if (z.startsWith(u'[') || z.startsWith(u'{'))
-            imFremden = z == QLatin1String("{Uhr}") || z == QLatin1String("[Diagramm]");
+            imFremden = z == QLatin1String("{Kompass}") || z == QLatin1String("[Wetterkarte]");
         else if (z.isEmpty())
             imFremden = false;
         if (imFremden && !z.startsWith(u'#'))
@@ -360,4 +370,84 @@ TEST_F(KonfigurationAnbindungTest, BewahrteZeilenBleibenWasSieWaren)
     QStringList zweite;
     ASSERT_TRUE(mKonfiguration::KonfigurationsZeilen(ziel2, zweite));
     EXPECT_EQ(zweite, zeilen);
+}
+
+TEST_F(KonfigurationAnbindungTest, JedesElementBehältBereichUndKastenInJederReihenfolge)
+{
+    // A standard-area record after a user-area one: each element keeps its area and its box,
+    // and the file is saved with the standard area first.
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Reihenfolge.kmr");
+    bytesSchreiben(mKonfiguration::KonfigurationsPfad(),
+                   "{Hintergrund}\r\n[Ausgabe]\r\nOben = 1\r\nUnten = 2\r\nLinks = 3\r\nRechts = 4\r\n"
+                   "Nachkommastellen = 3\r\n{Eingabe}\r\nNachkommastellen = 1\r\n[Unbekannt]\r\n{Unbekannt}\r\n"
+                   "[Logo]\r\nOben = 5\r\n");
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("2"));
+    ASSERT_EQ(r.Anzahl(QStringLiteral("Standard")), 3);
+    QStringList namen;
+    for (const ElementEintrag& e : r.Einträge())
+        namen.append(e.Name);
+    EXPECT_EQ(namen, QStringList({"Hintergrund1", "Eingabe1", "Unbekannt2", "Ausgabe1",
+                                  "Unbekannt1", "Logo1"}));
+    const ElementEintrag* ausgabe = r.Eintrag(QStringLiteral("Ausgabe1"));
+    EXPECT_EQ((std::array{ausgabe->Oben, ausgabe->Unten, ausgabe->Links, ausgabe->Rechts}),
+              (std::array{1.0, 2.0, 3.0, 4.0}));
+    EXPECT_EQ(ausgabe->Steuerelement->StandardBereich, 0);
+    EXPECT_EQ(ausgabe->Steuerelement->eigenschaft(QStringLiteral("Nachkommastellen")),
+              QVariant::fromValue(short(3)));
+    const ElementEintrag* eingabe = r.Eintrag(QStringLiteral("Eingabe1"));
+    EXPECT_EQ(eingabe->Steuerelement->StandardBereich, 1);
+    EXPECT_EQ(eingabe->Steuerelement->eigenschaft(QStringLiteral("Nachkommastellen")),
+              QVariant::fromValue(short(1)));
+    EXPECT_EQ(r.Eintrag(QStringLiteral("Logo1"))->Oben, 5.0);
+
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
+    const qsizetype benutzer = erstes.indexOf("'ELEMENTE BENUTZERBEREICH");
+    EXPECT_LT(erstes.indexOf("\r\n{Eingabe}\r\nNachkommastellen = 1\r\n"), benutzer);
+    EXPECT_LT(erstes.indexOf("\r\n{Unbekannt}\r\n"), benutzer);
+    EXPECT_GT(erstes.indexOf("\r\n[Ausgabe]\r\nOben = 1\r\nUnten = 2\r\nLinks = 3\r\nRechts = 4\r\n"),
+              benutzer);
+    EXPECT_FALSE(erstes.contains("{Ausgabe}"));
+    EXPECT_FALSE(erstes.contains("[Eingabe]"));
+
+    ElementRegister r2(fabrik());
+    KonfigurationAnbindung ziel2 = anbindung(r2);
+    ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel2), QStringLiteral("2"));
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel2));
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+}
+
+TEST_F(KonfigurationAnbindungTest, FremdeUndMissgebildeteKöpfeBleibenWörtlich)
+{
+    // Records of kinds this version does not build, malformed record lines among them, come
+    // back exactly as read: no box lines are added and no record line is mended.
+    const ElementRegister::Fabrik bekannte = fabrikFür({"Ausgabe", "Eingabe"});
+    ElementRegister r(bekannte);
+    KonfigurationAnbindung ziel = anbindung(r);
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Fremd.kmr");
+    const QByteArray fremd[] = {"{Eing\r\nBeschriftung\r\nFarbe = 3\r\n", "{Unbekannt}\r\n",
+                                "[Unbekannt]\r\n", "[Ausgabe]X\r\nOben = 7\r\n",
+                                "[Unbekannt]\r\n#V\r\nOben = 1\r\nRand\r\n"};
+    QByteArray datei;
+    for (const QByteArray& f : fremd)
+        datei += f;
+    bytesSchreiben(mKonfiguration::KonfigurationsPfad(), datei);
+    mKonfiguration::KonfigurationsDateiÖffnen(ziel);
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
+    for (const QByteArray& f : fremd)
+        EXPECT_TRUE(erstes.contains("\r\n\r\n" + f + "\r\n")) << f.toStdString();
+    EXPECT_EQ(erstes.count("Oben = "), 2);
+    EXPECT_FALSE(erstes.contains("{Ein}"));
+    EXPECT_FALSE(erstes.contains("]]"));
+
+    ElementRegister r2(bekannte);
+    KonfigurationAnbindung ziel2 = anbindung(r2);
+    mKonfiguration::KonfigurationsDateiÖffnen(ziel2);
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel2));
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
 }

@@ -35,15 +35,15 @@ TEST(KonfigurationLesen, AllgemeineSchlüsselInJederSchreibweise)
         "Unbekannt = 3",
         "Iterationsverfahren",
     });
-    EXPECT_EQ(fremd, QStringList({"Unbekannt = 3"}));
+    // A key without "=" is no key line: reported, and nothing is set to "@".
+    EXPECT_EQ(fremd, QStringList({"Unbekannt = 3", "Iterationsverfahren"}));
     EXPECT_EQ(ziel.allgemein[Allgemein::Rand], QVariant(200.0));
     EXPECT_EQ(ziel.allgemein[Allgemein::Abstand], QVariant(90.0));
     EXPECT_EQ(ziel.allgemein[Allgemein::Zeitfaktor], QVariant(0.5));
     EXPECT_EQ(ziel.allgemein[Allgemein::Schriftart], QVariant("Times New Roman"));
     EXPECT_EQ(ziel.allgemein[Allgemein::Farbschema].toInt(), 2);
     EXPECT_EQ(ziel.allgemein[Allgemein::AktuelleVariante], QVariant("Klein"));
-    // A key written alone is a value of "@" in older files.
-    EXPECT_EQ(ziel.allgemein[Allgemein::Iterationsverfahren], QVariant("@"));
+    EXPECT_EQ(ziel.allgemein[Allgemein::Iterationsverfahren], QVariant("Runge-Kutta"));
 }
 
 TEST(KonfigurationLesen, WertDerNichtPasstLässtDieEinstellung)
@@ -310,4 +310,19 @@ TEST(KonfigurationLesen, FremderSchlüsselEinerAnderenArt)
     TestZiel ziel;
     EXPECT_EQ(lesen(ziel, {"[Schalter]", "Wertanpassung = 1", "Wert = 2"}),
               QStringList({"Wertanpassung = 1"}));
+}
+
+TEST(KonfigurationLesen, ZeilenOhneGleichheitszeichenSetzenNichts)
+{
+    // A key without "=" is reported wherever it stands and never sets a value "@".
+    TestZiel ziel;
+    const QStringList fremd = lesen(ziel, {"Rand", "[Schalter]", "Beschriftung", "Wert = 2",
+                                           "(Objekt)", "ObjektName", "*M*", "Zustand"});
+    EXPECT_EQ(fremd, QStringList({"Rand", "Beschriftung", "ObjektName", "Zustand"}));
+    ASSERT_EQ(ziel.elemente.size(), 1);
+    EXPECT_FALSE(ziel.elemente[0].werte.contains(QStringLiteral("Beschriftung")));
+    EXPECT_EQ(ziel.allgemein[Allgemein::Rand], QVariant(150.0));
+    ASSERT_EQ(ziel.objekte.size(), 1);
+    EXPECT_FALSE(ziel.objekte[0].felder.contains(ObjektFeld::Name));
+    EXPECT_TRUE(ziel.modelle.isEmpty());
 }

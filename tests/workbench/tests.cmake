@@ -1,17 +1,29 @@
+# Stores, configuration, run control and recording: widget-free.
+kinemora_kerntest(tests_workbench_kern
+  workbench/ElementRegisterTest.cpp
+  workbench/mKonfigurationFormatTest.cpp
+  workbench/mKonfigurationLesenTest.cpp
+  workbench/mKonfigurationDateiTest.cpp
+  workbench/AblaufsteuerungTest.cpp
+  workbench/AufzeichnungTest.cpp
+  workbench/SzeneAktualisierenTest.cpp
+  workbench/mImportTest.cpp
+)
+target_compile_definitions(tests_workbench_kern PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
+# The main window, the start, the messages and what reaches the element controls.
 kinemora_test(tests_workbench
   workbench/mTastaturTest.cpp
-  workbench/ElementRegisterTest.cpp
   workbench/mStartTest.cpp
   workbench/fAnwendungTest.cpp
   workbench/mMeldungenTest.cpp
   elements/ElementTestHilfen.cpp
-  workbench/mKonfigurationFormatTest.cpp
-  workbench/mKonfigurationLesenTest.cpp
-  workbench/mKonfigurationDateiTest.cpp
   workbench/KonfigurationAnbindungTest.cpp
-  workbench/AblaufsteuerungTest.cpp
-  workbench/AufzeichnungTest.cpp
-  workbench/SzeneAktualisierenTest.cpp
   workbench/BeispielTest.cpp
+  workbench/KonfigurationMutationTest.cpp
+  workbench/ImportMenueTest.cpp
+  workbench/fInfoTest.cpp
+  workbench/BremswegReglerTest.cpp
+  workbench/ElementeZweiTest.cpp
+  workbench/LenkenTest.cpp
 )
-target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${CMAKE_SOURCE_DIR}/examples")
+target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")

@@ -1,0 +1,368 @@
+// The workbench's x-y diagram element: drawing box, toolbar, selection frame and layout.
+#include "diagram/sDiagramm.h"
+
+#include "diagram/mGrafikraum.h"
+#include "elements/sEingabe.h"
+#include "elements/sLeiste.h"
+#include "elements/sSchalter.h"
+#include "platform/MalerZeichenflaeche.h"
+#include "platform/Twips.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mMeldungen.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace Applikation {
+
+namespace {
+
+constexpr double PixelProZentimeter = 96.0 / 2.54;
+const QString leer = QStringLiteral("<Leer>");
+
+// The components a quantity offers, by its key word.
+QString teileFür(const QString& schlüssel)
+{
+    if (schlüssel == QLatin1String("Vektor"))
+        return QStringLiteral("Betrag;x;y;z;Richtungswinkel;Höhenwinkel");
+    if (schlüssel == QLatin1String("Skalar"))
+        return QStringLiteral("Wert");
+    return leer;
+}
+
+// The key word of a quantity in a chooser's lists.
+QString schlüsselVon(const QString& größe, const QString& größen, const QString& schlüssel)
+{
+    const QStringList g = größen.split(QLatin1Char(';'));
+    const QStringList s = schlüssel.split(QLatin1Char(';'));
+    const qsizetype i = g.indexOf(größe);
+    return (i >= 0 && i < s.size() && größe != leer) ? s[i] : QString();
+}
+
+} // namespace
+
+// The drawing box: shows the kept picture, or the copy with the highlight under it.
+class sDiagramm::Bildfläche : public QWidget {
+public:
+    explicit Bildfläche(sDiagramm& d) : QWidget(&d), d_(d)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, d_.kopieZeigen_ ? d_.kopie_ : d_.bild_);
+    }
+    // The mouse position in data units goes out with the events.
+    void melden(Plattform::Ereignis<double, double>& ereignis, QMouseEvent* e)
+    {
+        const QPointF cm = e->position() / PixelProZentimeter;
+        ereignis(d_.DiagrammX(cm.x()), d_.DiagrammY(cm.y()));
+    }
+    void mousePressEvent(QMouseEvent* e) override { melden(d_.MausGedrückt, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { melden(d_.MausLosgelassen, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { melden(d_.MausBewegt, e); }
+
+private:
+    sDiagramm& d_;
+};
+
+sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
+{
+    fläche_ = new Bildfläche(*this);
+    leiste_ = new sLeiste(this);
+    leiste_->setSchalterListe(QStringLiteral(">x<;<x>;>y<;<y>;Einpassen;Ursprung;Proportional;Verbinden;Drucken"));
+    leiste_->Klick.verbinden([this](QString& begriff) { Schaltergedrückt(begriff); });
+
+    auswahlFrame_ = new QWidget(this);
+    neu_ = new sSchalter(auswahlFrame_);
+    neu_->setBeschriftung(QStringLiteral("N"));
+    löschen_ = new sSchalter(auswahlFrame_);
+    löschen_->setBeschriftung(QStringLiteral("L"));
+    auto eingabe = [this](const QString& titel) {
+        auto* e = new sEingabe(auswahlFrame_);
+        e->setTitel(titel);
+        e->setEinheit(QString());
+        return e;
+    };
+    auswahlDatenreihe_ = eingabe(QString());
+    auswahlDatenreihe_->setEingabeTyp(0);
+    auswahlDatenreihe_->setIntervall(1);
+    auswahlDatenreihe_->setMinimum(0);
+    auswahlDatenreihe_->setMaximum(0);
+    auswahlDatenreihe_->setNachkommastellen(0);
+    auswahlDatenreihe_->setWert(QStringLiteral("0"));
+    auswahlFarbe_ = eingabe(QString());
+    auswahlFarbe_->setEingabeTyp(3);
+    auswahlFarbe_->setBegriffsListe(
+        QStringLiteral("<Leer>;Schwarz;Grau;Braun;Rot;Orange;Gelb;Grün;Türkis;Blau;Violett;Weiß"));
+    auswahlFarbe_->setWert(QStringLiteral("Rot"));
+    objektX_ = eingabe(QStringLiteral("Objekt"));
+    objektY_ = eingabe(QStringLiteral("Objekt"));
+    größeX_ = eingabe(QStringLiteral("X"));
+    größeY_ = eingabe(QStringLiteral("Y"));
+    teilX_ = eingabe(QString());
+    teilY_ = eingabe(QString());
+    for (sEingabe* e : {objektX_, objektY_, größeX_, größeY_, teilX_, teilY_})
+        e->setEingabeTyp(3);
+
+    // What the user changes goes to the selection state, then to the diagram's handler, and the
+    // title follows the chosen series.
+    auto übernehmen = [this] {
+        Diagrammauswahl& a = Auswahl();
+        a.Datenreihe = auswahlDatenreihe_->Wert();
+        a.Farbe = auswahlFarbe_->Wert();
+        a.ObjektX = objektX_->Wert();
+        a.ObjektY = objektY_->Wert();
+        a.GrößeX = größeX_->Wert();
+        a.GrößeY = größeY_->Wert();
+        a.TeilX = teilX_->Wert();
+        a.TeilY = teilY_->Wert();
+    };
+    auto handler = [this, übernehmen](void (cDiagramm::*h)()) {
+        return [this, übernehmen, h] {
+            if (imZeigen_)
+                return;
+            übernehmen();
+            nachÄnderung(h);
+        };
+    };
+    auswahlDatenreihe_->Änderung.verbinden(handler(&cDiagramm::AuswahlAnzeigen));
+    objektX_->Änderung.verbinden(handler(&cDiagramm::NachObjektwahl));
+    objektY_->Änderung.verbinden(handler(&cDiagramm::NachObjektwahl));
+    for (sEingabe* e : {größeX_, größeY_, teilX_, teilY_})
+        e->Änderung.verbinden(handler(&cDiagramm::NachGrößenwahl));
+    auswahlFarbe_->Änderung.verbinden(handler(&cDiagramm::NachFarbwahl));
+    neu_->Klick.verbinden([this] { nachÄnderung(&cDiagramm::DatenreiheHinzufügen); });
+    löschen_->Klick.verbinden([this] {
+        if (AnzahlDatenreihen() <= 0)
+            return;
+        const int n = GewählteDatenreihe();
+        const QString frage = QStringLiteral("Sie sind dabei, die aktuelle Datenreihe ") + QString::number(n)
+            + QStringLiteral(" aus diesem Diagramm zu entfernen. Sind Sie ganz sicher?");
+        if (mMeldungen::FrageStellen(frage) != 2)
+            return;
+        DatenreiheLöschen(n);
+        TitelSetzen(GewählteDatenreihe());
+    });
+    AuswahlGeändert.verbinden([this] { auswahlZeigen(); });
+    Fehler.verbinden([](const QString& text) { mMeldungen::FehlerZeigen(text); });
+
+    resize(Plattform::pixelAusTwips(6000), Plattform::pixelAusTwips(4500));
+    bildGrößeSetzen(fläche_->size());
+    Einrichten();
+    auswahlZeigen();
+}
+
+sDiagramm::~sDiagramm()
+{
+    // The routines must not keep a surface that goes with this element.
+    if (mGrafikraum::AktuelleZeichenfläche == bildMaler_.get())
+        mGrafikraum::AktuelleZeichenfläche = nullptr;
+    setDiagrammfläche(nullptr);
+    setBackupfläche(nullptr);
+}
+
+void sDiagramm::nachÄnderung(void (cDiagramm::*h)())
+{
+    (this->*h)();
+    TitelSetzen(GewählteDatenreihe());
+}
+
+void sDiagramm::Schaltergedrückt(QString& begriff)
+{
+    // The toolbar's zoom, fit, origin, proportion and print actions come with the scales and
+    // printing; joining and rebuilding work now.
+    if (begriff == QLatin1String("Verbinden"))
+        VerbindenUmschalten();
+    else if (begriff == QLatin1String("Wiederherstellen"))
+        Wiederherstellen();
+    else
+        return;
+    SchalterGedrückt(begriff);
+}
+
+// --- Drawing box -----------------------------------------------------------------------------
+
+void sDiagramm::bildGrößeSetzen(QSize größe)
+{
+    größe = größe.expandedTo(QSize(1, 1));
+    if (bild_.size() == größe && bildMaler_)
+        return;
+    const bool aktuell = mGrafikraum::AktuelleZeichenfläche == bildMaler_.get();
+    bildMaler_.reset();
+    kopieMaler_.reset();
+    // 96 dots per inch, so that a centimetre of the surface is the screen's centimetre.
+    const int punkteProMeter = static_cast<int>(std::lround(96.0 / 0.0254));
+    for (QImage* b : {&bild_, &kopie_}) {
+        *b = QImage(größe, QImage::Format_RGB32);
+        b->setDotsPerMeterX(punkteProMeter);
+        b->setDotsPerMeterY(punkteProMeter);
+        b->fill(Qt::white);
+    }
+    bildMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(bild_);
+    kopieMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(kopie_);
+    bildMaler_->setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
+    kopieMaler_->setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
+    kopieMaler_->setFüllung(Qt::black);
+    setDiagrammfläche(bildMaler_.get());
+    setBackupfläche(kopieMaler_.get());
+    if (aktuell)
+        mGrafikraum::AktuelleZeichenfläche = bildMaler_.get();
+}
+
+QRect sDiagramm::diagrammflächeRechteck() const { return fläche_->geometry(); }
+
+void sDiagramm::Auffrischen() { fläche_->update(); }
+
+void sDiagramm::BackupKopieren()
+{
+    if (!kopieMaler_)
+        return;
+    QPainter& p = kopieMaler_->maler();
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, bild_);
+    p.restore();
+}
+
+void sDiagramm::DiagrammflächeZeigen(bool zeigen)
+{
+    kopieZeigen_ = !zeigen;
+    fläche_->update();
+}
+
+// --- Layout ------------------------------------------------------------------------------------
+
+void sDiagramm::Anordnen()
+{
+    const int w = width(), h = height();
+    mGrafikraum::PixelFaktorSetzen(PixelProZentimeter);
+    if (mDefinitionen::Bearbeitungsstatus != 0) {
+        leiste_->resize(w, leiste_->height());
+        leiste_->Anordnen();
+        auswahlFrame_->resize(w, auswahlFrame_->height());
+        AuswahlleisteAnordnen();
+        const int fh = auswahlFrame_->height(), lh = leiste_->height();
+        auswahlFrame_->move(0, std::abs(h - fh));
+        fläche_->setGeometry(0, lh, w, std::abs(h - lh - fh));
+        leiste_->show();
+        auswahlFrame_->show();
+    } else {
+        leiste_->hide();
+        auswahlFrame_->hide();
+        fläche_->setGeometry(0, 0, w, h);
+    }
+    if (fläche_->size() != bild_.size()) {
+        bildGrößeSetzen(fläche_->size());
+        // A new picture starts empty: the frame is drawn again at once.
+        Konstruktion();
+    }
+    fläche_->update();
+}
+
+void sDiagramm::AuswahlleisteAnordnen()
+{
+    const int h = std::max(1, Plattform::pixelAusTwips(objektX_->minimaleHöhe()));
+    auswahlFrame_->resize(auswahlFrame_->width(), 2 * h);
+    const double u = auswahlFrame_->width() / 7.0;
+    auto setzen = [](QWidget* c, double links, double oben, double breite, double höhe) {
+        c->setGeometry(static_cast<int>(std::lround(links)), static_cast<int>(std::lround(oben)),
+                       std::max(1, static_cast<int>(std::lround(breite))), std::max(1, static_cast<int>(höhe)));
+    };
+    setzen(neu_, 0, 0, 0.375 * u, h);
+    setzen(löschen_, 0.375 * u, 0, 0.375 * u, h);
+    setzen(auswahlDatenreihe_, 0, h, 0.75 * u, h);
+    setzen(auswahlFarbe_, 0.75 * u, 0, u, 2 * h);
+    setzen(objektX_, 1.75 * u, 0, 2 * u, h);
+    setzen(objektY_, 1.75 * u, h, 2 * u, h);
+    // The quantity chooser of each axis: the quantity, and beside it the component.
+    setzen(größeX_, 3.75 * u, 0, 2.1 * u, h);
+    setzen(teilX_, 5.85 * u, 0, 1.15 * u, h);
+    setzen(größeY_, 3.75 * u, h, 2.1 * u, h);
+    setzen(teilY_, 5.85 * u, h, 1.15 * u, h);
+}
+
+void sDiagramm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Anordnen();
+    BeiBedarfWiederherstellen();
+}
+
+void sDiagramm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Anordnen();
+    BeiBedarfWiederherstellen();
+}
+
+// --- Selection frame ---------------------------------------------------------------------------
+
+void sDiagramm::auswahlZeigen()
+{
+    // Setting the children from code raises no change of theirs; the guard keeps it so.
+    if (imZeigen_)
+        return;
+    imZeigen_ = true;
+    const Diagrammauswahl& a = Auswahl();
+    auswahlDatenreihe_->setMinimum(a.DatenreiheMinimum);
+    auswahlDatenreihe_->setMaximum(a.DatenreiheMaximum);
+    auswahlDatenreihe_->setWert(a.Datenreihe);
+    auswahlFarbe_->setWert(a.Farbe);
+    auto liste = [](const QString& l) { return l.isEmpty() ? leer : l; };
+    objektX_->setBegriffsListe(liste(a.ObjektListeX));
+    objektX_->setWert(a.ObjektX);
+    objektY_->setBegriffsListe(liste(a.ObjektListeY));
+    objektY_->setWert(a.ObjektY);
+    größeX_->setBegriffsListe(liste(a.GrößenListeX));
+    größeX_->setWert(a.GrößeX);
+    größeY_->setBegriffsListe(liste(a.GrößenListeY));
+    größeY_->setWert(a.GrößeY);
+    teilX_->setBegriffsListe(teileFür(schlüsselVon(a.GrößeX, a.GrößenListeX, a.SchlüsselListeX)));
+    teilX_->setWert(a.TeilX);
+    teilY_->setBegriffsListe(teileFür(schlüsselVon(a.GrößeY, a.GrößenListeY, a.SchlüsselListeY)));
+    teilY_->setWert(a.TeilY);
+    imZeigen_ = false;
+}
+
+void sDiagramm::TabZieleAktualisieren()
+{
+    // Tab runs colour, object x, quantity x, object y, quantity y and back to the colour.
+    sEingabe* reihe[] = {auswahlFarbe_, objektX_, größeX_, teilX_, objektY_, größeY_, teilY_};
+    const int n = static_cast<int>(std::size(reihe));
+    for (int i = 0; i < n; ++i)
+        reihe[i]->TabZieleSetzen(reihe[(i + 1) % n], reihe[(i + n - 1) % n]);
+    auswahlDatenreihe_->TabZieleSetzen(auswahlDatenreihe_, auswahlDatenreihe_);
+}
+
+// --- Element interface -------------------------------------------------------------------------
+
+void sDiagramm::FarbschemaAktualisieren()
+{
+    for (sEingabe* e : {auswahlDatenreihe_, auswahlFarbe_, objektX_, objektY_, größeX_, größeY_, teilX_, teilY_})
+        e->FarbschemaAktualisieren();
+    leiste_->FarbschemaAktualisieren();
+    neu_->FarbschemaAktualisieren();
+    löschen_->FarbschemaAktualisieren();
+    cDiagramm::FarbschemaAktualisieren();
+}
+
+void sDiagramm::SchriftenAktualisieren()
+{
+    for (sEingabe* e : {auswahlDatenreihe_, auswahlFarbe_, objektX_, objektY_, größeX_, größeY_, teilX_, teilY_})
+        e->SchriftenAktualisieren();
+    cDiagramm::SchriftenAktualisieren();
+}
+
+void sDiagramm::LeistenBestücken()
+{
+    cDiagramm::LeistenBestücken();
+    TabZieleAktualisieren();
+}
+
+} // namespace Applikation

@@ -1,0 +1,83 @@
+#pragma once
+// The workbench's x-y diagram element: the diagram of cDiagramm on a drawing box that keeps its
+// picture, with the toolbar across the top and the selection frame across the bottom (new and
+// delete buttons, the chosen series, its colour, and object, quantity and component for x and
+// for y). The selection frame shows the diagram's selection state and hands the user's choices
+// back to it. The picture lives in an image the box paints; a second image under it shows the
+// highlight circle while a highlight is set.
+#include "diagram/cDiagramm.h"
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+namespace Plattform {
+class MalerZeichenfläche;
+}
+
+namespace Applikation {
+
+class sEingabe;
+class sLeiste;
+class sSchalter;
+
+class sDiagramm : public QWidget, public cDiagramm {
+public:
+    explicit sDiagramm(QWidget* eltern = nullptr);
+    ~sDiagramm() override;
+
+    QWidget* steuerelement() override { return this; }
+    void FarbschemaAktualisieren() override;
+    void SchriftenAktualisieren() override;
+    void LeistenBestücken() override;
+
+    // The picture of the drawing box as it stands, and where the box lies in the element.
+    const QImage& bild() const { return bild_; }
+    QRect diagrammflächeRechteck() const;
+    sLeiste& Leiste() { return *leiste_; }
+    sEingabe& AuswahlDatenreihe() { return *auswahlDatenreihe_; }
+    sEingabe& AuswahlFarbe() { return *auswahlFarbe_; }
+    sEingabe& AuswahlObjektNameX() { return *objektX_; }
+    sEingabe& AuswahlObjektNameY() { return *objektY_; }
+    sEingabe& AuswahlGrößeX() { return *größeX_; }
+    sEingabe& AuswahlGrößeY() { return *größeY_; }
+    sEingabe& AuswahlTeilX() { return *teilX_; }
+    sEingabe& AuswahlTeilY() { return *teilY_; }
+    sSchalter& SchalterNeu() { return *neu_; }
+    sSchalter& SchalterLöschen() { return *löschen_; }
+
+protected:
+    void Anordnen() override;
+    void Auffrischen() override;
+    void BackupKopieren() override;
+    void DiagrammflächeZeigen(bool zeigen) override;
+
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    class Bildfläche;
+    void bildGrößeSetzen(QSize größe);
+    void AuswahlleisteAnordnen();
+    void auswahlZeigen();
+    void TabZieleAktualisieren();
+    void nachÄnderung(void (cDiagramm::*handler)());
+    void Schaltergedrückt(QString& begriff);
+
+    Bildfläche* fläche_ = nullptr;
+    QWidget* auswahlFrame_ = nullptr;
+    sLeiste* leiste_ = nullptr;
+    sSchalter* neu_ = nullptr;
+    sSchalter* löschen_ = nullptr;
+    sEingabe* auswahlDatenreihe_ = nullptr;
+    sEingabe* auswahlFarbe_ = nullptr;
+    sEingabe *objektX_ = nullptr, *objektY_ = nullptr;
+    sEingabe *größeX_ = nullptr, *größeY_ = nullptr, *teilX_ = nullptr, *teilY_ = nullptr;
+
+    QImage bild_, kopie_;
+    std::unique_ptr<Plattform::MalerZeichenfläche> bildMaler_, kopieMaler_;
+    bool kopieZeigen_ = false;
+    bool imZeigen_ = false;
+};
+
+} // namespace Applikation

@@ -1,0 +1,243 @@
+// Construction, settings, the origin table and the error records of the engine.
+#include "library/engine/cBerechnung.h"
+
+#include <algorithm>
+
+namespace Quindel {
+
+namespace {
+
+QString fehlerSchlüssel(const QString& Art, const QString& Name, const QString& Text)
+{
+    return Art + QChar(0) + Name + QChar(0) + Text;
+}
+
+} // namespace
+
+cBerechnung::cBerechnung() = default;
+cBerechnung::~cBerechnung() = default;
+
+// ---- Settings ------------------------------------------------------------------------------------
+
+void cBerechnung::setPfad(const QString& pfad)
+{
+    Pfad_ = pfad;
+    for (const auto& g : Größen_)
+        g->setPfad(pfad);
+}
+
+void cBerechnung::setModellDatei(const QString& name)
+{
+    ModellDatei_ = name;
+    ModellDateiEinlesen();
+    FormelnEinlesen();
+    Syntaxprüfung();
+}
+
+void cBerechnung::setHauptModellName(const QString& name)
+{
+    HauptModellName_ = name;
+    ModellDateiEinlesen();
+    FormelnEinlesen();
+    Syntaxprüfung();
+}
+
+// ---- Origins -------------------------------------------------------------------------------------
+// Each name has one entry, since a write appends only for a new name.
+
+double cBerechnung::NullX(const QString& teilModell) const
+{
+    const auto it = NullpunktIndex_.constFind(teilModell);
+    return it == NullpunktIndex_.cend() ? 0.0 : NullpunktX_[static_cast<std::size_t>(*it)];
+}
+
+double cBerechnung::NullY(const QString& teilModell) const
+{
+    const auto it = NullpunktIndex_.constFind(teilModell);
+    return it == NullpunktIndex_.cend() ? 0.0 : NullpunktY_[static_cast<std::size_t>(*it)];
+}
+
+void cBerechnung::setNullX(const QString& teilModell, double wert)
+{
+    const auto it = NullpunktIndex_.constFind(teilModell);
+    if (it != NullpunktIndex_.cend()) {
+        NullpunktX_[static_cast<std::size_t>(*it)] = wert;
+        return;
+    }
+    NullpunktIndex_.insert(teilModell, static_cast<int>(NullpunktNamen_.size()));
+    NullpunktNamen_.push_back(teilModell);
+    NullpunktX_.push_back(wert);
+    NullpunktY_.push_back(0.0);
+}
+
+void cBerechnung::setNullY(const QString& teilModell, double wert)
+{
+    const auto it = NullpunktIndex_.constFind(teilModell);
+    if (it != NullpunktIndex_.cend()) {
+        NullpunktY_[static_cast<std::size_t>(*it)] = wert;
+        return;
+    }
+    NullpunktIndex_.insert(teilModell, static_cast<int>(NullpunktNamen_.size()));
+    NullpunktNamen_.push_back(teilModell);
+    NullpunktX_.push_back(0.0);
+    NullpunktY_.push_back(wert);
+}
+
+// ---- Compiling, checking, writing ----------------------------------------------------------------
+// The formula compiler, the model check and the model writer are not part of the engine yet;
+// these members are where they run after each load.
+
+void cBerechnung::FormelnEinlesen() {}
+
+void cBerechnung::Syntaxprüfung() {}
+
+void cBerechnung::ModellNeuSchreiben(short, const QString&) {}
+
+void cBerechnung::ModellVerknüpfungEntfernen(const QString&) {}
+
+void cBerechnung::ModellNeuEinlesen()
+{
+    // A pass that cannot clear what it has to correct must not read for ever.
+    constexpr int maxDurchläufe = 20;
+    for (int durchlauf = 0; durchlauf < maxDurchläufe; ++durchlauf) {
+        FehlerlisteLeeren();
+        AnzahlAblaufpositionen_ = 0;
+        ModellDateiEinlesen();
+        FormelnEinlesen();
+        Syntaxprüfung();
+        if (KorrekturNötig_ == 0)
+            return;
+        ModellNeuSchreiben(-1, QString());
+    }
+}
+
+void cBerechnung::LöscheÄnderung(short N)
+{
+    if (cÄnderung* e = änderungNr(N))
+        e->Gelöscht = true;
+}
+
+void cBerechnung::LöscheZuordnung(short N)
+{
+    if (cZuordnung* z = zuordnungNr(N))
+        z->Gelöscht = -1;
+}
+
+void cBerechnung::LöscheGröße(short N)
+{
+    if (cGröße* g = größeNr(N))
+        g->Gelöscht = -1;
+}
+
+// ---- Errors --------------------------------------------------------------------------------------
+
+void cBerechnung::FehlerEintragen(const QString& Art, const QString& Name, const QString& Text, short Ziel,
+                                  short Nummer)
+{
+    const QString schlüssel = fehlerSchlüssel(Art, Name, Text);
+    const auto it = FehlerIndex_.constFind(schlüssel);
+    if (it != FehlerIndex_.cend()) {
+        // The repeat count is 16-bit: a repeat beyond its end is neither counted nor announced.
+        Fehlereintrag& e = Fehlerliste_[static_cast<std::size_t>(*it)];
+        if (e.Wiederholungen >= MaxAnzahl)
+            return;
+        ++e.Wiederholungen;
+    } else if (Fehlerliste_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
+        // The list is full: the error cannot be kept; say so once.
+        if (!FehlerlisteVollGemeldet_) {
+            FehlerlisteVollGemeldet_ = true;
+            short anzahl = AnzahlFehler();
+            QString text = QStringLiteral("Fehlerliste ist voll: es werden höchstens %1 Fehler aufgezeichnet.")
+                               .arg(MaxAnzahl);
+            FehlerEreignis(anzahl, text);
+        }
+        return;
+    } else {
+        FehlerIndex_.insert(schlüssel, static_cast<int>(Fehlerliste_.size()));
+        Fehlerliste_.push_back(Fehlereintrag{Name, Art, Text, 0});
+        if (Ziel == 1) {
+            if (cGröße* g = größeNr(Nummer))
+                g->FehlerGefunden();
+        } else if (Ziel == 2) {
+            if (cÄnderung* e = änderungNr(Nummer))
+                e->FehlerGefunden();
+        }
+    }
+    short anzahl = AnzahlFehler();
+    QString text = Art + QLatin1Char(' ') + Name + QLatin1Char(' ') + Text + QLatin1Char('.');
+    FehlerEreignis(anzahl, text);
+}
+
+void cBerechnung::FehlerEintragenMehrfach(const QString& Art, const QString& Name, const QString& Text,
+                                          long long Anzahl)
+{
+    if (Anzahl <= 0)
+        return;
+    FehlerEintragen(Art, Name, Text, 0, 0);
+    const auto it = FehlerIndex_.constFind(fehlerSchlüssel(Art, Name, Text));
+    if (it == FehlerIndex_.cend())
+        return;
+    // The repeats that still fit the 16-bit count, each announced as FehlerEintragen would.
+    Fehlereintrag& e = Fehlerliste_[static_cast<std::size_t>(*it)];
+    const long long weitere = std::min<long long>(Anzahl - 1, MaxAnzahl - e.Wiederholungen);
+    e.Wiederholungen = static_cast<short>(e.Wiederholungen + weitere);
+    if (!FehlerEreignis.verbunden())
+        return;
+    const QString text = Art + QLatin1Char(' ') + Name + QLatin1Char(' ') + Text + QLatin1Char('.');
+    for (long long i = 0; i < weitere; ++i) {
+        short anzahl = AnzahlFehler();
+        QString t = text;
+        FehlerEreignis(anzahl, t);
+    }
+}
+
+void cBerechnung::FehlerlisteLeeren()
+{
+    Fehlerliste_.clear();
+    FehlerIndex_.clear();
+    FehlerlisteVollGemeldet_ = false;
+}
+
+QString cBerechnung::FehlerName(short n) const
+{
+    return n >= 1 && n <= AnzahlFehler() ? Fehlerliste_[static_cast<std::size_t>(n - 1)].Name : QString();
+}
+
+QString cBerechnung::FehlerArt(short n) const
+{
+    return n >= 1 && n <= AnzahlFehler() ? Fehlerliste_[static_cast<std::size_t>(n - 1)].Art : QString();
+}
+
+QString cBerechnung::FehlerText(short n) const
+{
+    return n >= 1 && n <= AnzahlFehler() ? Fehlerliste_[static_cast<std::size_t>(n - 1)].Text : QString();
+}
+
+short cBerechnung::FehlerWiederholungen(short n) const
+{
+    return n >= 1 && n <= AnzahlFehler() ? Fehlerliste_[static_cast<std::size_t>(n - 1)].Wiederholungen : 0;
+}
+
+// ---- Elements by number --------------------------------------------------------------------------
+
+cGröße* cBerechnung::größeNr(int k) const
+{
+    return k >= 1 && k <= static_cast<int>(Größen_.size()) ? Größen_[static_cast<std::size_t>(k - 1)].get()
+                                                             : nullptr;
+}
+
+cÄnderung* cBerechnung::änderungNr(int k) const
+{
+    return k >= 1 && k <= static_cast<int>(Änderungen_.size())
+               ? Änderungen_[static_cast<std::size_t>(k - 1)].get()
+               : nullptr;
+}
+
+cZuordnung* cBerechnung::zuordnungNr(int k) const
+{
+    return k >= 1 && k <= static_cast<int>(Zuordnungen_.size())
+               ? Zuordnungen_[static_cast<std::size_t>(k - 1)].get()
+               : nullptr;
+}
+
+} // namespace Quindel

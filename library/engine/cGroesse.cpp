@@ -1,0 +1,247 @@
+#include "library/engine/cGroesse.h"
+
+#include "library/engine/mBerechnung.h"
+#include "platform/Zahlen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quindel {
+
+// ---- Magnitude and angles --------------------------------------------------------------------
+
+double cGröße::Betrag() const
+{
+    if (Vektoriell != Vektor)
+        return X;
+    const double b = std::sqrt(X * X + Y * Y + z * z);
+    return std::isfinite(b) ? b : 0.0;
+}
+
+void cGröße::setBetrag(double wert)
+{
+    const double m = Vektoriell == Vektor ? std::sqrt(X * X + Y * Y + z * z) : 0.0;
+    if (m != 0.0 && std::isfinite(m)) {
+        const double f = wert / m;
+        X *= f;
+        Y *= f;
+        z *= f;
+        return;
+    }
+    X = wert;
+    Y = 0.0;
+    z = 0.0;
+}
+
+double cGröße::Richtungswinkel() const
+{
+    return mBerechnung::RichtungswinkelBerechnen(X, Y);
+}
+
+void cGröße::setRichtungswinkel(double wert)
+{
+    const double r = std::sqrt(X * X + Y * Y);
+    X = r * std::cos(wert);
+    Y = r * std::sin(wert);
+}
+
+double cGröße::Höhenwinkel() const
+{
+    return mBerechnung::HöhenwinkelBerechnen(X, Y, z);
+}
+
+void cGröße::setHöhenwinkel(double wert)
+{
+    const double r = std::sqrt(X * X + Y * Y + z * z);
+    const double waagrecht = std::sqrt(X * X + Y * Y);
+    const double neu = r * std::cos(wert);
+    z = r * std::sin(wert);
+    if (neu == 0.0) {
+        X = 0.0;
+        Y = 0.0;
+    } else if (waagrecht == 0.0) {
+        // No horizontal direction to keep: the vector leans towards x.
+        X = neu;
+        Y = 0.0;
+    } else {
+        X *= neu / waagrecht;
+        Y *= neu / waagrecht;
+    }
+}
+
+short cGröße::alsNummer(double wert)
+{
+    if (std::isnan(wert))
+        return 0;
+    const double r = Plattform::rundeGerade(std::clamp(wert, -32768.0, 32767.0));
+    return static_cast<short>(r);
+}
+
+// ---- Stage copies ----------------------------------------------------------------------------
+
+void cGröße::KopieErzeugen(int stufe)
+{
+    const int n = stufeBegrenzt(stufe);
+    KopieX_[n] = X;
+    if (Vektoriell == Vektor) {
+        KopieY_[n] = Y;
+        KopieZ_[n] = z;
+    }
+}
+
+void cGröße::KopieZurücklesen(int stufe)
+{
+    const int n = stufeBegrenzt(stufe);
+    X = KopieX_[n];
+    if (Vektoriell == Vektor) {
+        Y = KopieY_[n];
+        z = KopieZ_[n];
+    }
+}
+
+void cGröße::KopieKopieren(int von, int nach)
+{
+    const int a = stufeBegrenzt(von);
+    const int b = stufeBegrenzt(nach);
+    KopieX_[b] = KopieX_[a];
+    if (Vektoriell == Vektor) {
+        KopieY_[b] = KopieY_[a];
+        KopieZ_[b] = KopieZ_[a];
+    }
+}
+
+// ---- Table -----------------------------------------------------------------------------------
+
+void cGröße::setTabellenDateiName(const QString& text)
+{
+    TabellenDateiName_ = text;
+    TabelleNeuEinlesen();
+}
+
+void cGröße::setTabellenKapitel(const QString& text)
+{
+    TabellenKapitel_ = text;
+    TabelleNeuEinlesen();
+}
+
+void cGröße::setPfad(const QString& text)
+{
+    Pfad_ = text;
+    TabelleNeuEinlesen();
+}
+
+void cGröße::TabelleNeuEinlesen()
+{
+    if (TabellenDateiName_.isEmpty() || TabellenKapitel_.isEmpty() || Pfad_.isEmpty())
+        return;
+    // The table file reader is not part of the engine yet: the rows stay as they are.
+}
+
+double cGröße::TabellenWert(double eingang) const
+{
+    const std::size_t n = Eingänge_.size();
+    if (n == 0)
+        return 0.0;
+    if (n == 1)
+        return eingang == Eingänge_[0] ? Ausgänge_[0] : 0.0;
+    if (eingang < Eingänge_.front() || eingang > Eingänge_.back() || std::isnan(eingang))
+        return 0.0;
+    // The first row whose input is not below the value, and the row before it.
+    const auto it = std::lower_bound(Eingänge_.begin(), Eingänge_.end(), eingang);
+    const std::size_t rechts = static_cast<std::size_t>(it - Eingänge_.begin());
+    if (Eingänge_[rechts] == eingang || rechts == 0)
+        return Ausgänge_[rechts];
+    const std::size_t links = rechts - 1;
+    const double x0 = Eingänge_[links];
+    const double x1 = Eingänge_[rechts];
+    return Ausgänge_[links] + (Ausgänge_[rechts] - Ausgänge_[links]) * (eingang - x0) / (x1 - x0);
+}
+
+bool cGröße::setTabellenWert(double eingang, double wert)
+{
+    if (Eingänge_.size() >= static_cast<std::size_t>(MaxAnzahl))
+        return false;
+    const auto it = std::upper_bound(Eingänge_.begin(), Eingänge_.end(), eingang);
+    const auto stelle = it - Eingänge_.begin();
+    Eingänge_.insert(it, eingang);
+    Ausgänge_.insert(Ausgänge_.begin() + stelle, wert);
+    return true;
+}
+
+void cGröße::TabelleLeeren()
+{
+    Eingänge_.clear();
+    Ausgänge_.clear();
+}
+
+namespace {
+
+double kleinster(const std::vector<double>& werte)
+{
+    return werte.empty() ? 1e21 : *std::min_element(werte.begin(), werte.end());
+}
+
+double größter(const std::vector<double>& werte)
+{
+    return werte.empty() ? -1e21 : *std::max_element(werte.begin(), werte.end());
+}
+
+} // namespace
+
+double cGröße::MinX() const { return kleinster(Eingänge_); }
+double cGröße::MinY() const { return kleinster(Ausgänge_); }
+double cGröße::MaxX() const { return größter(Eingänge_); }
+double cGröße::MaxY() const { return größter(Ausgänge_); }
+
+// ---- Links and errors ------------------------------------------------------------------------
+
+QString cGröße::LinkModellName(int i) const
+{
+    return i >= 1 && i <= AnzahlExterneLinks() ? Links_[static_cast<std::size_t>(i - 1)].ModellName : QString();
+}
+
+short cGröße::LinkModellNummer(int i) const
+{
+    return i >= 1 && i <= AnzahlExterneLinks() ? Links_[static_cast<std::size_t>(i - 1)].ModellNummer : 0;
+}
+
+QString cGröße::LinkGrößenName(int i) const
+{
+    return i >= 1 && i <= AnzahlExterneLinks() ? Links_[static_cast<std::size_t>(i - 1)].GrößenName : QString();
+}
+
+short cGröße::LinkGrößenNummer(int i) const
+{
+    if (i < 1 || i > AnzahlExterneLinks())
+        return 0;
+    bool ok = false;
+    const int n = Links_[static_cast<std::size_t>(i - 1)].GrößenNummer.toInt(&ok);
+    return ok && n >= -32768 && n <= 32767 ? static_cast<short>(n) : 0;
+}
+
+int cGröße::LinkRichtung(int i) const
+{
+    return i >= 1 && i <= AnzahlExterneLinks() ? Links_[static_cast<std::size_t>(i - 1)].Richtung : 0;
+}
+
+bool cGröße::LinkHinzufügen(int richtung, const QString& größenName, short größenNummer,
+                             const QString& modellName, short modellNummer)
+{
+    for (const Link& l : Links_) {
+        if (l.GrößenNummer.toInt() == größenNummer && l.GrößenName == größenName && l.ModellName == modellName
+            && l.ModellNummer == modellNummer && l.Richtung == richtung)
+            return true;
+    }
+    if (Links_.size() >= static_cast<std::size_t>(MaxAnzahl))
+        return false;
+    Links_.push_back(Link{modellName, modellNummer, größenName, QString::number(größenNummer), richtung});
+    return true;
+}
+
+void cGröße::FehlerGefunden()
+{
+    if (FehlerZahl_ < MaxAnzahl)
+        ++FehlerZahl_;
+}
+
+} // namespace Quindel

@@ -1,0 +1,233 @@
+// Imports into an open workbench: each kind from a second configuration, first-edition model and
+// table files, their converters, and what a failed import leaves.
+#include "workbench/mImport.h"
+
+#include "workbench/ElementRegister.h"
+#include "workbench/KonfigurationAnbindung.h"
+#include "workbench/mKonfiguration.h"
+#include "tests/LeereRaeume.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Applikation;
+
+namespace {
+
+const QString ordner = QStringLiteral(KINEMORA_TESTDATEN "/workbench/Import");
+QString datei(const char* name) { return ordner + u'/' + QString::fromUtf8(name); }
+
+// An element of any kind, with the one setting the simulation view's lines reach.
+class Testelement : public Element {
+public:
+    QString farbe;
+
+protected:
+    std::span<const Eigenschaft> eigeneEigenschaften() const override
+    {
+        static const std::array<Eigenschaft, 1> t{feldEigenschaft(QStringLiteral("FarbeHintergrund"), &Testelement::farbe)};
+        return t;
+    }
+};
+
+class Import : public LeereRäume {
+protected:
+    void SetUp() override
+    {
+        LeereRäume::SetUp();
+        mKonfiguration::zurücksetzen();
+    }
+
+    // The open configuration: the source file itself, read whole.
+    void öffnen(const QString& pfad)
+    {
+        mDefinitionen::AktuellerOrdner = QFileInfo(pfad).path();
+        mDefinitionen::AktuelleDatei = QFileInfo(pfad).fileName();
+        ASSERT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("1"));
+    }
+
+    int anzahl(const QString& zahlText) { return zahlText.toInt(); }
+
+    ElementRegister elemente{[](const QString&) { return std::make_unique<Testelement>(); }};
+    KonfigurationAnbindung::Haken haken = [this] {
+        KonfigurationAnbindung::Haken h;
+        h.allesZurücksetzen = [this] {
+            elemente.VariantenLöschen();
+            elemente.ElementeEntfernen();
+            räumeLeeren();
+        };
+        return h;
+    }();
+    KonfigurationAnbindung ziel{elemente, haken};
+};
+
+TEST_F(Import, JedeArtNimmtNurIhrenTeil)
+{
+    struct Fall {
+        short art;
+        int modelle, tabellen, zeichnungen, objekte, lichter, kameras, elemente, vektoren;
+    };
+    // The open workbench holds one of each; the source adds its own of the imported kind.
+    const Fall fälle[] = {
+        {0, 2, 1, 1, 1, 1, 1, 2, 1},
+        {1, 1, 1, 1, 1, 1, 1, 2, 1}, // a table of a name already held takes the rows in addition
+        {2, 1, 1, 2, 1, 1, 1, 2, 1},
+        {3, 1, 1, 1, 2, 1, 1, 2, 1},
+        {4, 1, 1, 1, 1, 2, 1, 2, 1},
+        {5, 1, 1, 1, 1, 1, 2, 2, 1},
+        {6, 1, 1, 1, 1, 1, 1, 2, 1}, // the arrangement replaces the elements and their arrows
+    };
+    for (const Fall& f : fälle) {
+        räumeLeeren();
+        öffnen(datei("Quelle.kmr"));
+        const mImport::Ergebnis e = mImport::ImportierenVersion2(ziel, datei("Quelle.kmr"), f.art,
+                                                                 [this] { mImport::AnordnungenEntfernen(elemente); });
+        EXPECT_TRUE(e.gelesen) << f.art;
+        EXPECT_EQ(anzahl(mModellraum::AnzahlModellNamen()), f.modelle) << f.art;
+        EXPECT_EQ(anzahl(mTabellenRaum::AnzahlTabellen()), f.tabellen) << f.art;
+        EXPECT_EQ(anzahl(mZeichnungsraum::AnzahlZeichnungen()), f.zeichnungen) << f.art;
+        EXPECT_EQ(mObjektraum::AnzahlObjekte(), f.objekte) << f.art;
+        EXPECT_EQ(mObjektraum::AnzahlLichtquellen(), f.lichter) << f.art;
+        EXPECT_EQ(mObjektraum::AnzahlKameras(), f.kameras) << f.art;
+        EXPECT_EQ(static_cast<int>(elemente.Einträge().size()), f.elemente) << f.art;
+        EXPECT_EQ(mVektorraum::AnzahlVektoren(), f.vektoren) << f.art;
+        // The one wrong object line is listed for the object import only.
+        EXPECT_EQ(e.nichtInterpretiert.size(), f.art == 3 ? 1 : 0) << f.art;
+    }
+}
+
+TEST_F(Import, ModellMitVergebenemNamenBekommtEinenFreienUndDieAnordnungIhreVarianten)
+{
+    öffnen(datei("Quelle.kmr"));
+    mImport::ImportierenVersion2(ziel, datei("Quelle.kmr"), mKonfiguration::Modelle);
+    EXPECT_EQ(mModellraum::ModellNameNummer(2), QStringLiteral("Fahrt1"));
+    EXPECT_EQ(mDefinitionen::AktuelleDatei, QStringLiteral("Quelle.kmr"));
+
+    mImport::ImportierenVersion2(ziel, datei("Quelle.kmr"), mKonfiguration::Anordnungen,
+                                 [this] { mImport::AnordnungenEntfernen(elemente); });
+    EXPECT_EQ(elemente.AnzahlElementVarianten(), 1);
+    EXPECT_EQ(elemente.Einträge().front().Name, QStringLiteral("Simulation1"));
+    ASSERT_EQ(mVektorraum::AnzahlVektoren(), 1);
+    EXPECT_EQ(mVektorraum::Vektor(1)->ObjektNummer, 1);
+}
+
+TEST_F(Import, MisslungenerImportLässtAllesWieEsWar)
+{
+    öffnen(datei("Quelle.kmr"));
+    bool entfernt = false;
+    for (short art = 0; art <= 6; ++art) {
+        const mImport::Ergebnis e =
+            mImport::ImportierenVersion2(ziel, datei("fehlt.kmr"), art, [&entfernt] { entfernt = true; });
+        EXPECT_FALSE(e.gelesen);
+    }
+    EXPECT_FALSE(mImport::ImportierenVersion1(ziel, datei("fehlt.mod"), mImport::AltesModell).gelesen);
+    EXPECT_FALSE(entfernt);
+    EXPECT_EQ(elemente.Einträge().size(), 2u);
+    EXPECT_EQ(mVektorraum::AnzahlVektoren(), 1);
+    EXPECT_EQ(anzahl(mModellraum::AnzahlModellNamen()), 1);
+}
+
+TEST_F(Import, LeereDateiEntferntNurBeiAnordnungen)
+{
+    QTemporaryDir tmp;
+    const QString leer = tmp.filePath("leer.kmr");
+    QFile f(leer);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    öffnen(datei("Quelle.kmr"));
+    mImport::ImportierenVersion2(ziel, leer, mKonfiguration::Modelle, [this] { mImport::AnordnungenEntfernen(elemente); });
+    EXPECT_EQ(elemente.Einträge().size(), 2u);
+    EXPECT_TRUE(mImport::ImportierenVersion2(ziel, leer, mKonfiguration::Anordnungen,
+                                             [this] { mImport::AnordnungenEntfernen(elemente); })
+                    .gelesen);
+    EXPECT_TRUE(elemente.Einträge().empty());
+    EXPECT_EQ(elemente.AnzahlElementVarianten(), 0);
+    EXPECT_EQ(mVektorraum::AnzahlVektoren(), 0);
+}
+
+TEST_F(Import, AlteModellzeilenWerdenUmgesetzt)
+{
+    struct Fall {
+        const char* zeile;
+        const char* art;
+        const char* text;
+    };
+    const Fall fälle[] = {
+        {"Zustand = Weg;s;m;1;Skalar;0;0;0;5;2", "Zustand",
+         "Weg;s;m;1;Skalar;Allgemein;0;0;0;5;2;-9999;9999;-9999;9999;-9999;9999"},
+        {"Parameter Masse;m;kg;1;Skalar;1;0;0;5;2;7", "Parameter",
+         "Masse;m;kg;1;Skalar;Allgemein;1;0;0;5;2;7;-9999;9999;-9999;9999;-9999;9999"},
+        {"Referenz = Kraft;F;Antrieb.mod;Kraft;2;3", "Referenz", "Kraft;F;;Antrieb;Kraft;Allgemein;2;3"},
+        {"Einbinden Antrieb.mod", "Einbinden", "Antrieb"},
+        {"Tabelle = Reibung;r;Reibwerte.tab", "Tabelle", "Reibung;r;Reibwerte"},
+        {"Parameter = Masse zwei;m;kg;1;Skalar;1;0;0;5;2", "Parameter",
+         "Massezwei;m;kg;1;Skalar;Allgemein;1;0;0;5;2;-9999;9999;-9999;9999;-9999;9999"},
+        {"[Kapitel]", "", ""},
+    };
+    for (const Fall& f : fälle) {
+        const mImport::Modellzeile m = mImport::AltesModellZeileFelder(QString::fromUtf8(f.zeile));
+        EXPECT_EQ(m.art, QString::fromUtf8(f.art)) << f.zeile;
+        EXPECT_EQ(m.text, QString::fromUtf8(f.text)) << f.zeile;
+    }
+    // Ten fields of a state become seventeen.
+    const auto z = mImport::AltesModellZeileFelder(QString::fromUtf8(fälle[0].zeile));
+    EXPECT_EQ(z.text.count(u';') + 1, 17);
+}
+
+TEST_F(Import, AltesModellRechnet)
+{
+    mObjektraum::ObjektAnlegen(QStringLiteral("Objekt"));
+    cObjekt& wagen = *mObjektraum::Objekt(1);
+    wagen.ObjektName = QStringLiteral("Wagen");
+    wagen.Berechnung.setHauptModellName(QStringLiteral("Fahrt"));
+
+    const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, datei("Fahrt.mod"), mImport::AltesModell);
+    ASSERT_TRUE(e.gelesen);
+    EXPECT_TRUE(e.nichtInterpretiert.isEmpty());
+    // The engine has read the converted lines and written its model back.
+    QStringList arten;
+    for (const BlockZeile& z : ziel.modellZeilen())
+        arten << z.name + u'|' + z.schlüssel;
+    EXPECT_TRUE(arten.contains(QStringLiteral("Fahrt|Parameter")));
+    EXPECT_TRUE(arten.contains(QStringLiteral("Fahrt|Zustand")));
+    EXPECT_TRUE(arten.contains(QStringLiteral("Fahrt|Änderung")));
+    cBerechnung& b = wagen.Berechnung;
+    ASSERT_EQ(b.AnzahlFehler(), 0) << b.FehlerGesamt().toStdString();
+    b.Zeitschritt(2.0);
+    EXPECT_DOUBLE_EQ(b.x(QStringLiteral("Weg")), 6.0);
+    EXPECT_EQ(b.GrößenNummer(QStringLiteral("Wegänderung")), 0); // rates are no quantities
+
+    // A second import of the same file joins the model of that name.
+    const int vorher = mModellraum::AnzahlModellZeilen();
+    mImport::ImportierenVersion1(ziel, datei("Fahrt.mod"), mImport::AltesModell);
+    EXPECT_GT(mModellraum::AnzahlModellZeilen(), vorher);
+    EXPECT_EQ(anzahl(mModellraum::AnzahlModellNamen()), 1);
+}
+
+TEST_F(Import, AlteTabellen)
+{
+    mTabellenRaum::TabellenZeileHinzufügen(QStringLiteral("Luft"), QStringLiteral("Zeile"), QStringLiteral("0;1"));
+    const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, datei("Alt.tab"), mImport::AlteTabelle);
+    ASSERT_TRUE(e.gelesen);
+    // The row before the first table and the row of one character are not taken.
+    const QList<BlockZeile> zeilen = ziel.tabellenZeilen();
+    QStringList text;
+    for (const BlockZeile& z : zeilen)
+        text << z.name + u'|' + z.schlüssel + u'|' + z.wert;
+    EXPECT_EQ(text, QStringList({"Luft|Zeile|0;1", "Reibung|Zeile|0 ; 0,5", "Reibung|Zeile|10 ; 0,4", "Luft|Zeile|1 ; 2"}));
+}
+
+TEST_F(Import, NamenUndMeldungen)
+{
+    EXPECT_EQ(mImport::ImportArtName(6), QStringLiteral("Anordnungen"));
+    EXPECT_EQ(mImport::ImportArtName(11), QStringLiteral("Tabellen"));
+    EXPECT_EQ(mImport::ImportArtName(7), QString());
+    EXPECT_EQ(mImport::DateiFehltText(QStringLiteral("/a/Alt.mod"), mImport::AltesModell),
+              QStringLiteral("Die Datei Alt.mod\nkonnte nicht geöffnet werden."));
+    EXPECT_EQ(mImport::DateiFehltText(QStringLiteral("/a/Alt.tab"), mImport::AlteTabelle),
+              QStringLiteral("Die Datei Alt.tab\nkonnte nicht geöffnet werden."));
+    EXPECT_EQ(mImport::DateiFehltText(QStringLiteral("/a/B.kmr"), 0), QStringLiteral("Die Datei B.kmr\nkonnte nicht geöffnet werden."));
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// The Import menu's command: dialog, existence check, import and messages.
+#include "workbench/fAnwendungImport.h"
+
+#include "workbench/fAnwendung.h"
+#include "workbench/mAblaufsteuerung.h"
+#include "workbench/mDefinitionen.h"
+#include "workbench/mImport.h"
+#include "workbench/mMeldungen.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace Applikation {
+
+void fAnwendung::Importieren(int importArt)
+{
+    const QString name = mImport::ImportArtName(importArt);
+    if (name.isEmpty())
+        return;
+    const bool version1 = importArt == mImport::AltesModell || importArt == mImport::AlteTabelle;
+
+    mAblaufsteuerung::Dateidialog d;
+    if (!version1) {
+        d.Titel = QStringLiteral("Kinemora - ") + name + QStringLiteral(" importieren");
+        d.Filter = QStringLiteral("Konfigurationen (*.kmr)");
+        d.Erweiterung = QStringLiteral(".kmr");
+        d.Ordner = fAnwendung::ProgrammOrdner() + QStringLiteral("/Vorlagen");
+        d.DateiName = QStringLiteral("Standard.kmr");
+    } else {
+        const QString e = importArt == mImport::AltesModell ? QStringLiteral("mod") : QStringLiteral("tab");
+        d.Titel = QStringLiteral("Kinemora - ") + name + QStringLiteral(" aus Version 1 importieren");
+        d.Filter = name + QStringLiteral(" (*.") + e + u')';
+        d.Erweiterung = u'.' + e;
+        d.Ordner = mDefinitionen::AktuellerOrdner;
+    }
+    const auto& dialog = mAblaufsteuerung::Hauptfenster.ÖffnenDialog;
+    if (!dialog)
+        return;
+    const QString pfad = dialog(d);
+    if (pfad.isEmpty())
+        return;
+
+    auto fehler = [this](const QString& text) {
+        if (FehlerZeigen)
+            FehlerZeigen(text);
+    };
+    if (!mMeldungen::DateiVorhanden(pfad)) {
+        fehler(mImport::DateiFehltText(pfad, importArt));
+        return;
+    }
+
+    KonfigurationAnbindung ziel(register_, importHaken(*this));
+    const mImport::Ergebnis ergebnis =
+        version1 ? mImport::ImportierenVersion1(ziel, pfad, static_cast<short>(importArt))
+                 : mImport::ImportierenVersion2(ziel, pfad, static_cast<short>(importArt),
+                                                [this] { mImport::AnordnungenEntfernen(register_); });
+    if (!ergebnis.gelesen)
+        fehler(QStringLiteral("Die Datei '") + QFileInfo(pfad).fileName() + QStringLiteral("' konnte nicht gelesen werden."));
+    else if (!ergebnis.nichtInterpretiert.isEmpty())
+        fehler(mImport::NichtInterpretiertText(pfad, ergebnis.nichtInterpretiert));
+}
+
+QString fAnwendung::ImportArtName(int importArt) { return mImport::ImportArtName(importArt); }
+
+QString fAnwendung::ImportierenVersion2(const QString& importdatei, short importArt)
+{
+    KonfigurationAnbindung ziel(register_, importHaken(*this));
+    const mImport::Ergebnis e = mImport::ImportierenVersion2(ziel, importdatei, importArt,
+                                                             [this] { mImport::AnordnungenEntfernen(register_); });
+    return e.gelesen ? QString::number(e.nichtInterpretiert.size()) : QStringLiteral("-1");
+}
+
+short fAnwendung::ImportierenVersion1(const QString& importdatei, short importArt)
+{
+    KonfigurationAnbindung ziel(register_, importHaken(*this));
+    const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, importdatei, importArt);
+    return e.gelesen ? static_cast<short>(std::min<qsizetype>(e.nichtInterpretiert.size(), 32767)) : short(-1);
+}
+
+} // namespace Applikation

@@ -1,0 +1,255 @@
+// Imports: kinds 0 to 6 through the configuration reader, first-edition model and table files
+// through their converters, and what happens before and after the lines are read.
+#include "workbench/mImport.h"
+
+#include "engine/mBerechnung.h"
+#include "platform/Textdatei.h"
+#include "scene/mVektorraum.h"
+#include "workbench/mKonfiguration.h"
+#include "workbench/mStart.h"
+
+#include <QFileInfo>
+
+namespace Applikation::mImport {
+
+namespace {
+
+const QString artElement = QStringLiteral("Element");
+
+// True when the reader's current record belongs to the kind being imported: a line there that
+// the reader did not take is a fault of the file; lines of other records are passed over by
+// design.
+bool gehörtZurArt(short importArt)
+{
+    const auto& z = mKonfiguration::zustand;
+    const QString& art = z.EintragsArt;
+    const QString& name = z.EintragsName;
+    switch (importArt) {
+    case mKonfiguration::Modelle: return art == QLatin1String("Modell");
+    case mKonfiguration::Tabellen: return art == QLatin1String("Tabelle");
+    case mKonfiguration::Zeichnungen: return art == QLatin1String("Zeichnung");
+    case mKonfiguration::Objekte: return art == QLatin1String("Objekt") && name == QLatin1String("Objekt");
+    case mKonfiguration::Lichtquellen:
+        return art == QLatin1String("Objekt") && (name == QLatin1String("Lichtquelle") || name == QLatin1String("LichtQuelle"));
+    case mKonfiguration::Kameras: return art == QLatin1String("Objekt") && name == QLatin1String("Kamera");
+    case mKonfiguration::Anordnungen: return art == artElement;
+    default: return false;
+    }
+}
+
+QString zeilenMarke(int i, int anzahl, const QString& zeile)
+{
+    return u'(' + QString::number(i) + u'/' + QString::number(anzahl) + QStringLiteral(") ") + zeile;
+}
+
+// Caption while importing, and back to the title at the end whatever happens.
+class Beschriftung {
+public:
+    Beschriftung(KonfigurationsZiel& ziel, short importArt) : ziel_(ziel), titel_(ziel.fensterTitel())
+    {
+        ziel_.beschriftungSetzen(titel_ + QStringLiteral(" (") + ImportArtName(importArt) + QStringLiteral(" werden importiert)"));
+    }
+    ~Beschriftung()
+    {
+        ziel_.beschriftungSetzen(titel_);
+        ziel_.fensterAktivieren(true);
+    }
+
+private:
+    KonfigurationsZiel& ziel_;
+    QString titel_;
+};
+
+} // namespace
+
+QString ImportArtName(int importArt)
+{
+    switch (importArt) {
+    case 0: case 10: return QStringLiteral("Modelle");
+    case 1: case 11: return QStringLiteral("Tabellen");
+    case 2: return QStringLiteral("Zeichnungen");
+    case 3: return QStringLiteral("Objekte");
+    case 4: return QStringLiteral("Lichtquellen");
+    case 5: return QStringLiteral("Kameras");
+    case 6: return QStringLiteral("Anordnungen");
+    default: return QString();
+    }
+}
+
+void AnordnungenEntfernen(ElementRegister& elemente)
+{
+    elemente.VariantenLöschen();
+    elemente.ElementeEntfernen();
+    // The arrows belonged to the simulation views just removed; the file's views bring their
+    // own, which would otherwise join the old ones.
+    mVektorraum::VektorenLöschen();
+}
+
+Ergebnis ImportierenVersion2(KonfigurationsZiel& ziel, const QString& importdatei, short importArt,
+                             const std::function<void()>& anordnungenEntfernen)
+{
+    Ergebnis ergebnis;
+    if (importArt < mKonfiguration::Modelle || importArt > mKonfiguration::Anordnungen)
+        return ergebnis;
+    Beschriftung beschriftung(ziel, importArt);
+
+    // Read whole before anything changes: an import that cannot read its file removes nothing.
+    QStringList zeilen;
+    if (!Plattform::Textdatei::lesen(importdatei, zeilen).isEmpty())
+        return ergebnis;
+    ergebnis.gelesen = true;
+
+    if (importArt == mKonfiguration::Anordnungen && anordnungenEntfernen)
+        anordnungenEntfernen();
+    if (zeilen.isEmpty()) {
+        if (importArt == mKonfiguration::Anordnungen)
+            ziel.elementeAnordnen();
+        return ergebnis;
+    }
+
+    auto& z = mKonfiguration::zustand;
+    mKonfiguration::EintragZurücksetzen();
+    z.ZeilenAnzahl = static_cast<int>(zeilen.size());
+    z.FehlerAnzahl = 0;
+    for (int i = 1; i <= z.ZeilenAnzahl; ++i) {
+        const QString& zeile = zeilen[i - 1];
+        if (mKonfiguration::KonfigurationsZeileInterpretieren(ziel, zeile, importArt) == 0 && gehörtZurArt(importArt))
+            ergebnis.nichtInterpretiert.append(zeilenMarke(i, z.ZeilenAnzahl, zeile));
+    }
+    mKonfiguration::EintragZurücksetzen();
+
+    ziel.fensterAktivieren(false);
+    ziel.alleModelleNeuEinlesen();
+    if (importArt == mKonfiguration::Anordnungen) {
+        ziel.alleDateiWerteAnwenden();
+        ziel.alleModelleNeuEinlesen();
+        ziel.alleDateiWerteAnwenden();
+    }
+    ziel.zeichnungenAktualisieren();
+    ziel.menüsAktualisieren();
+    ziel.elementeAnordnen();
+    ziel.elementeAktualisieren();
+    ziel.zeitInitialisieren();
+    ziel.elementeAnordnen();
+    return ergebnis;
+}
+
+Ergebnis ImportierenVersion1(KonfigurationsZiel& ziel, const QString& importdatei, short importArt)
+{
+    Ergebnis ergebnis;
+    if (importArt != AltesModell && importArt != AlteTabelle)
+        return ergebnis;
+    Beschriftung beschriftung(ziel, importArt);
+    const QString modellName = mStart::PfadDateiname(importdatei);
+    QString tabellenName;
+
+    QStringList zeilen;
+    if (!Plattform::Textdatei::lesen(importdatei, zeilen).isEmpty())
+        return ergebnis;
+    ergebnis.gelesen = true;
+    if (zeilen.isEmpty())
+        return ergebnis;
+
+    const int anzahl = static_cast<int>(zeilen.size());
+    for (int i = 1; i <= anzahl; ++i) {
+        const QString& zeile = zeilen[i - 1];
+        if (zeile.isEmpty() || zeile.startsWith(u'\''))
+            continue;
+        const bool genommen = importArt == AltesModell ? AltesModellZeileUmsetzen(ziel, modellName, zeile)
+                                                       : AlteTabellenZeileUmsetzen(ziel, tabellenName, zeile);
+        if (!genommen)
+            ergebnis.nichtInterpretiert.append(zeilenMarke(i, anzahl, zeile));
+    }
+
+    ziel.fensterAktivieren(false);
+    ziel.alleModelleNeuEinlesen();
+    ziel.menüsAktualisieren();
+    ziel.elementeAnordnen();
+    ziel.elementeAktualisieren();
+    ziel.zeitInitialisieren();
+    ziel.elementeAnordnen();
+    return ergebnis;
+}
+
+Modellzeile AltesModellZeileFelder(const QString& eingabe)
+{
+    QString zeile = eingabe;
+    zeile.replace(QStringLiteral(".mod"), QStringLiteral("    "));
+    zeile.replace(QStringLiteral(".tab"), QStringLiteral("    "));
+
+    Modellzeile m;
+    int blanks = 0;
+    int semikolons = 0;
+    for (qsizetype i = 0; i < zeile.size(); ++i) {
+        const QChar c = zeile[i];
+        if (c == u' ') {
+            if (++blanks == 1)
+                m.art = zeile.left(i).trimmed();
+        } else if (c == u';') {
+            ++semikolons;
+            const bool größe = m.art == QLatin1String("Parameter") || m.art == QLatin1String("Zustand");
+            const bool referenz = m.art == QLatin1String("Referenz");
+            // The first edition had no field for whether a quantity is individual to each scene
+            // object, and its references named no object: those fields are inserted.
+            if (größe && semikolons == 5)
+                m.text += QStringLiteral(";Allgemein;");
+            else if (referenz && semikolons == 2)
+                m.text += QStringLiteral(";;");
+            else if (referenz && semikolons == 4)
+                m.text += QStringLiteral(";Allgemein;");
+            else
+                m.text += u';';
+        } else if (c == u'=') {
+            continue;
+        } else if (blanks > 0) {
+            m.text += c;
+        }
+    }
+    if (m.art == QLatin1String("Parameter") || m.art == QLatin1String("Zustand"))
+        m.text += QStringLiteral(";-9999;9999;-9999;9999;-9999;9999");
+    return m;
+}
+
+bool AltesModellZeileUmsetzen(KonfigurationsZiel& ziel, const QString& modellName, const QString& zeile)
+{
+    const Modellzeile m = AltesModellZeileFelder(zeile);
+    return ziel.modellZeileHinzufügen(modellName, m.art, m.text);
+}
+
+bool AlteTabellenZeileUmsetzen(KonfigurationsZiel& ziel, QString& tabellenName, const QString& zeile)
+{
+    if (zeile.size() < 2)
+        return true;
+    const QString t = zeile.trimmed();
+    if (t.startsWith(u'[') && t.endsWith(u']')) {
+        tabellenName = t.mid(1, t.size() - 2);
+        return true;
+    }
+    if (!tabellenName.isEmpty() && !zeile.startsWith(u'\''))
+        return ziel.tabellenZeileHinzufügen(tabellenName, QStringLiteral("Zeile"), zeile);
+    return true;
+}
+
+QString DateiFehltText(const QString& pfad, int importArt)
+{
+    QString endung = QStringLiteral("kmr");
+    if (importArt == AltesModell)
+        endung = QStringLiteral("mod");
+    else if (importArt == AlteTabelle)
+        endung = QStringLiteral("tab");
+    return QStringLiteral("Die Datei ") + mStart::PfadDateiname(pfad) + u'.' + mStart::PfadEndung(pfad, endung) + u'\n' +
+           QStringLiteral("konnte nicht geöffnet werden.");
+}
+
+QString NichtInterpretiertText(const QString& pfad, const QStringList& zeilen)
+{
+    const int anzahl = static_cast<int>(zeilen.size());
+    const QString e = mBerechnung::Mehrzahlendung(static_cast<short>(std::min(anzahl, 32767)));
+    QString text = QStringLiteral("Beim Importieren der Datei '") + QFileInfo(pfad).fileName() + QStringLiteral("' konnte") + e +
+                   u' ' + QString::number(anzahl) + QStringLiteral(" Zeile") + e + QStringLiteral(" nicht interpretiert werden:") + u'\n';
+    for (const QString& z : zeilen)
+        text += z + u'\n';
+    return text + QStringLiteral("Die übrigen Zeilen wurden importiert.");
+}
+
+} // namespace Applikation::mImport

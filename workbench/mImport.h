@@ -1,0 +1,63 @@
+#pragma once
+// Imports into the open workbench: one kind of content (models, tables, drawings, scene objects,
+// light sources, cameras or the arrangement of elements) from another configuration file, and
+// first-edition model files (*.mod) and table files (*.tab) converted into lines of the model
+// store and the table store. The file is read whole before anything changes, so an import that
+// cannot read its file leaves the workbench as it was; lines that belong to the imported kind
+// but could not be taken are listed, and the rest is imported.
+#include "workbench/ElementRegister.h"
+#include "workbench/KonfigurationsZiel.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Applikation::mImport {
+
+// Import kinds of the first-edition files; 0 to 6 are the kinds of the configuration reader.
+enum : short { AltesModell = 10, AlteTabelle = 11 };
+
+// "Modelle", "Tabellen", ... for the kinds 0 to 6, 10 and 11; empty for any other number.
+QString ImportArtName(int importArt);
+
+// The outcome of an import: "0" (first edition 0) when complete, "-1" (-1) when the file could
+// not be read; the lines of the imported kind that were not taken, as "(n/total) line".
+struct Ergebnis {
+    bool gelesen = false;
+    QStringList nichtInterpretiert;
+};
+
+// What an import of arrangements does before it reads: remove every element and layout variant
+// (and the vector arrows that belonged to the removed simulation views).
+// That removal on the workbench's registry and arrow list.
+void AnordnungenEntfernen(ElementRegister& elemente);
+
+// Kinds 0 to 6 from a configuration file.
+Ergebnis ImportierenVersion2(KonfigurationsZiel& ziel, const QString& importdatei, short importArt,
+                             const std::function<void()>& anordnungenEntfernen = {});
+// Kinds 10 and 11 from a first-edition file.
+Ergebnis ImportierenVersion1(KonfigurationsZiel& ziel, const QString& importdatei, short importArt);
+
+// Converts one first-edition model line and appends it to the model store; false when the store
+// refused it.
+bool AltesModellZeileUmsetzen(KonfigurationsZiel& ziel, const QString& modellName, const QString& zeile);
+// The model-store kind and field text of one first-edition model line.
+struct Modellzeile {
+    QString art;
+    QString text;
+};
+Modellzeile AltesModellZeileFelder(const QString& zeile);
+
+// Handles one first-edition table line: a "[name]" line starts a table, other lines are rows of
+// the current table. tabellenName carries the current table from line to line. False when the
+// store refused a row.
+bool AlteTabellenZeileUmsetzen(KonfigurationsZiel& ziel, QString& tabellenName, const QString& zeile);
+
+// The error text for a chosen file that does not exist. It names the file with the extension of
+// its kind (".kmr" for configurations, ".mod" and ".tab" for first-edition files).
+QString DateiFehltText(const QString& pfad, int importArt);
+
+// The text that lists the lines an import could not take.
+QString NichtInterpretiertText(const QString& pfad, const QStringList& zeilen);
+
+} // namespace Applikation::mImport
