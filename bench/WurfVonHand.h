@@ -1,6 +1,7 @@
 #pragma once
-// The projectile with air drag written by hand: the floor the engine's time step is measured
-// against. It computes exactly what the engine computes for the model wurfModellZeilen(), in
+// The models the time step is measured with (the projectile with air drag, n projectiles in
+// one model, a chain of intermediate quantities), and the projectile written by hand: the
+// floor the engine's time step is measured against. It computes exactly what the engine computes for the model wurfModellZeilen(), in
 // the same order of operations, so its results are bit-identical (a test checks 3,000 steps of
 // each method):
 // - every operator as the engine's formula order runs it: -k*vb*v is 0 - ((k*vb)*v),
