@@ -179,7 +179,7 @@ protected:
             räumeLeeren();
         };
         h.farbschemaSetzen = [](short n) { mDefinitionen::Farbschema = n; };
-        h.elementeAnordnen = [this] { register_.ElementeAnordnen(12000, 9000); };
+        h.elementeAnordnen = [this] { register_.ElementeAnordnen(3000, 2250); };
         return KonfigurationAnbindung(register_, h);
     }
 
