@@ -20,6 +20,15 @@ namespace {
 constexpr double PxProCm = 96.0 / 2.54;
 constexpr double Zg = 8.0 / 7.0;
 
+// Records where the screen pointer was put.
+class Prüfmodell : public cModell {
+public:
+    QList<QPoint> zeigerpunkte;
+
+protected:
+    void BildschirmZeigerSetzen(int x, int y) override { zeigerpunkte << QPoint(x, y); }
+};
+
 // A model with a state and its rate, a parameter, an intermediate quantity and a branch, drawn
 // with its origin at (1, 1) cm.
 class Bearbeiten : public LeereRäume {
@@ -81,7 +90,7 @@ protected:
         m.MausHoch();
     }
 
-    cModell m;
+    Prüfmodell m;
     AufzeichnendeZeichenfläche f{QSizeF(12 * PxProCm, 8 * PxProCm)};
 };
 
@@ -441,6 +450,58 @@ TEST_F(Bearbeiten, ObereLeisteUndKurzeingabe)
     m.KurzeingabeSchalterGewählt(QStringLiteral("Abbrechen"));
     EXPECT_EQ(m.Interaktionszustand, 0);
     EXPECT_FALSE(m.KurzeingabeSichtbar);
+}
+
+TEST_F(Bearbeiten, VerweiseFolgenInsAndereObjekt)
+{
+    zeile("N", "Nullpunkt", "2;2");
+    zeile("N", "Parameter", "Last; L; kg; 1; Skalar; ; 7; 0; 0; 2; 2");
+    laden({"Referenz = Fremd; f; Lkw; N; Last; ; 7; 1", "Referenz = Fremd2; g; Lkw; N; Last; ; 7; 3"});
+    objekt("Lkw", "N");
+    mModellraum::AlleModelleNeuEinlesen(false);
+    m.BezugZuordnen(QStringLiteral("Auto"));
+    m.Neuzeichnen();
+    ASSERT_EQ(E().GrößeAnzahlExterneLinks(nr("Fremd")), 1);
+
+    // One link: a click without movement jumps to the other object's quantity and marks it.
+    klick(ort("Fremd"));
+    EXPECT_EQ(m.BO, 2);
+    EXPECT_EQ(m.BOname, QStringLiteral("Lkw"));
+    EXPECT_EQ(m.AuswahlObjektWert(), QStringLiteral("Lkw"));
+    EXPECT_EQ(m.AuswahlModellWert(), QStringLiteral("N"));
+    EXPECT_EQ(m.Interaktionszustand, 1);
+    EXPECT_EQ(m.MarkierterName, QStringLiteral("Last"));
+    // Last lies at 2 + 2 Zg cm on both axes: 37.6 pixels per cm, halves to even.
+    ASSERT_EQ(m.zeigerpunkte.size(), 1);
+    EXPECT_EQ(m.zeigerpunkte[0], QPoint(qRound(37.6 * (2 + 2 * Zg)), qRound(37.6 * (2 + 2 * Zg))));
+
+    // Two links back: the list opens; releasing over its second line goes into the other object.
+    cBerechnung& L = mObjektraum::Objekt(2)->Berechnung;
+    ASSERT_EQ(L.GrößeAnzahlExterneLinks(1), 2);
+    m.MausHoch();
+    const QPointF last(2 + 2 * Zg, 2 + 2 * Zg);
+    klick(last);
+    ASSERT_EQ(m.Interaktionszustand, 20);
+    ASSERT_GE(m.VerweisFelder.size(), 3u);
+    const Rechteck zweite = m.VerweisFelder[2];
+    const double mx = (zweite.Links + zweite.Rechts) / 2, my = (zweite.Oben + zweite.Unten) / 2;
+    m.MausBewegt(mx, my);
+    EXPECT_EQ(m.MarkierterVerweis, 2);
+    m.MausHoch();
+    EXPECT_EQ(m.BO, 1);
+    EXPECT_EQ(m.AuswahlObjektWert(), QStringLiteral("Auto"));
+    EXPECT_EQ(m.Interaktionszustand, 1);
+    EXPECT_EQ(m.MarkierterName, L.GrößenLinkGrößenName(1, 2));
+
+    // Releasing outside every line closes the list without a jump.
+    klick(ort("Fremd2"));
+    ASSERT_EQ(m.BO, 2);
+    klick(last);
+    ASSERT_EQ(m.Interaktionszustand, 20);
+    m.MausBewegt(11.5, 7.5);
+    m.MausHoch();
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_EQ(m.BO, 2);
 }
 
 } // namespace
