@@ -17,4 +17,5 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND UI_SOURCES
   modeleditor/sModell.cpp
+  modeleditor/sModellRahmen.cpp
 )
