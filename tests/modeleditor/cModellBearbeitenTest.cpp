@@ -570,4 +570,42 @@ TEST_F(Bearbeiten, VorschauEinerNeuenZuordnung)
     EXPECT_EQ(m.Interaktionszustand, 0);
 }
 
+TEST_F(Bearbeiten, FehlerlisteUndModellbaumPerKlick)
+{
+    zeile("T", "Nullpunkt", "0;0");
+    laden({"Untermodell = T", "Zwischengröße = Fehl; f; Formel; 2 * qq; ; ; m; 1; Skalar; 8; 1"});
+    ASSERT_GT(E().AnzahlFehler(), 0);
+    const Rechteck fehler = m.FehlerFeld;
+    ASSERT_LT(fehler.Links, fehler.Rechts);
+    const double fx = (fehler.Links + fehler.Rechts) / 2, fy = (fehler.Oben + fehler.Unten) / 2;
+    m.MausBewegt(fx, fy);
+    ASSERT_TRUE(m.FehlerFeldMarkiert);
+    m.MausRunter(1, fx, fy);
+    EXPECT_TRUE(m.FehlerListeOffen);
+    m.MausHoch();
+    m.MausRunter(2, fx, fy);
+    EXPECT_FALSE(m.FehlerListeOffen);
+
+    // The tree's entry of the sub-model switches the view with the right button too.
+    m.BaumZeigen = true;
+    m.Neuzeichnen();
+    short eintrag = 0;
+    for (short i = 1; i <= E().AnzahlModellBaumEinträge(); ++i)
+        if (E().ModellBaumName(i) == QStringLiteral("T"))
+            eintrag = i;
+    ASSERT_GT(eintrag, 0);
+    ASSERT_LT(eintrag, static_cast<short>(m.BaumFelder.size()));
+    const Rechteck b = m.BaumFelder[static_cast<size_t>(eintrag)];
+    const double bx = (b.Links + b.Rechts) / 2, by = (b.Oben + b.Unten) / 2;
+    m.MausBewegt(bx, by);
+    EXPECT_EQ(m.MarkierterBaumEintrag, QStringLiteral("T"));
+    m.MausRunter(2, bx, by);
+    EXPECT_EQ(E().AktuellesTeilModell(), QStringLiteral("T"));
+    // Editing switched off: the tree is not clickable.
+    mDefinitionen::Bearbeitungsstatus = 0;
+    E().setAktuellesTeilModell(QStringLiteral("M"));
+    m.MausRunter(2, bx, by);
+    EXPECT_EQ(E().AktuellesTeilModell(), QStringLiteral("M"));
+}
+
 } // namespace
