@@ -7,6 +7,7 @@
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sSchalter.h"
 #include "platform/Eigenschaftsbeutel.h"
+#include "platform/Texte.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
 
@@ -380,7 +381,7 @@ void sSimulation::setHintergrundBild(const QString& w)
     e_.HintergrundBild = w;
     if (!w.isEmpty()) {
         QImage bild;
-        if (!bild.load(w)) {
+        if (!bild.load(Plattform::pfadNormal(w))) {
             HintergrundBildGeladen_ = false;
             e_.HintergrundBild.clear();
             FehlerAnzeigen(QStringLiteral("Fehler beim Laden des Hintergrundbildes."));

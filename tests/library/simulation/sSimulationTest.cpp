@@ -314,6 +314,18 @@ TEST_F(sSimulationTest, SceneIsDrawnOffScreenInBothViews)
     EXPECT_EQ(seite.pixelColor(x, qRound(300 - 0.5 * f)), QColor(Qt::white));
 }
 
+TEST_F(sSimulationTest, SampleSceneOfTheStandardFolder)
+{
+    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard"));
+    s.setObjektDatei(QStringLiteral("Standard.obj"));
+    EXPECT_FALSE(s.FehlerKastenSichtbar()) << s.FehlerText().toStdString();
+    ASSERT_EQ(s.AnzahlObjekte(), 1.0);
+    EXPECT_EQ(s.Objekt(1)->ZeichenZeilen, 5);
+    s.Animationsschritt();
+    const double f = s.FlächenPixelFaktor();
+    EXPECT_EQ(s.sichtbaresBild().pixelColor(qRound(4.0 * f), qRound(300 - 3.0 * f)), QColor(Qt::red));
+}
+
 TEST_F(sSimulationTest, LayoutAtSevenThousandTwips)
 {
     s.setBenutzerleiste(3);
