@@ -155,7 +155,7 @@ void sSimulation::Voreinstellung(short m)
     if (anzahl > 0) {
         const int b = e_.Kamera == m ? e_.Bezugsobjekt : 0;
         n = b + 1;
-        if (n > anzahl || n < 1)
+        if (n > anzahl)
             n = 1;
     }
     const double W = fläche1_.ScaleWidth();
