@@ -288,6 +288,16 @@ TEST_F(sSimulationTest, PresetsWithoutObjectsAndOutOfRange)
     EXPECT_EQ(s.AnsichtX(), x);
 }
 
+TEST_F(sSimulationTest, DirectionOfTravelTurnsTheViewSoThatTheObjectPointsUp)
+{
+    wagen(1); // heading east
+    s.BezugObjekt();
+    EXPECT_EQ(s.Bezugsobjekt(), 1);
+    EXPECT_NEAR(s.AnsichtDrehung(), 3.14159265358979 / 2.0, 1e-12);
+    s.setIterationsVerfahren(0);
+    EXPECT_EQ(s.Objekt(1)->Berechnung->IterationsVerfahren(), 0);
+}
+
 TEST_F(sSimulationTest, SettingTheCameraKeepsTheObjectWhereItIs)
 {
     wagen(1);
