@@ -15,7 +15,7 @@ double pixelFaktor = 0.0;
 
 using Plattform::Zeichenfläche;
 
-QColor farbe(const QString& text) { return Elementdienste::farbe(text); }
+QColor farbe(const QString& text) { return Elementdienste::farbe(text, Farbquelle); }
 
 // Pen of the colour; a width above 0 becomes the surface's width, otherwise the width in force
 // stays (a surface without a width draws one pixel wide, as the old surfaces did).
@@ -221,6 +221,7 @@ void KreuzZeichnen(double x, double y, double s, const QString& farbText, double
 void zurücksetzen()
 {
     AktuelleZeichenfläche = nullptr;
+    Farbquelle = nullptr;
     pixelFaktor = 0.0;
 }
 

@@ -21,6 +21,12 @@ namespace Applikation::mGrafikraum {
 
 inline Plattform::Zeichenfläche* AktuelleZeichenfläche = nullptr;
 
+// Where the routines that take colour texts resolve them: colour text -> RGB value (red in the
+// low byte). nullptr resolves with the workbench's colour scheme; the component library, which
+// keeps a scheme of its own, sets its own while it draws.
+using FarbQuelle = int (*)(const QString&);
+inline FarbQuelle Farbquelle = nullptr;
+
 // Device pixels per surface unit of the current surface; 0 until set. Turned texts are placed
 // through it.
 double PixelFaktor();
@@ -91,7 +97,7 @@ QString TitelMitFaktor(const QString& titel, double faktor);
 // steps, also when the data origin lies far outside the plot area.
 void AchsenkreuzZeichnen(const Achsenkreuz& a);
 
-// For tests: no surface and the pixel factor 0.
+// For tests: no surface, the workbench's colours and the pixel factor 0.
 void zurücksetzen();
 
 } // namespace Applikation::mGrafikraum

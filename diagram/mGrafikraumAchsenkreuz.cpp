@@ -88,7 +88,7 @@ void AchsenkreuzZeichnen(const Achsenkreuz& a)
         return;
     const double W = f->skalenBreite() - 0.02, H = f->skalenHöhe() - 0.02;
     if (a.Druck == 0)
-        f->löschen(Elementdienste::farbe(a.FarbeHintergrund));
+        f->löschen(Elementdienste::farbe(a.FarbeHintergrund, Farbquelle));
     const QString& schriftName = a.Schriftname;
     const double größe = a.Schriftgröße;
     schriftSetzen(*f, schriftName, größe, false);
@@ -103,18 +103,18 @@ void AchsenkreuzZeichnen(const Achsenkreuz& a)
     const double F = a.F;
 
     // Plot area and border.
-    const QColor hintergrund = Elementdienste::farbe(a.FarbeHintergrund);
+    const QColor hintergrund = Elementdienste::farbe(a.FarbeHintergrund, Farbquelle);
     f->setStift(hintergrund, 1.0);
     f->setFüllung(hintergrund);
     f->rechteck(QRectF(QPointF(a.Links, a.Oben), QPointF(a.Rechts, a.Unten)));
     f->keineFüllung();
     if (a.Druck == 0) {
-        f->setStift(Elementdienste::farbe(a.FarbeRahmen), 1.0);
+        f->setStift(Elementdienste::farbe(a.FarbeRahmen, Farbquelle), 1.0);
         f->rechteck(QRectF(QPointF(0.0, 0.0), QPointF(W, H)));
     }
 
     // Grid, dotted, through the data origin; a strip of 3F stays free at the right and the top.
-    f->setStift(Elementdienste::farbe(a.FarbeGitter), 1.0);
+    f->setStift(Elementdienste::farbe(a.FarbeGitter, Farbquelle), 1.0);
     f->setLinienstil(Zeichenfläche::Linienstil::Gepunktet);
     auto senkrecht = [&](double x) { f->linie(QPointF(x, a.Oben), QPointF(x, a.Unten)); };
     auto waagerecht = [&](double y) { f->linie(QPointF(a.Links, y), QPointF(a.Rechts, y)); };
@@ -134,7 +134,7 @@ void AchsenkreuzZeichnen(const Achsenkreuz& a)
     const double Zb = 2.0 * Th + 1.5 * F;
     schriftSetzen(*f, schriftName, größe, false);
     f->setLinienstil(Zeichenfläche::Linienstil::Durchgezogen);
-    const QColor achsen = Elementdienste::farbe(a.FarbeAchsen);
+    const QColor achsen = Elementdienste::farbe(a.FarbeAchsen, Farbquelle);
     f->setTextfarbe(achsen);
     f->setStift(achsen, 1.0);
     const double T = AchsenLage(a.Oben, Zb, titelLinks - 2 * F, titelLinks + Tw + 2 * F, a.AchseX);

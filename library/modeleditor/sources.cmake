@@ -17,10 +17,23 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/modeleditor/mZeichnen.cpp
   library/modeleditor/mModell.cpp
   library/modeleditor/mDiagramm.cpp
+  library/modeleditor/cDiagramm.cpp
+  library/modeleditor/cDiagrammPunkte.cpp
+  library/modeleditor/cDiagrammSkalen.cpp
+  library/modeleditor/cDiagrammBindung.cpp
+  library/modeleditor/Tabellenzellen.cpp
 )
 list(APPEND QUINDEL_SOURCES
   library/modeleditor/sModell.cpp
   library/modeleditor/sModellAnordnen.cpp
   library/modeleditor/sModellZeichnen.cpp
   library/modeleditor/sModellUeberlagerungen.cpp
+  library/modeleditor/sDiagramm.cpp
+)
+# The library's own small controls: clock dial, lever, object bar and grid table.
+list(APPEND QUINDEL_SOURCES
+  library/modeleditor/sTacho.cpp
+  library/modeleditor/sRegler.cpp
+  library/modeleditor/sObjektleiste.cpp
+  library/modeleditor/sTabelle.cpp
 )

@@ -7,6 +7,8 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungAbfragenTest.cpp
   library/engine/cBerechnungEigenschaftenTest.cpp
   library/modeleditor/ModellSymboleTest.cpp
+  library/modeleditor/cDiagrammTest.cpp
+  library/modeleditor/TabellenzellenTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library
@@ -16,6 +18,11 @@ target_link_libraries(tests_library PRIVATE quindel_core)
 # The library's widget layer, linked as the shared library.
 kinemora_test(tests_quindel
   library/modeleditor/sModellTest.cpp
+  library/modeleditor/sDiagrammTest.cpp
+  library/modeleditor/BibliothekTachoTest.cpp
+  library/modeleditor/BibliothekReglerTest.cpp
+  library/modeleditor/sObjektleisteTest.cpp
+  library/modeleditor/sTabelleTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
 # The traffic view: its widget-free parts, and the control in the shared library.

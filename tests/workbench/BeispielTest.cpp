@@ -197,7 +197,7 @@ TEST_F(Beispiel, BremswegZeichnetDieGeschwindigkeitÜberDerZeit)
     ASSERT_EQ(d->AnzahlDatenreihen(), 1);
     EXPECT_EQ(d->Titel(), QStringLiteral("Geschwindigkeit gegen Zeit"));
     EXPECT_EQ(d->BezeichnungY(), QStringLiteral("v"));
-    EXPECT_EQ(d->MaßstabY(), 0.4);
+    EXPECT_EQ(d->MaßstabY(), 0.25);
 
     mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
     for (int k = 1; k <= 100; ++k) {

@@ -1,0 +1,366 @@
+// The library's diagram: tick steps, limits, fitting, the user bar's commands, dragging the
+// plotting area and printing.
+#include "library/modeleditor/cDiagramm.h"
+
+#include "diagram/Skalenteil.h"
+#include "diagram/mGrafikraum.h"
+#include "library/engine/mBerechnung.h"
+#include "platform/Zahlen.h"
+#include "platform/Zeichenflaeche.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace Quindel {
+
+namespace {
+
+constexpr double Zoomfaktor = 1.25;
+constexpr double Kreuzradius = 0.4;
+
+bool positivEndlich(double v) { return v > 0.0 && std::isfinite(v); }
+
+} // namespace
+
+// ---- Tick steps --------------------------------------------------------------------------------
+
+double cDiagramm::SkalenteilBerechnen(double maßstab)
+{
+    // The workbench's rule, step for step: about one tick per centimetre, rounded to 1, 2 or 5
+    // times a power of ten; 0 for a scale that is no positive finite number.
+    return Applikation::SkalenteilBerechnen(maßstab);
+}
+
+void cDiagramm::SklalenteileAnpassen()
+{
+    SkalenteileAnpassenX();
+    SkalenteileAnpassenY();
+}
+
+void cDiagramm::SkalenteileAnpassenX()
+{
+    if (maßstabX_ == 0.0)
+        maßstabX_ = 1.0;
+    const double s = SkalenteilBerechnen(maßstabX_);
+    if (s > 0.0)
+        skalenteilX_ = s;
+}
+
+void cDiagramm::SkalenteileAnpassenY()
+{
+    if (maßstabY_ == 0.0)
+        maßstabY_ = 1.0;
+    const double s = SkalenteilBerechnen(maßstabY_);
+    if (s > 0.0)
+        skalenteilY_ = s;
+}
+
+// ---- Limits ------------------------------------------------------------------------------------
+
+void cDiagramm::GrenzenFestlegenX(double minimum, double maximum)
+{
+    const double d = maximum - minimum;
+    if (d == 0.0)
+        return;
+    // Minimum one margin inside the plotting rectangle's left edge, Maximum one inside its
+    // right edge. A reversed span, or one that gives no usable scale, changes nothing: the frame
+    // could not step along a scale of 0 or below.
+    const double m = (FlächenBreite() - randLinks_ - randRechts_) / d;
+    if (!positivEndlich(m) || !std::isfinite(minimum))
+        return;
+    maßstabX_ = m;
+    SkalenteileAnpassenX();
+    ursprungX_ = (achsenPositionX_ - randLinks_) / m + minimum;
+    Wiederherstellen();
+}
+
+void cDiagramm::GrenzenFestlegenY(double minimum, double maximum)
+{
+    const double d = maximum - minimum;
+    if (d == 0.0)
+        return;
+    const double m = (FlächenHöhe() - randOben_ - randUnten_) / d;
+    if (!positivEndlich(m) || !std::isfinite(minimum))
+        return;
+    maßstabY_ = m;
+    SkalenteileAnpassenY();
+    ursprungY_ = (achsenPositionY_ - randUnten_) / m + minimum;
+    Wiederherstellen();
+}
+
+void cDiagramm::GrenzenNullX(double maximum)
+{
+    if (maximum == 0.0)
+        return;
+    const double m = (FlächenBreite() - randLinks_ - randRechts_) / maximum;
+    if (!positivEndlich(m))
+        return;
+    maßstabX_ = m;
+    SkalenteileAnpassenX();
+    ursprungX_ = 0.0;
+    achsenPositionX_ = randLinks_;
+    Wiederherstellen();
+}
+
+void cDiagramm::GrenzenNullY(double maximum)
+{
+    if (maximum == 0.0)
+        return;
+    const double m = (FlächenHöhe() - randOben_ - randUnten_) / maximum;
+    if (!positivEndlich(m))
+        return;
+    maßstabY_ = m;
+    SkalenteileAnpassenY();
+    ursprungY_ = 0.0;
+    achsenPositionY_ = randUnten_;
+    Wiederherstellen();
+}
+
+void cDiagramm::UrsprungErzwingen()
+{
+    ursprungX_ = ursprungY_ = 0.0;
+    Wiederherstellen();
+}
+
+void cDiagramm::ProportionalitätErzwingen()
+{
+    if (maßstabX_ < maßstabY_) {
+        maßstabY_ = maßstabX_;
+        SkalenteileAnpassenY();
+    }
+    if (maßstabY_ < maßstabX_) {
+        maßstabX_ = maßstabY_;
+        SkalenteileAnpassenX();
+    }
+    Wiederherstellen();
+}
+
+// ---- Fitting -----------------------------------------------------------------------------------
+
+void cDiagramm::Einpassen(int)
+{
+    double minX = 100000000.0, maxX = -100000000.0, minY = 100000000.0, maxY = -100000000.0;
+    bool gefunden = false;
+    auto suchen = [&](double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+        gefunden = true;
+    };
+    if (modus_ != 0) {
+        AufzeichnungDurchlaufen([&](short objekt, short größe, double x, double y, double z) {
+            if (objekt != 0) {
+                GebundenEinzelwert(objekt, größe, x, y, z);
+                return;
+            }
+            for (int i = 1; i <= anzahlDatenreihen_ && i < static_cast<int>(reihen_.size()); ++i)
+                suchen(reihen_[i].Bezug.WertX, reihen_[i].Bezug.WertY);
+        });
+    } else {
+        QFile datei(punktDatei_);
+        char puffer[Diagrammpunkt::Länge];
+        if (punktDatei_.isEmpty() || !datei.open(QIODevice::ReadOnly)
+            || datei.read(puffer, Diagrammpunkt::Länge) != Diagrammpunkt::Länge) {
+            if (anzahlPunkteGesamt_ > 1)
+                FehlerAnzeigen(QStringLiteral("Fehler bei der Dateneinpassung."));
+            return;
+        }
+        const Diagrammpunkt kopf = Diagrammpunkt::dekodieren(puffer);
+        const double punkte = std::isfinite(kopf.X) ? Plattform::rundeGerade(kopf.X) : 0.0;
+        const double reihen = std::isfinite(kopf.Y) ? Plattform::rundeGerade(kopf.Y) : 0.0;
+        // Counts from the file are checked: never more points than the file holds.
+        const qint64 vorhanden = datei.size() / Diagrammpunkt::Länge - 1;
+        anzahlPunkteGesamt_ = static_cast<long>(std::clamp(punkte, 0.0, static_cast<double>(vorhanden)));
+        ReihenAusKopf(reihen);
+        if (punkte < 2.0)
+            return;
+        for (long k = 1; k <= anzahlPunkteGesamt_; ++k) {
+            if (datei.read(puffer, Diagrammpunkt::Länge) != Diagrammpunkt::Länge)
+                break;
+            const Diagrammpunkt p = Diagrammpunkt::dekodieren(puffer);
+            suchen(p.X, p.Y);
+        }
+        if (punkte > static_cast<double>(vorhanden)) {
+            FehlerAnzeigen(QStringLiteral("Fehler bei der Dateneinpassung."));
+            return;
+        }
+    }
+    // Without a value there is nothing to fit to (the search range is still reversed).
+    if (!gefunden)
+        return;
+    GrenzenFestlegenX(minX, maxX);
+    GrenzenFestlegenY(minY, maxY);
+}
+
+// ---- User bar ----------------------------------------------------------------------------------
+
+bool cDiagramm::SchalterAusführen(const QString& begriff)
+{
+    // The scale commands set the fields directly: no report to the host.
+    if (begriff == QLatin1String(">x<")) {
+        maßstabX_ /= Zoomfaktor;
+        SkalenteileAnpassenX();
+        Wiederherstellen();
+    } else if (begriff == QLatin1String("<x>")) {
+        maßstabX_ *= Zoomfaktor;
+        SkalenteileAnpassenX();
+        Wiederherstellen();
+    } else if (begriff == QLatin1String(">y<")) {
+        maßstabY_ /= Zoomfaktor;
+        SkalenteileAnpassenY();
+        Wiederherstellen();
+    } else if (begriff == QLatin1String("<y>")) {
+        maßstabY_ *= Zoomfaktor;
+        SkalenteileAnpassenY();
+        Wiederherstellen();
+    } else if (begriff == QLatin1String("Einpassen")) {
+        Einpassen(0);
+    } else if (begriff == QLatin1String("Ursprung")) {
+        UrsprungErzwingen();
+    } else if (begriff == QLatin1String("Proportional")) {
+        ProportionalitätErzwingen();
+    } else if (begriff == QLatin1String("Speichern")) {
+        SpeichernMitDialog();
+    } else if (begriff == QStringLiteral("Öffnen")) {
+        ÖffnenMitDialog();
+    } else if (begriff == QLatin1String("Drucken")) {
+        DruckenMitDialog();
+    } else if (begriff == QLatin1String("Wiederherstellen")) {
+        Wiederherstellen();
+    } else if (begriff == QLatin1String("Verbinden")) {
+        VerbindenUmschalten();
+    } else {
+        return false;
+    }
+    SchalterGedrückt(begriff);
+    return true;
+}
+
+// ---- Pointer -----------------------------------------------------------------------------------
+
+bool cDiagramm::AchsenkreuzGetroffen(double sx, double sy) const
+{
+    const double h = diagrammfläche_ ? diagrammfläche_->skalenHöhe() : 0.0;
+    const double dx = sx - randLinks_ - achsenPositionX_;
+    const double dy = sy - (h - achsenPositionY_ - randUnten_);
+    return std::sqrt(dx * dx + dy * dy) < Kreuzradius;
+}
+
+void cDiagramm::MausDrücken(double sx, double sy)
+{
+    MausGedrückt(XAusFläche(sx), YAusFläche(sy));
+    if (!verschiebbar_)
+        return;
+    ziehen_ = {true, false, sx, sy, achsenPositionX_, achsenPositionY_, ursprungX_, ursprungY_};
+    ZeigerSetzen(Zeiger::Verschieben);
+    ziehen_.achsenkreuz = AchsenkreuzGetroffen(sx, sy);
+}
+
+void cDiagramm::MausBewegen(double sx, double sy, Knopf knopf)
+{
+    MausBewegt(XAusFläche(sx), YAusFläche(sy));
+    if (!verschiebbar_)
+        return;
+    if (!ziehen_.aktiv) {
+        ZeigerSetzen(AchsenkreuzGetroffen(sx, sy) ? Zeiger::PfeilHoch : Zeiger::Standard);
+        return;
+    }
+    const double dX = sx - ziehen_.startX, dY = ziehen_.startY - sy;
+    const bool links = knopf == Knopf::Links;
+    if (ziehen_.achsenkreuz) {
+        achsenPositionX_ = ziehen_.achseX + dX;
+        achsenPositionY_ = ziehen_.achseY + dY;
+        if (links) {
+            // The data stay in place while the axes move; the axes snap onto the value 0.
+            ursprungX_ = ziehen_.ursprungX + dX / maßstabX_;
+            ursprungY_ = ziehen_.ursprungY + dY / maßstabY_;
+            if (std::abs(ursprungX_) < skalenteilX_ / 2.0) {
+                achsenPositionX_ -= ursprungX_ * maßstabX_;
+                ursprungX_ = 0.0;
+            }
+            if (std::abs(ursprungY_) < skalenteilY_ / 2.0) {
+                achsenPositionY_ -= ursprungY_ * maßstabY_;
+                ursprungY_ = 0.0;
+            }
+        }
+    } else if (links) {
+        ursprungX_ = ziehen_.ursprungX - dX / maßstabX_;
+        ursprungY_ = ziehen_.ursprungY - dY / maßstabY_;
+        if (std::abs(ursprungX_) < skalenteilX_ / 2.0)
+            ursprungX_ = 0.0;
+        if (std::abs(ursprungY_) < skalenteilY_ / 2.0)
+            ursprungY_ = 0.0;
+    } else {
+        achsenPositionX_ = ziehen_.achseX + dX;
+        achsenPositionY_ = ziehen_.achseY + dY;
+    }
+    // The frame only; the points come back at the release.
+    Konstruktion();
+}
+
+void cDiagramm::MausLoslassen(double sx, double sy)
+{
+    MausLosgelassen(XAusFläche(sx), YAusFläche(sy));
+    if (!verschiebbar_)
+        return;
+    ziehen_.aktiv = false;
+    ZeigerSetzen(Zeiger::Standard);
+    Wiederherstellen();
+}
+
+// ---- Printing ----------------------------------------------------------------------------------
+
+bool cDiagramm::DruckQuerformat() const
+{
+    return diagrammfläche_ && diagrammfläche_->skalenBreite() > diagrammfläche_->skalenHöhe();
+}
+
+bool cDiagramm::Drucken(Plattform::Zeichenfläche& seite)
+{
+    const QString meldung = QStringLiteral("Beim Versuch, das Diagramm zu drucken, ist ein Fehler aufgetreten.");
+    // Whatever happens, the plotting surface is the surface again afterwards, with its pixel
+    // factor, and the printing flag is off.
+    struct Zurück {
+        cDiagramm& d;
+        double pixelFaktor = Applikation::mGrafikraum::PixelFaktor();
+        ~Zurück()
+        {
+            d.druckvorgang_ = 0.0;
+            d.aktuelleFläche_ = d.diagrammfläche_;
+            mBerechnung::ZeichenflächeSetzen(d.aktuelleFläche_);
+            Applikation::mGrafikraum::PixelFaktorSetzen(pixelFaktor);
+        }
+    };
+    bool gut = false;
+    {
+        Zurück zurück{*this};
+        const double w = diagrammfläche_ ? diagrammfläche_->skalenBreite() : 0.0;
+        const double h = diagrammfläche_ ? diagrammfläche_->skalenHöhe() : 0.0;
+        const QSizeF seitePixel = seite.größePixel();
+        const double pw = seitePixel.width(), ph = seitePixel.height();
+        if (positivEndlich(w) && positivEndlich(h) && positivEndlich(pw) && positivEndlich(ph)) {
+            druckvorgang_ = -1.0;
+            aktuelleFläche_ = &seite;
+            double breite = w, höhe = h, links = 0.0, oben = 0.0;
+            if (ph / pw >= h / w) {
+                höhe = w * (ph / pw);
+                oben = (h - höhe) / 2.0;
+            } else {
+                breite = h * (pw / ph);
+                links = (w - breite) / 2.0;
+            }
+            seite.setBenutzerMaßstab(links, oben, breite, höhe);
+            Applikation::mGrafikraum::PixelFaktorSetzen(pw / breite);
+            Wiederherstellen();
+            gut = true;
+        }
+    }
+    if (!gut)
+        FehlerAnzeigen(meldung);
+    return gut;
+}
+
+} // namespace Quindel

@@ -1,0 +1,456 @@
+// The library's diagram control: plotting surface, bars, selection bar, error box, dialogs and
+// printing.
+#include "library/modeleditor/sDiagramm.h"
+
+#include "diagram/mGrafikraum.h"
+#include "elements/Elementdienste.h"
+#include "library/engine/mBerechnung.h"
+#include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sLeiste.h"
+#include "library/modeleditor/sSchalter.h"
+#include "platform/Dateifilter.h"
+#include "platform/MalerZeichenflaeche.h"
+#include "platform/Schriften.h"
+#include "platform/Twips.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+namespace Quindel {
+
+namespace {
+
+constexpr double PixelProZentimeter = 96.0 / 2.54;
+
+QColor farbe(const QString& text) { return Applikation::Elementdienste::farbe(text, &mBerechnung::FarbeAusText); }
+
+void platzieren(QWidget* w, double linksTw, double obenTw, double breiteTw, double höheTw)
+{
+    w->setGeometry(Plattform::pixelAusTwips(linksTw), Plattform::pixelAusTwips(obenTw),
+                   std::max(1, Plattform::pixelAusTwips(breiteTw)), std::max(1, Plattform::pixelAusTwips(höheTw)));
+}
+
+// A filled rectangle with a border of one pixel.
+void rahmenFarben(QFrame* f, const QString& rand, const QString& füllung)
+{
+    f->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2;")
+                         .arg(farbe(füllung).name(), farbe(rand).name()));
+}
+
+} // namespace
+
+// The plotting surface: shows the kept picture, or the copy with the highlight beneath it, and
+// hands the mouse over in surface centimetres.
+class sDiagramm::Fläche : public QWidget {
+public:
+    explicit Fläche(sDiagramm& d) : QWidget(&d), d_(d)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, d_.kopieZeigen_ ? d_.kopie_ : d_.bild_);
+    }
+    static QPointF cm(QMouseEvent* e) { return e->position() / PixelProZentimeter; }
+    void mousePressEvent(QMouseEvent* e) override { d_.MausDrücken(cm(e).x(), cm(e).y()); }
+    void mouseReleaseEvent(QMouseEvent* e) override { d_.MausLoslassen(cm(e).x(), cm(e).y()); }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        const Qt::MouseButtons b = e->buttons();
+        const Knopf k = b == Qt::LeftButton ? Knopf::Links : (b == Qt::NoButton ? Knopf::Keiner : Knopf::Andere);
+        d_.MausBewegen(cm(e).x(), cm(e).y(), k);
+    }
+
+private:
+    sDiagramm& d_;
+};
+
+sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
+{
+    fläche_ = new Fläche(*this);
+    leiste_ = new sLeiste(this);
+    leiste_->setSchalterListe(Befehlsliste);
+    leiste_->Klick.verbinden([this](QString& begriff) { SchalterAusführen(begriff); });
+
+    auswahlFrame_ = new QWidget(this);
+    auto eingabe = [this](const QString& titel, int typ) {
+        auto* e = new sEingabe(auswahlFrame_);
+        e->setTitel(titel);
+        e->setEingabeTyp(typ);
+        e->setEinheit(QString());
+        e->setSchriftgröße(QStringLiteral("7"));
+        return e;
+    };
+    auswahlDatenreihe_ = eingabe(QString(), 0);
+    auswahlDatenreihe_->setNachkommastellen(0);
+    auswahlDatenreihe_->setIntervall(1);
+    auswahlDatenreihe_->setMinimum(1);
+    auswahlDatenreihe_->setMaximum(100);
+    auswahlFarbe_ = eingabe(QString(), 3);
+    auswahlFarbe_->setBegriffsListe(Farbliste);
+    objektX_ = eingabe(QStringLiteral("Ob"), 0);
+    objektY_ = eingabe(QStringLiteral("Ob"), 0);
+    for (sEingabe* e : {objektX_, objektY_}) {
+        e->setNachkommastellen(0);
+        e->setIntervall(1);
+        e->setMinimum(1);
+        e->setMaximum(1);
+    }
+    größeX_ = eingabe(QStringLiteral("X"), 3);
+    größeY_ = eingabe(QStringLiteral("Y"), 3);
+    teilX_ = eingabe(QString(), 3);
+    teilY_ = eingabe(QString(), 3);
+    speichern_ = new sSchalter(auswahlFrame_);
+    speichern_->setBeschriftung(QStringLiteral("Speichern"));
+    speichern_->Klick.verbinden([this] { KonfigurationSpeichern(); });
+
+    // What the user changes goes into the selection state, then to the diagram's handler.
+    auto handler = [this](void (cDiagramm::*h)()) {
+        return [this, h] {
+            if (imZeigen_)
+                return;
+            auswahlLesen();
+            (this->*h)();
+            auswahlZeigen();
+        };
+    };
+    auswahlDatenreihe_->Änderung.verbinden(handler(&cDiagramm::NachDatenreihenwahl));
+    auswahlFarbe_->Änderung.verbinden(handler(&cDiagramm::NachFarbwahl));
+    for (sEingabe* e : {objektX_, objektY_})
+        e->Änderung.verbinden(handler(&cDiagramm::NachObjektwahl));
+    for (sEingabe* e : {größeX_, größeY_, teilX_, teilY_})
+        e->Änderung.verbinden(handler(&cDiagramm::NachGrößenwahl));
+    AuswahlGeändert.verbinden([this] { auswahlZeigen(); });
+
+    // The error box: title band, text area, label and button, 2655 × 1455 twips.
+    fehlerKasten_ = new QFrame(this);
+    platzieren(fehlerKasten_, 0, 0, 2655, 1455);
+    fehlerRahmen1_ = new QFrame(fehlerKasten_);
+    platzieren(fehlerRahmen1_, 0, 0, 2655, 255);
+    fehlerRahmen2_ = new QFrame(fehlerKasten_);
+    platzieren(fehlerRahmen2_, 0, 240, 2655, 975);
+    fehlerTitel_ = new QLabel(QStringLiteral("Fehlerreport"), fehlerKasten_);
+    platzieren(fehlerTitel_, 120, 45, 2415, 165);
+    fehlerTitel_->setAlignment(Qt::AlignCenter);
+    fehlerTitel_->setFont(Plattform::schrift(QStringLiteral("Arial"), 6.75));
+    QFont fett = fehlerTitel_->font();
+    fett.setBold(true);
+    fehlerTitel_->setFont(fett);
+    fehlerText_ = new QLabel(fehlerKasten_);
+    platzieren(fehlerText_, 120, 360, 2415, 735);
+    fehlerText_->setWordWrap(true);
+    fehlerText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fehlerText_->setFont(Plattform::schrift(QStringLiteral("Arial"), 6.75));
+    for (QLabel* l : {fehlerTitel_, fehlerText_})
+        l->setAttribute(Qt::WA_TranslucentBackground);
+    fehlerSchalter_ = new sSchalter(fehlerKasten_);
+    platzieren(fehlerSchalter_, 0, 1200, 2655, 255);
+    fehlerSchalter_->setBeschriftung(QStringLiteral("Danke für den Hinweis"));
+    fehlerSchalter_->Klick.verbinden([this] { fehlerKasten_->hide(); });
+    FehlerkastenFarben();
+    fehlerKasten_->hide();
+    Fehler.verbinden([this](const QString& text) {
+        fehlerText_->setText(text);
+        fehlerKasten_->show();
+        fehlerKasten_->raise();
+    });
+
+    resize(Plattform::pixelAusTwips(6000), Plattform::pixelAusTwips(4500));
+    bildGrößeSetzen(fläche_->size());
+    auswahlZeigen();
+}
+
+sDiagramm::~sDiagramm()
+{
+    // The drawing routines must not keep a surface that goes with this control.
+    if (Applikation::mGrafikraum::AktuelleZeichenfläche == bildMaler_.get()
+        || Applikation::mGrafikraum::AktuelleZeichenfläche == kopieMaler_.get())
+        Applikation::mGrafikraum::AktuelleZeichenfläche = nullptr;
+    setDiagrammfläche(nullptr);
+    setBackupfläche(nullptr);
+}
+
+QString sDiagramm::FehlerText() const { return fehlerText_->text(); }
+
+// ---- Selection bar -------------------------------------------------------------------------------
+
+void sDiagramm::auswahlZeigen()
+{
+    if (imZeigen_)
+        return;
+    imZeigen_ = true;
+    const Diagrammauswahl& a = Auswahl();
+    auswahlDatenreihe_->setWert(a.Datenreihe);
+    auswahlFarbe_->setWert(a.Farbe);
+    for (sEingabe* e : {objektX_, objektY_})
+        e->setMaximum(std::max(1, a.ObjektMaximum));
+    objektX_->setWert(a.ObjektnummerX);
+    objektY_->setWert(a.ObjektnummerY);
+    auto wahl = [](sEingabe* größe, sEingabe* teil, const Größenwahl& g) {
+        größe->setBegriffsListe(g.ListeGrößen.isEmpty() ? g.WertGröße : g.ListeGrößen);
+        größe->setWert(g.WertGröße);
+        teil->setBegriffsListe(g.ListeTeile());
+        teil->setWert(g.WertTeil);
+    };
+    wahl(größeX_, teilX_, a.GrößeX);
+    wahl(größeY_, teilY_, a.GrößeY);
+    imZeigen_ = false;
+    AuswahlLeisteAnordnen();
+}
+
+void sDiagramm::auswahlLesen()
+{
+    Diagrammauswahl& a = Auswahl();
+    a.Datenreihe = auswahlDatenreihe_->Wert();
+    a.Farbe = auswahlFarbe_->Wert();
+    a.ObjektnummerX = objektX_->Wert();
+    a.ObjektnummerY = objektY_->Wert();
+    a.GrößeX.WertGröße = größeX_->Wert();
+    a.GrößeY.WertGröße = größeY_->Wert();
+    a.GrößeX.WertTeil = teilX_->Wert();
+    a.GrößeY.WertTeil = teilY_->Wert();
+}
+
+// ---- Layout ----------------------------------------------------------------------------------------
+
+void sDiagramm::Anordnen()
+{
+    const int w = width(), h = height();
+    Applikation::mGrafikraum::PixelFaktorSetzen(PixelProZentimeter);
+    const bool benutzer = Benutzerleiste() != 0, auswahl = AuswahlLeiste() != 0;
+    int flächenHöhe = h;
+    if (benutzer) {
+        leiste_->resize(w, leiste_->height());
+        leiste_->Anordnen();
+        leiste_->move(0, std::abs(h - leiste_->height()));
+        leiste_->show();
+        flächenHöhe = std::abs(h - leiste_->height());
+    } else {
+        leiste_->hide();
+    }
+    if (auswahl) {
+        const int lh = benutzer ? leiste_->height() : 0;
+        auswahlFrame_->resize(w, Plattform::pixelAusTwips(495));
+        auswahlFrame_->move(0, std::abs(h - lh - auswahlFrame_->height()));
+        AuswahlLeisteAnordnen();
+        auswahlFrame_->show();
+        flächenHöhe = std::abs(h - lh - auswahlFrame_->height());
+    } else {
+        auswahlFrame_->hide();
+    }
+    fläche_->setGeometry(0, 0, w, flächenHöhe);
+    fehlerKasten_->move((w - fehlerKasten_->width()) / 2, (h - fehlerKasten_->height()) / 2);
+    if (fläche_->size() != bild_.size()) {
+        bildGrößeSetzen(fläche_->size());
+        // A new picture starts empty: the frame is drawn again at once.
+        Konstruktion();
+    }
+    update();
+}
+
+void sDiagramm::AuswahlLeisteAnordnen()
+{
+    const double u = auswahlFrame_->width() / 7.0;
+    const int zeile = Plattform::pixelAusTwips(255), zweite = Plattform::pixelAusTwips(240);
+    auto setzen = [](QWidget* c, double links, double oben, double breite, double höhe) {
+        c->setGeometry(static_cast<int>(std::lround(links)), static_cast<int>(std::lround(oben)),
+                       std::max(1, static_cast<int>(std::lround(breite))), std::max(1, static_cast<int>(höhe)));
+    };
+    setzen(auswahlDatenreihe_, 0, 0, 0.75 * u, Plattform::pixelAusTwips(495));
+    setzen(auswahlFarbe_, 0.75 * u, 0, u, Plattform::pixelAusTwips(495));
+    setzen(objektX_, 1.75 * u, 0, u, zeile);
+    setzen(objektY_, 1.75 * u, zweite, u, zeile);
+    // A quantity chooser: the quantity, and beside it the component when a vector is listed.
+    auto wahl = [&](sEingabe* größe, sEingabe* teil, const Größenwahl& g, double oben) {
+        const bool vektor = g.ListeSchlüssel.split(QLatin1Char(';')).contains(QStringLiteral("Vektor"));
+        if (vektor) {
+            setzen(größe, 2.75 * u, oben, 3.25 * u * 0.6, zeile);
+            setzen(teil, 2.75 * u + 3.25 * u * 0.6, oben, 3.25 * u * 0.4, zeile);
+            teil->show();
+        } else {
+            setzen(größe, 2.75 * u, oben, 3.25 * u, zeile);
+            teil->hide();
+        }
+    };
+    wahl(größeX_, teilX_, Auswahl().GrößeX, 0);
+    wahl(größeY_, teilY_, Auswahl().GrößeY, zweite);
+    setzen(speichern_, 6 * u, 0, u, Plattform::pixelAusTwips(525));
+}
+
+void sDiagramm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Anordnen();
+    BeiBedarfWiederherstellen();
+}
+
+void sDiagramm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Anordnen();
+    BeiBedarfWiederherstellen();
+}
+
+// ---- Plotting surface --------------------------------------------------------------------------
+
+void sDiagramm::bildGrößeSetzen(QSize größe)
+{
+    größe = größe.expandedTo(QSize(1, 1));
+    if (bild_.size() == größe && bildMaler_)
+        return;
+    const bool aktuell = Applikation::mGrafikraum::AktuelleZeichenfläche == bildMaler_.get();
+    setDiagrammfläche(nullptr);
+    setBackupfläche(nullptr);
+    bildMaler_.reset();
+    kopieMaler_.reset();
+    // 96 dots per inch, so that a centimetre of the surface is the screen's centimetre.
+    const int punkteProMeter = static_cast<int>(std::lround(96.0 / 0.0254));
+    for (QImage* b : {&bild_, &kopie_}) {
+        *b = QImage(größe, QImage::Format_RGB32);
+        b->setDotsPerMeterX(punkteProMeter);
+        b->setDotsPerMeterY(punkteProMeter);
+        b->fill(farbe(FarbeHintergrund()));
+    }
+    bildMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(bild_);
+    kopieMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(kopie_);
+    kopieMaler_->setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
+    setDiagrammfläche(bildMaler_.get());
+    setBackupfläche(kopieMaler_.get());
+    if (aktuell)
+        Applikation::mGrafikraum::AktuelleZeichenfläche = bildMaler_.get();
+}
+
+QRect sDiagramm::diagrammflächeRechteck() const { return fläche_->geometry(); }
+
+void sDiagramm::Auffrischen() { fläche_->update(); }
+
+void sDiagramm::BackupKopieren()
+{
+    if (!kopieMaler_)
+        return;
+    QPainter& p = kopieMaler_->maler();
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, bild_);
+    p.restore();
+}
+
+void sDiagramm::DiagrammflächeZeigen(bool zeigen)
+{
+    kopieZeigen_ = !zeigen;
+    fläche_->update();
+}
+
+void sDiagramm::ZeigerSetzen(Zeiger z)
+{
+    fläche_->setCursor(z == Zeiger::Verschieben ? Qt::SizeAllCursor
+                       : z == Zeiger::PfeilHoch ? Qt::UpArrowCursor
+                                                : Qt::ArrowCursor);
+}
+
+void sDiagramm::HintergrundSetzen()
+{
+    // The frame clears the whole surface in the background colour at its next drawing.
+    fläche_->update();
+}
+
+// ---- Error box, colour scheme ------------------------------------------------------------------
+
+void sDiagramm::FehlerkastenFarben()
+{
+    rahmenFarben(fehlerRahmen1_, QStringLiteral("cc-rahmen1"), QStringLiteral("cc-hintergrund"));
+    rahmenFarben(fehlerRahmen2_, QStringLiteral("cc-rahmen1"), QStringLiteral("cc-anzeige2"));
+}
+
+void sDiagramm::FarbschemaAktualisieren()
+{
+    FehlerkastenFarben();
+    setFarbeRahmen(QStringLiteral("cc-rahmen1"));
+    fehlerSchalter_->FarbschemaAktualisieren();
+    for (sEingabe* e : {auswahlDatenreihe_, auswahlFarbe_, objektX_, objektY_, größeX_, teilX_, größeY_, teilY_})
+        e->FarbschemaAktualisieren();
+    speichern_->FarbschemaAktualisieren();
+    leiste_->FarbschemaAktualisieren();
+    Wiederherstellen();
+}
+
+// ---- Dialogs and printing ------------------------------------------------------------------------
+
+void sDiagramm::SpeichernMitDialog()
+{
+    const bool aufzeichnung = Modus() != 0;
+    QFileDialog dialog(this, aufzeichnung ? QStringLiteral("Aufzeichnung speichern") : QStringLiteral("Diagramm speichern"),
+                       Pfad(), Plattform::dateiFilter(aufzeichnung ? QStringLiteral("Aufzeichnungen (*.rec)|*.rec")
+                                                                   : QStringLiteral("Diagramm (*.dia)|*.dia")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(aufzeichnung ? QStringLiteral("rec") : QStringLiteral("dia"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString name = dialog.selectedFiles().constFirst();
+    if (!name.isEmpty())
+        Speichern(name);
+}
+
+void sDiagramm::ÖffnenMitDialog()
+{
+    const bool aufzeichnung = Modus() != 0;
+    QFileDialog dialog(this, aufzeichnung ? QStringLiteral("Aufzeichnung öffnen") : QStringLiteral("Diagramm öffnen"),
+                       Pfad(), Plattform::dateiFilter(aufzeichnung ? QStringLiteral("Aufzeichnungen (*.rec)|*.rec")
+                                                                   : QStringLiteral("Diagramm (*.dia)|*.dia")));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(aufzeichnung ? QStringLiteral("rec") : QStringLiteral("dia"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString name = dialog.selectedFiles().constFirst();
+    if (name.isEmpty())
+        return;
+    Öffnen(name);
+    Wiederherstellen();
+}
+
+void sDiagramm::DruckenMitDialog()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    // Without a printer the dialog offers printing into a PDF file.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QDir(Pfad()).filePath(QStringLiteral("Diagramm.pdf")));
+    }
+    QPrintDialog dialog(&drucker, this);
+    dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    DruckenAuf(drucker);
+}
+
+bool sDiagramm::DruckenAuf(QPrinter& drucker)
+{
+    drucker.setPageOrientation(DruckQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter maler;
+    if (!maler.begin(&drucker)) {
+        Fehler(QStringLiteral("Beim Versuch, das Diagramm zu drucken, ist ein Fehler aufgetreten."));
+        return false;
+    }
+    bool gut = false;
+    {
+        Plattform::MalerZeichenfläche seite(maler);
+        gut = Drucken(seite);
+    }
+    maler.end();
+    return gut;
+}
+
+} // namespace Quindel

@@ -1,0 +1,98 @@
+#pragma once
+// The component library's x-y diagram control: the diagram of cDiagramm on a plotting surface
+// that keeps its picture, the user bar across the bottom, above it the selection bar (series,
+// colour, object numbers and quantity choosers for x and y, and the save button of the
+// configuration file), the error box over the plotting surface, and the open, save and print
+// dialogs. The picture lives in an image the surface paints; a second image beneath it shows
+// the highlight circle while a highlight is set.
+#include "library/modeleditor/cDiagramm.h"
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QPrinter;
+
+namespace Plattform {
+class MalerZeichenfläche;
+}
+
+namespace Quindel {
+
+class sEingabe;
+class sLeiste;
+class sSchalter;
+
+class sDiagramm : public QWidget, public cDiagramm {
+public:
+    explicit sDiagramm(QWidget* eltern = nullptr);
+    ~sDiagramm() override;
+
+    QWidget* steuerelement() override { return this; }
+    void FarbschemaAktualisieren() override;
+    void SpeichernMitDialog() override;
+    void ÖffnenMitDialog() override;
+    void DruckenMitDialog() override;
+    // Prints on a printer that is set up (a PDF file where there is no printer).
+    bool DruckenAuf(QPrinter& drucker);
+
+    // The picture of the plotting surface as it stands, and where the surface lies.
+    const QImage& bild() const { return bild_; }
+    QRect diagrammflächeRechteck() const;
+    sLeiste& Leiste() { return *leiste_; }
+    QWidget& AuswahlFrame() { return *auswahlFrame_; }
+    sEingabe& AuswahlDatenreihe() { return *auswahlDatenreihe_; }
+    sEingabe& AuswahlFarbe() { return *auswahlFarbe_; }
+    sEingabe& AuswahlObjektnummerX() { return *objektX_; }
+    sEingabe& AuswahlObjektnummerY() { return *objektY_; }
+    sEingabe& AuswahlGrößeX() { return *größeX_; }
+    sEingabe& AuswahlGrößeY() { return *größeY_; }
+    sEingabe& AuswahlTeilX() { return *teilX_; }
+    sEingabe& AuswahlTeilY() { return *teilY_; }
+    sSchalter& SchalterSpeichern() { return *speichern_; }
+    QFrame& FehlerKasten() { return *fehlerKasten_; }
+    QString FehlerText() const;
+    sSchalter& FehlerSchalter() { return *fehlerSchalter_; }
+
+protected:
+    void Anordnen() override;
+    void Auffrischen() override;
+    void BackupKopieren() override;
+    void DiagrammflächeZeigen(bool zeigen) override;
+    void ZeigerSetzen(Zeiger z) override;
+    void HintergrundSetzen() override;
+
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    class Fläche;
+    void bildGrößeSetzen(QSize größe);
+    void AuswahlLeisteAnordnen();
+    void auswahlZeigen();
+    void auswahlLesen();
+    void FehlerkastenFarben();
+
+    Fläche* fläche_ = nullptr;
+    sLeiste* leiste_ = nullptr;
+    QWidget* auswahlFrame_ = nullptr;
+    sEingabe* auswahlDatenreihe_ = nullptr;
+    sEingabe* auswahlFarbe_ = nullptr;
+    sEingabe *objektX_ = nullptr, *objektY_ = nullptr;
+    sEingabe *größeX_ = nullptr, *größeY_ = nullptr, *teilX_ = nullptr, *teilY_ = nullptr;
+    sSchalter* speichern_ = nullptr;
+    QFrame* fehlerKasten_ = nullptr;
+    QLabel* fehlerTitel_ = nullptr;
+    QLabel* fehlerText_ = nullptr;
+    QFrame *fehlerRahmen1_ = nullptr, *fehlerRahmen2_ = nullptr;
+    sSchalter* fehlerSchalter_ = nullptr;
+
+    QImage bild_, kopie_;
+    std::unique_ptr<Plattform::MalerZeichenfläche> bildMaler_, kopieMaler_;
+    bool kopieZeigen_ = false;
+    bool imZeigen_ = false;
+};
+
+} // namespace Quindel
