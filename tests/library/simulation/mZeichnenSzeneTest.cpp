@@ -167,6 +167,22 @@ TEST_F(mZeichnenSzene, CircleRadiusFromTheMeanSize)
     EXPECT_EQ(e[0].punkte[1], QPointF(200 + 30, 200 + 30));
 }
 
+TEST_F(mZeichnenSzene, ArcRunsCounterClockwiseFromStartToEnd)
+{
+    rahmen(200.0, 150.0);
+    mZeichnen::BogenZeichnen(-100, -100, 100, 100, 100, 0, 0, 100);
+    mZeichnen::KreisausschnittZeichnen(-100, -100, 100, 100, 0, 100, 100, 0);
+    const auto b = f.aufrufe(QStringLiteral("bogen"));
+    const auto t = f.aufrufe(QStringLiteral("torte"));
+    ASSERT_EQ(b.size(), 1);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(b[0].punkte[0], QPointF(100, 50)); // radius 100 around (200, 150)
+    EXPECT_NEAR(b[0].winkel, 0.0, 1e-9);          // from the right
+    EXPECT_NEAR(b[0].spanne, 90.0, 1e-9);         // to the top
+    EXPECT_NEAR(t[0].winkel, 90.0, 1e-9);
+    EXPECT_NEAR(t[0].spanne, 270.0, 1e-9);
+}
+
 TEST_F(mZeichnenSzene, UprightTextHasTheFullTurn)
 {
     EXPECT_EQ(mZeichnen::TextDrehung(0.0, 0.0), 3600);
