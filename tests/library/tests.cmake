@@ -6,6 +6,9 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungLesenTest.cpp
   library/engine/cBerechnungAbfragenTest.cpp
   library/engine/cBerechnungEigenschaftenTest.cpp
+  library/engine/cBerechnungRechnenTest.cpp
+  library/engine/cBerechnungSchreibenTest.cpp
+  library/engine/FormelFuzzTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library
