@@ -6,7 +6,9 @@
 
 #include "bench/WurfVonHand.h"
 #include "engine/cBerechnung.h"
+#include "engine/cObjekt.h"
 #include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
 #include "workbench/mDefinitionen.h"
 
 #include <cmath>
@@ -99,6 +101,62 @@ void BM_Kette200EulerCauchy(benchmark::State& state)
     schritte(state, b, "Euler-Cauchy", false);
 }
 BENCHMARK(BM_Kette200EulerCauchy);
+
+// ---- References ------------------------------------------------------------------------------
+// A second scene object reads the projectile's place and speed through references: formulas
+// with references go to the general evaluator, so this measures what they cost. One iteration
+// steps both engines, as the run control does.
+void BM_WurfMitReferenzen(benchmark::State& state)
+{
+    mModellraum::zurücksetzen();
+    mObjektraum::zurücksetzen();
+    for (const auto& [art, text] : WurfVonHand::wurfModellZeilen())
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Wurf"), art, text);
+    const char* leser[][2] = {
+        {"Referenz", "Fremdtempo; vf; Werfer; Wurf; Tempo"},
+        {"Referenz", "Fremdort; rf; Werfer; Wurf; Ort"},
+        {"Zustand", "Weg; s; m; 1; Skalar; ; 0; ; ; ; ; -1E+12; 1E+12"},
+        {"Zwischengröße", "Abstand; d; Formel; Betrag(rf); ; ; m; 1; Skalar"},
+        {"Zwischengröße", "Doppelt; dt; Formel; 2 * vf; ; ; m/s; 1; Vektor"},
+        {"Änderung", "Wegzuwachs; ds; s; Betrag(vf)"},
+        {"Zuordnung", "rf; d"},
+        {"Zuordnung", "vf; dt"},
+        {"Zuordnung", "vf; ds"},
+    };
+    for (const auto& [art, text] : leser)
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Leser"), QString::fromUtf8(art), QString::fromUtf8(text));
+    if (!mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")) || !mObjektraum::ObjektAnlegen(QStringLiteral("Objekt"))) {
+        state.SkipWithError("keine Objekte");
+        return;
+    }
+    cObjekt& werfer = *mObjektraum::Objekt(1);
+    cObjekt& beobachter = *mObjektraum::Objekt(2);
+    werfer.ObjektName = QStringLiteral("Werfer");
+    beobachter.ObjektName = QStringLiteral("Beobachter");
+    werfer.Berechnung.setHauptModellName(QStringLiteral("Wurf"));
+    beobachter.Berechnung.setHauptModellName(QStringLiteral("Leser"));
+    mModellraum::AlleModelleNeuEinlesen(false);
+    if (beobachter.Berechnung.AnzahlFehler() != 0) {
+        state.SkipWithError(beobachter.Berechnung.FehlerGesamt().toStdString().c_str());
+        return;
+    }
+    mDefinitionen::Iterationsverfahren = state.range(0) ? QStringLiteral("Runge-Kutta") : QStringLiteral("Euler-Cauchy");
+    cBerechnung& a = werfer.Berechnung;
+    const short r = a.GrößenNummer(QStringLiteral("Ort"));
+    const short v = a.GrößenNummer(QStringLiteral("Tempo"));
+    int lauf = 0;
+    for (auto _ : state) {
+        a.Zeitschritt(0.01);
+        beobachter.Berechnung.Zeitschritt(0.01);
+        if (++lauf == Lauflänge) {
+            lauf = 0;
+            a.setXN(r, 0), a.setYN(r, 0), a.setZN(r, 0);
+            a.setXN(v, 10), a.setYN(v, 20), a.setZN(v, 5);
+        }
+    }
+    mObjektraum::zurücksetzen();
+}
+BENCHMARK(BM_WurfMitReferenzen)->Arg(0)->Arg(1);
 
 // ---- Cost per quantity as models grow ------------------------------------------------------
 // n projectiles of ten quantities each in one model, and chains of n quantities; the counter

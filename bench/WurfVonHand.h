@@ -1,8 +1,9 @@
 #pragma once
-// The projectile with air drag written by hand: the floor the engine's time step is measured
-// against. It computes exactly what the engine computes for the model wurfModellZeilen(), in
-// the same order of operations, so its results are bit-identical (a test checks 3,000 steps of
-// each method):
+// The models the time step is measured with (the projectile with air drag, n projectiles in
+// one model, a chain of intermediate quantities), and the projectile written by hand: the
+// floor the engine's time step is measured against. The floor computes exactly what the
+// engine computes for the model wurfModellZeilen(), in the same order of operations, so its
+// results are bit-identical (a test checks 3,000 steps of each method):
 // - every operator as the engine's formula order runs it: -k*vb*v is 0 - ((k*vb)*v),
 //   0,5*m*v^2 is (0,5*m) * (v.x^2 + v.y^2 + v.z^2), fw/m a division with its zero test,
 //   Betrag(v) with its rule that a sum that is not finite gives 0;

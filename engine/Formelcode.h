@@ -63,6 +63,31 @@ public:
     bool setCodierung(int element, int spalte, const QVariant& wert);
     // Room for this many elements, so that writing them one by one does not allocate more.
     void PlatzFür(int elemente);
+    // What Formelzelle::zahl, Formelzelle::ganzeZahl and an empty-or-null test give for the
+    // cell, without building it as a QVariant (the evaluator reads every cell at every step).
+    double Zahl(int element, int spalte) const
+    {
+        if (const Element* e = element_(element, spalte); e && (e->Art[spalte - 1] == Ganz || e->Art[spalte - 1] == Kommazahl))
+            return e->Zahl[spalte - 1];
+        return Formelzelle::zahl(Codierung(element, spalte));
+    }
+    int GanzeZahl(int element, int spalte) const
+    {
+        if (const Element* e = element_(element, spalte); e && (e->Art[spalte - 1] == Ganz || e->Art[spalte - 1] == Kommazahl)) {
+            const double wert = e->Zahl[spalte - 1];
+            if (!std::isfinite(wert) || wert > 32767.0 || wert < -32768.0)
+                return 0;
+            return static_cast<int>(wert);
+        }
+        return Formelzelle::ganzeZahl(Codierung(element, spalte));
+    }
+    bool LeerOderNull(int element, int spalte) const
+    {
+        if (const Element* e = element_(element, spalte))
+            return e->Art[spalte - 1] == Leer || e->Art[spalte - 1] == Null;
+        const QVariant zelle = Codierung(element, spalte);
+        return !zelle.isValid() || istNullwert(zelle);
+    }
 
     // Step 1..100, column 1..3. A step of 0 or less reads 0; any other index outside the table
     // sets *ok to false and reads 0.
@@ -106,6 +131,13 @@ private:
         std::uint8_t Art[Spalten] = {};
     };
     static bool hatText(const Element& e);
+    // The element of a cell inside the stored rows; nullptr otherwise.
+    const Element* element_(int element, int spalte) const
+    {
+        if (element < 1 || spalte < 1 || spalte > Spalten || static_cast<std::size_t>(element) > Codierung_.size())
+            return nullptr;
+        return &Codierung_[static_cast<std::size_t>(element - 1)];
+    }
     std::vector<Element> Codierung_;
     std::vector<std::pair<int, QVariant>> Sonstige_;
     std::vector<std::array<short, ReihenfolgeSpalten>> Reihenfolge_;

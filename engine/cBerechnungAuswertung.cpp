@@ -75,15 +75,14 @@ bool cBerechnung::ArbeitstabelleFüllen(const Formelcode& code, const QString& A
         Arbeitstabelle_[k] = Arbeitszeile{};
     for (int k = 1; k <= n; ++k) {
         Arbeitszeile& zeile = Arbeitstabelle_[k];
-        zeile.Art = ganzeZahl(code.Codierung(k, 4));
-        const QVariant& klasse = code.Codierung(k, 1);
-        if (!klasse.isValid() || istNullwert(klasse))
+        zeile.Art = code.GanzeZahl(k, 4);
+        if (code.LeerOderNull(k, 1))
             continue;
-        switch (ganzeZahl(klasse)) {
+        switch (code.GanzeZahl(k, 1)) {
         case 2: {
-            const double nummer = zahl(code.Codierung(k, 2));
+            const double nummer = code.Zahl(k, 2);
             if (nummer > 0.0) {
-                const Raumvektor v = OperandWert(nummer, static_cast<short>(ganzeZahl(code.Codierung(k, 6))));
+                const Raumvektor v = OperandWert(nummer, static_cast<short>(code.GanzeZahl(k, 6)));
                 zeile.x = v.x;
                 zeile.y = v.y;
                 zeile.z = v.z;
@@ -94,10 +93,10 @@ bool cBerechnung::ArbeitstabelleFüllen(const Formelcode& code, const QString& A
             break;
         }
         case 1:
-            zeile.x = zahl(code.Codierung(k, 2));
+            zeile.x = code.Zahl(k, 2);
             break;
         case 0:
-            zeile.Operator = operatorCode(zahl(code.Codierung(k, 2)));
+            zeile.Operator = operatorCode(code.Zahl(k, 2));
             break;
         default:
             break;

@@ -14,6 +14,22 @@
 
 namespace Applikation {
 
+namespace {
+
+// Some library routines (reading a model runs several) leave the upper halves of the AVX
+// registers in use. The step's arithmetic and libm's pow then run several times slower on
+// many x86 processors until vzeroupper clears them; it costs about one cycle.
+inline void vektorregisterFreigeben()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        asm volatile("vzeroupper");
+#endif
+}
+
+} // namespace
+
 void cBerechnung::Zeitschritt(double dt)
 {
     // The setting is read at every call; comparing with ready texts checks the length first.
@@ -23,6 +39,7 @@ void cBerechnung::Zeitschritt(double dt)
     const bool istEuler = verfahren == euler;
     if (!istEuler && verfahren != rungeKutta)
         return;
+    vektorregisterFreigeben();
     // A step entered from an error handler runs wholly on the general path, and so does the
     // rest of the step it interrupted.
     if (SchrittTiefe_ > 0)
