@@ -420,6 +420,8 @@ private:
         int Art = 0;
         double Wert = 0.0;
         short Teil = 0;
+        // Operator code 1..15 of an operator element, 0 otherwise.
+        int Code = 0;
         // The quantity a name element reads; nullptr for none.
         const cGröße* Q = nullptr;
     };
@@ -464,7 +466,8 @@ private:
     std::array<Wertzeile, Applikation::Formelcode::MaxElemente + 2> Werttabelle_{};
     // Quantity numbers by kind, built when the element lists change.
     void ListenOrdnen();
-    std::vector<short> Abhängige_;
+    // Dependents with what computes them: 0 formula, 1 table, 2 reference, 3 branch, -1 nothing.
+    std::vector<std::pair<short, short>> Abhängige_;
     std::vector<short> Zustände_;
     std::size_t GeordnetAnzahl_ = ~std::size_t{0};
     const void* GeordnetErste_ = nullptr;

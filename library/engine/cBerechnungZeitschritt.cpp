@@ -55,6 +55,8 @@ cBerechnung::Plan cBerechnung::planErstellen(const Formelcode& code)
         e.Klasse = !klasse.isValid() || Applikation::istNullwert(klasse) ? -1 : ganzeZahl(klasse);
         e.Wert = zahl(code.Codierung(d, 2));
         e.Teil = static_cast<short>(ganzeZahl(code.Codierung(d, 6)));
+        if (e.Klasse == 0)
+            e.Code = Applikation::Formelzelle::operatorCode(e.Wert);
         if (e.Klasse == 2 && e.Wert > 0.0) {
             const double g = e.Wert == std::floor(e.Wert) ? e.Wert : Plattform::rundeGerade(e.Wert);
             e.Q = g <= 32767.0 ? größeNr(static_cast<int>(g)) : nullptr;
@@ -156,19 +158,17 @@ int cBerechnung::FormelAuswerten(const Formelcode& code, const Plan& p, const QS
     for (int d = 1; d <= n; ++d) {
         const Planelement& e = el[d - 1];
         Wertzeile& w = Werttabelle_[static_cast<std::size_t>(d)];
-        w = Wertzeile{};
         w.Art = e.Art;
-        switch (e.Klasse) {
-        case 2:
+        w.Code = e.Code;
+        w.x = e.Klasse == 1 ? e.Wert : 0.0;
+        w.y = 0.0;
+        w.z = 0.0;
+        if (e.Klasse == 2) {
             if (e.Wert > 0.0)
                 Teilwert(e.Q, e.Teil, w.x, w.y, w.z);
             else
                 FehlerEintragen(ArtOperand, code.Codierung(d, 3).toString(), QStringLiteral("hat einen Fehler verursacht"),
                                 Typ, Nummer);
-            break;
-        case 1: w.x = e.Wert; break;
-        case 0: w.Code = Applikation::Formelzelle::operatorCode(e.Wert); break;
-        default: break;
         }
     }
     const auto* schritt = PlanSchritte_.data() + p.SchrittAnfang;
@@ -435,9 +435,15 @@ void cBerechnung::ListenOrdnen()
     Abhängige_.clear();
     Zustände_.clear();
     for (std::size_t k = 0; k < Größen_.size(); ++k) {
-        const int t = Größen_[k]->Typ;
-        if (t == cGröße::Zwischengröße || t == cGröße::Verzweigung)
-            Abhängige_.push_back(static_cast<short>(k + 1));
+        const cGröße& g = *Größen_[k];
+        const int t = g.Typ;
+        if (t == cGröße::Verzweigung)
+            Abhängige_.emplace_back(static_cast<short>(k + 1), 3);
+        else if (t == cGröße::Zwischengröße)
+            Abhängige_.emplace_back(static_cast<short>(k + 1),
+                                    g.ZwischengrößenVariante >= 0 && g.ZwischengrößenVariante <= 2
+                                        ? static_cast<short>(g.ZwischengrößenVariante)
+                                        : short(-1));
         else if (t == cGröße::Zustand)
             Zustände_.push_back(static_cast<short>(k + 1));
     }
@@ -445,18 +451,16 @@ void cBerechnung::ListenOrdnen()
 
 void cBerechnung::AbhängigeBerechnen()
 {
-    for (const short i : Abhängige_) {
-        const cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
-        if (g.Typ == cGröße::Verzweigung)
-            VerzweigungBerechnen(i, 1);
-        else if (g.ZwischengrößenVariante == cGröße::VarianteFormel)
-            FormelgrößeBerechnen(i, 1);
-        else if (g.ZwischengrößenVariante == cGröße::VarianteTabelle)
-            TabellengrößeBerechnen(i, 1);
-        else if (g.ZwischengrößenVariante == cGröße::VarianteReferenz)
-            ReferenzgrößeBerechnen(i, 1);
+    for (const auto& [i, wie] : Abhängige_) {
+        switch (wie) {
+        case 0: FormelgrößeBerechnen(i, 1); break;
+        case 1: TabellengrößeBerechnen(i, 1); break;
+        case 2: ReferenzgrößeBerechnen(i, 1); break;
+        case 3: VerzweigungBerechnen(i, 1); break;
+        default: break;
+        }
     }
-    for (const short i : Abhängige_)
+    for (const auto& [i, wie] : Abhängige_)
         Größen_[static_cast<std::size_t>(i - 1)]->KopieZurücklesen(1);
 }
 
