@@ -85,7 +85,11 @@ void schreibÜber(cGröße* g, void (cGröße::*set)(T), const W& wert)
 // ---- Quantity by name ----------------------------------------------------------------------------
 
 int cBerechnung::ZwischengrößenVariante(const QString& n) const { return lies(QG, &cGröße::ZwischengrößenVariante, 0); }
-void cBerechnung::setZwischengrößenVariante(const QString& n, int w) { schreib(QG, &cGröße::ZwischengrößenVariante, w); }
+void cBerechnung::setZwischengrößenVariante(const QString& n, int w)
+{
+    schreib(QG, &cGröße::ZwischengrößenVariante, w);
+    TypGeändert_ = true;
+}
 double cBerechnung::X(const QString& n) const { return liesSkaliert(QG, &cGröße::X); }
 void cBerechnung::setX(const QString& n, double w) { schreibSkaliert(QG, &cGröße::X, w); }
 double cBerechnung::Y(const QString& n) const { return liesSkaliert(QG, &cGröße::Y); }
@@ -137,7 +141,11 @@ void cBerechnung::setSIFaktor(const QString& n, double w) { schreib(QG, &cGröß
 int cBerechnung::Vektoriell(const QString& n) const { return lies(QG, &cGröße::Vektoriell, cGröße::Unbekannt); }
 void cBerechnung::setVektoriell(const QString& n, int w) { schreib(QG, &cGröße::Vektoriell, w); }
 int cBerechnung::Größentyp(const QString& n) const { return lies(QG, &cGröße::Typ, 0); }
-void cBerechnung::setGrößentyp(const QString& n, int w) { schreib(QG, &cGröße::Typ, w); }
+void cBerechnung::setGrößentyp(const QString& n, int w)
+{
+    schreib(QG, &cGröße::Typ, w);
+    TypGeändert_ = true;
+}
 double cBerechnung::StartX(const QString& n) const { return liesSkaliert(QG, &cGröße::StartX); }
 void cBerechnung::setStartX(const QString& n, double w) { schreibSkaliert(QG, &cGröße::StartX, w); }
 double cBerechnung::StartY(const QString& n) const { return liesSkaliert(QG, &cGröße::StartY); }
@@ -194,7 +202,11 @@ void cBerechnung::setReferenzGrößeNameN(short i, const QString& w) { schreib(Q
 QString cBerechnung::ReferenzModellN(short i) const { return lies(QN, &cGröße::ReferenzModell, QString()); }
 void cBerechnung::setReferenzModellN(short i, const QString& w) { schreib(QN, &cGröße::ReferenzModell, w); }
 int cBerechnung::ZwischengrößenVarianteN(short i) const { return lies(QN, &cGröße::ZwischengrößenVariante, 0); }
-void cBerechnung::setZwischengrößenVarianteN(short i, int w) { schreib(QN, &cGröße::ZwischengrößenVariante, w); }
+void cBerechnung::setZwischengrößenVarianteN(short i, int w)
+{
+    schreib(QN, &cGröße::ZwischengrößenVariante, w);
+    TypGeändert_ = true;
+}
 int cBerechnung::VektoriellN(short i) const { return lies(QN, &cGröße::Vektoriell, 0); }
 void cBerechnung::setVektoriellN(short i, int w) { schreib(QN, &cGröße::Vektoriell, w); }
 double cBerechnung::SIFaktorN(short i) const { return lies(QN, &cGröße::SIFaktor, 1.0); }
@@ -204,7 +216,11 @@ void cBerechnung::setSymbolXN(short i, double w) { schreib(QN, &cGröße::Symbol
 double cBerechnung::SymbolYN(short i) const { return lies(QN, &cGröße::SymbolY, 0.0); }
 void cBerechnung::setSymbolYN(short i, double w) { schreib(QN, &cGröße::SymbolY, w); }
 int cBerechnung::GrößenTypN(short i) const { return lies(QN, &cGröße::Typ, 0); }
-void cBerechnung::setGrößenTypN(short i, int w) { schreib(QN, &cGröße::Typ, w); }
+void cBerechnung::setGrößenTypN(short i, int w)
+{
+    schreib(QN, &cGröße::Typ, w);
+    TypGeändert_ = true;
+}
 QString cBerechnung::FormelzeichenN(short i) const { return lies(QN, &cGröße::Formelzeichen, QString()); }
 void cBerechnung::setFormelzeichenN(short i, const QString& w)
 {
