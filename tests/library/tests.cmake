@@ -9,6 +9,7 @@ kinemora_kerntest(tests_library_kern
   library/modeleditor/ModellSymboleTest.cpp
   library/modeleditor/cDiagrammTest.cpp
   library/modeleditor/TabellenzellenTest.cpp
+  library/components/KurvenfahrtTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library
@@ -25,3 +26,6 @@ kinemora_test(tests_quindel
   library/modeleditor/sTabelleTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
+# The host program from its command line.
+add_test(NAME QuindelHost.Befehlszeile
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/library/components/quindel_host_test.sh $<TARGET_FILE:quindel-host>)

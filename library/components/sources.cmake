@@ -1,0 +1,8 @@
+# The learning components: the frame (property table, bag handling), the children's interfaces
+# with their recording stand-ins, and the components themselves.
+list(APPEND QUINDEL_CORE_SOURCES
+  library/components/Komponente.cpp
+  library/components/AufzeichnendeKinder.cpp
+  library/components/Kurvenfahrt.cpp
+  library/components/Komponentenfabrik.cpp
+)
