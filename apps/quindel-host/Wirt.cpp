@@ -1,6 +1,6 @@
 #include "Wirt.h"
 
-#include "library/components/AufzeichnendeKinder.h"
+#include "library/components/Bibliotheksbausatz.h"
 #include "library/components/Komponentenfabrik.h"
 #include "library/components/Verweigerung.h"
 #include "library/engine/mBerechnung.h"
@@ -63,7 +63,10 @@ QString aufrufLesen(const QStringList& argumente, Aufruf& a)
     return QString();
 }
 
-Wirt::Wirt(const Aufruf& aufruf, QTextStream& ausgabe) : aufruf_(aufruf), aus_(ausgabe) {}
+Wirt::Wirt(const Aufruf& aufruf, QTextStream& ausgabe, QWidget* fläche)
+    : aufruf_(aufruf), aus_(ausgabe), fläche_(fläche)
+{
+}
 
 Wirt::~Wirt() = default;
 
@@ -72,7 +75,7 @@ QString Wirt::starten()
     const QString ordner = bibliotheksordner();
     if (!ordner.isEmpty())
         Quindel::mBerechnung::setBibliotheksordner(ordner);
-    bausatz_ = std::make_unique<Quindel::AufzeichnenderBausatz>();
+    bausatz_ = std::make_unique<Quindel::Bibliotheksbausatz>(fläche_);
     komponente_ = Quindel::Komponentenfabrik::erzeugen(aufruf_.name, *bausatz_);
     if (!komponente_)
         return QStringLiteral("Die Komponente \"%1\" gibt es nicht.\n").arg(aufruf_.name) + gebrauch();

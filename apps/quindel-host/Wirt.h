@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace QuindelWirt {
 
 struct Aufruf {
@@ -27,7 +29,8 @@ QString gebrauch();
 
 class Wirt {
 public:
-    Wirt(const Aufruf& aufruf, QTextStream& ausgabe);
+    // The component's children are placed on `fläche`.
+    Wirt(const Aufruf& aufruf, QTextStream& ausgabe, QWidget* fläche);
     ~Wirt();
     // Creates and restores the component; a German error text, empty on success.
     QString starten();
@@ -40,6 +43,7 @@ public:
 private:
     Aufruf aufruf_;
     QTextStream& aus_;
+    QWidget* fläche_;
     std::unique_ptr<Quindel::Kinderbausatz> bausatz_;
     std::unique_ptr<Quindel::Komponente> komponente_;
     Plattform::Eigenschaftsbeutel beutel_{Plattform::Eigenschaftsbeutel::Schlüssel::OhneGroß};

@@ -23,12 +23,15 @@ namespace {
 // The window that stands in for the host's document: its client area is the component's area.
 class Fenster : public QMainWindow {
 public:
-    Fenster(QuindelWirt::Wirt& wirt, QString beutel) : wirt_(wirt), beutel_(std::move(beutel))
+    Fenster() { setCentralWidget(new QWidget(this)); }
+
+    void anbinden(QuindelWirt::Wirt& wirt, QString beutel)
     {
-        setWindowTitle(QStringLiteral("quindel-host – ") + wirt_.komponente().klasse());
-        setCentralWidget(new QWidget(this));
+        wirt_ = &wirt;
+        beutel_ = std::move(beutel);
+        setWindowTitle(QStringLiteral("quindel-host – ") + wirt.komponente().klasse());
         QMenu* methoden = menuBar()->addMenu(QStringLiteral("&Methoden"));
-        for (const QString& m : wirt_.komponente().tabelle().methoden)
+        for (const QString& m : wirt.komponente().tabelle().methoden)
             methoden->addAction(m, this, [this, m] { ausführen(m); });
         QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
         datei->addAction(QStringLiteral("&Speichern"), this, [this] { speichern(); });
@@ -40,15 +43,17 @@ protected:
     void resizeEvent(QResizeEvent* e) override
     {
         QMainWindow::resizeEvent(e);
+        if (!wirt_)
+            return;
         const QSize s = centralWidget()->size();
-        wirt_.größeSetzen(s.width() * Plattform::TwipsProPixel, s.height() * Plattform::TwipsProPixel);
+        wirt_->größeSetzen(s.width() * Plattform::TwipsProPixel, s.height() * Plattform::TwipsProPixel);
     }
 
 private:
     void ausführen(const QString& methode)
     {
         try {
-            wirt_.komponente().methodeAufrufen(methode);
+            wirt_->komponente().methodeAufrufen(methode);
         } catch (const Quindel::Verweigerung& v) {
             QMessageBox::warning(this, QStringLiteral("quindel-host"), v.text());
         }
@@ -61,14 +66,14 @@ private:
                                                 QStringLiteral("Eigenschaften (*.txt);;Alle Dateien (*)"));
         if (ziel.isEmpty())
             return;
-        const QString fehler = wirt_.speichern(ziel);
+        const QString fehler = wirt_->speichern(ziel);
         if (!fehler.isEmpty())
             QMessageBox::warning(this, QStringLiteral("quindel-host"), fehler);
         else
             beutel_ = ziel;
     }
 
-    QuindelWirt::Wirt& wirt_;
+    QuindelWirt::Wirt* wirt_ = nullptr;
     QString beutel_;
 };
 
@@ -86,7 +91,10 @@ int main(int argc, char** argv)
         fehler << text << Qt::endl << QuindelWirt::gebrauch() << Qt::endl;
         return 1;
     }
-    QuindelWirt::Wirt wirt(aufruf, aus);
+    // The window exists first: its client area holds the component's children, and it outlives
+    // the component.
+    Fenster fenster;
+    QuindelWirt::Wirt wirt(aufruf, aus, fenster.centralWidget());
     text = wirt.starten();
     if (!text.isEmpty()) {
         fehler << text << Qt::endl;
@@ -101,7 +109,7 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    Fenster f(wirt, aufruf.beutel);
-    f.show();
+    fenster.anbinden(wirt, aufruf.beutel);
+    fenster.show();
     return app.exec();
 }

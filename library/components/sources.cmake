@@ -6,3 +6,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/Kurvenfahrt.cpp
   library/components/Komponentenfabrik.cpp
 )
+# The children as the library's own controls.
+list(APPEND QUINDEL_SOURCES
+  library/components/Bibliotheksbausatz.cpp
+)

@@ -24,6 +24,7 @@ kinemora_test(tests_quindel
   library/modeleditor/BibliothekReglerTest.cpp
   library/modeleditor/sObjektleisteTest.cpp
   library/modeleditor/sTabelleTest.cpp
+  library/components/BibliotheksbausatzTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
 # The host program from its command line.
