@@ -81,16 +81,23 @@ private:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    Plattform::deutscheStandardtexteLaden();
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente.append(QString::fromLocal8Bit(argv[i]));
     QuindelWirt::Aufruf aufruf;
-    QString text = QuindelWirt::aufrufLesen(app.arguments(), aufruf);
+    QString text = QuindelWirt::aufrufLesen(argumente, aufruf);
     if (!text.isEmpty()) {
         fehler << text << Qt::endl << QuindelWirt::gebrauch() << Qt::endl;
         return 1;
     }
+    // Saving a bag shows no window, so it needs no display.
+    if (!aufruf.fenster && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Plattform::deutscheStandardtexteLaden();
     // The window exists first: its client area holds the component's children, and it outlives
     // the component.
     Fenster fenster;
