@@ -27,6 +27,17 @@ kinemora_test(tests_quindel
   library/components/BibliotheksbausatzTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
+# The traffic view: its widget-free parts, and the control in the shared library.
+kinemora_kerntest(tests_simulation_kern
+  library/simulation/mZeichnenSzeneTest.cpp
+  library/simulation/cObjektTest.cpp
+  library/simulation/SimulationKernTest.cpp
+)
+target_link_libraries(tests_simulation_kern PRIVATE quindel_core)
+kinemora_test(tests_simulation
+  library/simulation/sSimulationTest.cpp
+)
+target_link_libraries(tests_simulation PRIVATE quindel)
 # The host program from its command line.
 add_test(NAME QuindelHost.Befehlszeile
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/library/components/quindel_host_test.sh $<TARGET_FILE:quindel-host>)
