@@ -8,6 +8,7 @@
 #include "library/modeleditor/sModell.h"
 #include "library/modeleditor/sPanel.h"
 #include "library/modeleditor/sSteuerung.h"
+#include "library/simulation/sSimulation.h"
 #include "platform/Twips.h"
 
 #include <QPointer>
@@ -72,6 +73,38 @@ public:
     QUINDEL_ADAPTER_A(TabellenKapitelZuweisen, QString)
 };
 
+class SimulationAdapter : public Adapter<iSimulation, sSimulation> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_ADAPTER_E(QString, Pfad)
+    QUINDEL_ADAPTER_E(QString, ModellDatei)
+    QUINDEL_ADAPTER_E(QString, DatenDatei)
+    QUINDEL_ADAPTER_E(QString, ZeichnungsDatei)
+    QUINDEL_ADAPTER_E(QString, SzenarioDatei)
+    QUINDEL_ADAPTER_E(QString, ObjektDatei)
+    QUINDEL_ADAPTER_E(QString, VektorDatei)
+    QUINDEL_ADAPTER_E(double, IterationsIntervall)
+    QUINDEL_ADAPTER_E(short, IterationsModus)
+    QUINDEL_ADAPTER_E(short, IterationsVerfahren)
+    QUINDEL_ADAPTER_E(short, Benutzerleiste)
+    QUINDEL_ADAPTER_E(short, AuswahlLeiste)
+    QUINDEL_ADAPTER_G(int, AnzahlObjekte)
+    QUINDEL_ADAPTER_G(double, ZeitPunkt)
+    QUINDEL_ADAPTER_NEIN(VektorDateiEinlesen)
+    QUINDEL_ADAPTER_M(ModellAktualisieren)
+    QUINDEL_ADAPTER_M(ObjekteAktualisieren)
+    QUINDEL_ADAPTER_M(Neustart)
+    QUINDEL_ADAPTER_NEIN(LadeSzenario)
+    QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
+    QUINDEL_ADAPTER_M(TimerStart)
+    QUINDEL_ADAPTER_M(TimerStop)
+    QUINDEL_ADAPTER_M(TimerStartStop)
+    QUINDEL_ADAPTER_NEIN(AufnahmeStarten)
+    QUINDEL_ADAPTER_NEIN(WiedergabeStarten)
+    QUINDEL_ADAPTER_NEIN(AufzeichnungSpeichernMitDialog)
+    QUINDEL_ADAPTER_NEIN(AufzeichnungÖffnenMitDialog)
+};
+
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {
 public:
     using Adapter::Adapter;
@@ -129,6 +162,7 @@ Bibliotheksbausatz::Bibliotheksbausatz(QWidget* fläche, std::shared_ptr<QString
 {
 }
 
+std::unique_ptr<iSimulation> Bibliotheksbausatz::neueSimulation(const QString& n) { return neu<SimulationAdapter, sSimulation>(fläche_, n); }
 std::unique_ptr<iModell> Bibliotheksbausatz::neuesModell(const QString& n) { return neu<ModellAdapter, sModell>(fläche_, n); }
 std::unique_ptr<iDiagramm> Bibliotheksbausatz::neuesDiagramm(const QString& n) { return neu<DiagrammAdapter, sDiagramm>(fläche_, n); }
 std::unique_ptr<iSteuerung> Bibliotheksbausatz::neueSteuerung(const QString& n) { return neu<SteuerungAdapter, sSteuerung>(fläche_, n); }

@@ -1,8 +1,8 @@
 #pragma once
 // A component's children as the library's own controls, placed on the component's area: the
-// model element, the diagram, the output field, the panel, the logo, the background and the
-// steering element. The children the library does not have yet (the traffic view, the quantity
-// chooser, the information panel, the vehicle chooser) are recording stand-ins.
+// traffic view, the model element, the diagram, the output field, the panel, the logo, the
+// background and the steering element. The children the library does not have yet (the
+// quantity chooser, the information panel, the vehicle chooser) are recording stand-ins.
 #include "library/components/AufzeichnendeKinder.h"
 #include "library/components/Kinderbausatz.h"
 
@@ -15,7 +15,7 @@ public:
     // The controls become children of `fläche`; the stand-ins log to `protokoll`.
     explicit Bibliotheksbausatz(QWidget* fläche, std::shared_ptr<QStringList> protokoll = std::make_shared<QStringList>());
 
-    std::unique_ptr<iSimulation> neueSimulation(const QString& name) override { return ersatz_.neueSimulation(name); }
+    std::unique_ptr<iSimulation> neueSimulation(const QString& name) override;
     std::unique_ptr<iModell> neuesModell(const QString& name) override;
     std::unique_ptr<iDiagramm> neuesDiagramm(const QString& name) override;
     std::unique_ptr<iSteuerung> neueSteuerung(const QString& name) override;

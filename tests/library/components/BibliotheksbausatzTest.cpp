@@ -3,6 +3,7 @@
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sDiagramm.h"
 #include "library/modeleditor/sModell.h"
+#include "library/simulation/sSimulation.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -18,8 +19,15 @@ TEST(Bibliotheksbausatz, KurvenfahrtsKinderSindDieSteuerelementeDerBibliothek)
     ASSERT_NE(modell, nullptr);
     ASSERT_NE(fläche.findChild<sDiagramm*>(QStringLiteral("Diagramm")), nullptr);
 
+    auto* simulation = fläche.findChild<sSimulation*>(QStringLiteral("Simulation"));
+    ASSERT_NE(simulation, nullptr);
+
     k.InitProperties();
     EXPECT_EQ(modell->ErforderlicheAutomatisch(), 1);
+    EXPECT_DOUBLE_EQ(simulation->IterationsIntervall(), 0.01);
+    EXPECT_EQ(simulation->ZeichnungsDatei(), QStringLiteral("Kurvenfahrt.drw"));
+    k.setEigenschaft(QStringLiteral("IterationsModus"), 1);
+    EXPECT_EQ(simulation->IterationsModus(), 1);
     k.setEigenschaft(QStringLiteral("ZuordnungenAutomatisch"), 0);
     EXPECT_EQ(modell->ZuordnungenAutomatisch(), 0);
     EXPECT_EQ(k.eigenschaft(QStringLiteral("ZuordnungenAutomatisch")).toInt(), 0);
