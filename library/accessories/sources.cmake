@@ -1,0 +1,8 @@
+# Component accessories: property pages as tables with their mechanism, the vehicle file reader
+# (widget-free), and the pages, the vehicle chooser and the information panel as widgets.
+list(APPEND QUINDEL_CORE_SOURCES
+  library/accessories/SeitenTabellen.cpp
+  library/accessories/Seitenmechanik.cpp
+)
+list(APPEND QUINDEL_SOURCES
+)
