@@ -57,6 +57,7 @@ struct Gruppe {
     bool textKursiv = false;
     bool textFett = false;
     bool bild = false;           // the group shows the page's picture at its left
+    bool spalten = false;        // two columns without headings
 };
 
 // Enable rule: the target is enabled only while at least one of the sources is ticked or selected.

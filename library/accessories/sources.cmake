@@ -5,4 +5,5 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/accessories/Seitenmechanik.cpp
 )
 list(APPEND QUINDEL_SOURCES
+  library/accessories/Eigenschaftsseite.cpp
 )

@@ -24,5 +24,6 @@ kinemora_test(tests_quindel
   library/modeleditor/BibliothekReglerTest.cpp
   library/modeleditor/sObjektleisteTest.cpp
   library/modeleditor/sTabelleTest.cpp
+  library/accessories/EigenschaftsseiteTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
