@@ -6,4 +6,5 @@ list(APPEND QUINDEL_CORE_SOURCES
 )
 list(APPEND QUINDEL_SOURCES
   library/accessories/Eigenschaftsseite.cpp
+  library/accessories/Information.cpp
 )

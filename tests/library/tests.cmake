@@ -25,5 +25,6 @@ kinemora_test(tests_quindel
   library/modeleditor/sObjektleisteTest.cpp
   library/modeleditor/sTabelleTest.cpp
   library/accessories/EigenschaftsseiteTest.cpp
+  library/accessories/InformationTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
