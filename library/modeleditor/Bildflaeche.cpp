@@ -43,8 +43,17 @@ double Bildfläche::begrenzt(double wert)
 
 void Bildfläche::stiftAnwenden()
 {
-    f_.setStift(vorder_, breite_);
+    if (linienStil_ == 5)
+        f_.keinStift();
+    else
+        f_.setStift(vorder_, breite_);
     f_.setTextfarbe(vorder_);
+}
+
+void Bildfläche::setDrawStyle(int stil)
+{
+    linienStil_ = stil;
+    stiftAnwenden();
 }
 
 void Bildfläche::füllungAnwenden()
@@ -136,9 +145,11 @@ void Bildfläche::Line(double x1, double y1, double x2, double y2, const QColor&
 {
     if (!gültig(x1) || !gültig(y1) || !gültig(x2) || !gültig(y2))
         return;
-    f_.setStift(farbe, breite_);
-    f_.linie(punkt(x1, y1), punkt(x2, y2));
-    f_.setStift(vorder_, breite_);
+    if (linienStil_ != 5) {
+        f_.setStift(farbe, breite_);
+        f_.linie(punkt(x1, y1), punkt(x2, y2));
+        stiftAnwenden();
+    }
     CurrentX = x2;
     CurrentY = y2;
 }

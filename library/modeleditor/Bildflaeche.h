@@ -29,6 +29,9 @@ public:
     void setFillColor(const QColor& c);
     int FillStyle() const { return füllStil_; }
     void setFillStyle(int stil);
+    // Line style: 5 draws no lines, every other value solid lines.
+    int DrawStyle() const { return linienStil_; }
+    void setDrawStyle(int stil);
     int DrawWidth() const { return breite_; }
     void setDrawWidth(int pixel);
     QString FontName() const { return schriftName_; }
@@ -83,6 +86,7 @@ private:
     QColor füll_ = Qt::black;
     int füllStil_ = 1;
     int breite_ = 1;
+    int linienStil_ = 0;
     QString schriftName_ = QStringLiteral("Arial");
     QString installiert_;
     double schriftGröße_ = 8.0;

@@ -28,3 +28,14 @@ kinemora_test(tests_quindel
   library/accessories/InformationTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
+# The traffic view: its widget-free parts, and the control in the shared library.
+kinemora_kerntest(tests_simulation_kern
+  library/simulation/mZeichnenSzeneTest.cpp
+  library/simulation/cObjektTest.cpp
+  library/simulation/SimulationKernTest.cpp
+)
+target_link_libraries(tests_simulation_kern PRIVATE quindel_core)
+kinemora_test(tests_simulation
+  library/simulation/sSimulationTest.cpp
+)
+target_link_libraries(tests_simulation PRIVATE quindel)

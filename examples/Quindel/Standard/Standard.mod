@@ -26,3 +26,10 @@ Zuordnung a ; dv
 [Motor]
 Nullpunkt 0 ; 0
 Parameter Kraft ; F'M ; N ; 1 ; Skalar ; 3000 ; ; ; 3 ; 3
+'Der Wagen der Verkehrsansicht: Position, Ausrichtung und Ausdehnung geben seiner Zeichnung
+'Ort, Richtung und Größe (Standard.obj nennt ihn, Standard.drw zeichnet ihn).
+[Wagen]
+Nullpunkt 0 ; 0
+Parameter Position ; r ; m ; 1 ; Vektor ; 4 ; 3 ; 0 ; 2 ; 2
+Parameter Ausrichtung ; e ; 1 ; 1 ; Vektor ; 1 ; 0 ; 0 ; 6 ; 2
+Parameter Ausdehnung ; l ; m ; 1 ; Vektor ; 4,2 ; 1,8 ; 1,4 ; 10 ; 2

@@ -1,0 +1,533 @@
+// The traffic view's composition, settings, property bag, properties and error box.
+#include "library/simulation/sSimulation.h"
+
+#include "library/engine/mBerechnung.h"
+#include "library/modeleditor/mModell.h"
+#include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sLeiste.h"
+#include "library/modeleditor/sSchalter.h"
+#include "platform/Eigenschaftsbeutel.h"
+#include "platform/Texte.h"
+#include "platform/Twips.h"
+#include "platform/Zahlen.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+namespace Quindel {
+
+namespace {
+
+// Shows the surface that is not being drawn.
+class Anzeige : public QWidget {
+public:
+    Anzeige(QWidget* eltern, const sSimulation& s) : QWidget(eltern), s_(s) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, s_.sichtbaresBild());
+    }
+
+private:
+    const sSimulation& s_;
+};
+
+// Starting settings of an input field: title, type, step, factor, value, minimum, maximum.
+struct Start {
+    QString titel;
+    int typ;
+    std::optional<double> intervall, multiplikator;
+    QString wert;
+    std::optional<double> minimum, maximum;
+};
+
+sEingabe* eingabe(QWidget* eltern, const Start& s)
+{
+    auto* e = new sEingabe(eltern);
+    e->setTitel(s.titel);
+    e->setEingabeTyp(s.typ);
+    if (s.intervall)
+        e->setIntervall(*s.intervall);
+    if (s.multiplikator)
+        e->setMultiplikator(*s.multiplikator);
+    if (s.typ == 3)
+        e->setBegriffsListe(s.wert);
+    e->setWert(s.wert);
+    if (s.minimum)
+        e->setMinimum(*s.minimum);
+    if (s.maximum)
+        e->setMaximum(*s.maximum);
+    e->setSchriftgröße(QStringLiteral("7"));
+    e->setEinheit(QString());
+    return e;
+}
+
+QColor farbe(const QString& text)
+{
+    return mModell::Farbe(text);
+}
+
+int farbNummer(const QColor& c)
+{
+    // Red in the low byte, then green, then blue.
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+
+void rahmenFarben(QFrame* rahmen, const QString& rand, const QString& füllung)
+{
+    rahmen->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid %2; }")
+                              .arg(farbe(füllung).name(), farbe(rand).name()));
+}
+
+} // namespace
+
+sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
+{
+    anzeige_ = new Anzeige(this, *this);
+    Zeitgeber_ = new QTimer(this);
+    Zeitgeber_->setInterval(40);
+    QObject::connect(Zeitgeber_, &QTimer::timeout, [this] { Animationsschritt(true); });
+    Leiste_ = new sLeiste(this);
+    Leiste_->Klick.verbinden([this](QString& b) { SchalterGedrückt(b); });
+
+    AuswahlPanel1_ = new QWidget(this);
+    AuswahlPanel2_ = new QWidget(this);
+    const std::optional<double> kein;
+    AuswahlVektorNummer_ = eingabe(AuswahlPanel1_, {QString(), 0, 1.0, kein, QStringLiteral("1"), 1.0, 100.0});
+    AuswahlVektorObjektNummer_ = eingabe(AuswahlPanel1_, {QStringLiteral("Objekt"), 0, 1.0, kein, QStringLiteral("1"), 1.0, 1.0});
+    AuswahlVektorBreite_ = eingabe(AuswahlPanel1_, {QStringLiteral("Breite"), 0, 0.1, kein, QStringLiteral("1"), 0.0, 100.0});
+    AuswahlVektorLänge_ = eingabe(AuswahlPanel1_, {QString::fromUtf16(u"Länge"), 0, 0.1, kein, QStringLiteral("1"), 0.0, 100.0});
+    AuswahlVektorFarbe_ = eingabe(AuswahlPanel1_, {QStringLiteral("Farbe"), 3, kein, kein, QString::fromUtf16(u"Weiß"), kein, kein});
+    AuswahlZoom_ = eingabe(AuswahlPanel2_, {QString::fromUtf16(u"Maßstab"), 0, kein, 1.2, QStringLiteral("100"), 0.0, 100000.0});
+    AuswahlZeit_ = eingabe(AuswahlPanel2_, {QStringLiteral("Zeit"), 0, kein, 1.2, QStringLiteral("1"), 0.0, 100000.0});
+    AuswahlKamera_ = eingabe(AuswahlPanel2_, {QString(), 3, kein, kein, QStringLiteral("Ruhend"), kein, kein});
+    AuswahlPerspektive_ = eingabe(AuswahlPanel2_, {QString(), 3, kein, kein, QStringLiteral("Draufsicht"), kein, kein});
+    // The quantity chooser of the vector editor: its place in the bar.
+    AuswahlVektorGröße_ = new QWidget(AuswahlPanel1_);
+    SchalterVektorenSpeichern_ = new sSchalter(AuswahlPanel1_);
+    SchalterVektorenSpeichern_->setBeschriftung(QStringLiteral("Speichern"));
+
+    FehlerKasten_ = new QFrame(this);
+    FehlerKasten_->resize(Plattform::pixelAusTwips(2655), Plattform::pixelAusTwips(1455));
+    FehlerRahmen1_ = new QFrame(FehlerKasten_);
+    FehlerRahmen1_->setGeometry(0, 0, FehlerKasten_->width(), FehlerKasten_->height());
+    FehlerRahmen2_ = new QFrame(FehlerKasten_);
+    FehlerRahmen2_->setGeometry(4, 20, FehlerKasten_->width() - 8, FehlerKasten_->height() - 50);
+    QFont klein(QStringLiteral("Arial"));
+    klein.setPointSizeF(6.75);
+    FehlerTitel_ = new QLabel(QStringLiteral("Fehlerreport"), FehlerKasten_);
+    FehlerTitel_->setFont(klein);
+    FehlerTitel_->setGeometry(8, 3, FehlerKasten_->width() - 16, 16);
+    FehlerText_ = new QLabel(FehlerKasten_);
+    FehlerText_->setFont(klein);
+    FehlerText_->setWordWrap(true);
+    FehlerText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FehlerText_->setGeometry(8, 24, FehlerKasten_->width() - 16, FehlerKasten_->height() - 58);
+    FehlerSchalter_ = new sSchalter(FehlerKasten_);
+    FehlerSchalter_->setBeschriftung(QString::fromUtf16(u"Danke für den Hinweis"));
+    FehlerSchalter_->setGeometry(8, FehlerKasten_->height() - 26, FehlerKasten_->width() - 16, 20);
+    FehlerSchalter_->Klick.verbinden([this] { FehlerKasten_->hide(); });
+    rahmenFarben(FehlerRahmen1_, QStringLiteral("cc-rahmen1"), QStringLiteral("cc-hintergrund"));
+    rahmenFarben(FehlerRahmen2_, QStringLiteral("cc-rahmen1"), QStringLiteral("cc-anzeige2"));
+    FehlerKasten_->hide();
+
+    // The scene's decoration tables are filled once, when the first view is made.
+    static bool zufallsdaten = false;
+    if (!zufallsdaten) {
+        mBerechnung::SzenenZufallsdatenErzeugen();
+        zufallsdaten = true;
+    }
+    AufzeichnungsStatus_ = 1;
+    HintergrundBildGeladen_ = false;
+    Anordnen();
+}
+
+sSimulation::~sSimulation() = default;
+
+sEingabe& sSimulation::Eingabe(const QString& name)
+{
+    const std::pair<const char16_t*, sEingabe*> tabelle[] = {
+        {u"AuswahlVektorNummer", AuswahlVektorNummer_}, {u"AuswahlVektorObjektNummer", AuswahlVektorObjektNummer_},
+        {u"AuswahlVektorFarbe", AuswahlVektorFarbe_},   {u"AuswahlVektorBreite", AuswahlVektorBreite_},
+        {u"AuswahlVektorLänge", AuswahlVektorLänge_},   {u"AuswahlZoom", AuswahlZoom_},
+        {u"AuswahlZeit", AuswahlZeit_},                 {u"AuswahlKamera", AuswahlKamera_},
+    };
+    for (const auto& [n, e] : tabelle)
+        if (name == QString::fromUtf16(n))
+            return *e;
+    return *AuswahlPerspektive_;
+}
+
+cObjekt* sSimulation::Objekt(int n) const
+{
+    if (n < 1 || n > static_cast<int>(Objekte_.size()))
+        return nullptr;
+    return Objekte_[static_cast<std::size_t>(n - 1)].get();
+}
+
+bool sSimulation::läuft() const
+{
+    return Zeitgeber_->isActive();
+}
+
+void sSimulation::neuZeichnenWennAngehalten()
+{
+    if (!läuft()) {
+        Zeichnen(false);
+        Umschalten();
+    }
+}
+
+// ---- Host hooks ----------------------------------------------------------------------------------
+
+void sSimulation::hintergrundSetzen(const QColor& f)
+{
+    fläche1_.setBackColor(f);
+    fläche2_.setBackColor(f);
+}
+
+void sSimulation::InitProperties()
+{
+    e_ = SimulationEinstellungen();
+    Zeitgeber_->stop();
+    fläche1_.setFontName(e_.SchriftArt);
+    fläche2_.setFontName(e_.SchriftArt);
+    hintergrundSetzen(farbe(e_.FarbeHintergrund));
+    TimerIntervallSetzen();
+    MaßstabsAnpassung();
+    IterationsVerfahrenÜbertragen();
+}
+
+void sSimulation::ReadProperties(const Plattform::Eigenschaftsbeutel& beutel)
+{
+    e_.lesen(beutel);
+    if (e_.InternerTimer)
+        Zeitgeber_->start();
+    else
+        Zeitgeber_->stop();
+    fläche1_.setFontName(e_.SchriftArt);
+    fläche2_.setFontName(e_.SchriftArt);
+    hintergrundSetzen(farbe(e_.FarbeHintergrund));
+    TimerIntervallSetzen();
+    MaßstabsAnpassung();
+    IterationsVerfahrenÜbertragen();
+}
+
+void sSimulation::WriteProperties(Plattform::Eigenschaftsbeutel& beutel) const
+{
+    SimulationEinstellungen s = e_;
+    s.InternerTimer = läuft();
+    s.SchriftArt = const_cast<sSimulation*>(this)->fläche1_.FontName();
+    s.schreiben(beutel, farbNummer(fläche1_.BackColor()));
+}
+
+// ---- Properties ----------------------------------------------------------------------------------
+
+void sSimulation::setStatusAnzeigen(bool w)
+{
+    e_.StatusAnzeigen = w;
+    // Shows with the next switch.
+    if (!läuft())
+        Zeichnen(false);
+    gemeldet(QStringLiteral("StatusAnzeigen"));
+}
+
+void sSimulation::setAuswahlLeiste(short w)
+{
+    e_.AuswahlLeiste = w;
+    Anordnen();
+    gemeldet(QStringLiteral("Auswahlleiste"));
+}
+
+void sSimulation::setIterationsModus(short w)
+{
+    e_.IterationsModus = w;
+    gemeldet(QStringLiteral("IterationsModus"));
+}
+
+void sSimulation::setIterationsVerfahren(short w)
+{
+    e_.IterationsVerfahren = w;
+    IterationsVerfahrenÜbertragen();
+    gemeldet(QStringLiteral("IterationsVerfahren"));
+}
+
+void sSimulation::setBezugsobjekt(short w)
+{
+    e_.Bezugsobjekt = w;
+    AusschnittAnpassen();
+    gemeldet(QStringLiteral("Bezugsobjekt"));
+}
+
+void sSimulation::setKamera(short w)
+{
+    e_.Kamera = w;
+    AusschnittAnpassen();
+    gemeldet(QStringLiteral("Kamera"));
+}
+
+void sSimulation::setPerspektive(const QString& w)
+{
+    e_.Perspektive = w;
+    gemeldet(QStringLiteral("Perspektive"));
+}
+
+void sSimulation::setPfad(const QString& w)
+{
+    e_.Pfad = w;
+    for (const auto& o : Objekte_)
+        o->setPfad(w);
+    gemeldet(QStringLiteral("Pfad"));
+}
+
+void sSimulation::setModellDatei(const QString& w)
+{
+    e_.ModellDatei = w;
+    gemeldet(QStringLiteral("ModellDatei"));
+}
+
+void sSimulation::setSzenarioDatei(const QString& w)
+{
+    e_.SzenarioDatei = w;
+    gemeldet(QStringLiteral("SzenarioDatei"));
+}
+
+void sSimulation::setDatenDatei(const QString& w)
+{
+    e_.DatenDatei = w;
+    gemeldet(QStringLiteral("DatenDatei"));
+}
+
+void sSimulation::setZeichnungsDatei(const QString& w)
+{
+    e_.ZeichnungsDatei = w;
+    gemeldet(QStringLiteral("ZeichnungsDatei"));
+}
+
+void sSimulation::setVektorDatei(const QString& w)
+{
+    e_.VektorDatei = w;
+    // The vector file is read by the vector editor's reader.
+    AuswahlListenFüllen();
+    VektorNummerPrüfen();
+    VektorEingabenAnzeigen();
+    gemeldet(QStringLiteral("VektorDatei"));
+}
+
+void sSimulation::setObjektDatei(const QString& w)
+{
+    e_.ObjektDatei = w;
+    ObjektDateiEinlesen();
+    AuswahlListenFüllen();
+    VektorNummerPrüfen();
+    VektorEingabenAnzeigen();
+    gemeldet(QStringLiteral("ObjektDatei"));
+}
+
+void sSimulation::setAutoreverse(bool w)
+{
+    Autoreverse_ = w;
+    gemeldet(QStringLiteral("Autoreverse"));
+}
+
+void sSimulation::setBenutzerleiste(short w)
+{
+    e_.Benutzerleiste = w;
+    Anordnen();
+    gemeldet(QStringLiteral("Benutzerleiste"));
+}
+
+QString sSimulation::Schriftart() const
+{
+    return const_cast<sSimulation*>(this)->fläche1_.FontName();
+}
+
+void sSimulation::setSchriftart(const QString& w)
+{
+    fläche1_.setFontName(w);
+    fläche2_.setFontName(w);
+    e_.SchriftArt = w;
+    neuZeichnenWennAngehalten();
+    gemeldet(QStringLiteral("SchriftArt"));
+}
+
+QString sSimulation::FarbeHintergrund() const
+{
+    return QString::number(farbNummer(fläche1_.BackColor()));
+}
+
+void sSimulation::setFarbeHintergrund(const QString& w)
+{
+    e_.FarbeHintergrund = w;
+    hintergrundSetzen(farbe(w));
+    neuZeichnenWennAngehalten();
+    gemeldet(QStringLiteral("FarbeHintergrund"));
+}
+
+void sSimulation::setFarbeRahmen(const QString& w)
+{
+    e_.FarbeRahmen = w;
+    neuZeichnenWennAngehalten();
+    gemeldet(QStringLiteral("FarbeRahmen"));
+}
+
+void sSimulation::setHintergrundBild(const QString& w)
+{
+    e_.HintergrundBild = w;
+    if (!w.isEmpty()) {
+        QImage bild;
+        if (!bild.load(Plattform::pfadNormal(w))) {
+            HintergrundBildGeladen_ = false;
+            e_.HintergrundBild.clear();
+            FehlerAnzeigen(QStringLiteral("Fehler beim Laden des Hintergrundbildes."));
+            return;
+        }
+        Hintergrund_ = bild;
+        HintergrundBildGeladen_ = true;
+    } else {
+        HintergrundBildGeladen_ = false;
+    }
+    neuZeichnenWennAngehalten();
+    gemeldet(QStringLiteral("HintergrundBild"));
+}
+
+void sSimulation::setIterationsIntervall(double w)
+{
+    e_.IterationsIntervall = w;
+    TimerIntervallSetzen();
+    gemeldet(QStringLiteral("IterationsIntervall"));
+}
+
+void sSimulation::setZeitFaktor(double w)
+{
+    e_.ZeitFaktor = w;
+    TimerIntervallSetzen();
+    gemeldet(QStringLiteral("ZeitFaktor"));
+}
+
+void sSimulation::setMaßstabEinsZu(double w)
+{
+    e_.MaßstabEinsZu = w;
+    AuswahlZoom_->setWert(Plattform::CStr(w));
+    MaßstabsAnpassung();
+    neuZeichnenWennAngehalten();
+    gemeldet(QString::fromUtf16(u"MaßstabEinsZu"));
+}
+
+void sSimulation::setMaßstabAnzeigen(int w)
+{
+    e_.MaßstabAnzeigen = w;
+    MaßstabsAnpassung();
+    neuZeichnenWennAngehalten();
+    gemeldet(QString::fromUtf16(u"MaßstabAnzeigen"));
+}
+
+bool sSimulation::InternerTimer() const
+{
+    return läuft();
+}
+
+void sSimulation::setInternerTimer(bool w)
+{
+    if (w)
+        Zeitgeber_->start();
+    else
+        Zeitgeber_->stop();
+    gemeldet(QStringLiteral("InternerTimer"));
+}
+
+void sSimulation::setBerechnungAussetzen(bool w)
+{
+    BerechnungAussetzen_ = w;
+    gemeldet(QStringLiteral("BerechnungAussetzen"));
+}
+
+// ---- Timer ---------------------------------------------------------------------------------------
+
+void sSimulation::TimerIntervallSetzen()
+{
+    // An interval the timer cannot take (not a number, below 0, beyond a day) keeps the old one.
+    const double ms = e_.IterationsIntervall * 1000.0;
+    if (std::isfinite(ms) && ms >= 0.0 && ms <= 86400000.0)
+        Zeitgeber_->setInterval(Plattform::CInt(ms));
+}
+
+void sSimulation::IterationsVerfahrenÜbertragen()
+{
+    for (const auto& o : Objekte_)
+        o->Berechnung->setIterationsVerfahren(e_.IterationsVerfahren);
+}
+
+void sSimulation::TimerStart()
+{
+    if (!läuft())
+        Zeitgeber_->start();
+}
+
+void sSimulation::TimerStop()
+{
+    Zeitgeber_->stop();
+    Zeichnen(false);
+    Umschalten();
+}
+
+void sSimulation::TimerStartStop()
+{
+    if (läuft())
+        TimerStop();
+    else
+        TimerStart();
+}
+
+// ---- Error box -----------------------------------------------------------------------------------
+
+void sSimulation::FehlerAnzeigen(const QString& text)
+{
+    FehlerText_->setText(text);
+    FehlerKasten_->show();
+    FehlerKasten_->raise();
+}
+
+void sSimulation::FehlerVerbergen()
+{
+    FehlerKasten_->hide();
+    FehlerSichtbar_ = false;
+}
+
+bool sSimulation::FehlerKastenSichtbar() const
+{
+    return !FehlerKasten_->isHidden();
+}
+
+QString sSimulation::FehlerText() const
+{
+    return FehlerText_->text();
+}
+
+void sSimulation::FehlerBestätigen()
+{
+    FehlerSchalter_->Klick();
+}
+
+void sSimulation::FarbschemaAktualisieren()
+{
+    e_.FarbeRahmen = QString::number(mBerechnung::FarbeAusText(QStringLiteral("cc-rahmen1")));
+    rahmenFarben(FehlerRahmen1_, QStringLiteral("cc-rahmen1"), QStringLiteral("cc-hintergrund"));
+    rahmenFarben(FehlerRahmen2_, QStringLiteral("cc-rahmen1"), QStringLiteral("cc-anzeige2"));
+    FehlerSchalter_->FarbschemaAktualisieren();
+    Leiste_->FarbschemaAktualisieren();
+    for (sEingabe* e : {AuswahlVektorNummer_, AuswahlVektorBreite_, AuswahlVektorLänge_, AuswahlVektorFarbe_,
+                        AuswahlVektorObjektNummer_})
+        e->FarbschemaAktualisieren();
+    SchalterVektorenSpeichern_->FarbschemaAktualisieren();
+    for (sEingabe* e : {AuswahlZeit_, AuswahlZoom_, AuswahlPerspektive_, AuswahlKamera_})
+        e->FarbschemaAktualisieren();
+    Zeichnen(false);
+}
+
+} // namespace Quindel

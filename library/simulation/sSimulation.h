@@ -1,0 +1,332 @@
+#pragma once
+// The component library's traffic view: one scene of objects (each with its own engine),
+// traffic lights, roads, items, vector arrows and linear combinations, numbered from 1 in the
+// order of creation, drawn in a top or side view on two picture boxes shown in turn, with a
+// toolbar, a view bar, a vector editor bar and an error box. Hosts set its properties and call
+// its members by name; a host keeps its 24 settings in a property bag.
+//
+// Files: settings, properties, events and the error box (sSimulation.cpp), scene building and
+// the object file (sSimulationSzene.cpp), layout, scale, camera and drawing
+// (sSimulationAnsicht.cpp), access by name (sSimulationName.cpp).
+#include "elements/Element.h"
+#include "library/simulation/Ansichtswerte.h"
+#include "library/simulation/Bildfeld.h"
+#include "library/simulation/SimulationEinstellungen.h"
+#include "library/simulation/cObjekt.h"
+#include "platform/Ereignis.h"
+
+#include <QImage>
+#include <QVariant>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace Plattform {
+class Eigenschaftsbeutel;
+}
+
+namespace Quindel {
+
+class sEingabe;
+class sLeiste;
+class sSchalter;
+
+class sSimulation : public QWidget, public Applikation::Element {
+public:
+    explicit sSimulation(QWidget* eltern = nullptr);
+    ~sSimulation() override;
+
+    // ---- Host hooks ----
+    void InitProperties();
+    // The bag should compare keys without regard to letter case.
+    void ReadProperties(const Plattform::Eigenschaftsbeutel& beutel);
+    void WriteProperties(Plattform::Eigenschaftsbeutel& beutel) const;
+
+    // ---- Events (a host receives number k as its event k + 8) ----
+    Plattform::Ereignis<double&, double&> MausKlick;                      // 1, never raised
+    Plattform::Ereignis<double&, double&> MausBewegung;                   // 2, never raised
+    Plattform::Ereignis<QString&> SchalterGedrückt;                       // 3
+    Plattform::Ereignis<double&> Zeitschritt;                             // 4
+    Plattform::Ereignis<> WiedergabeEnde;                                 // 5, never raised
+    Plattform::Ereignis<short&, short&> HaftungsZustandsÄnderung;         // 6, never raised
+    Plattform::Ereignis<short&, short&> KollisionsEreignis;               // 7
+    Plattform::Ereignis<short&, int&, double&> KollisionGegenstand;       // 8
+    Plattform::Ereignis<short&, int&, int&> AmpelUmgesprungen;            // 9
+    Plattform::Ereignis<short&, short&> DiagrammrelevanteÄnderung;        // 10
+    Plattform::Ereignis<short&, short&, double&, double&, double&> DiagrammEinzelwert; // 11
+    Plattform::Ereignis<> DiagrammWertübernahme;                          // 12
+    Plattform::Ereignis<> BerechnungDurchgeführt;                         // 13
+    Plattform::Ereignis<> StatusBewegung;                                 // 14
+    // A property was set: the name under which the host's bag must be written again.
+    Plattform::Ereignis<QString> EigenschaftGeändert;
+
+    // Read and written directly by the host.
+    bool KollisionAussetzen = false;
+
+    // ---- Properties ----
+    bool StatusAnzeigen() const { return e_.StatusAnzeigen; }
+    void setStatusAnzeigen(bool w);
+    short AuswahlLeiste() const { return e_.AuswahlLeiste; }
+    void setAuswahlLeiste(short w);
+    short IterationsModus() const { return e_.IterationsModus; }
+    void setIterationsModus(short w);
+    short IterationsVerfahren() const { return e_.IterationsVerfahren; }
+    void setIterationsVerfahren(short w);
+    short Bezugsobjekt() const { return e_.Bezugsobjekt; }
+    void setBezugsobjekt(short w);
+    short Kamera() const { return e_.Kamera; }
+    void setKamera(short w);
+    QString Perspektive() const { return e_.Perspektive; }
+    void setPerspektive(const QString& w);
+    QString Pfad() const { return e_.Pfad; }
+    void setPfad(const QString& w);
+    QString ModellDatei() const { return e_.ModellDatei; }
+    void setModellDatei(const QString& w);
+    QString SzenarioDatei() const { return e_.SzenarioDatei; }
+    void setSzenarioDatei(const QString& w);
+    QString VektorDatei() const { return e_.VektorDatei; }
+    void setVektorDatei(const QString& w);
+    QString ObjektDatei() const { return e_.ObjektDatei; }
+    void setObjektDatei(const QString& w);
+    QString DatenDatei() const { return e_.DatenDatei; }
+    void setDatenDatei(const QString& w);
+    QString ZeichnungsDatei() const { return e_.ZeichnungsDatei; }
+    void setZeichnungsDatei(const QString& w);
+    bool Autoreverse() const { return Autoreverse_; }
+    void setAutoreverse(bool w);
+    short Benutzerleiste() const { return e_.Benutzerleiste; }
+    void setBenutzerleiste(short w);
+    QString Schriftart() const;
+    void setSchriftart(const QString& w);
+    // The decimal text of the first surface's background colour number.
+    QString FarbeHintergrund() const;
+    void setFarbeHintergrund(const QString& w);
+    QString FarbeRahmen() const { return e_.FarbeRahmen; }
+    void setFarbeRahmen(const QString& w);
+    QString HintergrundBild() const { return e_.HintergrundBild; }
+    void setHintergrundBild(const QString& w);
+    double IterationsIntervall() const { return e_.IterationsIntervall; }
+    void setIterationsIntervall(double w);
+    double ZeitFaktor() const { return e_.ZeitFaktor; }
+    void setZeitFaktor(double w);
+    double MaßstabEinsZu() const { return e_.MaßstabEinsZu; }
+    void setMaßstabEinsZu(double w);
+    int MaßstabAnzeigen() const { return e_.MaßstabAnzeigen; }
+    void setMaßstabAnzeigen(int w);
+    bool InternerTimer() const;
+    void setInternerTimer(bool w);
+    bool BerechnungAussetzen() const { return BerechnungAussetzen_; }
+    void setBerechnungAussetzen(bool w);
+    // The scene point at the lower left corner of the surfaces; set without redraw or notice.
+    double KamerapositionX() const { return KamerapositionX_; }
+    void setKamerapositionX(double w) { KamerapositionX_ = w; }
+    double KamerapositionY() const { return KamerapositionY_; }
+    void setKamerapositionY(double w) { KamerapositionY_ = w; }
+    double KamerapositionZ() const { return KamerapositionZ_; }
+    void setKamerapositionZ(double w) { KamerapositionZ_ = w; }
+
+    // ---- Functions ----
+    QString TempDateiAufzeichnung() const { return TempDateiAufzeichnung_; }
+    int AufzeichnungsStatus() const { return AufzeichnungsStatus_; }
+    // The visible extent of the surfaces in scene metres.
+    double Höhe();
+    double Breite();
+    double AnzahlObjekte() const { return static_cast<double>(Objekte_.size()); }
+    double AnzahlAmpeln() const { return 0.0; }
+    double AnzahlVektoren() const { return 0.0; }
+    double AnzahlLinearkombis() const { return 0.0; }
+    double IterationAngepasst() const { return IterationAngepasst_; }
+    double ZeitPunkt() const { return ZeitPunkt_; }
+
+    // ---- Scene building ----
+    void ErzeugeObjekt(const QString& wObjektName, const QString& wModellName, const QString& wDatenName,
+                       const QString& wZeichnungsName, const QString& wFarbe1, const QString& wFarbe2);
+    // Optional arguments not given are nullopt (an invalid QVariant also counts as not given).
+    void ErzeugeAmpel(double PositionX, double PositionY, double PositionZ, int Ansicht, int Zustand = 1,
+                      const QVariant& Höhe = {}, const QVariant& Breite = {});
+    void ErzeugeStraße(double PositionX, double PositionY, double PositionZ, int Typ,
+                       const QString& Farbe = QStringLiteral("MittelGrau"), const QVariant& KantenLänge = {},
+                       const QVariant& RelativeFahrbahnbreite = {}, const QVariant& Haftung = {});
+    void ErzeugeGegenstand(int Typ, double PositionX, double PositionY, double PositionZ, const QVariant& Höhe = {},
+                           const QVariant& Breite = {}, const QString& Farbe1 = QStringLiteral("HellGrau"),
+                           const QString& Farbe2 = QStringLiteral("DunkelRot"), const QVariant& wDurchlässig = {});
+    void ErzeugeVektor(short ObjektNummer, const QString& PhysikalischeGröße, const QString& VektorFarbe,
+                       const QString& WertAnpassung, double Breite, double Länge, const QVariant& Beschriftung);
+    void ErzeugeLinearkombi(short ObjektNummer, const QString& PhysikalischeGröße1, const QString& PhysikalischeGröße2,
+                            const QString& VektorFarbe1, const QString& VektorFarbe2, const QString& VektorFarbe3,
+                            bool Strichel, const QVariantList& optional = {});
+    void KonfigurationObjekt(short ObjektNummer, const QString& ObjektName, const QString& Ansicht,
+                             const QString& Farbe1, const QString& Farbe2, double PositionX, double PositionY,
+                             const QVariant& Richtung = {});
+    void KonfigurationAmpel(short AmpelNummer, double PositionX, double PositionY, int Ansicht, int Zustand = 1,
+                            const QVariant& Höhe = {}, const QVariant& Breite = {});
+    void KonfigurationStraße(short StraßenNummer, double PositionX, double PositionY, double PositionZ, int Typ,
+                             const QString& Farbe = QStringLiteral("MittelGrau"), const QVariant& KantenLänge = {},
+                             const QVariant& RelativeFahrbahnbreite = {}, const QVariant& Haftung = {});
+    void KonfigurationGegenstand(short GegenstandsNummer, int Typ, const QString& Ansicht, double PositionX,
+                                 double PositionY, double PositionZ, const QVariant& Höhe = {},
+                                 const QVariant& Breite = {}, const QString& Farbe1 = QStringLiteral("HellGrau"),
+                                 const QString& Farbe2 = QStringLiteral("DunkelRot"), bool Durchlässig = true);
+    void KonfigurationVektor(short VektorNummer, short ObjektNummer, const QString& Größe, const QString& VektorFarbe,
+                             const QVariant& Beschriftung = {});
+    void ObjekteLöschen();
+    void SzenarioLöschen();
+    void VektorenLöschen();
+    void LöscheLetztesObjekt();
+    void LöscheAlleGegenstände(int wTyp);
+    void ModellAktualisieren();
+    void ObjekteAktualisieren();
+
+    // ---- Object file ----
+    void ObjektDateiEinlesen();
+    void ObjektDateiSchreiben();
+
+    // ---- View ----
+    void MaßstabsAnpassung();
+    void BezugsobjektFestlegen(short ObjektNummer = 0, short Kameraführung = 0, double PositionX = 0.0,
+                               double PositionY = 0.0, double PositionZ = 0.0, double Richtungswinkel = 0.0,
+                               double Höhenwinkel = 0.0);
+    void BezugSpringend();
+    void BezugNachführen();
+    void BezugObjekt();
+    void BezugStraße();
+    void BezugAktualisieren();
+    void AusschnittZurücksetzen();
+    void WarntextAnzeigen(const QString& Inhalt, double Schriftgröße, const QString& SchriftFarbe);
+
+    // ---- Run and drawing ----
+    void TimerStart();
+    void TimerStop();
+    void TimerStartStop();
+    // A still step: engines recomputed for dt = 0, camera follow, drawing, switch.
+    void Animationsschritt(const QVariant& Intern = {});
+    void StraßendatenZuweisen();
+    void Zeichnen(bool Drucken);
+    void Umschalten();
+    void Neustart();
+    void FarbschemaAktualisieren() override;
+
+    // ---- Toolbar commands ----
+    void AutoreverseUmschalten();
+    void StatusUmschalten();
+    void LinealUmschalten();
+
+    // ---- Access for the control's other parts and for tests ----
+    cObjekt* Objekt(int n) const;
+    Bildfeld& Zeichenfläche1() { return fläche1_; }
+    Bildfeld& Zeichenfläche2() { return fläche2_; }
+    Bildfeld* Zeichenziel() { return Zeichenziel_; }
+    // The surface shown now (the one not being drawn).
+    const QImage& sichtbaresBild() const;
+    bool FehlerSichtbar() const { return FehlerSichtbar_; }
+    bool FehlerKastenSichtbar() const;
+    QString FehlerText() const;
+    void FehlerBestätigen();
+    QTimer& Zeitgeber() { return *Zeitgeber_; }
+    sLeiste& Leiste() { return *Leiste_; }
+    sEingabe& Eingabe(const QString& name);
+    sSchalter& SchalterVektorenSpeichern() { return *SchalterVektorenSpeichern_; }
+    QWidget& AuswahlVektorGröße() { return *AuswahlVektorGröße_; }
+    QWidget& AuswahlPanel(int i) { return *(i == 1 ? AuswahlPanel1_ : AuswahlPanel2_); }
+    QFrame& FehlerKasten() { return *FehlerKasten_; }
+    QWidget& FlächenAnzeige() { return *anzeige_; }
+    double SkalaHöhe() const { return SkalaHöhe_; }
+    double SkalaBreite() const { return SkalaBreite_; }
+    double FlächenPixelFaktor() const { return FlächenPixelFaktor_; }
+    double AnsichtX() const { return AnsichtX_; }
+    double AnsichtY() const { return AnsichtY_; }
+    double AnsichtZ() const { return AnsichtZ_; }
+    double AnsichtRichtung() const { return AnsichtRichtung_; }
+    double AnsichtDrehung() const { return AnsichtDrehung_; }
+    bool BezugAktiv() const { return BezugAktiv_; }
+    const QString& Warntext() const { return Warntext_; }
+    QWidget* steuerelement() override { return this; }
+
+    // The error box (file, picture, print and recording failures).
+    void FehlerAnzeigen(const QString& text);
+    void FehlerVerbergen();
+    void Anordnen();
+
+protected:
+    std::span<const Applikation::Eigenschaft> eigeneEigenschaften() const override;
+    std::span<const Applikation::Methode> eigeneMethoden() const override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void gemeldet(const QString& name) { EigenschaftGeändert(name); }
+    bool läuft() const;
+    void neuZeichnenWennAngehalten();
+    void TimerIntervallSetzen();
+    void IterationsVerfahrenÜbertragen();
+    void ObjektZeileLesen(const QString& zeile);
+    void AusschnittAnpassen();
+    void AnsichtNachführen();
+    void Voreinstellung(short modus);
+    void ObjekteRechnen(double dt);
+    Ansichtswerte ansicht();
+    void hintergrundSetzen(const QColor& farbe);
+    // What the selection bars show; filled by the vector editor.
+    void AuswahlListenFüllen() {}
+    void VektorNummerPrüfen() {}
+    void VektorEingabenAnzeigen() {}
+    void TempDateiLöschen() {}
+
+    SimulationEinstellungen e_;
+    std::vector<std::unique_ptr<cObjekt>> Objekte_;
+
+    double ZeitPunkt_ = 0.0;
+    double IterationAngepasst_ = 0.0;
+    bool BerechnungAussetzen_ = false;
+    int AufzeichnungsStatus_ = 1;
+    QString TempDateiAufzeichnung_;
+    bool Autoreverse_ = false;
+    double KamerapositionX_ = 0.0, KamerapositionY_ = 0.0, KamerapositionZ_ = 0.0;
+    double AnsichtX_ = 0.0, AnsichtY_ = 0.0, AnsichtZ_ = 0.0;
+    double AnsichtRichtung_ = 0.0, AnsichtHöhe_ = 0.0, AnsichtDrehung_ = 0.0, AnsichtNeigung_ = 0.0;
+    int SprungNötig_ = 0;
+    bool BezugAktiv_ = false;
+    double SkalaHöhe_ = 0.0, SkalaBreite_ = 0.0, FlächenPixelFaktor_ = 0.0;
+    int NullpunktAnzeigen_ = 0;
+    std::array<double, 4> Zeitleiste_{};
+    double Flächenwahl_ = 0.0;
+    bool HintergrundBildGeladen_ = false;
+    QImage Hintergrund_;
+    QString Warntext_;
+    double WarntextGröße_ = 0.0;
+    QString WarntextFarbe_;
+    bool FehlerSichtbar_ = false;
+
+    Bildfeld fläche1_;
+    Bildfeld fläche2_;
+    Bildfeld* Zeichenziel_ = nullptr;
+    QWidget* anzeige_ = nullptr;
+    QTimer* Zeitgeber_ = nullptr;
+    sLeiste* Leiste_ = nullptr;
+    QWidget* AuswahlPanel1_ = nullptr;
+    QWidget* AuswahlPanel2_ = nullptr;
+    sEingabe* AuswahlVektorNummer_ = nullptr;
+    sEingabe* AuswahlVektorObjektNummer_ = nullptr;
+    sEingabe* AuswahlVektorFarbe_ = nullptr;
+    sEingabe* AuswahlVektorBreite_ = nullptr;
+    sEingabe* AuswahlVektorLänge_ = nullptr;
+    QWidget* AuswahlVektorGröße_ = nullptr;
+    sSchalter* SchalterVektorenSpeichern_ = nullptr;
+    sEingabe* AuswahlZoom_ = nullptr;
+    sEingabe* AuswahlZeit_ = nullptr;
+    sEingabe* AuswahlKamera_ = nullptr;
+    sEingabe* AuswahlPerspektive_ = nullptr;
+    QFrame* FehlerKasten_ = nullptr;
+    QLabel* FehlerTitel_ = nullptr;
+    QLabel* FehlerText_ = nullptr;
+    QFrame* FehlerRahmen1_ = nullptr;
+    QFrame* FehlerRahmen2_ = nullptr;
+    sSchalter* FehlerSchalter_ = nullptr;
+};
+
+} // namespace Quindel
