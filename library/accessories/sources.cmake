@@ -3,6 +3,7 @@
 list(APPEND QUINDEL_CORE_SOURCES
   library/accessories/SeitenTabellen.cpp
   library/accessories/Seitenmechanik.cpp
+  library/accessories/Fahrzeugdatei.cpp
 )
 list(APPEND QUINDEL_SOURCES
   library/accessories/Eigenschaftsseite.cpp

@@ -10,6 +10,7 @@ kinemora_kerntest(tests_library_kern
   library/modeleditor/cDiagrammTest.cpp
   library/modeleditor/TabellenzellenTest.cpp
   library/accessories/SeitenmechanikTest.cpp
+  library/accessories/FahrzeugdateiTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library
