@@ -8,4 +8,5 @@ list(APPEND QUINDEL_CORE_SOURCES
 list(APPEND QUINDEL_SOURCES
   library/accessories/Eigenschaftsseite.cpp
   library/accessories/Information.cpp
+  library/accessories/sFahrzeugWahl.cpp
 )

@@ -27,6 +27,7 @@ kinemora_test(tests_quindel
   library/modeleditor/sTabelleTest.cpp
   library/accessories/EigenschaftsseiteTest.cpp
   library/accessories/InformationTest.cpp
+  library/accessories/sFahrzeugWahlTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
 # The traffic view: its widget-free parts, and the control in the shared library.
