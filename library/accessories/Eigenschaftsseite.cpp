@@ -63,6 +63,18 @@ std::unique_ptr<Eigenschaftsseite> Eigenschaftsseite::erzeugen(const QString& na
     return s ? std::make_unique<Eigenschaftsseite>(*s, eltern) : nullptr;
 }
 
+std::unique_ptr<Eigenschaftsseite> Eigenschaftsseite::erzeugen(const QString& komponente, int n,
+                                                                const std::vector<Applikation::Element*>& auswahl,
+                                                                QWidget* eltern)
+{
+    const QStringList seiten = Seiten::seitenDerKomponente(komponente);
+    if (n < 1 || n > seiten.size())
+        return nullptr;
+    auto seite = erzeugen(seiten[n - 1], eltern);
+    seite->SelectionChanged(auswahl);
+    return seite;
+}
+
 Eigenschaftsseite::Eigenschaftsseite(const Seiten::Seite& seite, QWidget* eltern)
     : QWidget(eltern), mechanik_(seite), steuer_(seite.zeilen.size(), nullptr)
 {

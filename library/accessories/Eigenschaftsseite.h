@@ -23,6 +23,11 @@ class Eigenschaftsseite : public QWidget {
 public:
     // The page of that name ("pAllgemein1" ... "pExtra4"); nullptr for an unknown name.
     static std::unique_ptr<Eigenschaftsseite> erzeugen(const QString& name, QWidget* eltern = nullptr);
+    // Page number n (from 1, in tab order) of a component ("Kurvenfahrt"), already filled from
+    // the first of the selected controls; nullptr when the component has no such page.
+    static std::unique_ptr<Eigenschaftsseite> erzeugen(const QString& komponente, int n,
+                                                       const std::vector<Applikation::Element*>& auswahl,
+                                                       QWidget* eltern = nullptr);
     explicit Eigenschaftsseite(const Seiten::Seite& seite, QWidget* eltern = nullptr);
 
     // The text of the page's tab in the host's sheet.

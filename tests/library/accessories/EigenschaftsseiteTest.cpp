@@ -30,6 +30,17 @@ TEST(Eigenschaftsseite, JedeSeiteZeichnetSichOrangeInIhrerGroesse)
         }
     }
     EXPECT_FALSE(Eigenschaftsseite::erzeugen("pUnbekannt"));
+
+    // Page n of a component, filled from the first selected control.
+    Testkomponente k({"FarbSchema"});
+    k.werte["FarbSchema"] = 2;
+    auto erste = Eigenschaftsseite::erzeugen("Getriebe", 1, {&k});
+    ASSERT_TRUE(erste);
+    EXPECT_EQ(erste->Caption(), QStringLiteral("Allgemein"));
+    EXPECT_TRUE(static_cast<QRadioButton*>(erste->steuer("RadioAll", 2))->isChecked());
+    EXPECT_EQ(Eigenschaftsseite::erzeugen("Getriebe", 8, {&k})->Caption(), QStringLiteral("Getriebe"));
+    EXPECT_FALSE(Eigenschaftsseite::erzeugen("Getriebe", 9, {&k}));
+    EXPECT_FALSE(Eigenschaftsseite::erzeugen("Getriebe", 0, {&k}));
 }
 
 TEST(Eigenschaftsseite, KlickUndEingabeGehenDurchDieMechanik)
