@@ -10,6 +10,8 @@ kinemora_kerntest(tests_library_kern
   library/modeleditor/cDiagrammTest.cpp
   library/modeleditor/TabellenzellenTest.cpp
   library/components/KurvenfahrtTest.cpp
+  library/accessories/SeitenmechanikTest.cpp
+  library/accessories/FahrzeugdateiTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library
@@ -25,6 +27,9 @@ kinemora_test(tests_quindel
   library/modeleditor/sObjektleisteTest.cpp
   library/modeleditor/sTabelleTest.cpp
   library/components/BibliotheksbausatzTest.cpp
+  library/accessories/EigenschaftsseiteTest.cpp
+  library/accessories/InformationTest.cpp
+  library/accessories/sFahrzeugWahlTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
 # The traffic view: its widget-free parts, and the control in the shared library.
