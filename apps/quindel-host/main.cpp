@@ -3,6 +3,7 @@
 // Creates the component by its class name, restores it from the bag (a new instance without
 // one), gives it the folder, lays it out and either saves its bag and ends (--speichern) or
 // shows it with a menu of its methods and saving. --protokoll prints the component's events.
+#include "Seitenfenster.h"
 #include "Wirt.h"
 
 #include "library/components/Verweigerung.h"
@@ -33,6 +34,10 @@ public:
         QMenu* methoden = menuBar()->addMenu(QStringLiteral("&Methoden"));
         for (const QString& m : wirt.komponente().tabelle().methoden)
             methoden->addAction(m, this, [this, m] { ausführen(m); });
+        menuBar()->addAction(QStringLiteral("&Eigenschaften..."), this, [this] {
+            QuindelWirt::Seitenfenster blatt(wirt_->komponente(), this);
+            blatt.exec();
+        });
         QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
         datei->addAction(QStringLiteral("&Speichern"), this, [this] { speichern(); });
         datei->addAction(QStringLiteral("&Beenden"), this, [this] { close(); });

@@ -6,7 +6,8 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/Kurvenfahrt.cpp
   library/components/Komponentenfabrik.cpp
 )
-# The children as the library's own controls.
+# The children as the library's own controls; the component as the property pages see it.
 list(APPEND QUINDEL_SOURCES
   library/components/Bibliotheksbausatz.cpp
+  library/components/KomponentenElement.cpp
 )

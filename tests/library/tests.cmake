@@ -27,6 +27,7 @@ kinemora_test(tests_quindel
   library/modeleditor/sObjektleisteTest.cpp
   library/modeleditor/sTabelleTest.cpp
   library/components/BibliotheksbausatzTest.cpp
+  library/components/KomponentenElementTest.cpp
   library/accessories/EigenschaftsseiteTest.cpp
   library/accessories/InformationTest.cpp
   library/accessories/sFahrzeugWahlTest.cpp
