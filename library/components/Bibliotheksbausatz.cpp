@@ -1,5 +1,7 @@
 #include "library/components/Bibliotheksbausatz.h"
 
+#include "library/accessories/Information.h"
+#include "library/accessories/sFahrzeugWahl.h"
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sAusgabe.h"
 #include "library/modeleditor/sDiagramm.h"
@@ -146,6 +148,20 @@ public:
     QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
 };
 
+class InformationAdapter : public Adapter<iInformation, Information> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_ADAPTER_A(Größenanpassung, QString)
+    double Höhe() const override { return w()->Höhe().toDouble(); }
+    double Breite() const override { return w()->Breite().toDouble(); }
+};
+
+class FahrzeugWahlAdapter : public Adapter<iFahrzeugWahl, sFahrzeugWahl> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_FAHRZEUGWAHL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
 template <typename A, typename W>
 std::unique_ptr<A> neu(QWidget* fläche, const QString& name)
 {
@@ -170,5 +186,24 @@ std::unique_ptr<iPanel> Bibliotheksbausatz::neuesPanel(const QString& n) { retur
 std::unique_ptr<iLogo> Bibliotheksbausatz::neuesLogo(const QString& n) { return neu<LogoAdapter, sLogo>(fläche_, n); }
 std::unique_ptr<iAusgabe> Bibliotheksbausatz::neueAusgabe(const QString& n) { return neu<AusgabeAdapter, sAusgabe>(fläche_, n); }
 std::unique_ptr<iHintergrund> Bibliotheksbausatz::neuerHintergrund(const QString& n) { return neu<HintergrundAdapter, sHintergrund>(fläche_, n); }
+
+} // namespace Quindel
+
+namespace Quindel {
+
+// The information panel and the vehicle chooser start hidden.
+std::unique_ptr<iInformation> Bibliotheksbausatz::neueInformation(const QString& n)
+{
+    auto a = neu<InformationAdapter, Information>(fläche_, n);
+    a->setVisible(false);
+    return a;
+}
+
+std::unique_ptr<iFahrzeugWahl> Bibliotheksbausatz::neueFahrzeugWahl(const QString& n)
+{
+    auto a = neu<FahrzeugWahlAdapter, sFahrzeugWahl>(fläche_, n);
+    a->setVisible(false);
+    return a;
+}
 
 } // namespace Quindel

@@ -1,8 +1,8 @@
 #pragma once
 // A component's children as the library's own controls, placed on the component's area: the
 // traffic view, the model element, the diagram, the output field, the panel, the logo, the
-// background and the steering element. The children the library does not have yet (the
-// quantity chooser, the information panel, the vehicle chooser) are recording stand-ins.
+// background, the steering element, the information panel and the vehicle chooser. The quantity
+// chooser, which the library does not have yet, is a recording stand-in.
 #include "library/components/AufzeichnendeKinder.h"
 #include "library/components/Kinderbausatz.h"
 
@@ -24,8 +24,8 @@ public:
     std::unique_ptr<iAusgabe> neueAusgabe(const QString& name) override;
     std::unique_ptr<iGrößenwahl> neueGrößenwahl(const QString& name) override { return ersatz_.neueGrößenwahl(name); }
     std::unique_ptr<iHintergrund> neuerHintergrund(const QString& name) override;
-    std::unique_ptr<iInformation> neueInformation(const QString& name) override { return ersatz_.neueInformation(name); }
-    std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override { return ersatz_.neueFahrzeugWahl(name); }
+    std::unique_ptr<iInformation> neueInformation(const QString& name) override;
+    std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override;
 
 private:
     QWidget* fläche_;

@@ -1,3 +1,4 @@
+#include "library/accessories/sFahrzeugWahl.h"
 #include "library/components/Bibliotheksbausatz.h"
 #include "library/components/Kurvenfahrt.h"
 #include "library/components/Verweigerung.h"
@@ -26,6 +27,10 @@ TEST(Bibliotheksbausatz, KurvenfahrtsKinderSindDieSteuerelementeDerBibliothek)
     EXPECT_EQ(modell->ErforderlicheAutomatisch(), 1);
     EXPECT_DOUBLE_EQ(simulation->IterationsIntervall(), 0.01);
     EXPECT_EQ(simulation->ZeichnungsDatei(), QStringLiteral("Kurvenfahrt.drw"));
+    auto* wahl = fläche.findChild<sFahrzeugWahl*>(QStringLiteral("FahrzeugwahlFenster"));
+    ASSERT_NE(wahl, nullptr);
+    EXPECT_EQ(wahl->ZeichnungsDatei(), QStringLiteral("Kurvenfahrt.drw"));
+    EXPECT_TRUE(wahl->isHidden());
     k.setEigenschaft(QStringLiteral("IterationsModus"), 1);
     EXPECT_EQ(simulation->IterationsModus(), 1);
     k.setEigenschaft(QStringLiteral("ZuordnungenAutomatisch"), 0);
