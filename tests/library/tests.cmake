@@ -13,6 +13,9 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungSchreibenTest.cpp
   library/engine/FormelFuzzTest.cpp
   library/engine/cBerechnungBoden.cpp
+  library/components/KurvenfahrtTest.cpp
+  library/accessories/SeitenmechanikTest.cpp
+  library/accessories/FahrzeugdateiTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library
@@ -27,6 +30,11 @@ kinemora_test(tests_quindel
   library/modeleditor/BibliothekReglerTest.cpp
   library/modeleditor/sObjektleisteTest.cpp
   library/modeleditor/sTabelleTest.cpp
+  library/components/BibliotheksbausatzTest.cpp
+  library/components/KomponentenElementTest.cpp
+  library/accessories/EigenschaftsseiteTest.cpp
+  library/accessories/InformationTest.cpp
+  library/accessories/sFahrzeugWahlTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
 # The traffic view: its widget-free parts, and the control in the shared library.
@@ -40,3 +48,6 @@ kinemora_test(tests_simulation
   library/simulation/sSimulationTest.cpp
 )
 target_link_libraries(tests_simulation PRIVATE quindel)
+# The host program from its command line.
+add_test(NAME QuindelHost.Befehlszeile
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/library/components/quindel_host_test.sh $<TARGET_FILE:quindel-host>)

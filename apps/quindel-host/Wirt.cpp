@@ -1,0 +1,127 @@
+#include "Wirt.h"
+
+#include "library/components/Bibliotheksbausatz.h"
+#include "library/components/Komponentenfabrik.h"
+#include "library/components/Verweigerung.h"
+#include "library/engine/mBerechnung.h"
+#include "platform/Texte.h"
+
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace QuindelWirt {
+
+namespace {
+
+// The folder that holds the component library file.
+QString bibliotheksordner()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&Quindel::Komponentenfabrik::erzeugen), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return QString();
+}
+
+} // namespace
+
+QString gebrauch()
+{
+    return QStringLiteral("Aufruf: quindel-host <Name> [--bag Datei] [--pfad Ordner] [--speichern Datei] "
+                          "[--protokoll]\nKomponenten: ")
+           + Quindel::Komponentenfabrik::klassen().join(QStringLiteral(", "));
+}
+
+QString aufrufLesen(const QStringList& argumente, Aufruf& a)
+{
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& arg = argumente[i];
+        QString* ziel = nullptr;
+        if (arg == QLatin1String("--bag"))
+            ziel = &a.beutel;
+        else if (arg == QLatin1String("--pfad"))
+            ziel = &a.pfad;
+        else if (arg == QLatin1String("--speichern"))
+            ziel = &a.speichern;
+        else if (arg == QLatin1String("--protokoll")) {
+            a.protokoll = true;
+            continue;
+        } else if (arg.startsWith(QLatin1String("--")))
+            return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
+        else if (a.name.isEmpty()) {
+            a.name = arg;
+            continue;
+        } else
+            return QStringLiteral("Zu viele Angaben: \"%1\".").arg(arg);
+        if (++i >= argumente.size())
+            return QStringLiteral("Nach \"%1\" fehlt der Dateiname.").arg(arg);
+        *ziel = argumente[i];
+    }
+    if (a.name.isEmpty())
+        return QStringLiteral("Es wurde keine Komponente genannt.");
+    a.fenster = a.speichern.isEmpty();
+    return QString();
+}
+
+Wirt::Wirt(const Aufruf& aufruf, QTextStream& ausgabe, QWidget* fläche)
+    : aufruf_(aufruf), aus_(ausgabe), fläche_(fläche)
+{
+}
+
+Wirt::~Wirt() = default;
+
+QString Wirt::starten()
+{
+    const QString ordner = bibliotheksordner();
+    if (!ordner.isEmpty())
+        Quindel::mBerechnung::setBibliotheksordner(ordner);
+    bausatz_ = std::make_unique<Quindel::Bibliotheksbausatz>(fläche_);
+    komponente_ = Quindel::Komponentenfabrik::erzeugen(aufruf_.name, *bausatz_);
+    if (!komponente_)
+        return QStringLiteral("Die Komponente \"%1\" gibt es nicht.\n").arg(aufruf_.name) + gebrauch();
+    if (aufruf_.protokoll) {
+        komponente_->EigenschaftGeändert.verbinden(
+            [this](const QString& n) { aus_ << "EigenschaftGeändert " << n << Qt::endl; });
+        komponente_->StartprozedurAbgeschlossen.verbinden([this] { aus_ << "StartprozedurAbgeschlossen" << Qt::endl; });
+    }
+    try {
+        komponente_->Initialize();
+        const bool gespeichert = !aufruf_.beutel.isEmpty() && QFileInfo::exists(Plattform::pfadNormal(aufruf_.beutel));
+        if (gespeichert) {
+            const QString fehler = beutel_.laden(aufruf_.beutel);
+            if (!fehler.isEmpty())
+                return fehler;
+            Quindel::Beutel b(beutel_);
+            komponente_->ReadProperties(b);
+        } else {
+            komponente_->InitProperties();
+        }
+        if (!aufruf_.pfad.isEmpty()) {
+            komponente_->setEigenschaft(QStringLiteral("Pfad"), aufruf_.pfad);
+            if (komponente_->eigenschaft(QStringLiteral("Pfad")).toString() != aufruf_.pfad)
+                return QStringLiteral("Der Ordner \"%1\" existiert nicht.").arg(aufruf_.pfad);
+        }
+    } catch (const Quindel::Verweigerung& v) {
+        return v.text();
+    }
+    return QString();
+}
+
+void Wirt::größeSetzen(double breite, double höhe)
+{
+    komponente_->setInnenmaß(breite, höhe);
+    try {
+        komponente_->Resize();
+    } catch (const Quindel::Verweigerung& v) {
+        aus_ << v.text() << Qt::endl;
+    }
+}
+
+QString Wirt::speichern(const QString& datei)
+{
+    Quindel::Beutel b(beutel_);
+    komponente_->WriteProperties(b);
+    return beutel_.speichern(datei);
+}
+
+} // namespace QuindelWirt

@@ -1,0 +1,127 @@
+// quindel-host: embeds one learning component the way a document host does.
+//   quindel-host <Name> [--bag Datei] [--pfad Ordner] [--speichern Datei] [--protokoll]
+// Creates the component by its class name, restores it from the bag (a new instance without
+// one), gives it the folder, lays it out and either saves its bag and ends (--speichern) or
+// shows it with a menu of its methods and saving. --protokoll prints the component's events.
+#include "Seitenfenster.h"
+#include "Wirt.h"
+
+#include "library/components/Verweigerung.h"
+#include "platform/Twips.h"
+#include "platform/Uebersetzung.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QResizeEvent>
+
+#include <cstdio>
+
+namespace {
+
+// The window that stands in for the host's document: its client area is the component's area.
+class Fenster : public QMainWindow {
+public:
+    Fenster() { setCentralWidget(new QWidget(this)); }
+
+    void anbinden(QuindelWirt::Wirt& wirt, QString beutel)
+    {
+        wirt_ = &wirt;
+        beutel_ = std::move(beutel);
+        setWindowTitle(QStringLiteral("quindel-host – ") + wirt.komponente().klasse());
+        QMenu* methoden = menuBar()->addMenu(QStringLiteral("&Methoden"));
+        for (const QString& m : wirt.komponente().tabelle().methoden)
+            methoden->addAction(m, this, [this, m] { ausführen(m); });
+        menuBar()->addAction(QStringLiteral("&Eigenschaften..."), this, [this] {
+            QuindelWirt::Seitenfenster blatt(wirt_->komponente(), this);
+            blatt.exec();
+        });
+        QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+        datei->addAction(QStringLiteral("&Speichern"), this, [this] { speichern(); });
+        datei->addAction(QStringLiteral("&Beenden"), this, [this] { close(); });
+        resize(640, 480);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QMainWindow::resizeEvent(e);
+        if (!wirt_)
+            return;
+        const QSize s = centralWidget()->size();
+        wirt_->größeSetzen(s.width() * Plattform::TwipsProPixel, s.height() * Plattform::TwipsProPixel);
+    }
+
+private:
+    void ausführen(const QString& methode)
+    {
+        try {
+            wirt_->komponente().methodeAufrufen(methode);
+        } catch (const Quindel::Verweigerung& v) {
+            QMessageBox::warning(this, QStringLiteral("quindel-host"), v.text());
+        }
+    }
+    void speichern()
+    {
+        QString ziel = beutel_;
+        if (ziel.isEmpty())
+            ziel = QFileDialog::getSaveFileName(this, QStringLiteral("Eigenschaften speichern"), QString(),
+                                                QStringLiteral("Eigenschaften (*.txt);;Alle Dateien (*)"));
+        if (ziel.isEmpty())
+            return;
+        const QString fehler = wirt_->speichern(ziel);
+        if (!fehler.isEmpty())
+            QMessageBox::warning(this, QStringLiteral("quindel-host"), fehler);
+        else
+            beutel_ = ziel;
+    }
+
+    QuindelWirt::Wirt* wirt_ = nullptr;
+    QString beutel_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTextStream aus(stdout);
+    QTextStream fehler(stderr);
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente.append(QString::fromLocal8Bit(argv[i]));
+    QuindelWirt::Aufruf aufruf;
+    QString text = QuindelWirt::aufrufLesen(argumente, aufruf);
+    if (!text.isEmpty()) {
+        fehler << text << Qt::endl << QuindelWirt::gebrauch() << Qt::endl;
+        return 1;
+    }
+    // Saving a bag shows no window, so it needs no display.
+    if (!aufruf.fenster && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Plattform::deutscheStandardtexteLaden();
+    // The window exists first: its client area holds the component's children, and it outlives
+    // the component.
+    Fenster fenster;
+    QuindelWirt::Wirt wirt(aufruf, aus, fenster.centralWidget());
+    text = wirt.starten();
+    if (!text.isEmpty()) {
+        fehler << text << Qt::endl;
+        return 1;
+    }
+    if (!aufruf.fenster) {
+        wirt.größeSetzen(640.0 * Plattform::TwipsProPixel, 480.0 * Plattform::TwipsProPixel);
+        text = wirt.speichern(aufruf.speichern);
+        if (!text.isEmpty()) {
+            fehler << text << Qt::endl;
+            return 1;
+        }
+        return 0;
+    }
+    fenster.anbinden(wirt, aufruf.beutel);
+    fenster.show();
+    return app.exec();
+}

@@ -1,0 +1,108 @@
+#pragma once
+// Recording stand-ins for a component's children: every call writes one line to a shared log
+// ("Simulation.IterationsModus := 1", "Modell.ErforderlicheAutomatisch", "Panel.Markieren(Start)"),
+// a get returns what was set or scripted, and a member can be told to refuse, which throws
+// Verweigerung after its line is logged ("... verweigert").
+#include "library/components/Kinder.h"
+#include "library/components/Kinderbausatz.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+
+namespace Quindel {
+
+class AufzeichnendesKind {
+public:
+    AufzeichnendesKind(QString name, std::shared_ptr<QStringList> protokoll)
+        : name_(std::move(name)), protokoll_(std::move(protokoll)) {}
+    virtual ~AufzeichnendesKind() = default;
+
+    const QString& name() const { return name_; }
+    // The value a later get of the member returns.
+    void vorgeben(const QString& glied, const QVariant& wert) { werte_.insert(glied, wert); }
+    // From now on every call of the member refuses (or no longer does).
+    void verweigern(const QString& glied, bool ja = true);
+    // The member's current value without a log line.
+    QVariant wert(const QString& glied) const { return werte_.value(glied); }
+
+protected:
+    QVariant holen(const char* glied) const;
+    void setzen(const char* glied, const QVariant& w);
+    void rufen(const char* glied, const QVariant& argument = QVariant());
+
+private:
+    void protokollieren(const QString& glied, const QString& zeile) const;
+
+    QString name_;
+    std::shared_ptr<QStringList> protokoll_;
+    QHash<QString, QVariant> werte_;
+    QSet<QString> verweigert_;
+};
+
+#define QUINDEL_FAKE_E(T, N)                                                                                   \
+    T N() const override { return holen(#N).value<T>(); }                                                      \
+    void set##N(T w) override { setzen(#N, QVariant::fromValue(w)); }
+#define QUINDEL_FAKE_G(T, N) T N() const override { return holen(#N).value<T>(); }
+#define QUINDEL_FAKE_M(N) void N() override { rufen(#N); }
+#define QUINDEL_FAKE_A(N, T) void N(T a) override { rufen(#N, QVariant::fromValue(a)); }
+#define QUINDEL_FAKE(Klasse, Schnitt, GLIEDER)                                                                 \
+    class Klasse : public Schnitt, public AufzeichnendesKind {                                                 \
+    public:                                                                                                    \
+        using AufzeichnendesKind::AufzeichnendesKind;                                                          \
+        QUINDEL_KIND_GLIEDER(QUINDEL_FAKE_E, QUINDEL_FAKE_G, QUINDEL_FAKE_M, QUINDEL_FAKE_A)                   \
+        GLIEDER(QUINDEL_FAKE_E, QUINDEL_FAKE_G, QUINDEL_FAKE_M, QUINDEL_FAKE_A)                                \
+    };
+
+QUINDEL_FAKE(AufzeichnendeSimulation, iSimulation, QUINDEL_SIMULATION_GLIEDER)
+QUINDEL_FAKE(AufzeichnendesModell, iModell, QUINDEL_MODELL_GLIEDER)
+QUINDEL_FAKE(AufzeichnendesDiagramm, iDiagramm, QUINDEL_DIAGRAMM_GLIEDER)
+QUINDEL_FAKE(AufzeichnendeSteuerung, iSteuerung, QUINDEL_STEUERUNG_GLIEDER)
+QUINDEL_FAKE(AufzeichnendesPanel, iPanel, QUINDEL_PANEL_GLIEDER)
+QUINDEL_FAKE(AufzeichnendesLogo, iLogo, QUINDEL_LOGO_GLIEDER)
+QUINDEL_FAKE(AufzeichnendeAusgabe, iAusgabe, QUINDEL_AUSGABE_GLIEDER)
+QUINDEL_FAKE(AufzeichnendeGrößenwahl, iGrößenwahl, QUINDEL_GROESSENWAHL_GLIEDER)
+QUINDEL_FAKE(AufzeichnenderHintergrund, iHintergrund, QUINDEL_HINTERGRUND_GLIEDER)
+QUINDEL_FAKE(AufzeichnendeInformation, iInformation, QUINDEL_INFORMATION_GLIEDER)
+QUINDEL_FAKE(AufzeichnendeFahrzeugWahl, iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER)
+
+// Makes recording children that all write to one log, and finds them again by name.
+class AufzeichnenderBausatz : public Kinderbausatz {
+public:
+    explicit AufzeichnenderBausatz(std::shared_ptr<QStringList> protokoll = std::make_shared<QStringList>())
+        : protokoll_(std::move(protokoll)) {}
+
+    const std::shared_ptr<QStringList>& protokoll() const { return protokoll_; }
+    // The child of that name; null when none was made.
+    AufzeichnendesKind* kind(const QString& name) const;
+
+    std::unique_ptr<iSimulation> neueSimulation(const QString& name) override { return neu<AufzeichnendeSimulation>(name); }
+    std::unique_ptr<iModell> neuesModell(const QString& name) override { return neu<AufzeichnendesModell>(name); }
+    std::unique_ptr<iDiagramm> neuesDiagramm(const QString& name) override { return neu<AufzeichnendesDiagramm>(name); }
+    std::unique_ptr<iSteuerung> neueSteuerung(const QString& name) override { return neu<AufzeichnendeSteuerung>(name); }
+    std::unique_ptr<iPanel> neuesPanel(const QString& name) override { return neu<AufzeichnendesPanel>(name); }
+    std::unique_ptr<iLogo> neuesLogo(const QString& name) override { return neu<AufzeichnendesLogo>(name); }
+    std::unique_ptr<iAusgabe> neueAusgabe(const QString& name) override { return neu<AufzeichnendeAusgabe>(name); }
+    std::unique_ptr<iGrößenwahl> neueGrößenwahl(const QString& name) override { return neu<AufzeichnendeGrößenwahl>(name); }
+    std::unique_ptr<iHintergrund> neuerHintergrund(const QString& name) override { return neu<AufzeichnenderHintergrund>(name); }
+    std::unique_ptr<iInformation> neueInformation(const QString& name) override { return neu<AufzeichnendeInformation>(name); }
+    std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override { return neu<AufzeichnendeFahrzeugWahl>(name); }
+
+private:
+    template <typename T>
+    std::unique_ptr<T> neu(const QString& name)
+    {
+        auto k = std::make_unique<T>(name, protokoll_);
+        kinder_[name] = k.get();
+        return k;
+    }
+
+    std::shared_ptr<QStringList> protokoll_;
+    std::map<QString, AufzeichnendesKind*> kinder_;
+};
+
+} // namespace Quindel

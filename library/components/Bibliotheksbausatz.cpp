@@ -1,0 +1,209 @@
+#include "library/components/Bibliotheksbausatz.h"
+
+#include "library/accessories/Information.h"
+#include "library/accessories/sFahrzeugWahl.h"
+#include "library/components/Verweigerung.h"
+#include "library/modeleditor/sAusgabe.h"
+#include "library/modeleditor/sDiagramm.h"
+#include "library/modeleditor/sHintergrund.h"
+#include "library/modeleditor/sLogo.h"
+#include "library/modeleditor/sModell.h"
+#include "library/modeleditor/sPanel.h"
+#include "library/modeleditor/sSteuerung.h"
+#include "library/simulation/sSimulation.h"
+#include "platform/Twips.h"
+
+#include <QPointer>
+
+namespace Quindel {
+
+namespace {
+
+// Placement in twips over the control's pixel geometry; the control belongs to the area.
+template <typename Schnitt, typename W>
+class Adapter : public Schnitt {
+public:
+    explicit Adapter(W* w) : w_(w) {}
+
+    float Left() const override { return static_cast<float>(w()->x() * Plattform::TwipsProPixel); }
+    void setLeft(float v) override { w()->move(Plattform::pixelAusTwips(v), w()->y()); }
+    float Top() const override { return static_cast<float>(w()->y() * Plattform::TwipsProPixel); }
+    void setTop(float v) override { w()->move(w()->x(), Plattform::pixelAusTwips(v)); }
+    float Width() const override { return static_cast<float>(w()->width() * Plattform::TwipsProPixel); }
+    void setWidth(float v) override { w()->resize(Plattform::pixelAusTwips(v), w()->height()); }
+    float Height() const override { return static_cast<float>(w()->height() * Plattform::TwipsProPixel); }
+    void setHeight(float v) override { w()->resize(w()->width(), Plattform::pixelAusTwips(v)); }
+    bool Visible() const override { return !w()->isHidden(); }
+    void setVisible(bool v) override { w()->setVisible(v); }
+
+protected:
+    // The control, or a refusal once its area is gone.
+    W* w() const
+    {
+        if (!w_)
+            throw Verweigerung(QStringLiteral("Das Steuerelement ist nicht mehr vorhanden."));
+        return w_.data();
+    }
+
+private:
+    QPointer<W> w_;
+};
+
+#define QUINDEL_ADAPTER_E(T, N)                                                                                \
+    T N() const override { return static_cast<T>(w()->N()); }                                                  \
+    void set##N(T v) override { w()->set##N(v); }
+#define QUINDEL_ADAPTER_G(T, N) T N() const override { return static_cast<T>(w()->N()); }
+#define QUINDEL_ADAPTER_M(N) void N() override { w()->N(); }
+#define QUINDEL_ADAPTER_A(N, T) void N(T a) override { w()->N(a); }
+#define QUINDEL_ADAPTER_NEIN(N)                                                                               \
+    void N() override { throw Verweigerung(QStringLiteral("Dieses Steuerelement bietet \"" #N "\" nicht.")); }
+
+class ModellAdapter : public Adapter<iModell, sModell> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_ADAPTER_E(QString, Pfad)
+    QUINDEL_ADAPTER_E(QString, ModellDatei)
+    QUINDEL_ADAPTER_E(QString, HauptModellName)
+    QUINDEL_ADAPTER_E(short, ErforderlicheAutomatisch)
+    QUINDEL_ADAPTER_E(short, ZuordnungenAutomatisch)
+    QUINDEL_ADAPTER_E(short, Benutzerleiste)
+    QUINDEL_ADAPTER_G(bool, ModellGeändert)
+    QUINDEL_ADAPTER_M(ModellEinlesen)
+    QUINDEL_ADAPTER_NEIN(ModellSpeichern)
+    QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
+    QUINDEL_ADAPTER_A(ListeErforderlicheGrößen, QString)
+    QUINDEL_ADAPTER_A(TabellenKapitelZuweisen, QString)
+};
+
+class SimulationAdapter : public Adapter<iSimulation, sSimulation> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_ADAPTER_E(QString, Pfad)
+    QUINDEL_ADAPTER_E(QString, ModellDatei)
+    QUINDEL_ADAPTER_E(QString, DatenDatei)
+    QUINDEL_ADAPTER_E(QString, ZeichnungsDatei)
+    QUINDEL_ADAPTER_E(QString, SzenarioDatei)
+    QUINDEL_ADAPTER_E(QString, ObjektDatei)
+    QUINDEL_ADAPTER_E(QString, VektorDatei)
+    QUINDEL_ADAPTER_E(double, IterationsIntervall)
+    QUINDEL_ADAPTER_E(short, IterationsModus)
+    QUINDEL_ADAPTER_E(short, IterationsVerfahren)
+    QUINDEL_ADAPTER_E(short, Benutzerleiste)
+    QUINDEL_ADAPTER_E(short, AuswahlLeiste)
+    QUINDEL_ADAPTER_G(int, AnzahlObjekte)
+    QUINDEL_ADAPTER_G(double, ZeitPunkt)
+    QUINDEL_ADAPTER_NEIN(VektorDateiEinlesen)
+    QUINDEL_ADAPTER_M(ModellAktualisieren)
+    QUINDEL_ADAPTER_M(ObjekteAktualisieren)
+    QUINDEL_ADAPTER_M(Neustart)
+    QUINDEL_ADAPTER_NEIN(LadeSzenario)
+    QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
+    QUINDEL_ADAPTER_M(TimerStart)
+    QUINDEL_ADAPTER_M(TimerStop)
+    QUINDEL_ADAPTER_M(TimerStartStop)
+    QUINDEL_ADAPTER_NEIN(AufnahmeStarten)
+    QUINDEL_ADAPTER_NEIN(WiedergabeStarten)
+    QUINDEL_ADAPTER_NEIN(AufzeichnungSpeichernMitDialog)
+    QUINDEL_ADAPTER_NEIN(AufzeichnungÖffnenMitDialog)
+};
+
+class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_DIAGRAMM_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class AusgabeAdapter : public Adapter<iAusgabe, sAusgabe> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_AUSGABE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class PanelAdapter : public Adapter<iPanel, sPanel> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_PANEL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class LogoAdapter : public Adapter<iLogo, sLogo> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_LOGO_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class HintergrundAdapter : public Adapter<iHintergrund, sHintergrund> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_HINTERGRUND_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class SteuerungAdapter : public Adapter<iSteuerung, sSteuerung> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_ADAPTER_E(short, Variante)
+    // Reading the position polls the device.
+    double PosX() const override { return w()->PosX(); }
+    double PosY() const override { return w()->PosY(); }
+    QUINDEL_ADAPTER_M(NullStellungSetzen)
+    QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
+};
+
+class InformationAdapter : public Adapter<iInformation, Information> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_ADAPTER_A(Größenanpassung, QString)
+    double Höhe() const override { return w()->Höhe().toDouble(); }
+    double Breite() const override { return w()->Breite().toDouble(); }
+};
+
+class FahrzeugWahlAdapter : public Adapter<iFahrzeugWahl, sFahrzeugWahl> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_FAHRZEUGWAHL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+template <typename A, typename W>
+std::unique_ptr<A> neu(QWidget* fläche, const QString& name)
+{
+    auto* w = new W(fläche);
+    auto a = std::make_unique<A>(w);
+    w->setObjectName(name);
+    return a;
+}
+
+} // namespace
+
+Bibliotheksbausatz::Bibliotheksbausatz(QWidget* fläche, std::shared_ptr<QStringList> protokoll)
+    : fläche_(fläche), ersatz_(std::move(protokoll))
+{
+}
+
+std::unique_ptr<iSimulation> Bibliotheksbausatz::neueSimulation(const QString& n) { return neu<SimulationAdapter, sSimulation>(fläche_, n); }
+std::unique_ptr<iModell> Bibliotheksbausatz::neuesModell(const QString& n) { return neu<ModellAdapter, sModell>(fläche_, n); }
+std::unique_ptr<iDiagramm> Bibliotheksbausatz::neuesDiagramm(const QString& n) { return neu<DiagrammAdapter, sDiagramm>(fläche_, n); }
+std::unique_ptr<iSteuerung> Bibliotheksbausatz::neueSteuerung(const QString& n) { return neu<SteuerungAdapter, sSteuerung>(fläche_, n); }
+std::unique_ptr<iPanel> Bibliotheksbausatz::neuesPanel(const QString& n) { return neu<PanelAdapter, sPanel>(fläche_, n); }
+std::unique_ptr<iLogo> Bibliotheksbausatz::neuesLogo(const QString& n) { return neu<LogoAdapter, sLogo>(fläche_, n); }
+std::unique_ptr<iAusgabe> Bibliotheksbausatz::neueAusgabe(const QString& n) { return neu<AusgabeAdapter, sAusgabe>(fläche_, n); }
+std::unique_ptr<iHintergrund> Bibliotheksbausatz::neuerHintergrund(const QString& n) { return neu<HintergrundAdapter, sHintergrund>(fläche_, n); }
+
+} // namespace Quindel
+
+namespace Quindel {
+
+// The information panel and the vehicle chooser start hidden.
+std::unique_ptr<iInformation> Bibliotheksbausatz::neueInformation(const QString& n)
+{
+    auto a = neu<InformationAdapter, Information>(fläche_, n);
+    a->setVisible(false);
+    return a;
+}
+
+std::unique_ptr<iFahrzeugWahl> Bibliotheksbausatz::neueFahrzeugWahl(const QString& n)
+{
+    auto a = neu<FahrzeugWahlAdapter, sFahrzeugWahl>(fläche_, n);
+    a->setVisible(false);
+    return a;
+}
+
+} // namespace Quindel

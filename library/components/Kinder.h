@@ -1,0 +1,86 @@
+#pragma once
+// The children of a learning component, each behind a small interface that holds only what the
+// components call of it, plus the container's placement properties every child has. Members
+// of one shape are listed once per child (a GLIEDER list) and expanded into the interface, the
+// recording fakes and the adapters, so that the three cannot drift apart.
+//
+// E(Typ, Name): a property with get Name() and let setName(v); G(Typ, Name): a value that is
+// only read; M(Name): a member without arguments; A(Name, Typ): a member with one argument.
+#include <QString>
+
+namespace Quindel {
+
+// Placement in single-precision twips and visibility, the container's properties.
+#define QUINDEL_KIND_GLIEDER(E, G, M, A) E(float, Left) E(float, Top) E(float, Width) E(float, Height) E(bool, Visible)
+
+#define QUINDEL_SIMULATION_GLIEDER(E, G, M, A)                                                                 \
+    E(QString, Pfad) E(QString, ModellDatei) E(QString, DatenDatei) E(QString, ZeichnungsDatei)                \
+    E(QString, SzenarioDatei) E(QString, ObjektDatei) E(QString, VektorDatei) E(double, IterationsIntervall)   \
+    E(short, IterationsModus) E(short, IterationsVerfahren) E(short, Benutzerleiste) E(short, AuswahlLeiste)   \
+    G(int, AnzahlObjekte) G(double, ZeitPunkt) M(VektorDateiEinlesen) M(ModellAktualisieren)                   \
+    M(ObjekteAktualisieren) M(Neustart) M(LadeSzenario) M(FarbschemaAktualisieren) M(TimerStart) M(TimerStop)  \
+    M(TimerStartStop) M(AufnahmeStarten) M(WiedergabeStarten) M(AufzeichnungSpeichernMitDialog)              \
+    M(AufzeichnungÖffnenMitDialog)
+
+#define QUINDEL_MODELL_GLIEDER(E, G, M, A)                                                                     \
+    E(QString, Pfad) E(QString, ModellDatei) E(QString, HauptModellName) E(short, ErforderlicheAutomatisch)    \
+    E(short, ZuordnungenAutomatisch) E(short, Benutzerleiste) G(bool, ModellGeändert) M(ModellEinlesen)        \
+    M(ModellSpeichern) M(FarbschemaAktualisieren) A(ListeErforderlicheGrößen, QString)                         \
+    A(TabellenKapitelZuweisen, QString)
+
+#define QUINDEL_DIAGRAMM_GLIEDER(E, G, M, A)                                                                   \
+    E(QString, Pfad) E(QString, KonfigDatei) E(int, Modus) E(short, Benutzerleiste) E(short, AuswahlLeiste)    \
+    M(Erstellen) M(Wiederherstellen) M(FarbschemaAktualisieren)
+
+#define QUINDEL_STEUERUNG_GLIEDER(E, G, M, A)                                                                  \
+    E(short, Variante) G(double, PosX) G(double, PosY) M(NullStellungSetzen) M(FarbschemaAktualisieren)
+
+#define QUINDEL_PANEL_GLIEDER(E, G, M, A) E(QString, SchalterListe) A(Markieren, QString) M(FarbschemaAktualisieren)
+
+#define QUINDEL_LOGO_GLIEDER(E, G, M, A) M(Anpassung) M(FarbschemaAktualisieren)
+
+#define QUINDEL_AUSGABE_GLIEDER(E, G, M, A)                                                                    \
+    E(QString, Titel) E(QString, Variable) E(QString, Einheit) E(double, Wert) E(int, WertAnpassung)           \
+    M(FarbschemaAktualisieren)
+
+#define QUINDEL_GROESSENWAHL_GLIEDER(E, G, M, A)                                                               \
+    E(QString, ListeGrößen) E(QString, ListeSchlüssel) E(QString, ListeTeile) E(QString, WertGröße)            \
+    E(QString, WertTeil) M(FarbschemaAktualisieren)
+
+#define QUINDEL_HINTERGRUND_GLIEDER(E, G, M, A) M(FarbschemaAktualisieren)
+
+#define QUINDEL_INFORMATION_GLIEDER(E, G, M, A) A(Größenanpassung, QString) G(double, Höhe) G(double, Breite)
+
+#define QUINDEL_FAHRZEUGWAHL_GLIEDER(E, G, M, A)                                                               \
+    E(QString, Pfad) E(QString, ModellDatei) E(QString, ZeichnungsDatei) E(QString, DatenDatei)                \
+    A(DarstellungAktualisieren, QString) M(FarbschemaAktualisieren)
+
+#define QUINDEL_SCHNITT_E(T, N) virtual T N() const = 0; virtual void set##N(T w) = 0;
+#define QUINDEL_SCHNITT_G(T, N) virtual T N() const = 0;
+#define QUINDEL_SCHNITT_M(N) virtual void N() = 0;
+#define QUINDEL_SCHNITT_A(N, T) virtual void N(T a) = 0;
+#define QUINDEL_SCHNITTSTELLE(Klasse, GLIEDER)                                                                 \
+    class Klasse : public iKind {                                                                              \
+    public:                                                                                                    \
+        GLIEDER(QUINDEL_SCHNITT_E, QUINDEL_SCHNITT_G, QUINDEL_SCHNITT_M, QUINDEL_SCHNITT_A)                    \
+    };
+
+class iKind {
+public:
+    virtual ~iKind() = default;
+    QUINDEL_KIND_GLIEDER(QUINDEL_SCHNITT_E, QUINDEL_SCHNITT_G, QUINDEL_SCHNITT_M, QUINDEL_SCHNITT_A)
+};
+
+QUINDEL_SCHNITTSTELLE(iSimulation, QUINDEL_SIMULATION_GLIEDER)
+QUINDEL_SCHNITTSTELLE(iModell, QUINDEL_MODELL_GLIEDER)
+QUINDEL_SCHNITTSTELLE(iDiagramm, QUINDEL_DIAGRAMM_GLIEDER)
+QUINDEL_SCHNITTSTELLE(iSteuerung, QUINDEL_STEUERUNG_GLIEDER)
+QUINDEL_SCHNITTSTELLE(iPanel, QUINDEL_PANEL_GLIEDER)
+QUINDEL_SCHNITTSTELLE(iLogo, QUINDEL_LOGO_GLIEDER)
+QUINDEL_SCHNITTSTELLE(iAusgabe, QUINDEL_AUSGABE_GLIEDER)
+QUINDEL_SCHNITTSTELLE(iGrößenwahl, QUINDEL_GROESSENWAHL_GLIEDER)
+QUINDEL_SCHNITTSTELLE(iHintergrund, QUINDEL_HINTERGRUND_GLIEDER)
+QUINDEL_SCHNITTSTELLE(iInformation, QUINDEL_INFORMATION_GLIEDER)
+QUINDEL_SCHNITTSTELLE(iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER)
+
+} // namespace Quindel

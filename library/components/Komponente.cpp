@@ -1,0 +1,226 @@
+#include "library/components/Komponente.h"
+
+#include "library/components/Verweigerung.h"
+#include "platform/Texte.h"
+#include "platform/Zahlen.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Quindel {
+
+namespace {
+
+QVariant nullWert(Typ typ)
+{
+    switch (typ) {
+    case Typ::I2: return QVariant(0);
+    case Typ::R8: return QVariant(0.0);
+    case Typ::Bool: return QVariant(false);
+    case Typ::Str: break;
+    }
+    return QVariant(QString());
+}
+
+std::optional<double> alsZahl(const QVariant& wert)
+{
+    bool ok = false;
+    double d = 0;
+    if (wert.typeId() == QMetaType::QString)
+        d = Plattform::CDbl(wert.toString(), &ok);
+    else
+        d = wert.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+std::optional<QVariant> umwandeln(Typ typ, const QVariant& wert)
+{
+    switch (typ) {
+    case Typ::I2: {
+        const auto d = alsZahl(wert);
+        if (!d || !Plattform::passtInInt16(*d))
+            return std::nullopt;
+        return QVariant(Plattform::CInt(*d));
+    }
+    case Typ::R8: {
+        const auto d = alsZahl(wert);
+        return d ? std::optional<QVariant>(QVariant(*d)) : std::nullopt;
+    }
+    case Typ::Bool: {
+        if (wert.typeId() == QMetaType::Bool)
+            return wert;
+        if (wert.typeId() == QMetaType::QString)
+            if (const auto w = Plattform::Wahrheitswort(wert.toString()))
+                return QVariant(*w);
+        const auto d = alsZahl(wert);
+        return d ? std::optional<QVariant>(QVariant(*d != 0.0)) : std::nullopt;
+    }
+    case Typ::Str:
+        if (wert.typeId() == QMetaType::Double)
+            return QVariant(Plattform::CStr(wert.toDouble()));
+        return QVariant(wert.toString());
+    }
+    return std::nullopt;
+}
+
+bool bloßerDateiname(const QString& name)
+{
+    return !name.contains(u'/') && !name.contains(u'\\');
+}
+
+Komponente::Komponente(const Komponententabelle& tabelle) : tabelle_(tabelle)
+{
+    werte_.reserve(tabelle_.eigenschaften.size());
+    for (const Eigenschaft& e : tabelle_.eigenschaften) {
+        index_.insert(e.name, static_cast<int>(werte_.size()));
+        werte_.push_back(nullWert(e.typ));
+    }
+}
+
+int Komponente::zeile(const QString& name) const
+{
+    const int i = index_.value(name, -1);
+    if (i < 0)
+        throw Verweigerung(QStringLiteral("Die Eigenschaft \"%1\" gibt es bei %2 nicht.").arg(name, klasse()));
+    return i;
+}
+
+QVariant Komponente::standard(const Eigenschaft& e) const
+{
+    return e.standardVon ? e.standardVon() : e.standard;
+}
+
+QVariant Komponente::eigenschaft(const QString& name)
+{
+    const int i = zeile(name);
+    const Eigenschaft& e = tabelle_.eigenschaften[static_cast<std::size_t>(i)];
+    return e.lesen ? e.lesen(*this) : werte_[static_cast<std::size_t>(i)];
+}
+
+const QVariant& Komponente::gespeichert(const QString& name) const
+{
+    return werte_[static_cast<std::size_t>(zeile(name))];
+}
+
+void Komponente::speichern(const QString& name, const QVariant& wert)
+{
+    direktSpeichern(tabelle_.eigenschaften[static_cast<std::size_t>(zeile(name))], wert);
+}
+
+void Komponente::direktSpeichern(const Eigenschaft& e, const QVariant& wert)
+{
+    if (e.schreiben)
+        e.schreiben(*this, wert);
+    else
+        werte_[static_cast<std::size_t>(index_.value(e.name))] = wert;
+}
+
+void Komponente::setEigenschaft(const QString& name, const QVariant& wert)
+{
+    const Eigenschaft& e = tabelle_.eigenschaften[static_cast<std::size_t>(zeile(name))];
+    auto v = umwandeln(e.typ, wert);
+    if (!v)
+        throw Verweigerung(QStringLiteral("Der Wert \"%1\" passt nicht zur Eigenschaft \"%2\".").arg(wert.toString(), name));
+    // File names are bare names in the component's folder; a path would make the children
+    // read and write outside it.
+    if (e.dateiname && !bloßerDateiname(v->toString()))
+        return;
+    if (e.annehmen && !e.annehmen(*this, *v))
+        return;
+    direktSpeichern(e, *v);
+    // The steps run whatever the value and whether or not it changed.
+    if (!e.schritteNurBeiFalsch || !v->toBool())
+        for (const QString& s : e.schritte)
+            schrittAusführen(s);
+    if (e.gemeldet)
+        EigenschaftGeändert(e.name);
+}
+
+void Komponente::InitProperties()
+{
+    for (const Lesung& l : tabelle_.lesefolge) {
+        try {
+            const Eigenschaft& e = tabelle_.eigenschaften[static_cast<std::size_t>(zeile(l.schlüssel))];
+            const QVariant v = *umwandeln(e.typ, standard(e));
+            if (l.ziel)
+                l.ziel(*this, v);
+            else
+                direktSpeichern(e, v);
+        } catch (const Verweigerung&) {
+            // Each statement on its own: a child that refuses one value leaves the others.
+        }
+    }
+    schrittAusführen(QStringLiteral("Startprozedur"));
+}
+
+void Komponente::ReadProperties(const Beutel& beutel)
+{
+    constexpr double keineZahl = std::numeric_limits<double>::quiet_NaN();
+    for (const Lesung& l : tabelle_.lesefolge) {
+        try {
+            const Eigenschaft& e = tabelle_.eigenschaften[static_cast<std::size_t>(zeile(l.schlüssel))];
+            std::optional<QVariant> v;
+            if (e.typ == Typ::Str) {
+                v = beutel.lesen(l.schlüssel, standard(e)).toString();
+                if (e.dateiname && !bloßerDateiname(v->toString()))
+                    continue;
+            } else {
+                // Read against a default that no text converts to, so that a value which does
+                // not convert is told apart from a missing key.
+                const QVariant r = beutel.lesen(l.schlüssel, e.typ == Typ::Bool ? standard(e) : QVariant(keineZahl));
+                if (e.typ != Typ::Bool && std::isnan(r.toDouble()))
+                    v = beutel.enthält(l.schlüssel) ? std::nullopt : umwandeln(e.typ, standard(e));
+                else
+                    v = umwandeln(e.typ, r);
+            }
+            if (!v)
+                continue; // the property keeps the value it had before reading
+            if (l.ziel)
+                l.ziel(*this, *v);
+            else
+                direktSpeichern(e, *v);
+        } catch (const Verweigerung&) {
+        }
+    }
+    schrittAusführen(QStringLiteral("Startprozedur"));
+}
+
+void Komponente::WriteProperties(Beutel& beutel)
+{
+    for (const QString& k : tabelle_.schreibfolge) {
+        try {
+            const Eigenschaft& e = tabelle_.eigenschaften[static_cast<std::size_t>(zeile(k))];
+            const auto v = umwandeln(e.typ, eigenschaft(k));
+            if (v)
+                beutel.schreiben(k, *v, *umwandeln(e.typ, standard(e)));
+        } catch (const Verweigerung&) {
+        }
+    }
+}
+
+QVariant Komponente::methodeAufrufen(const QString& name, const QVariantList&)
+{
+    if (!tabelle_.methoden.contains(name))
+        throw Verweigerung(QStringLiteral("Die Methode \"%1\" gibt es bei %2 nicht.").arg(name, klasse()));
+    schrittAusführen(name);
+    return QVariant();
+}
+
+bool Komponente::AktualisierungAussetzen() const
+{
+    return hatEigenschaft(QStringLiteral("AktualisierungAussetzen"))
+           && gespeichert(QStringLiteral("AktualisierungAussetzen")).toBool();
+}
+
+void Komponente::Anordnen()
+{
+    if (AktualisierungAussetzen())
+        return;
+    anordnen();
+}
+
+} // namespace Quindel

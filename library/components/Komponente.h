@@ -1,0 +1,126 @@
+#pragma once
+// The frame of a learning component: its properties come from one table per component (name,
+// type, default, holder, persisted, signalled, the steps its let runs), and the base gives get
+// and let, access by name for property pages and hosts, and the control events InitProperties,
+// ReadProperties and WriteProperties in the component's own key orders.
+#include "library/components/Beutel.h"
+#include "platform/Ereignis.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace Quindel {
+
+class Komponente;
+
+// I2 16-bit integer, R8 double, Str text, Bool truth value.
+enum class Typ { I2, R8, Str, Bool };
+
+struct Eigenschaft {
+    QString name;
+    Typ typ;
+    QVariant standard;
+    // The child that holds the value; empty when the component keeps its own copy.
+    QString halter;
+    bool persistiert = true;
+    bool gemeldet = true;
+    // Steps of the let, run in this order after the value is stored.
+    QStringList schritte;
+    // A bare file name in the component's folder: a name holding "/" or "\" is refused.
+    bool dateiname = false;
+    // Child-held: how the value is read from and written to the child.
+    std::function<QVariant(Komponente&)> lesen = nullptr;
+    std::function<void(Komponente&, const QVariant&)> schreiben = nullptr;
+    // For a let only: may change the value and may refuse it (false: nothing happens).
+    std::function<bool(Komponente&, QVariant&)> annehmen = nullptr;
+    // A default computed when asked (the folder).
+    std::function<QVariant()> standardVon = nullptr;
+    // The steps run only when the new value is False.
+    bool schritteNurBeiFalsch = false;
+};
+
+// One key of the bag as it is read: a key may be read more than once, each time for another
+// target; without a target it goes to the property of that name.
+struct Lesung {
+    QString schlüssel;
+    std::function<void(Komponente&, const QVariant&)> ziel = nullptr;
+};
+
+struct Komponententabelle {
+    QString klasse;
+    std::vector<Eigenschaft> eigenschaften;
+    // InitProperties stores the defaults, and ReadProperties reads the bag, in this order.
+    std::vector<Lesung> lesefolge;
+    QStringList schreibfolge;
+    QStringList seiten;
+    QStringList methoden;
+};
+
+class Komponente {
+public:
+    explicit Komponente(const Komponententabelle& tabelle);
+    virtual ~Komponente() = default;
+
+    const Komponententabelle& tabelle() const { return tabelle_; }
+    const QString& klasse() const { return tabelle_.klasse; }
+
+    // Get and let by name (exact name). An unknown name, or a value that does not convert to the
+    // property's type, is refused with Verweigerung; so is an error of a child or of a step.
+    bool hatEigenschaft(const QString& name) const { return index_.contains(name); }
+    QVariant eigenschaft(const QString& name);
+    void setEigenschaft(const QString& name, const QVariant& wert);
+    // The property's default (the table's, or computed).
+    QVariant standard(const Eigenschaft& e) const;
+
+    // The control events of the platform.
+    virtual void Initialize() {}
+    void InitProperties();
+    void ReadProperties(const Beutel& beutel);
+    void WriteProperties(Beutel& beutel);
+    virtual void Resize() {}
+    // The component's inner size in twips, set by the host before Resize.
+    void setInnenmaß(double breite, double höhe) { ScaleWidth_ = breite; ScaleHeight_ = höhe; }
+    double ScaleWidth() const { return ScaleWidth_; }
+    double ScaleHeight() const { return ScaleHeight_; }
+    // Calls a method of the component's interface by name; an unknown name is refused.
+    virtual QVariant methodeAufrufen(const QString& name, const QVariantList& argumente = {});
+
+    bool AktualisierungAussetzen() const;
+
+    // The change notice to the host, with the property's name.
+    Plattform::Ereignis<QString> EigenschaftGeändert;
+    Plattform::Ereignis<> StartprozedurAbgeschlossen;
+
+protected:
+    // Runs one step of a let or the start; a component maps the names to its members.
+    virtual void schrittAusführen(const QString& schritt) = 0;
+    // Lays the component out; returns at once while AktualisierungAussetzen is True.
+    void Anordnen();
+    virtual void anordnen() {}
+
+    // The stored value of an own property, and its direct store (no let).
+    const QVariant& gespeichert(const QString& name) const;
+    void speichern(const QString& name, const QVariant& wert);
+
+private:
+    int zeile(const QString& name) const;
+    void direktSpeichern(const Eigenschaft& e, const QVariant& wert);
+
+    const Komponententabelle& tabelle_;
+    QHash<QString, int> index_;
+    std::vector<QVariant> werte_;
+    double ScaleWidth_ = 0;
+    double ScaleHeight_ = 0;
+};
+
+// The value converted to the type; empty when it does not convert (a text that is no number,
+// a number outside the 16-bit range).
+std::optional<QVariant> umwandeln(Typ typ, const QVariant& wert);
+// True when the text is a bare file name (no "/" and no "\").
+bool bloßerDateiname(const QString& name);
+
+} // namespace Quindel

@@ -1,0 +1,13 @@
+# The learning components: the frame (property table, bag handling), the children's interfaces
+# with their recording stand-ins, and the components themselves.
+list(APPEND QUINDEL_CORE_SOURCES
+  library/components/Komponente.cpp
+  library/components/AufzeichnendeKinder.cpp
+  library/components/Kurvenfahrt.cpp
+  library/components/Komponentenfabrik.cpp
+)
+# The children as the library's own controls; the component as the property pages see it.
+list(APPEND QUINDEL_SOURCES
+  library/components/Bibliotheksbausatz.cpp
+  library/components/KomponentenElement.cpp
+)

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# quindel-host from the command line: a new instance saves no key, a saved bag comes back byte
+# for byte, a path in a file name is not taken, an unknown component ends with a German
+# message and exit code 1.
+set -euo pipefail
+wirt="$1"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+"$wirt" Kurvenfahrt --speichern "$tmp/a.txt"
+[ -f "$tmp/a.txt" ] && [ ! -s "$tmp/a.txt" ] || { echo "Neue Instanz schreibt Schlüssel"; cat "$tmp/a.txt"; exit 1; }
+
+printf 'SimulationLeiste = 3\r\n' > "$tmp/b.txt"
+"$wirt" Kurvenfahrt --bag "$tmp/b.txt" --speichern "$tmp/b2.txt"
+cmp "$tmp/b.txt" "$tmp/b2.txt"
+
+printf 'ModellDatei = ../x.mod\r\n' > "$tmp/c.txt"
+"$wirt" Kurvenfahrt --bag "$tmp/c.txt" --speichern "$tmp/c2.txt" --protokoll > "$tmp/c.log"
+printf 'ModellDatei = \r\n' | cmp - "$tmp/c2.txt"
+grep -q "EigenschaftGeändert" "$tmp/c.log" && { echo "Lesen meldet Änderungen"; exit 1; }
+
+"$wirt" Kurvenfahrt --pfad "$tmp" --speichern "$tmp/d.txt" --protokoll > "$tmp/d.log"
+grep -qx "EigenschaftGeändert Pfad" "$tmp/d.log"
+grep -qx "Pfad = $tmp" "$tmp/d.txt" || grep -q "Pfad = $tmp" "$tmp/d.txt"
+
+set +e
+"$wirt" Fahrrad --speichern "$tmp/e.txt" 2> "$tmp/e.err"
+code=$?
+set -e
+[ "$code" = 1 ] || { echo "Exit-Code $code statt 1"; exit 1; }
+grep -q 'Die Komponente "Fahrrad" gibt es nicht.' "$tmp/e.err"
+[ ! -e "$tmp/e.txt" ]
+echo ok
