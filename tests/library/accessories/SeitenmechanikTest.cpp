@@ -10,15 +10,22 @@ namespace Seiten = Quindel::Seiten;
 
 namespace {
 
-// Every property the components give the pages, plus the bracket.
+// The properties the learning components give the pages, as the components name them.
 QStringList alleNamen()
 {
-    QStringList n;
-    for (const Seiten::Seite& s : Seiten::alle())
-        for (const Seiten::Zeile& z : s.zeilen)
-            if (!n.contains(Seiten::text(z.eigenschaft)))
-                n << Seiten::text(z.eigenschaft);
-    return n << QStringLiteral("AktualisierungAussetzen");
+    return QString::fromUtf8(
+               "AktualisierungAussetzen FarbSchema Pfad ObjektDatei DiagrammDatei VektorDatei SzenarioDatei "
+               "ModellDatei DatenDatei ZeichnungsDatei SimulationAnzeigen SimulationAnzeigenReal "
+               "SimulationAuswahl SimulationLeiste SimulationÄnderungReal FahrzeugWahl ObjektLeisteAnzeigen "
+               "DiagrammAnzeigen DiagrammAnzeigenReal DiagrammLeiste DiagrammAuswahl DiagrammÄnderungReal "
+               "ModellAnzeigen ModellAnzeigenReal ModellÄnderungReal ModellLeiste ErforderlicheAutomatisch "
+               "ZuordnungenAutomatisch AusgabeAnzeigen AusgabeAnzeigenReal AusgabeLeiste AusgabeÄnderungReal "
+               "AusgabeGröße AusgabeTeil IterationsVerfahren IterationsModus IterationsIntervall KurveAnzeigen "
+               "KurveAnzeigenReal FlussAnzeigen FlussAnzeigenReal StörungsIntervall StörungsAmplitude "
+               "StörungsDauer Vorgabe MauerAnzeigen ReaktionsModus1 ReaktionsModus2 ReaktionAnzeigen "
+               "FähnchenAnzeigen Tempo1 Tempo2 Bremsverzögerung1 Bremsverzögerung2 ReaktionsVorgabe1 "
+               "ReaktionsVorgabe2 KammKreisAnzeigen KammKreisAnzeigenReal SteuerungsVariante")
+        .split(u' ');
 }
 
 struct Fixture : ::testing::Test {
@@ -261,6 +268,11 @@ TEST(SeitenTabellen, BeschriftungenTitelUndKomponenten)
         for (const Seiten::Freigabe& f : s->freigaben)
             EXPECT_GE(m.zeile(f.ziel), 0) << e[0];
     }
+    // Every property a page names is one the components have.
+    const QStringList namen = alleNamen();
+    for (const Seiten::Seite& s : Seiten::alle())
+        for (const Seiten::Zeile& z : s.zeilen)
+            EXPECT_TRUE(namen.contains(Seiten::text(z.eigenschaft))) << s.name << " " << z.eigenschaft;
     EXPECT_EQ(Seiten::seitenDerKomponente("Anhalteweg").last(), QStringLiteral("pExtra3"));
     EXPECT_EQ(Seiten::seitenDerKomponente("Punktmassen").size(), 7);
     EXPECT_TRUE(Seiten::seitenDerKomponente("Unbekannt").isEmpty());
