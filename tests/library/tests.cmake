@@ -30,6 +30,7 @@ kinemora_kerntest(tests_simulation_kern
   library/simulation/mZeichnenSzeneTest.cpp
   library/simulation/cObjektTest.cpp
   library/simulation/SimulationKernTest.cpp
+  library/simulation/SzenenElementeTest.cpp
 )
 target_link_libraries(tests_simulation_kern PRIVATE quindel_core)
 kinemora_test(tests_simulation
