@@ -35,5 +35,6 @@ kinemora_kerntest(tests_simulation_kern
 target_link_libraries(tests_simulation_kern PRIVATE quindel_core)
 kinemora_test(tests_simulation
   library/simulation/sSimulationTest.cpp
+  library/simulation/sSimulationSchrittTest.cpp
 )
 target_link_libraries(tests_simulation PRIVATE quindel)
