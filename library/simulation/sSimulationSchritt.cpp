@@ -213,32 +213,39 @@ void sSimulation::KollisionsPrüfung()
 {
     if (KollisionAussetzen)
         return;
-    const int anzahl = static_cast<int>(Objekte_.size());
-    for (int a = 1; a <= anzahl; ++a) {
-        for (int b = a + 1; b <= anzahl; ++b) {
-            const cBerechnung& A = *Objekt(a)->Berechnung;
-            const cBerechnung& B = *Objekt(b)->Berechnung;
+    // The counts are read anew at every turn: a handler of the collision events may change the
+    // scene.
+    for (int a = 1; a <= static_cast<int>(Objekte_.size()); ++a) {
+        for (int b = a + 1; b <= static_cast<int>(Objekte_.size()); ++b) {
+            cObjekt* oa = Objekt(a);
+            cObjekt* ob = Objekt(b);
+            if (!oa || !ob)
+                break;
+            const cBerechnung& A = *oa->Berechnung;
+            const cBerechnung& B = *ob->Berechnung;
             const double d = std::hypot(B.X(Position) - A.X(Position), B.Y(Position) - A.Y(Position));
             const double r = (A.X(Ausdehnung) + B.X(Ausdehnung) + B.Y(Ausdehnung) + A.Y(Ausdehnung)) / 4.0;
             if (d <= r) {
-                const short ka = Objekt(a)->Kopplungsinstanz(), kb = Objekt(b)->Kopplungsinstanz();
+                const short ka = oa->Kopplungsinstanz(), kb = ob->Kopplungsinstanz();
                 if ((ka == 0 && kb == 0) || ka != kb)
                     Kollision(static_cast<short>(a), static_cast<short>(b));
             }
         }
-        const int gegenstände = static_cast<int>(Gegenstände_.size());
-        for (int g = 1; g <= gegenstände; ++g) {
-            const cGegenstand& G = *Gegenstand(g);
+        for (int g = 1; g <= static_cast<int>(Gegenstände_.size()); ++g) {
+            cObjekt* oa = Objekt(a);
+            cGegenstand* G = Gegenstand(g);
+            if (!oa || !G)
+                break;
             // A removed item takes no part in collisions.
-            if (G.Durchlässig || G.Gelöscht)
+            if (G->Durchlässig || G->Gelöscht)
                 continue;
-            const cBerechnung& A = *Objekt(a)->Berechnung;
-            const double dx = G.PositionX - A.X(Position), dy = G.PositionY - A.Y(Position),
-                         dz = G.PositionZ - A.z(Position);
+            const cBerechnung& A = *oa->Berechnung;
+            const double dx = G->PositionX - A.X(Position), dy = G->PositionY - A.Y(Position),
+                         dz = G->PositionZ - A.z(Position);
             const double d3 = std::sqrt(dx * dx + dy * dy + dz * dz);
             const double r3 =
-                (A.Y(Ausdehnung) + A.X(Ausdehnung) + A.z(Ausdehnung) + G.Höhe() + G.Breite() + G.Länge()) / 6.0;
-            const short ka = Objekt(a)->Kopplungsinstanz();
+                (A.Y(Ausdehnung) + A.X(Ausdehnung) + A.z(Ausdehnung) + G->Höhe() + G->Breite() + G->Länge()) / 6.0;
+            const short ka = oa->Kopplungsinstanz();
             if (d3 <= r3 && (ka == 0 || ka != -g))
                 KollisionGegenstandSub(static_cast<short>(a), g);
         }

@@ -287,6 +287,20 @@ TEST_F(Schritt, CollisionCountStopsAtItsLimitAndBadNumbersDoNothing)
     EXPECT_EQ(s.AnzahlKollisionen(), 0);
 }
 
+TEST_F(Schritt, AHandlerThatClearsTheObjectsEndsTheTest)
+{
+    kugeln(3);
+    s.ErzeugeGegenstand(2, 0, 0, 0, {}, {}, QStringLiteral("Rot"), QStringLiteral("Blau"), false);
+    int stöße = 0;
+    s.KollisionsEreignis.verbinden([&](short&, short&) {
+        ++stöße;
+        s.ObjekteLöschen();
+    });
+    s.KollisionsPrüfung();
+    EXPECT_EQ(stöße, 1);
+    EXPECT_EQ(s.AnzahlObjekte(), 0.0);
+}
+
 // ---- Vector arrows -----------------------------------------------------------------------------
 
 TEST_F(Schritt, ArrowsTakeSiValuesAndAMissingObjectGivesZero)
