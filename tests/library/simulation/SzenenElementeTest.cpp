@@ -3,6 +3,7 @@
 // ruler, suspension).
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/Bildflaeche.h"
+#include "library/modeleditor/mModell.h"
 #include "library/simulation/cAmpel.h"
 #include "library/simulation/cGegenstand.h"
 #include "library/simulation/cLinearkombi.h"
@@ -310,6 +311,42 @@ TEST_F(Figuren, CircleAndMarkerOnlyInTheTopView)
         mSimulation::NullpunktZeichnen(1, 1, QStringLiteral("Schwarz"), {}, a);
     }
     EXPECT_TRUE(f.aufrufe().isEmpty());
+}
+
+TEST_F(Figuren, RoadBandAndMarksInTheTopView)
+{
+    mSimulation::StraßensegmentZeichnen(10, 7.5, 6, 6, 0, 0.5, 0, QStringLiteral("Grau"), {}, a);
+    const auto polygone = f.aufrufe(QStringLiteral("polygon"));
+    ASSERT_EQ(polygone.size(), 3); // band and two lane marks
+    // Band from object x -50 to 50: 1.5 m either side of the centre, 20 pixels a metre.
+    EXPECT_EQ(polygone[0].punkte[0].x(), 230.0);
+    EXPECT_EQ(polygone[0].punkte[1].x(), 170.0);
+    EXPECT_EQ(polygone[1].punkte[0], QPointF(203, 105));
+    EXPECT_EQ(f.aufrufe(QStringLiteral("linie")).size(), 4); // two edges: a point, then a line each
+    // A start segment adds the dark red bar; type 11 draws nothing.
+    f.leeren();
+    mSimulation::StraßensegmentZeichnen(10, 7.5, 6, 6, 0, 0.5, 12, QStringLiteral("Grau"), {}, a);
+    const auto start = f.aufrufe(QStringLiteral("polygon"));
+    ASSERT_EQ(start.size(), 4);
+    EXPECT_EQ(start[3].füllung, mModell::Farbe(QStringLiteral("DunkelRot")));
+    f.leeren();
+    mSimulation::StraßensegmentZeichnen(10, 7.5, 6, 6, 0, 0.5, 11, QStringLiteral("Grau"), {}, a);
+    EXPECT_TRUE(f.aufrufe().isEmpty());
+}
+
+TEST_F(Figuren, LightLampsByView)
+{
+    mSimulation::AmpelZeichnen(10, 7.5, 2, 2, 0, 2, {}, 4, a);
+    const auto lampen = f.aufrufe(QStringLiteral("ellipse"));
+    ASSERT_EQ(lampen.size(), 1);
+    EXPECT_EQ(lampen[0].füllung, mModell::Farbe(QStringLiteral("MittelGelb")));
+    f.leeren();
+    mSimulation::AmpelZeichnen(10, 7.5, 2, 2, 0, 2, {}, 0, a);
+    const auto seite = f.aufrufe(QStringLiteral("ellipse"));
+    ASSERT_EQ(seite.size(), 3);
+    EXPECT_EQ(seite[0].füllung, mModell::Farbe(QStringLiteral("MittelRot")));
+    EXPECT_EQ(seite[1].füllung, mModell::Farbe(QStringLiteral("MittelGelb")));
+    EXPECT_EQ(seite[2].füllung, mModell::Farbe(QStringLiteral("DunkelGrau")));
 }
 
 TEST_F(Figuren, TreeCrownHas351Dots)
