@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace Quindel {
@@ -89,9 +90,7 @@ void rahmenFarben(QFrame* rahmen, const QString& rand, const QString& füllung)
 sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
 {
     anzeige_ = new Anzeige(this, *this);
-    Zeitgeber_ = new QTimer(this);
-    Zeitgeber_->setInterval(40);
-    QObject::connect(Zeitgeber_, &QTimer::timeout, [this] { Animationsschritt(true); });
+    TaktgeberSetzen(std::make_unique<Plattform::QtTaktgeber>());
     Leiste_ = new sLeiste(this);
     Leiste_->Klick.verbinden([this](QString& b) { SchalterGedrückt(b); });
 
@@ -172,7 +171,7 @@ cObjekt* sSimulation::Objekt(int n) const
 
 bool sSimulation::läuft() const
 {
-    return Zeitgeber_->isActive();
+    return Zeitgeber_->läuft();
 }
 
 void sSimulation::neuZeichnenWennAngehalten()
@@ -194,7 +193,7 @@ void sSimulation::hintergrundSetzen(const QColor& f)
 void sSimulation::InitProperties()
 {
     e_ = SimulationEinstellungen();
-    Zeitgeber_->stop();
+    Zeitgeber_->anhalten();
     fläche1_.setFontName(e_.SchriftArt);
     fläche2_.setFontName(e_.SchriftArt);
     hintergrundSetzen(farbe(e_.FarbeHintergrund));
@@ -207,9 +206,9 @@ void sSimulation::ReadProperties(const Plattform::Eigenschaftsbeutel& beutel)
 {
     e_.lesen(beutel);
     if (e_.InternerTimer)
-        Zeitgeber_->start();
+        Zeitgeber_->starten(Intervall_);
     else
-        Zeitgeber_->stop();
+        Zeitgeber_->anhalten();
     fläche1_.setFontName(e_.SchriftArt);
     fläche2_.setFontName(e_.SchriftArt);
     hintergrundSetzen(farbe(e_.FarbeHintergrund));
@@ -434,10 +433,11 @@ bool sSimulation::InternerTimer() const
 
 void sSimulation::setInternerTimer(bool w)
 {
+    LetzteZeit_ = jetzt();
     if (w)
-        Zeitgeber_->start();
+        Zeitgeber_->starten(Intervall_);
     else
-        Zeitgeber_->stop();
+        Zeitgeber_->anhalten();
     gemeldet(QStringLiteral("InternerTimer"));
 }
 
@@ -451,10 +451,32 @@ void sSimulation::setBerechnungAussetzen(bool w)
 
 void sSimulation::TimerIntervallSetzen()
 {
-    // An interval the timer cannot take (not a number, below 0, beyond a day) keeps the old one.
+    // An interval the timer cannot take (not a number, beyond a day) keeps the old one; the
+    // timer never runs faster than once a millisecond.
     const double ms = e_.IterationsIntervall * 1000.0;
-    if (std::isfinite(ms) && ms >= 0.0 && ms <= 86400000.0)
-        Zeitgeber_->setInterval(Plattform::CInt(ms));
+    if (std::isfinite(ms) && ms <= 86400000.0) {
+        Intervall_ = std::max(1, ms > 0.0 ? Plattform::CInt(ms) : 1);
+        if (läuft())
+            Zeitgeber_->starten(Intervall_);
+    }
+    ZeitschrittBestimmen();
+}
+
+void sSimulation::TaktgeberSetzen(std::unique_ptr<Plattform::Taktgeber> t)
+{
+    const bool lief = Zeitgeber_ && läuft();
+    if (Zeitgeber_)
+        Zeitgeber_->anhalten();
+    Zeitgeber_ = std::move(t);
+    Zeitgeber_->Tick.verbinden([this] { Animationsschritt(true); });
+    if (lief)
+        Zeitgeber_->starten(Intervall_);
+}
+
+void sSimulation::UhrSetzen(std::function<double()> uhr)
+{
+    uhr_ = std::move(uhr);
+    LetzteZeit_ = jetzt();
 }
 
 void sSimulation::IterationsVerfahrenÜbertragen()
@@ -465,13 +487,15 @@ void sSimulation::IterationsVerfahrenÜbertragen()
 
 void sSimulation::TimerStart()
 {
-    if (!läuft())
-        Zeitgeber_->start();
+    if (läuft())
+        return;
+    LetzteZeit_ = jetzt();
+    Zeitgeber_->starten(Intervall_);
 }
 
 void sSimulation::TimerStop()
 {
-    Zeitgeber_->stop();
+    Zeitgeber_->anhalten();
     Zeichnen(false);
     Umschalten();
 }

@@ -7,25 +7,32 @@
 //
 // Files: settings, properties, events and the error box (sSimulation.cpp), scene building and
 // the object file (sSimulationSzene.cpp), layout, scale, camera and drawing
-// (sSimulationAnsicht.cpp), access by name (sSimulationName.cpp).
+// (sSimulationAnsicht.cpp), the animation step, road grip, lights, collisions and vector
+// arrows (sSimulationSchritt.cpp), access by name (sSimulationName.cpp).
 #include "elements/Element.h"
 #include "library/simulation/Ansichtswerte.h"
 #include "library/simulation/Bildfeld.h"
 #include "library/simulation/SimulationEinstellungen.h"
+#include "library/simulation/cAmpel.h"
+#include "library/simulation/cGegenstand.h"
+#include "library/simulation/cLinearkombi.h"
 #include "library/simulation/cObjekt.h"
+#include "library/simulation/cStrasse.h"
+#include "library/simulation/cVektor.h"
 #include "platform/Ereignis.h"
+#include "platform/Taktgeber.h"
 
 #include <QImage>
 #include <QVariant>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QFrame;
 class QLabel;
-class QTimer;
 
 namespace Plattform {
 class Eigenschaftsbeutel;
@@ -138,9 +145,9 @@ public:
     double Höhe();
     double Breite();
     double AnzahlObjekte() const { return static_cast<double>(Objekte_.size()); }
-    double AnzahlAmpeln() const { return 0.0; }
-    double AnzahlVektoren() const { return 0.0; }
-    double AnzahlLinearkombis() const { return 0.0; }
+    double AnzahlAmpeln() const { return static_cast<double>(Ampeln_.size()); }
+    double AnzahlVektoren() const { return static_cast<double>(Vektoren_.size()); }
+    double AnzahlLinearkombis() const { return static_cast<double>(Linearkombis_.size()); }
     double IterationAngepasst() const { return IterationAngepasst_; }
     double ZeitPunkt() const { return ZeitPunkt_; }
 
@@ -200,11 +207,20 @@ public:
     void AusschnittZurücksetzen();
     void WarntextAnzeigen(const QString& Inhalt, double Schriftgröße, const QString& SchriftFarbe);
 
+    // ---- Collisions ----
+    short AnzahlKollisionen() const { return AnzahlKollisionen_; }
+    void KollisionsPrüfung();
+    // Object numbers outside the scene do nothing.
+    void Kollision(short Objekt1, short Objekt2);
+    void KollisionGegenstandSub(short ObjektNummer, int GegenstandsNummer);
+    void KollisionenLöschen();
+
     // ---- Run and drawing ----
     void TimerStart();
     void TimerStop();
     void TimerStartStop();
-    // A still step: engines recomputed for dt = 0, camera follow, drawing, switch.
+    // Intern True: a full step (the timer's); anything else a still step that recomputes the
+    // engines for dt = 0 and redraws without advancing time, lights or collisions.
     void Animationsschritt(const QVariant& Intern = {});
     void StraßendatenZuweisen();
     void Zeichnen(bool Drucken);
@@ -219,6 +235,19 @@ public:
 
     // ---- Access for the control's other parts and for tests ----
     cObjekt* Objekt(int n) const;
+    cAmpel* Ampel(int n) const;
+    cStraße* Straße(int n) const;
+    cGegenstand* Gegenstand(int n) const;
+    double AnzahlGegenstände() const { return static_cast<double>(Gegenstände_.size()); }
+    cVektor* Vektor(int n) const;
+    cLinearkombi* Linearkombi(int n) const;
+    // The timer and the clock (seconds, monotonic) the step measures with; tests hand in their own.
+    void TaktgeberSetzen(std::unique_ptr<Plattform::Taktgeber> t);
+    void UhrSetzen(std::function<double()> uhr);
+    int ZeitgeberIntervall() const { return Intervall_; }
+    const std::array<double, 4>& Zeitleiste() const { return Zeitleiste_; }
+    bool ZeitZiehen = false;
+    void setNullpunktAnzeigen(int w) { NullpunktAnzeigen_ = w; }
     Bildfeld& Zeichenfläche1() { return fläche1_; }
     Bildfeld& Zeichenfläche2() { return fläche2_; }
     Bildfeld* Zeichenziel() { return Zeichenziel_; }
@@ -228,7 +257,7 @@ public:
     bool FehlerKastenSichtbar() const;
     QString FehlerText() const;
     void FehlerBestätigen();
-    QTimer& Zeitgeber() { return *Zeitgeber_; }
+    Plattform::Taktgeber& Zeitgeber() { return *Zeitgeber_; }
     sLeiste& Leiste() { return *Leiste_; }
     sEingabe& Eingabe(const QString& name);
     sSchalter& SchalterVektorenSpeichern() { return *SchalterVektorenSpeichern_; }
@@ -269,6 +298,12 @@ private:
     void AnsichtNachführen();
     void Voreinstellung(short modus);
     void ObjekteRechnen(double dt);
+    void ZeitschrittBestimmen();
+    void ZeitFortschreiben();
+    void AmpelnSchalten();
+    void AmpelZustandMelden(int n);
+    void VektorenAktualisieren();
+    double jetzt() const;
     Ansichtswerte ansicht();
     void hintergrundSetzen(const QColor& farbe);
     // What the selection bars show; filled by the vector editor.
@@ -279,6 +314,18 @@ private:
 
     SimulationEinstellungen e_;
     std::vector<std::unique_ptr<cObjekt>> Objekte_;
+    std::vector<std::unique_ptr<cAmpel>> Ampeln_;
+    std::vector<int> GemeldeterAmpelZustand_;
+    std::vector<std::unique_ptr<cStraße>> Straßen_;
+    std::vector<std::unique_ptr<cGegenstand>> Gegenstände_;
+    std::vector<std::unique_ptr<cVektor>> Vektoren_;
+    std::vector<std::unique_ptr<cLinearkombi>> Linearkombis_;
+    short AnzahlKollisionen_ = 0;
+    double LetzteZeit_ = 0.0;
+    double AufzeichnungsEnde_ = 0.0;
+    double Schreibposition_ = 0.0;
+    int Intervall_ = 40;
+    std::function<double()> uhr_;
 
     double ZeitPunkt_ = 0.0;
     double IterationAngepasst_ = 0.0;
@@ -306,7 +353,7 @@ private:
     Bildfeld fläche2_;
     Bildfeld* Zeichenziel_ = nullptr;
     QWidget* anzeige_ = nullptr;
-    QTimer* Zeitgeber_ = nullptr;
+    std::unique_ptr<Plattform::Taktgeber> Zeitgeber_;
     sLeiste* Leiste_ = nullptr;
     QWidget* AuswahlPanel1_ = nullptr;
     QWidget* AuswahlPanel2_ = nullptr;

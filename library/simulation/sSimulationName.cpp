@@ -199,6 +199,13 @@ std::span<const Methode> sSimulation::eigeneMethoden() const
         ohne(u"ObjektDateiSchreiben", &sSimulation::ObjektDateiSchreiben),
         ohne(u"ObjektDateiEinlesen", &sSimulation::ObjektDateiEinlesen),
         ohne(u"Neustart", &sSimulation::Neustart),
+        {QStringLiteral("AnzahlKollisionen"),
+         [](Applikation::Element& e, const QVariantList&) { return QVariant(s(e).AnzahlKollisionen()); }},
+        ohne(u"KollisionsPrüfung", &sSimulation::KollisionsPrüfung),
+        ohne(u"KollisionenLöschen", &sSimulation::KollisionenLöschen),
+        mit(u"Kollision", [](sSimulation& x, const QVariantList& a) { x.Kollision(ganz(a, 0), ganz(a, 1)); }),
+        mit(u"KollisionGegenstandSub",
+            [](sSimulation& x, const QVariantList& a) { x.KollisionGegenstandSub(ganz(a, 0), lang(a, 1)); }),
     };
     return tabelle;
 }

@@ -1,10 +1,17 @@
-# The traffic view: widget-free parts (drawing module, scene object, settings, layout, object
-# file) in the library's core, the control in the library's widget layer.
+# The traffic view: widget-free parts (drawing module, scene object and elements, figures,
+# settings, layout, object file) in the library's core, the control in the library's widget
+# layer.
 list(APPEND QUINDEL_CORE_SOURCES
   library/simulation/Bildfeld.cpp
   library/simulation/mZeichnenSzene.cpp
-  library/simulation/mSimulationRadaufhaengung.cpp
+  library/simulation/mSimulationFiguren.cpp
+  library/simulation/mSimulationStatus.cpp
   library/simulation/cObjekt.cpp
+  library/simulation/cAmpel.cpp
+  library/simulation/cStrasse.cpp
+  library/simulation/cGegenstand.cpp
+  library/simulation/cVektor.cpp
+  library/simulation/cLinearkombi.cpp
   library/simulation/SimulationEinstellungen.cpp
   library/simulation/SimulationAnordnung.cpp
   library/simulation/ObjektDatei.cpp
@@ -13,5 +20,6 @@ list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulation.cpp
   library/simulation/sSimulationSzene.cpp
   library/simulation/sSimulationAnsicht.cpp
+  library/simulation/sSimulationSchritt.cpp
   library/simulation/sSimulationName.cpp
 )

@@ -42,10 +42,12 @@ kinemora_kerntest(tests_simulation_kern
   library/simulation/mZeichnenSzeneTest.cpp
   library/simulation/cObjektTest.cpp
   library/simulation/SimulationKernTest.cpp
+  library/simulation/SzenenElementeTest.cpp
 )
 target_link_libraries(tests_simulation_kern PRIVATE quindel_core)
 kinemora_test(tests_simulation
   library/simulation/sSimulationTest.cpp
+  library/simulation/sSimulationSchrittTest.cpp
 )
 target_link_libraries(tests_simulation PRIVATE quindel)
 # The host program from its command line.

@@ -67,7 +67,7 @@ TEST(sSimulationNeu, NewInstance)
     EXPECT_EQ(s.ZeitPunkt(), 0.0);
     EXPECT_EQ(s.AufzeichnungsStatus(), 1);
     EXPECT_FALSE(s.InternerTimer());
-    EXPECT_EQ(s.Zeitgeber().interval(), 40);
+    EXPECT_EQ(s.ZeitgeberIntervall(), 40);
     EXPECT_EQ(s.Benutzerleiste(), 3);
     EXPECT_EQ(s.AuswahlLeiste(), 3);
     EXPECT_TRUE(s.StatusAnzeigen());
@@ -99,7 +99,7 @@ TEST_F(sSimulationTest, BagRoundTrip)
     EXPECT_EQ(t.MaßstabEinsZu(), 250.0);
     EXPECT_EQ(t.FarbeHintergrund(), s.FarbeHintergrund());
     EXPECT_EQ(t.Perspektive(), QStringLiteral("seitlich"));
-    EXPECT_EQ(t.Zeitgeber().interval(), 62); // 62.5 ms to the even neighbour
+    EXPECT_EQ(t.ZeitgeberIntervall(), 62); // 62.5 ms to the even neighbour
     EXPECT_EQ(t.Benutzerleiste(), 0);
     EXPECT_EQ(t.AuswahlLeiste(), 0);
     EXPECT_FALSE(t.FehlerKastenSichtbar()); // the object file is not read

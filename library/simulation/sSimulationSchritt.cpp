@@ -1,0 +1,416 @@
+// The traffic view's animation step: road grip, model time, lights, engines, collisions,
+// camera follow, vector arrows, drawing and the switch of the two surfaces.
+#include "library/simulation/sSimulation.h"
+
+#include "library/modeleditor/mModell.h"
+#include "library/simulation/mSimulation.h"
+#include "library/simulation/mZeichnenSzene.h"
+#include "platform/Texte.h"
+
+#include <QElapsedTimer>
+#include <cmath>
+#include <stdexcept>
+
+namespace Quindel {
+
+namespace {
+
+const QString Position = QStringLiteral("Position");
+const QString Ausdehnung = QStringLiteral("Ausdehnung");
+const QString Geschwindigkeit = QStringLiteral("Geschwindigkeit");
+const QString Masse = QStringLiteral("Masse");
+
+template <class T>
+T* element(const std::vector<std::unique_ptr<T>>& liste, int n)
+{
+    if (n < 1 || n > static_cast<int>(liste.size()))
+        return nullptr;
+    return liste[static_cast<std::size_t>(n - 1)].get();
+}
+
+// "Intern equals True": a truth value, the number -1 or a truth word.
+bool istWahr(const QVariant& v)
+{
+    if (!v.isValid())
+        return false;
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    if (v.typeId() == QMetaType::QString) {
+        const std::optional<bool> w = Plattform::Wahrheitswort(v.toString());
+        if (w)
+            return *w;
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && d == -1.0;
+}
+
+} // namespace
+
+cAmpel* sSimulation::Ampel(int n) const { return element(Ampeln_, n); }
+cStraße* sSimulation::Straße(int n) const { return element(Straßen_, n); }
+cGegenstand* sSimulation::Gegenstand(int n) const { return element(Gegenstände_, n); }
+cVektor* sSimulation::Vektor(int n) const { return element(Vektoren_, n); }
+cLinearkombi* sSimulation::Linearkombi(int n) const { return element(Linearkombis_, n); }
+
+// ---- Time --------------------------------------------------------------------------------------
+
+double sSimulation::jetzt() const
+{
+    if (uhr_)
+        return uhr_();
+    // A clock that never goes back: no negative step across midnight.
+    static QElapsedTimer uhr;
+    if (!uhr.isValid())
+        uhr.start();
+    return static_cast<double>(uhr.nsecsElapsed()) / 1e9;
+}
+
+void sSimulation::ZeitschrittBestimmen()
+{
+    const double t = jetzt();
+    const double dt = e_.IterationsModus != 0 ? e_.IterationsIntervall : (t - LetzteZeit_) * e_.ZeitFaktor;
+    IterationAngepasst_ = dt;
+    LetzteZeit_ = t;
+}
+
+void sSimulation::ZeitFortschreiben()
+{
+    ZeitschrittBestimmen();
+    if (Schreibposition_ != 0.0)
+        ZeitPunkt_ += IterationAngepasst_;
+    else
+        ZeitPunkt_ = 0.0;
+    if (ZeitPunkt_ > AufzeichnungsEnde_)
+        AufzeichnungsEnde_ = ZeitPunkt_;
+}
+
+// ---- The step ----------------------------------------------------------------------------------
+
+void sSimulation::Animationsschritt(const QVariant& Intern)
+{
+    StraßendatenZuweisen();
+    if (istWahr(Intern)) {
+        if (AufzeichnungsStatus_ == 1)
+            ZeitFortschreiben();
+        Zeitschritt(ZeitPunkt_);
+        AmpelnSchalten();
+        if (AufzeichnungsStatus_ == 1)
+            ObjekteRechnen(IterationAngepasst_);
+        KollisionsPrüfung();
+        if (!ZeitZiehen)
+            BerechnungDurchgeführt();
+    } else {
+        ObjekteRechnen(0.0);
+    }
+    AnsichtNachführen();
+    VektorenAktualisieren();
+    Zeichnen(false);
+    // Every step drawn while recording is one more recorded step.
+    if (AufzeichnungsStatus_ == 1)
+        Schreibposition_ += 1.0;
+    Umschalten();
+}
+
+void sSimulation::StraßendatenZuweisen()
+{
+    static const QString haftung = QString::fromUtf16(u"Straßenhaftung");
+    for (const auto& o : Objekte_) {
+        double best = 1000.0;
+        cStraße* straße = nullptr;
+        const double x = o->Berechnung->X(Position);
+        const double y = o->Berechnung->Y(Position);
+        for (const auto& s : Straßen_) {
+            s->Aktuell = false;
+            if (s->West() <= x && x <= s->Ost() && s->Süd() <= y && y <= s->Nord()) {
+                const double d = std::hypot(x - s->PositionX, y - s->PositionY);
+                if (d < best) {
+                    best = d;
+                    straße = s.get();
+                }
+            }
+        }
+        if (!straße) {
+            o->Berechnung->setX(haftung, 0.0);
+        } else {
+            o->Berechnung->setX(haftung, straße->Haftung());
+            straße->Aktuell = true;
+        }
+    }
+}
+
+void sSimulation::AmpelnSchalten()
+{
+    for (std::size_t n = 0; n < Ampeln_.size(); ++n) {
+        Ampeln_[n]->Zeitschritt(IterationAngepasst_);
+        AmpelZustandMelden(static_cast<int>(n) + 1);
+    }
+}
+
+void sSimulation::AmpelZustandMelden(int n)
+{
+    cAmpel* a = Ampel(n);
+    if (!a)
+        return;
+    int& gemeldet = GemeldeterAmpelZustand_[static_cast<std::size_t>(n - 1)];
+    if (a->Zustand() != gemeldet) {
+        short nummer = static_cast<short>(n);
+        int von = gemeldet;
+        int nach = a->Zustand();
+        AmpelUmgesprungen(nummer, von, nach);
+        // A handler may have cleared the lights.
+        if (static_cast<int>(GemeldeterAmpelZustand_.size()) >= n && Ampel(n))
+            GemeldeterAmpelZustand_[static_cast<std::size_t>(n - 1)] = Ampel(n)->Zustand();
+    }
+}
+
+void sSimulation::ObjekteRechnen(double dt)
+{
+    if (BerechnungAussetzen_)
+        return;
+    for (const auto& o : Objekte_)
+        o->Zeitschritt(dt);
+}
+
+void sSimulation::VektorenAktualisieren()
+{
+    // An arrow of no object gets zero values: it is not drawn.
+    for (const auto& v : Vektoren_) {
+        cObjekt* o = Objekt(v->Objekt);
+        if (!o) {
+            v->Zeitschritt(0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+            continue;
+        }
+        const cBerechnung& E = *o->Berechnung;
+        v->Zeitschritt(E.X(Position), E.Y(Position), E.z(Position), E.Betrag(v->Größe),
+                       -E.Richtungswinkel(v->Größe), -E.Höhenwinkel(v->Größe));
+    }
+    for (const auto& k : Linearkombis_) {
+        cObjekt* o = Objekt(k->Objekt());
+        if (!o) {
+            k->Zeitschritt(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+            continue;
+        }
+        const cBerechnung& E = *o->Berechnung;
+        const QString g1 = k->Größe(1), g2 = k->Größe(2);
+        k->Zeitschritt(E.X(Position), E.Y(Position), E.z(Position), E.Betrag(g1), -E.Richtungswinkel(g1),
+                       -E.Höhenwinkel(g1), E.Betrag(g2), -E.Richtungswinkel(g2), -E.Höhenwinkel(g2));
+    }
+}
+
+void sSimulation::Neustart()
+{
+    ZeitPunkt_ = 0.0;
+    Schreibposition_ = 0.0;
+    AufzeichnungsEnde_ = 0.0;
+    if (!läuft())
+        Animationsschritt();
+}
+
+// ---- Collisions --------------------------------------------------------------------------------
+
+void sSimulation::KollisionsPrüfung()
+{
+    if (KollisionAussetzen)
+        return;
+    // The counts are read anew at every turn: a handler of the collision events may change the
+    // scene.
+    for (int a = 1; a <= static_cast<int>(Objekte_.size()); ++a) {
+        for (int b = a + 1; b <= static_cast<int>(Objekte_.size()); ++b) {
+            cObjekt* oa = Objekt(a);
+            cObjekt* ob = Objekt(b);
+            if (!oa || !ob)
+                break;
+            const cBerechnung& A = *oa->Berechnung;
+            const cBerechnung& B = *ob->Berechnung;
+            const double d = std::hypot(B.X(Position) - A.X(Position), B.Y(Position) - A.Y(Position));
+            const double r = (A.X(Ausdehnung) + B.X(Ausdehnung) + B.Y(Ausdehnung) + A.Y(Ausdehnung)) / 4.0;
+            if (d <= r) {
+                const short ka = oa->Kopplungsinstanz(), kb = ob->Kopplungsinstanz();
+                if ((ka == 0 && kb == 0) || ka != kb)
+                    Kollision(static_cast<short>(a), static_cast<short>(b));
+            }
+        }
+        for (int g = 1; g <= static_cast<int>(Gegenstände_.size()); ++g) {
+            cObjekt* oa = Objekt(a);
+            cGegenstand* G = Gegenstand(g);
+            if (!oa || !G)
+                break;
+            // A removed item takes no part in collisions.
+            if (G->Durchlässig || G->Gelöscht)
+                continue;
+            const cBerechnung& A = *oa->Berechnung;
+            const double dx = G->PositionX - A.X(Position), dy = G->PositionY - A.Y(Position),
+                         dz = G->PositionZ - A.z(Position);
+            const double d3 = std::sqrt(dx * dx + dy * dy + dz * dz);
+            const double r3 =
+                (A.Y(Ausdehnung) + A.X(Ausdehnung) + A.z(Ausdehnung) + G->Höhe() + G->Breite() + G->Länge()) / 6.0;
+            const short ka = oa->Kopplungsinstanz();
+            if (d3 <= r3 && (ka == 0 || ka != -g))
+                KollisionGegenstandSub(static_cast<short>(a), g);
+        }
+    }
+}
+
+void sSimulation::Kollision(short Objekt1, short Objekt2)
+{
+    if (KollisionAussetzen)
+        return;
+    cObjekt* o1 = Objekt(Objekt1);
+    cObjekt* o2 = Objekt(Objekt2);
+    if (!o1 || !o2)
+        return;
+    const short K1 = o1->Kopplungsinstanz(), K2 = o2->Kopplungsinstanz();
+    if (K1 < 0) {
+        KollisionGegenstandSub(Objekt2, K1);
+        return;
+    }
+    if (K2 < 0) {
+        KollisionGegenstandSub(Objekt1, K2);
+        return;
+    }
+    if (AnzahlKollisionen_ >= cBerechnung::MaxAnzahl) {
+        FehlerAnzeigen(QStringLiteral("Zu viele Kollisionen: höchstens 32767 Kopplungen, bis sie gelöscht werden."));
+        return;
+    }
+    const cBerechnung& E1 = *o1->Berechnung;
+    const cBerechnung& E2 = *o2->Berechnung;
+    const double m1 = E1.X(Masse), m2 = E2.X(Masse);
+    const double g1[3] = {E1.X(Geschwindigkeit), E1.Y(Geschwindigkeit), E1.z(Geschwindigkeit)};
+    const double g2[3] = {E2.X(Geschwindigkeit), E2.Y(Geschwindigkeit), E2.z(Geschwindigkeit)};
+    const double M = m1 + m2;
+    double g[3];
+    for (int i = 0; i < 3; ++i)
+        g[i] = M != 0.0 ? (m1 * g1[i] + m2 * g2[i]) / M : (g1[i] + g2[i]) / 2.0;
+    AnzahlKollisionen_ = static_cast<short>(AnzahlKollisionen_ + 1);
+    const short N = AnzahlKollisionen_;
+    for (std::size_t i = 0; i < Objekte_.size(); ++i) {
+        cObjekt& o = *Objekte_[i];
+        const int nummer = static_cast<int>(i) + 1;
+        const short k = o.Kopplungsinstanz();
+        if (nummer == Objekt1 || nummer == Objekt2 || (K1 > 0 && k == K1) || (K2 > 0 && k == K2)) {
+            o.setKopplungsinstanz(N);
+            o.Berechnung->setX(Masse, M);
+            o.Berechnung->setX(Geschwindigkeit, g[0]);
+            o.Berechnung->setY(Geschwindigkeit, g[1]);
+            o.Berechnung->setz(Geschwindigkeit, g[2]);
+        }
+    }
+    KollisionsEreignis(Objekt1, Objekt2);
+}
+
+void sSimulation::KollisionGegenstandSub(short ObjektNummer, int GegenstandsNummer)
+{
+    if (KollisionAussetzen)
+        return;
+    cObjekt* o = Objekt(ObjektNummer);
+    if (!o)
+        return;
+    const int g = std::abs(GegenstandsNummer);
+    o->setKopplungsinstanz(static_cast<short>(-std::min(g, 32767)));
+    if (cGegenstand* G = Gegenstand(g)) {
+        short nummer = ObjektNummer;
+        int typ = G->Typ;
+        double tempo = o->Berechnung->Betrag(Geschwindigkeit);
+        KollisionGegenstand(nummer, typ, tempo);
+    }
+    // A handler may have removed the object.
+    if (cObjekt* x = Objekt(ObjektNummer))
+        x->Berechnung->setBetrag(Geschwindigkeit, 0.0);
+}
+
+void sSimulation::KollisionenLöschen()
+{
+    for (const auto& o : Objekte_)
+        o->setKopplungsinstanz(0);
+    AnzahlKollisionen_ = 0;
+}
+
+// ---- Drawing -----------------------------------------------------------------------------------
+
+Ansichtswerte sSimulation::ansicht()
+{
+    Ansichtswerte a;
+    a.BezX = AnsichtX_;
+    a.BezY = AnsichtY_;
+    a.BezZ = AnsichtZ_;
+    a.BezW = AnsichtRichtung_;
+    a.BezH = AnsichtHöhe_;
+    a.RotX = KamerapositionX_;
+    a.RotY = KamerapositionY_;
+    a.RotZ = KamerapositionZ_;
+    a.RotW = AnsichtDrehung_;
+    a.RotH = AnsichtNeigung_;
+    a.FH = FarbeHintergrund();
+    a.Zeichenfläche = Zeichenziel_ ? &Zeichenziel_->fläche() : nullptr;
+    a.MaßstabsHöhe = SkalaHöhe_;
+    a.MaßstabsBreite = SkalaBreite_;
+    a.Perspektive = e_.Perspektive;
+    return a;
+}
+
+void sSimulation::Zeichnen(bool Drucken)
+{
+    if (!Zeichenziel_) {
+        Zeitleiste_ = {};
+        return;
+    }
+    mZeichnen::PixelFaktorSetzen(FlächenPixelFaktor_);
+    const Ansichtswerte a = ansicht();
+    for (const auto& s : Straßen_)
+        s->Zeichnen(a);
+    for (const auto& g : Gegenstände_)
+        if (!g->Gelöscht && g->Typ != 5)
+            g->Zeichnen(a);
+    for (const auto& l : Ampeln_)
+        l->Zeichnen(a);
+    for (std::size_t i = 0; i < Objekte_.size(); ++i) {
+        const int r = Objekte_[i]->Zeichnen(a);
+        if (static_cast<int>(i) + 1 == e_.Bezugsobjekt)
+            SprungNötig_ = r;
+    }
+    for (const auto& v : Vektoren_)
+        v->Zeichnen(a);
+    for (const auto& k : Linearkombis_)
+        if (k->Aktiv)
+            k->Zeichnen(a);
+    for (const auto& g : Gegenstände_)
+        if (!g->Gelöscht && g->Typ == 5)
+            g->Zeichnen(a);
+    Bildfläche& f = Zeichenziel_->fläche();
+    if (NullpunktAnzeigen_ != 0)
+        mSimulation::NullpunktZeichnen(std::sqrt(SkalaHöhe_ * SkalaBreite_) / 20.0, 1.0, QStringLiteral("Schwarz"),
+                                       {AnsichtX_, AnsichtY_, AnsichtRichtung_, KamerapositionX_, KamerapositionY_,
+                                        AnsichtDrehung_},
+                                       a);
+    if (e_.MaßstabAnzeigen != 4)
+        mSimulation::MaßstabZeichnen(e_.MaßstabAnzeigen, e_.MaßstabEinsZu / 600.0, &f);
+    std::array<double, 4> zeitleiste{};
+    if (!Drucken && e_.StatusAnzeigen)
+        zeitleiste = mSimulation::StatusZeichnen(&f, AufzeichnungsStatus_, läuft(), 1, FlächenPixelFaktor_,
+                                                 QStringLiteral("cc-rahmen1"), QStringLiteral("cc-rahmen2"),
+                                                 Autoreverse_, ZeitPunkt_, AufzeichnungsEnde_);
+    if (!Drucken)
+        mModell::UmrandungZeichnen(e_.FarbeRahmen, &f);
+    mModell::SchattenTextZeichnen(Warntext_, WarntextGröße_, WarntextFarbe_, &f);
+    Zeitleiste_ = zeitleiste;
+}
+
+void sSimulation::Umschalten()
+{
+    Bildfeld* ziel = nullptr;
+    if (Flächenwahl_ == 1.0) {
+        Flächenwahl_ = 0.0;
+        ziel = &fläche2_;
+    } else {
+        Flächenwahl_ = 1.0;
+        ziel = &fläche1_;
+    }
+    Zeichenziel_ = ziel;
+    ziel->Cls();
+    if (HintergrundBildGeladen_)
+        ziel->bildZeichnen(Hintergrund_);
+    anzeige_->update();
+}
+
+} // namespace Quindel
