@@ -26,20 +26,32 @@ void cBerechnung::setPfad(const QString& pfad)
         g->setPfad(pfad);
 }
 
+void cBerechnung::LadenBeginnen()
+{
+    if (Korrekturtiefe_ != 0)
+        return;
+    Erzeugt_.clear();
+    SchreibenFehlgeschlagen_ = false;
+}
+
 void cBerechnung::setModellDatei(const QString& name)
 {
+    LadenBeginnen();
     ModellDatei_ = name;
     ModellDateiEinlesen();
     FormelnEinlesen();
     Syntaxprüfung();
+    NachLaden();
 }
 
 void cBerechnung::setHauptModellName(const QString& name)
 {
+    LadenBeginnen();
     HauptModellName_ = name;
     ModellDateiEinlesen();
     FormelnEinlesen();
     Syntaxprüfung();
+    NachLaden();
 }
 
 // ---- Origins -------------------------------------------------------------------------------------
@@ -83,32 +95,41 @@ void cBerechnung::setNullY(const QString& teilModell, double wert)
     NullpunktY_.push_back(wert);
 }
 
-// ---- Compiling, checking, writing ----------------------------------------------------------------
-// The formula compiler, the model check and the model writer are not part of the engine yet;
-// these members are where they run after each load.
+// ---- Reading with corrections ------------------------------------------------------------------
 
-void cBerechnung::FormelnEinlesen() {}
-
-void cBerechnung::Syntaxprüfung() {}
-
-void cBerechnung::ModellNeuSchreiben(short, const QString&) {}
-
-void cBerechnung::ModellVerknüpfungEntfernen(const QString&) {}
+void cBerechnung::NachLaden()
+{
+    // Quantities the data set gave a value take it again after every load and check.
+    DatensatzwerteZurückgeben();
+}
 
 void cBerechnung::ModellNeuEinlesen()
 {
-    // A pass that cannot clear what it has to correct must not read for ever.
+    // A correction that does not persist must not read for ever: the passes are bounded, and a
+    // pass whose write fails ends the loop (its record stays).
     constexpr int maxDurchläufe = 20;
+    LadenBeginnen();
+    ++Korrekturtiefe_;
     for (int durchlauf = 0; durchlauf < maxDurchläufe; ++durchlauf) {
         FehlerlisteLeeren();
         AnzahlAblaufpositionen_ = 0;
         ModellDateiEinlesen();
         FormelnEinlesen();
         Syntaxprüfung();
-        if (KorrekturNötig_ == 0)
-            return;
-        ModellNeuSchreiben(-1, QString());
+        NachLaden();
+        if (KorrekturNötig_ == 0 || SchreibenFehlgeschlagen_ || Korrekturtiefe_ > 1)
+            break;
+        if (!Schreiben(-1, QString())) {
+            SchreibenFehlgeschlagen_ = true;
+            break;
+        }
     }
+    --Korrekturtiefe_;
+}
+
+void cBerechnung::ModellNeuSchreiben(short Temporär, const QString& Auslassen)
+{
+    Schreiben(Temporär, Auslassen);
 }
 
 void cBerechnung::LöscheÄnderung(short N)
@@ -216,6 +237,83 @@ QString cBerechnung::FehlerText(short n) const
 short cBerechnung::FehlerWiederholungen(short n) const
 {
     return n >= 1 && n <= AnzahlFehler() ? Fehlerliste_[static_cast<std::size_t>(n - 1)].Wiederholungen : 0;
+}
+
+QString cBerechnung::FehlerGesamt() const
+{
+    const std::size_t n = Fehlerliste_.size();
+    if (n == 0)
+        return QString();
+    QString t = n == 1 ? QStringLiteral("Im Modell wurde ") : QStringLiteral("Im Modell wurden ");
+    t += QString::number(n) + QStringLiteral(" Fehler entdeckt: ");
+    // Groups by (name, kind word) in the order of their first record.
+    QHash<QString, int> gruppeVon;
+    std::vector<std::vector<std::size_t>> gruppen;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Fehlereintrag& e = Fehlerliste_[i];
+        const QString k = e.Name + QChar(0) + e.Art;
+        auto it = gruppeVon.constFind(k);
+        if (it == gruppeVon.cend()) {
+            gruppeVon.insert(k, static_cast<int>(gruppen.size()));
+            gruppen.push_back({i});
+        } else {
+            gruppen[static_cast<std::size_t>(*it)].push_back(i);
+        }
+    }
+    for (const auto& g : gruppen) {
+        const Fehlereintrag& erster = Fehlerliste_[g.front()];
+        t += erster.Art + QLatin1Char('>') + erster.Name + QLatin1Char('<');
+        for (std::size_t i = 0; i < g.size(); ++i) {
+            t += Fehlerliste_[g[i]].Text;
+            t += i + 1 == g.size() ? QStringLiteral(". ") : (i + 2 == g.size() ? QStringLiteral(" und ") : QStringLiteral(", "));
+        }
+    }
+    return t;
+}
+
+std::optional<QString> cBerechnung::FehlerEinzeln(short Nummer, short Art) const
+{
+    QString präfix;
+    QString name;
+    if (Art == 1) {
+        präfix = QStringLiteral("Diese Größe ");
+        if (const cGröße* g = größeNr(Nummer))
+            name = g->Name;
+    } else if (Art == 2) {
+        präfix = QStringLiteral("Diese Änderungsrate ");
+        if (const cÄnderung* e = änderungNr(Nummer))
+            name = e->Name;
+    } else {
+        return std::nullopt;
+    }
+    QStringList texte;
+    for (const Fehlereintrag& e : Fehlerliste_)
+        if (e.Name == name)
+            texte.append(e.Text);
+    if (texte.isEmpty())
+        return QString();
+    QString t = präfix;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        t += texte[i];
+        if (i + 1 == texte.size())
+            t += QStringLiteral(". ");
+        else if (i + 2 == texte.size())
+            t += QStringLiteral("\nund ");
+        else
+            t += QStringLiteral(", ");
+    }
+    // A comma between texts is followed by a line feed in place of its blank; a comma inside
+    // a text (a decimal number) keeps the character after it.
+    QString ergebnis;
+    ergebnis.reserve(t.size() + 8);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        ergebnis += t.at(i);
+        if (t.at(i) == u',' && i + 1 < t.size() && t.at(i + 1) == u' ') {
+            ergebnis += QLatin1Char('\n');
+            ++i;
+        }
+    }
+    return ergebnis;
 }
 
 // ---- Elements by number --------------------------------------------------------------------------

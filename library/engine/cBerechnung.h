@@ -14,9 +14,12 @@
 #include "platform/Ereignis.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Quindel {
@@ -74,6 +77,27 @@ public:
     void LöscheZuordnung(short N);
     void LöscheGröße(short N);
 
+    // ---- Editing (cBerechnungBearbeiten.cpp) ----
+    // Appends a new element of the kind word to the current sub-model; its number in its list,
+    // 0 for an unknown kind word.
+    short NeuesElement(const QString& ElementArt);
+    // Grundwort followed by the first number n = 1, 2, ... that no quantity or rate holds as a
+    // name (Namen -1) or formula symbol (Formelzeichen -1); Ausschließen is taken at once.
+    QString EindeutigMachen(const QString& Grundwort, short Namen, short Formelzeichen,
+                            const QString& Ausschließen);
+    void TeilModellVerknüpfen(const QString& wTeilModellName);
+    // The three refuse a name that already is a chapter of the model file.
+    void TeilModellUmbenennen(const QString& Nachher);
+    void TeilModellKopieren(const QString& Nachher);
+    void ModellErzeugen(const QString& wModellName);
+    void ZuordnungenAktualisieren(const QString& NameVorher, const QString& NameNachher);
+
+    // ---- Data sets (cBerechnungDatensatz.cpp) ----
+    void DatensatzEinlesen(const QString& Datei, const QString& Kapitel);
+
+    // ---- Time step (cBerechnungZeitschritt.cpp): 0 Euler-Cauchy, 1 Runge-Kutta ----
+    void Zeitschritt(double dt);
+
     // ---- Errors ----
     short AnzahlFehler() const { return static_cast<short>(Fehlerliste_.size()); }
     // Name, kind word, message and repeats of record 1..AnzahlFehler; empty or 0 outside.
@@ -81,6 +105,11 @@ public:
     QString FehlerArt(short n) const;
     QString FehlerText(short n) const;
     short FehlerWiederholungen(short n) const;
+    // All records as one German text; "" without records.
+    QString FehlerGesamt() const;
+    // The texts recorded under the name of quantity (Art 1) or rate (Art 2) Nummer; nothing
+    // for any other Art.
+    std::optional<QString> FehlerEinzeln(short Nummer, short Art) const;
 
     // ---- Queries: counts, positions and lookups ----
     short AnzahlGrößen() const { return static_cast<short>(Größen_.size()); }
@@ -369,6 +398,94 @@ protected:
 
 private:
     friend struct cBerechnungZugang;
+
+    // ---- Compiler (cBerechnungFormeln.cpp) ----
+    struct Namensauflösung;
+    void FormelÜbersetzen(Applikation::Formelcode& code, const QString& F, const QString& Besitzer,
+                          const QString& Art, short Typ, short Nummer, const QString& M,
+                          const Namensauflösung& namen);
+    short FormelelementArt(const QString& E, short Typ, short Nummer);
+    std::optional<double> FormelelementWert(const QString& E, short Klasse, const QString& Besitzer,
+                                            const QString& Art, const QString& M, short Typ, short Nummer,
+                                            const Namensauflösung& namen);
+    void VerzweigungsargumentAuflösen(const QString& Text, const QString& Rolle, short i, double& Nummer,
+                                      short& Teil, const Namensauflösung& namen);
+    void ReferenzAuflösen(short i, const Namensauflösung& namen);
+
+    // ---- Evaluation (cBerechnungZeitschritt.cpp) ----
+    // A formula decoded once from its coded form: what the evaluator reads per element, and the
+    // steps that the order filled.
+    struct Planelement {
+        int Klasse = -1; // -1 unresolved or bracket
+        int Art = 0;
+        double Wert = 0.0;
+        short Teil = 0;
+    };
+    struct Plan {
+        std::uint64_t Stand = ~std::uint64_t{0};
+        int Elemente = 0;
+        int Endwert = 0;
+        std::vector<Planelement> El;
+        std::vector<std::array<short, 3>> Schritte;
+    };
+    struct Wertzeile {
+        int Art = 0;
+        double x = 0.0, y = 0.0, z = 0.0;
+        int Code = 0;
+    };
+    const Plan& planVon(const Applikation::Formelcode& code, std::vector<Plan>& pläne, int k);
+    // Evaluates a formula into the value table; the number of the result row.
+    int FormelAuswerten(const Applikation::Formelcode& code, std::vector<Plan>& pläne, int k,
+                        const QString& ArtOperand, const QString& Art, const QString& Name, short Typ,
+                        short Nummer);
+    void RechenschrittAusführen(int o, int l, int r, const QString& Art, const QString& Name, short Typ,
+                                short Nummer);
+    void GrößenWert(double Nummer, short Teil, double& x, double& y, double& z) const;
+    void AbhängigeBerechnen();
+    void FormelgrößeBerechnen(short i, int s);
+    void TabellengrößeBerechnen(short i, int s);
+    void ReferenzgrößeBerechnen(short i, int s);
+    void VerzweigungBerechnen(short i, int s);
+    void RateBerechnen(short j, int s);
+    bool RateAnwenden(short j, double h, int n, int m);
+    void EulerCauchySchritt(double dt);
+    void RungeKuttaSchritt(double h);
+    void ZustandsKopien(int n, bool erzeugen);
+    std::vector<Plan> GrößenPläne_;
+    std::vector<Plan> ÄnderungsPläne_;
+    std::array<Wertzeile, Applikation::Formelcode::MaxElemente + 2> Werttabelle_{};
+    // Quantity numbers by kind, built when the element lists change.
+    void ListenOrdnen();
+    std::vector<short> Abhängige_;
+    std::vector<short> Zustände_;
+    std::size_t GeordnetAnzahl_ = ~std::size_t{0};
+    const void* GeordnetErste_ = nullptr;
+    bool TypGeändert_ = true;
+
+    // ---- Check (cBerechnungPruefung.cpp) ----
+    void ErforderlicheGrößeErzeugen(std::size_t eintrag);
+    void ZuordnungPrüfen(const QString& Art, short Typ, short Nummer, const QString& Rolle,
+                         const QString& Benutzt);
+    QString EindeutigerElementName(const QString& M, const QString& Text) const;
+    void DatensatzwerteZurückgeben();
+    // Corrections found by a check, carried out once the check is complete.
+    struct NeueZuordnung {
+        QString Modell, Start, Ziel;
+    };
+    std::vector<NeueZuordnung> FehlendeZuordnungen_;
+    std::vector<std::size_t> FehlendeErforderliche_;
+    // What the corrections of one read have created already: each at most once.
+    QSet<QString> Erzeugt_;
+    int Korrekturtiefe_ = 0;
+    bool SchreibenFehlgeschlagen_ = false;
+    // The writer (cBerechnungSchreiben.cpp): false when nothing could be written.
+    bool Schreiben(short Temporär, const QString& Auslassen);
+    void NachLaden();
+    QString ElementZeile(const cGröße& g) const;
+    bool KapitelVorhanden(const QString& name) const;
+    // Lines of each chapter the reader did not understand, written back after its elements.
+    QHash<QString, QStringList> UnbekannteZeilen_;
+    void LadenBeginnen();
 
     struct Fehlereintrag {
         QString Name;

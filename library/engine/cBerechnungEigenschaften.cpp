@@ -137,7 +137,11 @@ void cBerechnung::setSIFaktor(const QString& n, double w) { schreib(QG, &cGröß
 int cBerechnung::Vektoriell(const QString& n) const { return lies(QG, &cGröße::Vektoriell, cGröße::Unbekannt); }
 void cBerechnung::setVektoriell(const QString& n, int w) { schreib(QG, &cGröße::Vektoriell, w); }
 int cBerechnung::Größentyp(const QString& n) const { return lies(QG, &cGröße::Typ, 0); }
-void cBerechnung::setGrößentyp(const QString& n, int w) { schreib(QG, &cGröße::Typ, w); }
+void cBerechnung::setGrößentyp(const QString& n, int w)
+{
+    schreib(QG, &cGröße::Typ, w);
+    TypGeändert_ = true;
+}
 double cBerechnung::StartX(const QString& n) const { return liesSkaliert(QG, &cGröße::StartX); }
 void cBerechnung::setStartX(const QString& n, double w) { schreibSkaliert(QG, &cGröße::StartX, w); }
 double cBerechnung::StartY(const QString& n) const { return liesSkaliert(QG, &cGröße::StartY); }
@@ -204,7 +208,11 @@ void cBerechnung::setSymbolXN(short i, double w) { schreib(QN, &cGröße::Symbol
 double cBerechnung::SymbolYN(short i) const { return lies(QN, &cGröße::SymbolY, 0.0); }
 void cBerechnung::setSymbolYN(short i, double w) { schreib(QN, &cGröße::SymbolY, w); }
 int cBerechnung::GrößenTypN(short i) const { return lies(QN, &cGröße::Typ, 0); }
-void cBerechnung::setGrößenTypN(short i, int w) { schreib(QN, &cGröße::Typ, w); }
+void cBerechnung::setGrößenTypN(short i, int w)
+{
+    schreib(QN, &cGröße::Typ, w);
+    TypGeändert_ = true;
+}
 QString cBerechnung::FormelzeichenN(short i) const { return lies(QN, &cGröße::Formelzeichen, QString()); }
 void cBerechnung::setFormelzeichenN(short i, const QString& w)
 {

@@ -136,6 +136,7 @@ void cBerechnung::ModellDateiEinlesen()
     Größen_.clear();
     Änderungen_.clear();
     Zuordnungen_.clear();
+    UnbekannteZeilen_.clear();
     NamenIndexGültig_ = false;
 
     Modelltext text;
@@ -292,11 +293,15 @@ void cBerechnung::ModellZeileAuswerten(const QString& L, short n, const QString&
     }
 
     Applikation::Modellfelder f;
-    if (!f.zerlegen(L, true))
+    if (!f.zerlegen(L, true)) {
+        UnbekannteZeilen_[M].append(L);
         return;
+    }
     const QString wort = Plattform::LCase(f.text(1));
     const Zeilenart art = artAusWort(wort);
     if (art == Zeilenart::Unbekannt) {
+        // Kept for the writer, which puts it back into its chapter.
+        UnbekannteZeilen_[M].append(L);
         FehlerEintragen(QStringLiteral("Anweisung"), wort, QStringLiteral("wurde nicht erkannt"), 0, 0);
         return;
     }

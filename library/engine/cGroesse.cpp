@@ -1,6 +1,8 @@
 #include "library/engine/cGroesse.h"
 
 #include "library/engine/mBerechnung.h"
+#include "platform/Textdatei.h"
+#include "platform/Texte.h"
 #include "platform/Zahlen.h"
 
 #include <algorithm>
@@ -134,7 +136,33 @@ void cGröße::TabelleNeuEinlesen()
 {
     if (TabellenDateiName_.isEmpty() || TabellenKapitel_.isEmpty() || Pfad_.isEmpty())
         return;
-    // The table file reader is not part of the engine yet: the rows stay as they are.
+    TabelleLeeren();
+    const QString pfad = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + TabellenDateiName_);
+    QStringList zeilen;
+    if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
+        Fehlermeldung(QStringLiteral("verursachte einen Fehler beim Lesen des Kapitels `") + TabellenKapitel_
+                          + QStringLiteral("´"),
+                      pfad, QStringLiteral("Datei"));
+        return;
+    }
+    const QString kopf = QLatin1Char('[') + TabellenKapitel_ + QLatin1Char(']');
+    bool an = false;
+    for (QString z : zeilen) {
+        if (z == kopf)
+            an = true;
+        else if (z.startsWith(QLatin1Char('[')))
+            an = false;
+        if (!an || z.isEmpty() || z.startsWith(QLatin1Char('\'')) || z.startsWith(QLatin1Char('[')))
+            continue;
+        z.replace(QLatin1Char(','), QLatin1Char('.'));
+        const qsizetype p = z.indexOf(QLatin1Char(';'));
+        if (p < 0)
+            continue;
+        const double eingang = Plattform::Val(Plattform::ohneRandBlanks(z.left(p)));
+        const double ausgang = Plattform::Val(Plattform::ohneRandBlanks(z.mid(p + 1)));
+        if (!setTabellenWert(eingang, ausgang))
+            Fehlermeldung(QStringLiteral("verursachte den Fehler `Überlauf´"), z, QStringLiteral("Zeile"));
+    }
 }
 
 double cGröße::TabellenWert(double eingang) const
@@ -146,15 +174,18 @@ double cGröße::TabellenWert(double eingang) const
         return eingang == Eingänge_[0] ? Ausgänge_[0] : 0.0;
     if (eingang < Eingänge_.front() || eingang > Eingänge_.back() || std::isnan(eingang))
         return 0.0;
-    // The first row whose input is not below the value, and the row before it.
-    const auto it = std::lower_bound(Eingänge_.begin(), Eingänge_.end(), eingang);
-    const std::size_t rechts = static_cast<std::size_t>(it - Eingänge_.begin());
-    if (Eingänge_[rechts] == eingang || rechts == 0)
-        return Ausgänge_[rechts];
-    const std::size_t links = rechts - 1;
+    // The last interval that holds the value wins: the one starting at the last row whose input
+    // is not above it (the one ending at the last row for a value equal to the last input).
+    const auto it = std::upper_bound(Eingänge_.begin(), Eingänge_.end(), eingang);
+    std::size_t links = static_cast<std::size_t>(it - Eingänge_.begin()) - 1;
+    if (links > n - 2)
+        links = n - 2;
     const double x0 = Eingänge_[links];
-    const double x1 = Eingänge_[rechts];
-    return Ausgänge_[links] + (Ausgänge_[rechts] - Ausgänge_[links]) * (eingang - x0) / (x1 - x0);
+    const double x1 = Eingänge_[links + 1];
+    // Rows of equal input form an interval of no width: the later row's output, no division.
+    if (x1 == x0)
+        return Ausgänge_[links + 1];
+    return Ausgänge_[links] + (eingang - x0) * (Ausgänge_[links + 1] - Ausgänge_[links]) / (x1 - x0);
 }
 
 bool cGröße::setTabellenWert(double eingang, double wert)

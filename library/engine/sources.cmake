@@ -8,4 +8,8 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/engine/cBerechnungLesen.cpp
   library/engine/cBerechnungAbfragen.cpp
   library/engine/cBerechnungEigenschaften.cpp
+  library/engine/cBerechnungFormeln.cpp
+  library/engine/cBerechnungZeitschritt.cpp
+  library/engine/cBerechnungPruefung.cpp
+  library/engine/cBerechnungSchreiben.cpp
 )

@@ -9,6 +9,10 @@ kinemora_kerntest(tests_library_kern
   library/modeleditor/ModellSymboleTest.cpp
   library/modeleditor/cDiagrammTest.cpp
   library/modeleditor/TabellenzellenTest.cpp
+  library/engine/cBerechnungRechnenTest.cpp
+  library/engine/cBerechnungSchreibenTest.cpp
+  library/engine/FormelFuzzTest.cpp
+  library/engine/cBerechnungBoden.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library

@@ -21,7 +21,7 @@ protected:
     std::unique_ptr<Engine> e = laden({"[A]", "Zustand Weg ; s ; m ; 1 ; Skalar ; -2",
                                        "Zustand Geschwindigkeit ; v ; km/h ; 3,6 ; Vektor ; 3,6 ; 7,2 ; 0",
                                        "Zustand Ort ; r ; m ; 1 ; Vektor ; 3 ; 4 ; 0", "Parameter Zeit ; t ; s ; 1 ; Skalar ; 0",
-                                       "Referenz alpha ; al ; B ; Weg", "Einbinden B", "[B]",
+                                       "Referenz alpha ; al ; B ; Fehlt", "Einbinden B", "[B]",
                                        "Zwischengröße Weg ; s ; Formel ; 1 ; ; ; m ; 1 ; Skalar"});
     Quindel::cBerechnung& b = e->b;
 };
@@ -154,6 +154,7 @@ TEST_F(QuindelAbfragen, ArbeitskopieWirdGelesenUndVerworfen)
 
 TEST_F(QuindelAbfragen, ArtUndTeilmodellAendernNurMitGueltigenWerten)
 {
+    const std::size_t vorher = e->ereignisse.size();
     b.GrößenArtÄndern(1, "zustand");
     b.GrößenArtÄndern(0, "Parameter");
     b.GrößenArtÄndern(1, "");
@@ -162,7 +163,7 @@ TEST_F(QuindelAbfragen, ArtUndTeilmodellAendernNurMitGueltigenWerten)
     b.GrößeTeilModellÄndern(9, 1, "B");
     EXPECT_EQ(b.GrößenTypN(1), cGröße::Zustand);
     EXPECT_EQ(b.GrößeModell(1), "A");
-    EXPECT_EQ(e->ereignisse.size(), 0u);
+    EXPECT_EQ(e->ereignisse.size(), vorher);
 }
 
 TEST(QuindelErforderlich, ListeEinlesen)

@@ -106,13 +106,14 @@ TEST_F(QuindelLesen, ZeilenUndIhreFelder)
     EXPECT_EQ(b.ZuordnungRelMitteXN(1), 0.5);
     EXPECT_EQ(b.NullX("A"), 1.5);
     EXPECT_EQ(b.NullY("A"), 2);
-    EXPECT_EQ(texte(e->ereignisse),
+    // The reading's records come first; compiling and checking add their own after them.
+    EXPECT_EQ(texte(e->ereignisse).mid(0, 5),
               QStringList({"Zwischengröße Impuls ist nicht als Vektor oder Skalar gekennzeichnet.",
                            // The parameter with SI factor 0: its start value cannot be scaled.
                            syntaxfehler("A", 8),
                            "Anweisung  wurde nicht erkannt.", "Anweisung einbinden wurde nicht erkannt.",
                            "Anweisung unsinn wurde nicht erkannt."}));
-    EXPECT_EQ(b.größeNr(4)->FehlerZahl(), 1);
+    EXPECT_GE(b.größeNr(4)->FehlerZahl(), 1);
 }
 
 TEST_F(QuindelLesen, KapitelZeilen)
@@ -164,7 +165,8 @@ TEST_F(QuindelLesen, TeilmodelleEinmalUndModellbaum)
     EXPECT_EQ(baum, QStringList({"A1", "C2", "B2", "A3", "C3"}));
     EXPECT_EQ(b.ModellBaumTiefe(0), 0);
     EXPECT_EQ(b.ModellBaumName(0), "");
-    EXPECT_EQ(b.AnzahlFehler(), 0);
+    ASSERT_EQ(b.AnzahlFehler(), 1);
+    EXPECT_EQ(b.FehlerName(1) + " " + b.FehlerText(1), "A ist mit Modelldatei `B´ wechselseitig verlinkt");
 }
 
 TEST_F(QuindelLesen, DoppelterLinkUndSelbstbezug)
@@ -172,7 +174,9 @@ TEST_F(QuindelLesen, DoppelterLinkUndSelbstbezug)
     auto e = laden({"[A]", "Einbinden B", "Einbinden  B ", "Einbinden A"});
     EXPECT_EQ(e->b.AnzahlModellPaare(), 2);
     EXPECT_EQ(e->b.AnzahlModelle(), 2);
-    EXPECT_EQ(texte(e->ereignisse), QStringList({"Teilmodell A enthält mehrere Links auf Teilmodell `B´."}));
+    EXPECT_EQ(texte(e->ereignisse),
+              QStringList({"Teilmodell A enthält mehrere Links auf Teilmodell `B´.",
+                           "Modelldatei A ist mit Modelldatei `A´ wechselseitig verlinkt."}));
     // A sub-model linking itself stands under itself until the walk reaches the old end.
     QStringList baum;
     for (short i = 1; i <= e->b.AnzahlModellBaumEinträge(); ++i)
@@ -199,8 +203,8 @@ TEST_F(QuindelLesen, ElementeVerknuepfen)
     EXPECT_EQ(b.zuordnungNr(2)->Gelöscht, 0);
     EXPECT_EQ(b.zuordnungNr(3)->Gelöscht, -1);
     EXPECT_EQ(b.ZuordnungsZielgrößeN(4), 3);
-    EXPECT_EQ(b.GrößeFehlerZahl(2), 1);
-    EXPECT_EQ(texte(e->ereignisse),
+    EXPECT_GE(b.GrößeFehlerZahl(2), 1);
+    EXPECT_EQ(texte(e->ereignisse).mid(0, 2),
               QStringList({"Größe m kann nicht durch eine Änderungsrate referenziert werden.",
                            "Parameter m kann nicht Ziel einer Zuordnung sein."}));
 }
@@ -286,7 +290,8 @@ TEST_F(QuindelLesen, UnsinnigeEingabenOhneAbsturz)
     for (short i = 1; i <= b.AnzahlFehler(); ++i)
         größteWiederholung = std::max(größteWiederholung, b.FehlerWiederholungen(i));
     EXPECT_EQ(größteWiederholung, 32767);
-    EXPECT_TRUE(e->ereignisse.back().second.startsWith("Bezeichnung "));
+    EXPECT_TRUE(std::any_of(e->ereignisse.begin(), e->ereignisse.end(),
+                            [](const auto& ereignis) { return ereignis.second.startsWith("Bezeichnung "); }));
 }
 
 TEST_F(QuindelLesen, ZaehlerWachsenNichtUeber16Bit)

@@ -129,13 +129,15 @@ TEST(QuindelEngineFehler, ZaehlerBleibenIn16Bit)
 
 TEST_F(QuindelEngineDatei, NeuEinlesenLeertFehlerUndEndet)
 {
-    // The rate without a state leaves a correction pending on every pass: the passes end all
-    // the same, and each starts with an empty error list.
+    // The rate without a state is deleted: the corrected model is written into the working
+    // copy and read again, which no longer has the rate; the unknown line stays.
     auto e = laden({"[A]", "Änderung R ; r ; fehlt ; 1", "Unsinn"});
     e->b.setHauptModellName("A");
     EXPECT_EQ(e->b.FehlerWiederholungen(1), 1);
     e->b.ModellNeuEinlesen();
     EXPECT_EQ(e->b.AnzahlFehler(), 1);
     EXPECT_EQ(e->b.FehlerWiederholungen(1), 0);
-    EXPECT_EQ(e->b.AnzahlÄnderungen(), 1);
+    EXPECT_EQ(e->b.FehlerText(1), "wurde nicht erkannt");
+    EXPECT_EQ(e->b.AnzahlÄnderungen(), 0);
+    EXPECT_EQ(e->b.ModellGeändert(), -1);
 }

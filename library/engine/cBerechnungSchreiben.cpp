@@ -1,0 +1,505 @@
+// Model file writer of the library's engine: the engine's sub-models become chapters at the end
+// of the file, everything else of the file is carried over line by line. The output goes to the
+// working copy or a new temporary file; the model file is replaced only once the output is
+// complete, keeping the previous one as ".bak". A failed write leaves the model file as it was
+// and records "konnte nicht neu geschrieben werden".
+#include "library/engine/cBerechnung.h"
+
+#include "library/engine/mBerechnung.h"
+#include "platform/Textdatei.h"
+#include "platform/Texte.h"
+#include "platform/Zahlen.h"
+
+#include <QFile>
+
+namespace Quindel {
+
+namespace {
+
+QString zahl(double wert)
+{
+    return Plattform::CStr(wert);
+}
+
+QString r2(double wert)
+{
+    return Plattform::CStr(Plattform::Round(wert, 2));
+}
+
+QString r4(double wert)
+{
+    return Plattform::CStr(Plattform::Round(wert, 4));
+}
+
+QString formatiert(const QString& text)
+{
+    return mBerechnung::FormelTextAufbereiten(text);
+}
+
+// A quantity marked neither vector nor scalar is written as a scalar, so its line reads back.
+QString vektorWort(int v)
+{
+    return v == cGröße::Vektor ? QStringLiteral("Vektor") : QStringLiteral("Skalar");
+}
+
+QString zeile(const QString& wort, const QStringList& felder)
+{
+    return wort + QLatin1Char(' ') + felder.join(QStringLiteral(" ; "));
+}
+
+} // namespace
+
+QString cBerechnung::ElementZeile(const cGröße& g) const
+{
+    const QString sx = r2(g.SymbolX), sy = r2(g.SymbolY);
+    switch (g.Typ) {
+    case cGröße::Zustand:
+    case cGröße::Parameter: {
+        QStringList f{g.Name, g.Formelzeichen, formatiert(g.Einheit), zahl(g.SIFaktor), vektorWort(g.Vektoriell),
+                      zahl(g.StartX * g.SIFaktor), zahl(g.StartY * g.SIFaktor), zahl(g.StartZ * g.SIFaktor), sx, sy};
+        if (g.Typ == cGröße::Zustand && g.NurPositiv == -1)
+            f.append(QStringLiteral("Positiv"));
+        return zeile(g.Typ == cGröße::Zustand ? QStringLiteral("Zustand") : QStringLiteral("Parameter"), f);
+    }
+    case cGröße::Zwischengröße:
+        if (g.ZwischengrößenVariante == cGröße::VarianteReferenz)
+            return zeile(QStringLiteral("Referenz"), {g.Name, g.Formelzeichen, g.ReferenzModell, g.ReferenzGrößeName, sx, sy});
+        if (g.ZwischengrößenVariante == cGröße::VarianteFormel)
+            // The two empty table fields read " ; ; ; " between formula and unit.
+            return zeile(QStringLiteral("Zwischengröße"), {g.Name, g.Formelzeichen, QStringLiteral("Formel"),
+                                                           formatiert(g.Formel) + QStringLiteral(" ; ; ; ")
+                                                               + formatiert(g.Einheit),
+                                                           zahl(g.SIFaktor), vektorWort(g.Vektoriell), sx, sy});
+        return zeile(QStringLiteral("Zwischengröße"),
+                     {g.Name, g.Formelzeichen, QStringLiteral("Tabelle"), g.TabellenGröße, g.TabellenDateiName(),
+                      g.TabellenKapitel(), formatiert(g.Einheit), zahl(g.SIFaktor), vektorWort(g.Vektoriell), sx, sy});
+    case cGröße::Verzweigung:
+        return zeile(QStringLiteral("Verzweigung"),
+                     {g.Name, g.Formelzeichen, formatiert(g.Einheit), zahl(g.SIFaktor), vektorWort(g.Vektoriell),
+                      g.ArgumentName1, mBerechnung::VergleichsZeichen(static_cast<short>(g.Vergleich)), g.ArgumentName2,
+                      g.VerweisName1, g.VerweisName2, sx, sy});
+    default:
+        return QString();
+    }
+}
+
+bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
+{
+    if (AktuellesTeilModell_.isEmpty())
+        return false;
+    auto fehlschlag = [this]() {
+        FehlerEintragen(QStringLiteral("Modelldatei"), AktuellesTeilModell_,
+                        QStringLiteral("konnte nicht neu geschrieben werden"), 0, 0);
+        return false;
+    };
+    if (ModellDatei_.size() < 4)
+        return fehlschlag();
+    const QString modell = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_);
+    const QString sicherung = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_.left(ModellDatei_.size() - 4)
+                                                    + QStringLiteral(".bak"));
+    QString ausgabe = ArbeitsDatei_.isEmpty() ? ArbeitsDateiAnlegen() : ArbeitsDatei_;
+    if (ausgabe.isEmpty())
+        return fehlschlag();
+
+    QStringList aus;
+    auto schreibe = [&](const QString& z) {
+        if (z.isEmpty() && LetzteZeile_.isEmpty())
+            return;
+        aus.append(z);
+        LetzteZeile_ = z;
+    };
+    QSet<QString> eigene;
+    for (const QString& m : TeilModelle_)
+        if (m != Auslassen)
+            eigene.insert(QLatin1Char('[') + m + QLatin1Char(']'));
+    if (mBerechnung::DateiVorhanden(modell)) {
+        QStringList alt;
+        if (!Plattform::Textdatei::lesen(modell, alt).isEmpty())
+            return fehlschlag();
+        bool überspringen = false;
+        for (const QString& z : alt) {
+            if (z.startsWith(QLatin1Char('[')))
+                überspringen = eigene.contains(Plattform::ohneRandBlanks(z));
+            if (!überspringen)
+                schreibe(z);
+        }
+    }
+    // Elements by sub-model, in the engine's order.
+    QHash<QString, std::vector<QString>> zeilen;
+    for (const auto& g : Größen_)
+        if (g->Gelöscht == 0) {
+            const QString z = ElementZeile(*g);
+            if (!z.isEmpty())
+                zeilen[g->TeilModellName].push_back(z);
+        }
+    for (const auto& r : Änderungen_)
+        if (!r->Gelöscht)
+            zeilen[r->TeilModellName].push_back(
+                zeile(QStringLiteral("Änderung"), {r->Name, r->Formelzeichen, r->ZustandsName, formatiert(r->Rate),
+                                                   r2(r->SymbolX), r2(r->SymbolY)}));
+    for (const auto& z : Zuordnungen_)
+        if (z->Gelöscht == 0)
+            zeilen[z->TeilModellName].push_back(zeile(QStringLiteral("Zuordnung"),
+                                                      {z->GrößenNameStart, z->GrößenNameZiel, r4(z->RelMitteX),
+                                                       r4(z->RelMitteY)}));
+    QHash<QString, std::vector<QString>> links;
+    for (std::size_t i = 0; i < ModellPaarVon_.size(); ++i)
+        if (!ModellPaarNach_[i].isEmpty())
+            links[ModellPaarVon_[i]].push_back(ModellPaarNach_[i]);
+    for (const QString& m : TeilModelle_) {
+        if (m == Auslassen)
+            continue;
+        schreibe(QString());
+        schreibe(QLatin1Char('[') + m + QLatin1Char(']'));
+        schreibe(QStringLiteral("Nullpunkt ") + r2(NullX(m)) + QStringLiteral(" ; ") + r2(NullY(m)));
+        for (const QString& ziel : links.value(m))
+            schreibe(QStringLiteral("Einbinden ") + ziel);
+        for (const QString& z : zeilen.value(m))
+            schreibe(z);
+        for (const QString& z : UnbekannteZeilen_.value(m))
+            schreibe(z);
+    }
+    if (!Plattform::Textdatei::schreiben(ausgabe, aus).isEmpty())
+        return fehlschlag();
+    if (Temporär == -1 || Temporär == 1) {
+        ArbeitsDatei_ = ausgabe;
+        return true;
+    }
+    ArbeitsDatei_.clear();
+    if (mBerechnung::DateiVorhanden(modell)) {
+        QFile::remove(sicherung);
+        if (!QFile::copy(modell, sicherung))
+            return fehlschlag();
+    }
+    if (!Plattform::Textdatei::schreiben(modell, aus).isEmpty())
+        return fehlschlag();
+    QFile::remove(ausgabe);
+    return true;
+}
+
+// ---- Editing -------------------------------------------------------------------------------
+
+QString cBerechnung::EindeutigMachen(const QString& Grundwort, short Namen, short Formelzeichen,
+                                     const QString& Ausschließen)
+{
+    QSet<QString> vergeben;
+    auto merken = [&](const QString& name, const QString& zeichen) {
+        if (Namen == -1 || Namen == 1)
+            vergeben.insert(name);
+        if (Formelzeichen == -1 || Formelzeichen == 1)
+            vergeben.insert(zeichen);
+    };
+    for (const auto& g : Größen_)
+        merken(g->Name, g->Formelzeichen);
+    for (const auto& r : Änderungen_)
+        merken(r->Name, r->Formelzeichen);
+    for (int n = 1; n <= MaxAnzahl; ++n) {
+        const QString kandidat = Grundwort + QString::number(n);
+        if (kandidat == Ausschließen || !vergeben.contains(kandidat))
+            return kandidat;
+    }
+    return QString();
+}
+
+short cBerechnung::NeuesElement(const QString& ElementArt)
+{
+    const QString art = Plattform::LCase(ElementArt);
+    auto ist = [&](std::initializer_list<const char16_t*> wörter) {
+        for (const char16_t* w : wörter)
+            if (art == QStringView(w))
+                return true;
+        return false;
+    };
+    if (ist({u"zuordnung"})) {
+        if (Zuordnungen_.size() >= static_cast<std::size_t>(MaxAnzahl))
+            return 0;
+        Zuordnungen_.push_back(std::make_unique<cZuordnung>());
+        Zuordnungen_.back()->TeilModellName = AktuellesTeilModell_;
+        return AnzahlZuordnungen();
+    }
+    if (ist({u"rate", u"änderung", u"änderungsrate"})) {
+        if (Änderungen_.size() >= static_cast<std::size_t>(MaxAnzahl))
+            return 0;
+        const QString name = EindeutigMachen(QStringLiteral("Änderungsrate"), -1, 0, QString());
+        const QString zeichen = EindeutigMachen(QStringLiteral("d"), 0, -1, QString());
+        Änderungen_.push_back(std::make_unique<cÄnderung>());
+        cÄnderung& e = *Änderungen_.back();
+        e.Name = name;
+        e.Formelzeichen = zeichen;
+        e.Rate = QStringLiteral("0");
+        e.TeilModellName = AktuellesTeilModell_;
+        return AnzahlÄnderungen();
+    }
+    int typ = -1;
+    QString stamm, kurz;
+    if (ist({u"zustandsgröße", u"zustand"})) {
+        typ = cGröße::Zustand;
+        stamm = QStringLiteral("Zustandsgröße");
+        kurz = QStringLiteral("zu");
+    } else if (ist({u"exogenegröße", u"exogene größe", u"konstante", u"parameter"})) {
+        typ = cGröße::Parameter;
+        stamm = QStringLiteral("Parameter");
+        kurz = QStringLiteral("pa");
+    } else if (ist({u"zwischengröße"})) {
+        typ = cGröße::Zwischengröße;
+        stamm = QStringLiteral("Zwischengröße");
+        kurz = QStringLiteral("zw");
+    } else if (ist({u"verzweigung"})) {
+        typ = cGröße::Verzweigung;
+        stamm = QStringLiteral("Verzweigung");
+        kurz = QStringLiteral("vz");
+    } else if (ist({u"referenz"})) {
+        typ = 4;
+        stamm = QStringLiteral("Referenz");
+        kurz = QStringLiteral("ref");
+    } else {
+        return 0;
+    }
+    if (Größen_.size() >= static_cast<std::size_t>(MaxAnzahl))
+        return 0;
+    const QString name = EindeutigMachen(stamm, -1, 0, QString());
+    const QString zeichen = EindeutigMachen(kurz, 0, -1, QString());
+    Größen_.push_back(std::make_unique<cGröße>());
+    cGröße& g = *Größen_.back();
+    g.TeilModellName = AktuellesTeilModell_;
+    g.Name = name;
+    g.Formelzeichen = zeichen;
+    if (typ == 4) {
+        g.Typ = cGröße::Zwischengröße;
+        g.ZwischengrößenVariante = cGröße::VarianteReferenz;
+        g.Vektoriell = cGröße::Unbekannt;
+    } else {
+        g.Typ = typ;
+        g.SIFaktor = 1.0;
+        g.Vektoriell = cGröße::Skalar;
+        if (typ == cGröße::Zwischengröße) {
+            g.Formel = QStringLiteral("0");
+            g.setPfad(Pfad_);
+            g.ZwischengrößenVariante = cGröße::VarianteFormel;
+        } else if (typ == cGröße::Verzweigung) {
+            g.ArgumentName1 = g.ArgumentName2 = g.VerweisName1 = g.VerweisName2 = QStringLiteral("0");
+        }
+    }
+    NamenGeändert();
+    TypGeändert_ = true;
+    return AnzahlGrößen();
+}
+
+void cBerechnung::TeilModellVerknüpfen(const QString& wTeilModellName)
+{
+    ModellPaarVon_.push_back(AktuellesTeilModell_);
+    ModellPaarNach_.push_back(wTeilModellName);
+    Schreiben(-1, QString());
+    ModellNeuEinlesen();
+}
+
+void cBerechnung::ModellVerknüpfungEntfernen(const QString& wTeilModellName)
+{
+    // The reading removes a second link itself (it does not keep it); nothing to do for it here.
+    if (wTeilModellName.isEmpty())
+        return;
+    for (std::size_t i = 0; i < ModellPaarVon_.size(); ++i)
+        if (ModellPaarVon_[i] == AktuellesTeilModell_ && ModellPaarNach_[i] == wTeilModellName) {
+            ModellPaarVon_[i].clear();
+            ModellPaarNach_[i].clear();
+        }
+    Schreiben(-1, QString());
+    ModellNeuEinlesen();
+}
+
+bool cBerechnung::KapitelVorhanden(const QString& name) const
+{
+    if (name.isEmpty() || TeilModellIndex_.contains(name))
+        return true;
+    QStringList zeilen;
+    const QString pfad = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_);
+    if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty())
+        return false;
+    const QString kopf = QLatin1Char('[') + name + QLatin1Char(']');
+    for (const QString& z : zeilen)
+        if (z.startsWith(QLatin1Char('[')) && Plattform::ohneRandBlanks(z) == kopf)
+            return true;
+    return false;
+}
+
+void cBerechnung::TeilModellUmbenennen(const QString& Nachher)
+{
+    if (KapitelVorhanden(Nachher))
+        return;
+    const QString alt = AktuellesTeilModell_;
+    for (std::size_t i = 0; i < ModellPaarVon_.size(); ++i) {
+        if (ModellPaarVon_[i] == alt)
+            ModellPaarVon_[i] = Nachher;
+        if (ModellPaarNach_[i] == alt)
+            ModellPaarNach_[i] = Nachher;
+    }
+    for (QString& m : TeilModelle_)
+        if (m == alt)
+            m = Nachher;
+    for (QString& m : ModellBaumName_)
+        if (m == alt)
+            m = Nachher;
+    for (const auto& g : Größen_)
+        if (g->TeilModellName == alt)
+            g->TeilModellName = Nachher;
+    for (const auto& r : Änderungen_)
+        if (r->TeilModellName == alt)
+            r->TeilModellName = Nachher;
+    for (const auto& z : Zuordnungen_)
+        if (z->TeilModellName == alt)
+            z->TeilModellName = Nachher;
+    if (HauptModellName_ == alt)
+        HauptModellName_ = Nachher;
+    Schreiben(0, alt);
+    AktuellesTeilModell_ = Nachher;
+    ModellNeuEinlesen();
+}
+
+void cBerechnung::TeilModellKopieren(const QString& Nachher)
+{
+    if (KapitelVorhanden(Nachher))
+        return;
+    const QString alt = AktuellesTeilModell_;
+    setNullX(Nachher, NullX(alt));
+    setNullY(Nachher, NullY(alt));
+    for (QString& m : ModellPaarVon_)
+        if (m == alt)
+            m = Nachher;
+    for (QString& m : TeilModelle_)
+        if (m == alt)
+            m = Nachher;
+    for (const auto& g : Größen_)
+        if (g->TeilModellName == alt)
+            g->TeilModellName = Nachher;
+    for (const auto& r : Änderungen_)
+        if (r->TeilModellName == alt)
+            r->TeilModellName = Nachher;
+    for (const auto& z : Zuordnungen_)
+        if (z->TeilModellName == alt)
+            z->TeilModellName = Nachher;
+    // The writer must find the new chapter's name among the sub-models: the old chapter stays.
+    TeilModellIndex_.clear();
+    for (std::size_t i = 0; i < TeilModelle_.size(); ++i)
+        TeilModellIndex_.insert(TeilModelle_[i], static_cast<int>(i));
+    Schreiben(0, QString());
+    ModellNeuEinlesen();
+}
+
+void cBerechnung::ModellErzeugen(const QString& wModellName)
+{
+    if (KapitelVorhanden(wModellName))
+        return;
+    TeilModelle_.push_back(wModellName);
+    TeilModellIndex_.insert(wModellName, static_cast<int>(TeilModelle_.size() - 1));
+    Schreiben(0, QString());
+    ModellNeuEinlesen();
+}
+
+void cBerechnung::ZuordnungenAktualisieren(const QString& NameVorher, const QString& NameNachher)
+{
+    if (NameVorher.isEmpty() || NameNachher.isEmpty())
+        return;
+    for (const auto& z : Zuordnungen_) {
+        if (z->GrößenNameStart == NameVorher)
+            z->GrößenNameStart = NameNachher;
+        if (z->GrößenNameZiel == NameVorher)
+            z->GrößenNameZiel = NameNachher;
+    }
+    for (const auto& r : Änderungen_)
+        if (r->ZustandsName == NameVorher)
+            r->ZustandsName = NameNachher;
+}
+
+// ---- Data sets -----------------------------------------------------------------------------
+
+void cBerechnung::DatensatzEinlesen(const QString& Datei, const QString& Kapitel)
+{
+    if (Datei.isEmpty() || Kapitel.isEmpty())
+        return;
+    Datensatz_.clear();
+    QHash<QString, std::vector<cGröße*>> nachName;
+    for (const auto& g : Größen_) {
+        g->DateiReferenziert = 0;
+        if (g->Typ != cGröße::Zustand && g->Typ != cGröße::Parameter)
+            continue;
+        nachName[g->Name].push_back(g.get());
+        if (g->Formelzeichen != g->Name)
+            nachName[g->Formelzeichen].push_back(g.get());
+    }
+    const QString pfad = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + Datei);
+    QStringList zeilen;
+    if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
+        FehlerEintragen(QStringLiteral("Datei"), pfad,
+                        QStringLiteral("verursachte einen Fehler beim Lesen des Kapitels `") + Kapitel + QStringLiteral("´"),
+                        0, 0);
+        return;
+    }
+    const QString kopf = QLatin1Char('[') + Kapitel + QLatin1Char(']');
+    bool an = false;
+    for (QString z : zeilen) {
+        if (z == kopf)
+            an = true;
+        else if (z.startsWith(QLatin1Char('[')))
+            an = false;
+        if (!an || z.isEmpty() || z.startsWith(QLatin1Char('[')) || z.startsWith(QLatin1Char('\'')))
+            continue;
+        z.replace(QLatin1Char(','), QLatin1Char('.'));
+        const qsizetype gleich = z.indexOf(QLatin1Char('='));
+        if (gleich < 0) {
+            FehlerEintragen(QStringLiteral("Zeile"), z, QStringLiteral("konnte nicht interpretiert werden"), 0, 0);
+            continue;
+        }
+        const QString name = Plattform::ohneRandBlanks(z.left(gleich));
+        const QString werte = Plattform::ohneRandBlanks(z.mid(gleich + 1));
+        const qsizetype p1 = werte.indexOf(QLatin1Char(';'));
+        const qsizetype p2 = werte.count(QLatin1Char(';')) >= 2 ? werte.lastIndexOf(QLatin1Char(';')) : -1;
+        if (Datensatz_.size() >= static_cast<std::size_t>(MaxAnzahl))
+            break;
+        Datensatz_.push_back(Datensatzeintrag{name, 0.0, 0.0, 0.0});
+        const auto it = nachName.constFind(name);
+        if (it == nachName.cend()) {
+            FehlerEintragen(QStringLiteral("Datensatzgröße"), name, QStringLiteral("wurde nicht gefunden"), 0, 0);
+            continue;
+        }
+        auto fehler = [&](const QString& beschreibung) {
+            FehlerEintragen(QStringLiteral("Zeile"), z,
+                            QStringLiteral("verursachte den Fehler `") + beschreibung + QStringLiteral("´"), 0, 0);
+        };
+        for (cGröße* g : *it) {
+            g->DateiReferenziert = -1;
+            if (g->SIFaktor == 0.0) {
+                fehler(QStringLiteral("Division durch Null"));
+                break;
+            }
+            auto wert = [&](const QString& t, double& ziel) {
+                bool überlauf = false;
+                const double v = Plattform::Val(Plattform::ohneRandBlanks(t), &überlauf) / g->SIFaktor;
+                if (überlauf || !std::isfinite(v)) {
+                    fehler(QStringLiteral("Überlauf"));
+                    return false;
+                }
+                ziel = v;
+                return true;
+            };
+            if (p1 < 0) {
+                if (!wert(werte, g->X))
+                    break;
+            } else {
+                if (!wert(werte.left(p1), g->X))
+                    break;
+                // One ";" only: the middle part has no room.
+                if (p2 < 0) {
+                    fehler(QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument"));
+                    break;
+                }
+                if (!wert(werte.mid(p1 + 1, p2 - p1 - 1), g->Y) || !wert(werte.mid(p2 + 1), g->z))
+                    break;
+            }
+            Datensatz_.back().x = g->X;
+            Datensatz_.back().y = g->Y;
+            Datensatz_.back().z = g->z;
+        }
+    }
+}
+
+} // namespace Quindel

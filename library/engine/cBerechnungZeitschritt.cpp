@@ -1,0 +1,563 @@
+// Evaluation and time step of the library's engine. Each formula is decoded once from its coded
+// form into a plan (refreshed when the coded form changes); a step walks the plans over one
+// fixed value table, so it neither allocates nor looks up names. The arithmetic of the
+// operators is the shared helper module's; what differs from the workbench is this edition's
+// rules: z is the height in functions 13 and 14, the turned unit vector is (y, -x, z), and a
+// state is held non-negative where the rate is applied.
+#include "library/engine/cBerechnung.h"
+
+#include "library/engine/mBerechnung.h"
+#include "platform/Zahlen.h"
+
+#include <cmath>
+
+namespace Quindel {
+
+using Applikation::Formelcode;
+using Applikation::Raumvektor;
+namespace B = Applikation::mBerechnung;
+
+namespace {
+
+inline bool endlich(const Raumvektor& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+const QString& TextBerechnung()
+{
+    static const QString t = QStringLiteral("hat einen Fehler bei der Berechnung ausgelöst");
+    return t;
+}
+
+const QString& ArtWort(int typ)
+{
+    static const QString w[] = {QStringLiteral("Zustandsgröße"), QStringLiteral("Zwischengröße"),
+                                QStringLiteral("Parameter"), QStringLiteral("Verzweigung"), QString()};
+    return typ >= 0 && typ <= 3 ? w[typ] : w[4];
+}
+
+} // namespace
+
+// ---- Plans ---------------------------------------------------------------------------------
+
+const cBerechnung::Plan& cBerechnung::planVon(const Formelcode& code, std::vector<Plan>& pläne, int k)
+{
+    if (pläne.size() < static_cast<std::size_t>(k))
+        pläne.resize(static_cast<std::size_t>(k));
+    Plan& p = pläne[static_cast<std::size_t>(k - 1)];
+    if (p.Stand == code.Stand() && p.Elemente == code.AnzahlElemente)
+        return p;
+    using namespace Applikation::Formelzelle;
+    p.Stand = code.Stand();
+    const int n = std::clamp<int>(code.AnzahlElemente, 0, Formelcode::MaxElemente);
+    p.Elemente = n;
+    p.El.assign(static_cast<std::size_t>(n), Planelement{});
+    for (int d = 1; d <= n; ++d) {
+        Planelement& e = p.El[static_cast<std::size_t>(d - 1)];
+        e.Art = ganzeZahl(code.Codierung(d, 4));
+        const QVariant klasse = code.Codierung(d, 1);
+        e.Klasse = !klasse.isValid() || Applikation::istNullwert(klasse) ? -1 : ganzeZahl(klasse);
+        e.Wert = zahl(code.Codierung(d, 2));
+        e.Teil = static_cast<short>(ganzeZahl(code.Codierung(d, 6)));
+    }
+    p.Schritte.clear();
+    const int schritte = std::min<int>(code.AnzahlOperationen, Formelcode::MaxElemente);
+    const int grenze = n + 1;
+    for (int s = 1; s <= schritte; ++s) {
+        const short o = code.Reihenfolge(s, 1), l = code.Reihenfolge(s, 2), r = code.Reihenfolge(s, 3);
+        // Unfilled rows and rows beyond this formula are no steps.
+        if (o < 1 || o > n || l < 0 || l > grenze || r < 0 || r > grenze)
+            continue;
+        p.Schritte.push_back({o, l, r});
+    }
+    const int e = code.EndwertNummer();
+    p.Endwert = e >= 0 && e <= grenze ? e : 0;
+    return p;
+}
+
+void cBerechnung::GrößenWert(double Nummer, short Teil, double& x, double& y, double& z) const
+{
+    y = 0.0;
+    z = 0.0;
+    if (!(Nummer > 0.0) || Teil == -1) {
+        x = Nummer;
+        return;
+    }
+    x = 0.0;
+    const double g = Nummer == std::floor(Nummer) ? Nummer : Plattform::rundeGerade(Nummer);
+    const cGröße* q = g <= 32767.0 ? größeNr(static_cast<int>(g)) : nullptr;
+    if (!q)
+        return;
+    switch (Teil) {
+    case 0:
+        x = q->X;
+        if (q->Vektoriell == cGröße::Vektor) {
+            y = q->Y;
+            z = q->z;
+        }
+        return;
+    case 1: x = q->X; return;
+    case 2: x = q->Y; return;
+    case 3: x = q->z; return;
+    case 4: x = q->Betrag(); return;
+    case 5:
+    case 6: {
+        const double m = q->Betrag();
+        if (m == 0.0) {
+            x = 1.0;
+            return;
+        }
+        if (Teil == 5) {
+            x = q->X / m;
+            y = q->Y / m;
+        } else {
+            x = q->Y / m;
+            y = -q->X / m;
+        }
+        z = q->z / m;
+        return;
+    }
+    default: return;
+    }
+}
+
+int cBerechnung::FormelAuswerten(const Formelcode& code, std::vector<Plan>& pläne, int k, const QString& ArtOperand,
+                                 const QString& Art, const QString& Name, short Typ, short Nummer)
+{
+    const Plan& p = planVon(code, pläne, k);
+    const int n = p.Elemente;
+    for (int d = 0; d <= n + 1; ++d)
+        Werttabelle_[static_cast<std::size_t>(d)] = Wertzeile{};
+    for (int d = 1; d <= n; ++d) {
+        const Planelement& e = p.El[static_cast<std::size_t>(d - 1)];
+        Wertzeile& w = Werttabelle_[static_cast<std::size_t>(d)];
+        w.Art = e.Art;
+        switch (e.Klasse) {
+        case 2:
+            if (e.Wert > 0.0)
+                GrößenWert(e.Wert, e.Teil, w.x, w.y, w.z);
+            else
+                FehlerEintragen(ArtOperand, code.Codierung(d, 3).toString(), QStringLiteral("hat einen Fehler verursacht"),
+                                Typ, Nummer);
+            break;
+        case 1: w.x = e.Wert; break;
+        case 0: w.Code = Applikation::Formelzelle::operatorCode(e.Wert); break;
+        default: break;
+        }
+    }
+    for (const auto& s : p.Schritte)
+        RechenschrittAusführen(s[0], s[1], s[2], Art, Name, Typ, Nummer);
+    return p.Endwert;
+}
+
+void cBerechnung::RechenschrittAusführen(int o, int l, int r, const QString& Art, const QString& Name, short Typ,
+                                         short Nummer)
+{
+    Wertzeile& P = Werttabelle_[static_cast<std::size_t>(o)];
+    Wertzeile& L = Werttabelle_[static_cast<std::size_t>(l)];
+    Wertzeile& R = Werttabelle_[static_cast<std::size_t>(r)];
+    const int c = P.Code;
+    if (c < 1 || c > 15)
+        return;
+    const int a = 10 * L.Art + R.Art;
+    const Raumvektor lv{L.x, L.y, L.z};
+    const Raumvektor rv{R.x, R.y, R.z};
+    auto meldung = [&](const char16_t* text) { FehlerEintragen(Art, Name, QString::fromUtf16(text), Typ, Nummer); };
+    // A result that is no finite number ends the step: nothing is written, nothing used up.
+    auto vektor = [&](const Raumvektor& v) {
+        if (!endlich(v)) {
+            FehlerEintragen(Art, Name, TextBerechnung(), Typ, Nummer);
+            return false;
+        }
+        P.x = v.x;
+        P.y = v.y;
+        P.z = v.z;
+        P.Art = 1;
+        return true;
+    };
+    auto skalar = [&](double w) {
+        if (!std::isfinite(w)) {
+            FehlerEintragen(Art, Name, TextBerechnung(), Typ, Nummer);
+            return false;
+        }
+        P.x = w;
+        P.Art = 2;
+        return true;
+    };
+    if (c <= 6) {
+        bool gut = true;
+        switch (c) {
+        case 1:
+            if (a == 11)
+                gut = vektor(B::VektorSumme(lv, rv));
+            else if (a == 22)
+                gut = skalar(L.x + R.x);
+            else
+                meldung(u"enthält eine Addition von Vektoren und Skalaren");
+            break;
+        case 2:
+            if (a == 1 || a == 31 || a == 41)
+                gut = vektor(B::VektorDifferenz(Raumvektor{}, rv));
+            else if (a == 2 || a == 32 || a == 42)
+                gut = skalar(-R.x);
+            else if (a == 11)
+                gut = vektor(B::VektorDifferenz(lv, rv));
+            else if (a == 22)
+                gut = skalar(L.x - R.x);
+            else
+                meldung(u"enthält eine Subtraktion von Vektoren und Skalaren");
+            break;
+        case 3:
+            if (a == 11)
+                gut = skalar(B::Skalarprodukt(lv, rv));
+            else if (a == 12)
+                gut = vektor(B::VektorMalSkalar(lv, R.x));
+            else if (a == 21)
+                gut = vektor(B::VektorMalSkalar(rv, L.x));
+            else if (a == 22)
+                gut = skalar(L.x * R.x);
+            break;
+        case 4:
+            if (a == 11) {
+                gut = vektor(B::Kreuzprodukt(lv, rv));
+            } else {
+                P.Art = 1;
+            }
+            break;
+        case 5:
+            if (a == 12)
+                gut = vektor(B::VektorDurchSkalar(lv, R.x));
+            else if (a == 22)
+                gut = skalar(R.x == 0.0 ? 0.0 : L.x / R.x);
+            else
+                meldung(u"enthält eine Division durch einen Vektor");
+            break;
+        case 6:
+            if (a == 12) {
+                gut = skalar(B::PotenzSumme(lv, R.x));
+            } else if (a == 22) {
+                // A negative base with a broken exponent has no real power.
+                if (L.x < 0.0 && R.x != std::floor(R.x)) {
+                    FehlerEintragen(Art, Name, TextBerechnung(), Typ, Nummer);
+                    gut = false;
+                } else {
+                    gut = skalar(B::Potenz(L.x, R.x));
+                }
+            } else {
+                meldung(u"weist einen Vektor im Exponenten auf");
+            }
+            break;
+        }
+        if (gut) {
+            L.Art = 0;
+            R.Art = 0;
+        }
+        return;
+    }
+    const bool rs = R.Art == 2;
+    bool gut = true;
+    switch (c) {
+    case 7:
+        if (!rs)
+            meldung(u"enthält eine Wurzel aus einem Vektor");
+        else if (R.x < 0.0) {
+            FehlerEintragen(Art, Name, TextBerechnung(), Typ, Nummer);
+            gut = false;
+        } else
+            gut = skalar(std::sqrt(R.x));
+        break;
+    case 8:
+        if (R.Art == 1)
+            gut = skalar(B::VektorBetrag(rv));
+        else if (rs)
+            gut = skalar(std::fabs(R.x));
+        else
+            meldung(u"enthält eine unzulässige Betragsbildung");
+        break;
+    case 9:
+        if (rs) gut = skalar(std::sin(R.x)); else meldung(u"enthält einen Sinus aus einem Vektor");
+        break;
+    case 10:
+        if (rs) gut = skalar(std::cos(R.x)); else meldung(u"enthält eine Cosinus aus einem Vektor");
+        break;
+    case 11:
+        if (rs) gut = skalar(std::tan(R.x)); else meldung(u"enthält eine Tangens aus einem Vektor");
+        break;
+    case 12:
+        if (rs) gut = skalar(std::atan(R.x)); else meldung(u"enthält eine Arcustangens aus einem Vektor");
+        break;
+    case 13:
+        // In the x-y plane; z keeps what the row held.
+        if (rs) gut = vektor({std::cos(R.x), std::sin(R.x), P.z}); else meldung(u"enthält eine ungültige Winkelkonvertierung");
+        break;
+    case 14:
+        // In the x-z plane: z is the height.
+        if (rs) gut = vektor({std::cos(R.x), 0.0, std::sin(R.x)}); else meldung(u"enthält eine ungültige Winkelkonvertierung");
+        break;
+    case 15:
+        if (rs) gut = skalar(R.x >= 0.0 ? R.x : 0.0); else meldung(u"enthält eine Positivierung eines Vektors");
+        break;
+    }
+    if (gut)
+        R.Art = 0;
+}
+
+// ---- Elements ------------------------------------------------------------------------------
+
+void cBerechnung::FormelgrößeBerechnen(short i, int s)
+{
+    cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
+    const int e = FormelAuswerten(g, GrößenPläne_, i, QStringLiteral("Größe"), QStringLiteral("Zwischengröße"), g.Name,
+                                  1, i);
+    const Wertzeile& w = Werttabelle_[static_cast<std::size_t>(e)];
+    if (g.Vektoriell == cGröße::Vektor && w.Art != 1)
+        FehlerEintragen(ArtWort(g.Typ), g.Name,
+                        QStringLiteral("wurde als Vektor definiert, die Formel `") + g.Formel
+                            + QStringLiteral("´ ergibt aber ein Skalar"),
+                        1, i);
+    else if (g.Vektoriell != cGröße::Vektor && w.Art == 1)
+        FehlerEintragen(ArtWort(g.Typ), g.Name,
+                        QStringLiteral("wurde als Skalar definiert, die Formel `") + g.Formel
+                            + QStringLiteral("´ ergibt aber einen Vektor"),
+                        1, i);
+    g.setKopieX(s, w.x);
+    if (w.Art == 1) {
+        g.setKopieY(s, w.y);
+        g.setKopieZ(s, w.z);
+    }
+}
+
+void cBerechnung::TabellengrößeBerechnen(short i, int s)
+{
+    cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
+    const cGröße* k = größeNr(g.TabellenGrößenNummer);
+    if (!k) {
+        FehlerEintragen(QStringLiteral("Zwischengröße"), g.Name,
+                        QStringLiteral("referiert die unbekannte Größe `") + g.TabellenGröße + QStringLiteral("´"), 1, i);
+        return;
+    }
+    g.setKopieX(s, g.TabellenWert(k->X * k->SIFaktor));
+    if (g.Vektoriell == cGröße::Vektor) {
+        g.setKopieY(s, g.TabellenWert(k->Y * k->SIFaktor));
+        g.setKopieZ(s, g.TabellenWert(k->z * k->SIFaktor));
+    }
+}
+
+void cBerechnung::ReferenzgrößeBerechnen(short i, int s)
+{
+    cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
+    const cGröße* k = größeNr(g.ReferenzGrößeNummer);
+    if (!k)
+        return;
+    g.setKopieX(s, k->X);
+    if (g.Vektoriell == cGröße::Vektor) {
+        g.setKopieY(s, k->Y);
+        g.setKopieZ(s, k->z);
+    }
+}
+
+void cBerechnung::VerzweigungBerechnen(short i, int s)
+{
+    cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
+    double a1 = 0.0, a2 = 0.0, y = 0.0, z = 0.0;
+    GrößenWert(g.ArgumentNummer1(), g.ArgumentTeil1, a1, y, z);
+    GrößenWert(g.ArgumentNummer2(), g.ArgumentTeil2, a2, y, z);
+    bool gilt = false;
+    switch (g.Vergleich) {
+    case 0: gilt = a1 == a2; break;
+    case 1: gilt = a1 != a2; break;
+    case 2: gilt = a1 > a2; break;
+    case 3: gilt = a1 < a2; break;
+    case 4: gilt = a1 >= a2; break;
+    case 5: gilt = a1 <= a2; break;
+    default: break;
+    }
+    const double nummer = gilt ? g.VerweisNummer1() : g.VerweisNummer2();
+    const short teil = gilt ? g.VerweisTeil1 : g.VerweisTeil2;
+    double x = 0.0;
+    GrößenWert(nummer, teil, x, y, z);
+    g.setKopieX(s, x);
+    const cGröße* q = nummer >= 1.0 && teil >= 0 ? größeNr(static_cast<int>(nummer)) : nullptr;
+    if (!(q && q->Vektoriell != cGröße::Vektor)) {
+        g.setKopieY(s, y);
+        g.setKopieZ(s, z);
+    }
+}
+
+void cBerechnung::RateBerechnen(short j, int s)
+{
+    cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j - 1)];
+    const QString art = QStringLiteral("Änderungsrate");
+    const int e = FormelAuswerten(r, ÄnderungsPläne_, j, art, art, r.Name, 2, j);
+    const Wertzeile& w = Werttabelle_[static_cast<std::size_t>(e)];
+    r.setKopieX(s, w.x);
+    r.setKopieY(s, w.y);
+    r.setKopieZ(s, w.z);
+    r.setKopieV(s, w.Art);
+}
+
+void cBerechnung::ListenOrdnen()
+{
+    const void* erste = Größen_.empty() ? nullptr : Größen_.front().get();
+    if (GeordnetAnzahl_ == Größen_.size() && GeordnetErste_ == erste && !TypGeändert_)
+        return;
+    TypGeändert_ = false;
+    GeordnetAnzahl_ = Größen_.size();
+    GeordnetErste_ = erste;
+    Abhängige_.clear();
+    Zustände_.clear();
+    for (std::size_t k = 0; k < Größen_.size(); ++k) {
+        const int t = Größen_[k]->Typ;
+        if (t == cGröße::Zwischengröße || t == cGröße::Verzweigung)
+            Abhängige_.push_back(static_cast<short>(k + 1));
+        else if (t == cGröße::Zustand)
+            Zustände_.push_back(static_cast<short>(k + 1));
+    }
+}
+
+void cBerechnung::AbhängigeBerechnen()
+{
+    for (const short i : Abhängige_) {
+        const cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
+        if (g.Typ == cGröße::Verzweigung)
+            VerzweigungBerechnen(i, 1);
+        else if (g.ZwischengrößenVariante == cGröße::VarianteFormel)
+            FormelgrößeBerechnen(i, 1);
+        else if (g.ZwischengrößenVariante == cGröße::VarianteTabelle)
+            TabellengrößeBerechnen(i, 1);
+        else if (g.ZwischengrößenVariante == cGröße::VarianteReferenz)
+            ReferenzgrößeBerechnen(i, 1);
+    }
+    for (const short i : Abhängige_)
+        Größen_[static_cast<std::size_t>(i - 1)]->KopieZurücklesen(1);
+}
+
+// ---- Time step -----------------------------------------------------------------------------
+
+void cBerechnung::ZustandsKopien(int n, bool erzeugen)
+{
+    for (const short i : Zustände_) {
+        cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
+        if (erzeugen)
+            g.KopieErzeugen(n);
+        else
+            g.KopieZurücklesen(n);
+    }
+}
+
+bool cBerechnung::RateAnwenden(short j, double h, int n, int m)
+{
+    const cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j - 1)];
+    cGröße* g = größeNr(r.Zustandsnummer);
+    if (!g)
+        return true;
+    const double rx = r.KopieX(n);
+    const int art = r.KopieV(n);
+    const bool positiv = g->NurPositiv == -1;
+    auto klemmen = [positiv](double v) { return positiv && !(v >= 0.0) ? 0.0 : v; };
+    double x = g->KopieX(m);
+    if (g->Vektoriell == cGröße::Vektor) {
+        double y = g->KopieY(m), z = g->KopieZ(m);
+        if (art == 1) {
+            x += rx * h;
+            y += r.KopieY(n) * h;
+            z += r.KopieZ(n) * h;
+        } else {
+            x += rx * h;
+            y += rx * h;
+            z += rx * h;
+        }
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+            FehlerEintragen(QStringLiteral("Änderungsrate"), r.Name, TextBerechnung(), 2, j);
+            return false;
+        }
+        g->setKopieX(m, klemmen(x));
+        g->setKopieY(m, klemmen(y));
+        g->setKopieZ(m, klemmen(z));
+        return true;
+    }
+    if (art != 2) {
+        FehlerEintragen(ArtWort(g->Typ), g->Name,
+                        QStringLiteral("ist ein Skalar, die Änderungsrate `") + r.Name
+                            + QStringLiteral("´ ergibt aber einen Vektor"),
+                        1, r.Zustandsnummer);
+        return true;
+    }
+    x += rx * h;
+    if (!std::isfinite(x)) {
+        FehlerEintragen(QStringLiteral("Änderungsrate"), r.Name, TextBerechnung(), 2, j);
+        return false;
+    }
+    g->setKopieX(m, klemmen(x));
+    return true;
+}
+
+void cBerechnung::Zeitschritt(double dt)
+{
+    if (IterationsVerfahren_ != 0 && IterationsVerfahren_ != 1)
+        return;
+    ListenOrdnen();
+    if (IterationsVerfahren_ == 0)
+        EulerCauchySchritt(dt);
+    else
+        RungeKuttaSchritt(dt);
+}
+
+void cBerechnung::EulerCauchySchritt(double dt)
+{
+    AbhängigeBerechnen();
+    ZustandsKopien(1, true);
+    const short raten = AnzahlÄnderungen();
+    for (short j = 1; j <= raten; ++j) {
+        RateBerechnen(j, 1);
+        if (!RateAnwenden(j, dt, 1, 1))
+            return;
+    }
+    ZustandsKopien(1, false);
+    AbhängigeBerechnen();
+}
+
+void cBerechnung::RungeKuttaSchritt(double h)
+{
+    const short raten = AnzahlÄnderungen();
+    auto alle = [this](auto&& f) {
+        for (const auto& g : Größen_)
+            f(*g);
+    };
+    // One slope: rates of stage n applied with interval w to the start values.
+    auto stufe = [&](int n, double w, bool mitteln) {
+        ZustandsKopien(1, true);
+        for (short j = 1; j <= raten; ++j)
+            RateBerechnen(j, n);
+        if (mitteln) {
+            for (short j = 1; j <= raten; ++j) {
+                cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j - 1)];
+                r.setKopieX(5, (r.KopieX(1) + 2.0 * r.KopieX(2) + 2.0 * r.KopieX(3) + r.KopieX(4)) / 6.0);
+                r.setKopieV(5, r.KopieV(1));
+                if (r.KopieV(1) == 1) {
+                    r.setKopieY(5, (r.KopieY(1) + 2.0 * r.KopieY(2) + 2.0 * r.KopieY(3) + r.KopieY(4)) / 6.0);
+                    r.setKopieZ(5, (r.KopieZ(1) + 2.0 * r.KopieZ(2) + 2.0 * r.KopieZ(3) + r.KopieZ(4)) / 6.0);
+                }
+            }
+            n = 5;
+        }
+        if (n != 1)
+            alle([](cGröße& g) { g.KopieKopieren(2, 1); });
+        for (short j = 1; j <= raten; ++j)
+            if (!RateAnwenden(j, w, n, 1))
+                return false;
+        if (n != 1)
+            alle([](cGröße& g) { g.KopieZurücklesen(2); });
+        ZustandsKopien(1, false);
+        AbhängigeBerechnen();
+        return true;
+    };
+    AbhängigeBerechnen();
+    alle([](cGröße& g) { g.KopieErzeugen(2); });
+    if (!stufe(1, h / 2.0, false) || !stufe(2, h / 2.0, false) || !stufe(3, h, false))
+        return;
+    stufe(4, h, true);
+}
+
+} // namespace Quindel

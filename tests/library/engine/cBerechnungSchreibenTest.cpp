@@ -1,0 +1,114 @@
+// Writing models of the library's engine back to the model file, and the editing operations.
+#include "Modellordner.h"
+
+#include <QFile>
+
+using Quindel::cGröße;
+
+class QuindelSchreiben : public Modellordner {
+protected:
+    QStringList modellZeilen(const QString& name = "m.mod")
+    {
+        QStringList z;
+        EXPECT_TRUE(Plattform::Textdatei::lesen(pfad() + "/" + name, z).isEmpty());
+        return z;
+    }
+};
+
+TEST_F(QuindelSchreiben, ZeilenFormateUndKapitelDieBleiben)
+{
+    auto e = laden({"'Kopf", "[A]", "Einbinden C", "Zustand Weg ; s ; m ; 1 ; Skalar ; 0 ; 0 ; 0 ; 2 ; 3",
+                    "Parameter P ; p ; ; 3,6 ; Vektor ; 0 ; 0 ; 0 ; 2,125 ; 2,375", "[B]", "Parameter Q ; q ; ; 1 ; Skalar ; 1",
+                    "[C]", "Zwischengröße Z ; z ; Formel ; p.x*2 ; ; ; ; 1 ; Skalar ; 0 ; 0"});
+    auto& b = e->b;
+    b.größeNr(2)->StartX = 10;
+    b.ModellNeuSchreiben(0, QString());
+    const QStringList z = modellZeilen();
+    EXPECT_TRUE(z.contains("Zustand Weg ; s ; m ; 1 ; Skalar ; 0 ; 0 ; 0 ; 2 ; 3"));
+    EXPECT_TRUE(z.contains("Parameter P ; p ;  ; 3,6 ; Vektor ; 36 ; 0 ; 0 ; 2,12 ; 2,38"));
+    EXPECT_TRUE(z.contains("Zwischengröße Z ; z ; Formel ; p.x * 2 ; ; ;  ; 1 ; Skalar ; 0 ; 0"));
+    const QStringList erwartetAnfang{"'Kopf", "[B]", "Parameter Q ; q ; ; 1 ; Skalar ; 1", "", "[A]", "Nullpunkt 0 ; 0",
+                                     "Einbinden C"};
+    EXPECT_EQ(z.mid(0, erwartetAnfang.size()), erwartetAnfang);
+    EXPECT_TRUE(QFile::exists(pfad() + "/m.bak"));
+    EXPECT_EQ(b.ModellGeändert(), 0);
+    // Read, write, read: the same lines.
+    b.ModellNeuEinlesen();
+    b.ModellNeuSchreiben(0, QString());
+    EXPECT_EQ(modellZeilen(), z);
+}
+
+TEST_F(QuindelSchreiben, UnbekannterVektorcodeWirdAlsSkalarGeschrieben)
+{
+    auto e = laden({"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
+    e->b.größeNr(1)->Vektoriell = 2;
+    e->b.ModellNeuSchreiben(-1, QString());
+    e->b.ModellNeuEinlesen();
+    EXPECT_EQ(e->b.AnzahlFehler(), 0);
+    EXPECT_EQ(e->b.größeNr(1)->Vektoriell, cGröße::Skalar);
+}
+
+TEST_F(QuindelSchreiben, ArbeitskopieUndFehlgeschlagenesSchreiben)
+{
+    auto e = laden({"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
+    const QStringList vorher = modellZeilen();
+    e->b.ModellNeuSchreiben(-1, QString());
+    EXPECT_EQ(e->b.ModellGeändert(), -1);
+    EXPECT_EQ(modellZeilen(), vorher);
+    // A folder in place of the backup makes the commit fail: the model file stays.
+    QDir(pfad()).mkdir("m.bak");
+    e->b.ModellNeuSchreiben(0, QString());
+    EXPECT_EQ(modellZeilen(), vorher);
+    EXPECT_EQ(e->b.FehlerText(e->b.AnzahlFehler()), "konnte nicht neu geschrieben werden");
+    EXPECT_EQ(e->b.FehlerArt(e->b.AnzahlFehler()), "Modelldatei");
+}
+
+TEST_F(QuindelSchreiben, NeueElementeUndEindeutigeNamen)
+{
+    auto e = laden({"[A]", "Zustand Zustandsgröße1 ; zu1 ; ; 1 ; Skalar ; 0", "Zustand Zustandsgröße3 ; zu3 ; ; 1 ; Skalar ; 0"});
+    auto& b = e->b;
+    EXPECT_EQ(b.EindeutigMachen("Zustandsgröße", -1, 0, QString()), "Zustandsgröße2");
+    EXPECT_EQ(b.EindeutigMachen("zu", 0, -1, "zu1"), "zu1");
+    EXPECT_EQ(b.EindeutigMachen("x", 0, 0, QString()), "x1");
+    EXPECT_EQ(b.NeuesElement("ZUSTAND"), 3);
+    EXPECT_EQ(b.größeNr(3)->Name, "Zustandsgröße2");
+    EXPECT_EQ(b.größeNr(3)->Formelzeichen, "zu2");
+    EXPECT_EQ(b.NeuesElement("Rate"), 1);
+    EXPECT_EQ(b.NeuesElement("änderung"), 2);
+    EXPECT_EQ(b.änderungNr(2)->Formelzeichen, "d2");
+    EXPECT_EQ(b.NeuesElement("entscheidung"), 0);
+    EXPECT_EQ(b.NeuesElement("zwischengrösse"), 0);
+}
+
+TEST_F(QuindelSchreiben, TeilmodelleErzeugenUmbenennenKopierenNurMitNeuemNamen)
+{
+    auto e = laden({"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0", "[B]", "Parameter Q ; q ; ; 1 ; Skalar ; 1"});
+    auto& b = e->b;
+    const QStringList vorher = modellZeilen();
+    b.ModellErzeugen("B");
+    b.TeilModellUmbenennen("B");
+    b.TeilModellKopieren("A");
+    EXPECT_EQ(modellZeilen(), vorher);
+    b.TeilModellUmbenennen("Neu");
+    EXPECT_EQ(b.HauptModellName(), "Neu");
+    const QStringList z = modellZeilen();
+    EXPECT_TRUE(z.contains("[A]"));
+    EXPECT_TRUE(z.contains("[Neu]"));
+    EXPECT_EQ(b.AnzahlGrößen(), 1);
+    b.ModellErzeugen("Leer");
+    EXPECT_TRUE(modellZeilen().contains("[Leer]"));
+}
+
+TEST_F(QuindelSchreiben, VerknuepfenUndEntfernen)
+{
+    auto e = laden({"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0", "[B]", "Parameter Q ; q ; ; 1 ; Skalar ; 1"});
+    auto& b = e->b;
+    b.TeilModellVerknüpfen("B");
+    EXPECT_EQ(b.AnzahlModelle(), 2);
+    EXPECT_EQ(b.AnzahlGrößen(), 2);
+    b.setAktuellesTeilModell("A");
+    b.ModellVerknüpfungEntfernen("B");
+    EXPECT_EQ(b.AnzahlModelle(), 1);
+    b.ZuordnungenAktualisieren("P", "");
+    b.ZuordnungenAktualisieren("", "P");
+}
