@@ -13,5 +13,6 @@ list(APPEND PLATFORM_SOURCES
   platform/Uebersetzung.cpp
   platform/Dateifilter.cpp
   platform/Hilfe.cpp
+  platform/Zeiger.cpp
   platform/Eigenschaftsbeutel.cpp
 )
