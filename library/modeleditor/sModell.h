@@ -168,6 +168,9 @@ public:
     QString Beschriftung(int n, int art) const;
     // Link mask of quantity n: "d" first for a link of direction 0, "u" second for direction 1.
     QString Verknüpfungsmaske(int n) const;
+    // Info text of the chosen element (lines split by a line feed); asking starts the key
+    // polling of the edit box, as every redraw does.
+    QString AuswahlInfotext();
     // End points of assignment n relative to the origin: x1, x2, y1, y2.
     std::array<double, 4> ZuordnungEndpunkte(int n);
 
@@ -218,8 +221,6 @@ private:
     QString BeschriftungFormelzeichen(int n, int art) const;
     QString BeschriftungFormel(int n, int art) const;
     QString BeschriftungWert(int n, int art) const;
-    // Info text of the element under the pointer; built by the pointer handling.
-    QString AuswahlInfotext();
     QString AuswahlFehlertext();
     void NeuesElementAnlegen();
 
