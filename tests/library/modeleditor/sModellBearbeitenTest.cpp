@@ -470,3 +470,99 @@ TEST_F(ModellBearbeiten, InfotextDerAuswahl)
         EXPECT_EQ(m.AuswahlInfotext(), f.text);
     }
 }
+
+TEST_F(ModellBearbeiten, KastenJeElementart)
+{
+    QStringList fahrzeug;
+    Plattform::Textdatei::lesen(QStringLiteral(KINEMORA_TESTDATEN "/library/Fahrzeug.mod"), fahrzeug);
+    laden(fahrzeug, "Fahrzeug", 0);
+    struct Fall {
+        double x, y;
+        QString überschrift;
+        QStringList titel;
+        QString schalter;
+    };
+    const QString alle = "Abbrechen;Löschen;Verschieben;Umwandeln;Übernehmen";
+    const QStringList kopf{"Bezeichnung", "Formelzeichen", "Einheit", "SI-Faktor", "Größentyp"};
+    const Fall fälle[] = {
+        {7.0, 2.0, "Parameter", kopf + QStringList{"Wert"}, alle},
+        {5.0, 7.0, "Zwischengröße", kopf + QStringList{"Formel", "Quelle"}, alle},
+        {7.0, 5.0, "Zwischengröße", kopf + QStringList{"Bezug", "Quelle", "Datei", "Abschnitt"}, alle},
+        {9.0, 7.0, "Verzweigung", kopf + QStringList{"", "", "", "Dann", "Sonst"}, alle},
+        {9.0, 3.0, "Referenz", {"Bezeichnung", "Formelzeichen", "Modelldatei", "Größen"}, alle},
+        {1.0, 2.0, "Änderungsrate", {"Formel"}, "Abbrechen;Löschen;Verschieben;Übernehmen"},
+    };
+    for (const Fall& f : fälle) {
+        m.MouseMove(0, 0, f.x, f.y);
+        m.MouseDown(2, 0, f.x, f.y);
+        ASSERT_EQ(zustand(), 3) << f.überschrift.toStdString();
+        EXPECT_EQ(m.Überschrift().text(), f.überschrift);
+        QStringList titel;
+        for (int k = 1; k <= 20; ++k)
+            if (!m.Eingabe(k).isHidden())
+                titel.append(m.Eingabe(k).Titel());
+        EXPECT_EQ(titel, f.titel) << f.überschrift.toStdString() << ": " << titel.join('|').toStdString();
+        EXPECT_EQ(m.Schalter().SchalterListe(), f.schalter);
+        m.SchalterGewählt("Abbrechen");
+        EXPECT_EQ(zustand(), 0);
+    }
+    // A parameter's value spans the width; a reference's symbol too; the reference lists the
+    // quantities of its model.
+    m.MouseMove(0, 0, 7.0, 2.0);
+    m.MouseDown(2, 0, 7.0, 2.0);
+    const int breite = m.Eingabe(1).width();
+    EXPECT_EQ(m.Eingabe(7).width(), breite);
+    m.SchalterGewählt("Abbrechen");
+    m.MouseMove(0, 0, 9.0, 3.0);
+    m.MouseDown(2, 0, 9.0, 3.0);
+    EXPECT_EQ(m.Eingabe(2).width(), breite);
+    EXPECT_EQ(m.Eingabe(20).BegriffsListe(), m.Berechnung().ListeGrößen("Antrieb"));
+    EXPECT_EQ(m.Eingabe(20).Wert(), "Leistung");
+    m.SchalterGewählt("Abbrechen");
+
+    // An assignment offers only deleting, which removes it.
+    const short zuordnungen = m.Berechnung().AnzahlZuordnungen();
+    ASSERT_GT(zuordnungen, 0);
+    const double mx = m.Berechnung().ZuordnungMitteXN(1);
+    const double my = m.Berechnung().ZuordnungMitteYN(1);
+    m.MouseMove(0, 0, mx, my);
+    ASSERT_EQ(m.zustand().AuswahlArt, 3);
+    m.MouseDown(2, 0, mx, my);
+    EXPECT_EQ(m.Überschrift().text(), "Zuordnung");
+    EXPECT_EQ(m.Schalter().SchalterListe(), "Abbrechen;Zuordnung löschen");
+    m.SchalterGewählt("Zuordnung löschen");
+    EXPECT_EQ(m.Berechnung().AnzahlZuordnungen(), zuordnungen - 1);
+    EXPECT_TRUE(m.ModellGeändert());
+}
+
+TEST_F(ModellBearbeiten, UmwandelnUndVerschiebenUeberDieKurzeingabe)
+{
+    laden(Verweise, "Haupt");
+    m.setAktuellesTeilModell("Antrieb");
+    m.MouseMove(0, 0, 5.0, 3.0);
+    m.MouseDown(2, 0, 5.0, 3.0);
+    ASSERT_EQ(zustand(), 3);
+    m.SchalterGewählt("Umwandeln");
+    EXPECT_EQ(zustand(), 21);
+    EXPECT_TRUE(m.Editierfeld().isHidden());
+    EXPECT_EQ(m.KurzeingabeÜberschrift().text(), "Größe umwandeln");
+    EXPECT_EQ(m.KurzeingabeEingabe().Titel(), "Größenanrt");
+    EXPECT_EQ(m.KurzeingabeEingabe().BegriffsListe(), "Zustandsgröße;Parameter;Zwischengröße;Verzweigung;Referenz");
+    m.KurzeingabeEingabe().setWert("Zustandsgröße");
+    m.KurzeingabeGewählt("Übernehmen");
+    EXPECT_EQ(zustand(), 0);
+    EXPECT_EQ(m.Berechnung().GrößenTypN(static_cast<short>(nummer("Leistung"))), 0);
+    EXPECT_EQ(änderungen, 1);
+
+    m.setAktuellesTeilModell("Antrieb");
+    m.MouseMove(0, 0, 5.0, 3.0);
+    m.MouseDown(2, 0, 5.0, 3.0);
+    ASSERT_EQ(zustand(), 3);
+    m.SchalterGewählt("Verschieben");
+    EXPECT_EQ(m.KurzeingabeÜberschrift().text(), "Element in Teilmodell verschieben");
+    EXPECT_EQ(m.KurzeingabeEingabe().Wert(), "Antrieb");
+    m.KurzeingabeEingabe().setWert("Haupt");
+    taste("\r\n", kurzUhr);
+    EXPECT_EQ(m.Berechnung().GrößeModell(static_cast<short>(nummer("Leistung"))), "Haupt");
+    EXPECT_EQ(änderungen, 2);
+}
