@@ -376,7 +376,7 @@ std::span<const Eigenschaft> sModell::eigeneEigenschaften() const
 
 std::span<const Methode> sModell::eigeneMethoden() const
 {
-    static const std::array<Methode, 21> tabelle{
+    static const std::array<Methode, 23> tabelle{
         indiziert(u"TabellenKapitel", &sModell::TabellenKapitel, &sModell::setTabellenKapitel),
         indiziert(u"GrößeX", &sModell::GrößeX, &sModell::setGrößeX),
         indiziert(u"GrößeY", &sModell::GrößeY, &sModell::setGrößeY),
@@ -407,6 +407,8 @@ std::span<const Methode> sModell::eigeneMethoden() const
         Methode{QStringLiteral("ModellEinlesen"), [](Applikation::Element& e, const QVariantList&) { m(e).ModellEinlesen(); return QVariant(); }},
         Methode{QString::fromUtf16(u"ModellGeändert"),
                 [](Applikation::Element& e, const QVariantList&) { return QVariant(m(e).ModellGeändert()); }},
+        Methode{QStringLiteral("ModellSpeichern"), [](Applikation::Element& e, const QVariantList&) { m(e).ModellSpeichern(); return QVariant(); }},
+        Methode{QStringLiteral("ModellVerwerfen"), [](Applikation::Element& e, const QVariantList&) { m(e).ModellVerwerfen(); return QVariant(); }},
     };
     return tabelle;
 }

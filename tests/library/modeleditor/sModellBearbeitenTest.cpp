@@ -206,7 +206,8 @@ TEST_F(ModellBearbeiten, ElementeSetzenUndSpeichern)
     EXPECT_DOUBLE_EQ(b.ZuordnungRelMitteYN(1), 0.5);
     EXPECT_TRUE(m.ModellGeändert());
 
-    m.ModellSpeichern();
+    // By name, as the components call it.
+    ASSERT_TRUE(m.aufrufen("ModellSpeichern").has_value());
     EXPECT_FALSE(m.ModellGeändert());
     EXPECT_EQ(änderungen, 1);
     EXPECT_EQ(dateiZeilen(), (QStringList{
@@ -344,6 +345,16 @@ TEST_F(ModellBearbeiten, ObereLeiste)
     m.ObereLeisteGewählt("Verwerfen");
     EXPECT_FALSE(m.ModellGeändert());
     EXPECT_DOUBLE_EQ(m.Berechnung().SymbolXN(static_cast<short>(nummer("Weg"))), 3.0);
+
+    // ModellVerwerfen only forgets the working copy: the model in memory stays as dragged.
+    m.MouseMove(0, 0, 3.0, 2.0);
+    m.MouseDown(1, 0, 3.0, 2.0);
+    m.MouseMove(1, 0, 3.5, 2.5);
+    m.MouseUp(1, 0, 3.5, 2.5);
+    ASSERT_TRUE(m.ModellGeändert());
+    m.aufrufen("ModellVerwerfen");
+    EXPECT_FALSE(m.ModellGeändert());
+    EXPECT_DOUBLE_EQ(m.Berechnung().SymbolXN(static_cast<short>(nummer("Weg"))), 3.5);
 }
 
 TEST_F(ModellBearbeiten, NeuesModellMitKurzeingabe)
