@@ -420,24 +420,31 @@ private:
         int Art = 0;
         double Wert = 0.0;
         short Teil = 0;
+        // Operator code 1..15 of an operator element, 0 otherwise.
+        int Code = 0;
+        // The quantity a name element reads; nullptr for none.
+        const cGröße* Q = nullptr;
     };
+    // Plans of all formulas lie in two pools; each owner keeps its ranges.
     struct Plan {
-        std::uint64_t Stand = ~std::uint64_t{0};
         int Elemente = 0;
         int Endwert = 0;
-        std::vector<Planelement> El;
-        std::vector<std::array<short, 3>> Schritte;
+        int ElAnfang = 0;
+        int SchrittAnfang = 0;
+        int SchrittAnzahl = 0;
     };
     struct Wertzeile {
         int Art = 0;
         double x = 0.0, y = 0.0, z = 0.0;
         int Code = 0;
     };
-    const Plan& planVon(const Applikation::Formelcode& code, std::vector<Plan>& pläne, int k);
+    Plan planErstellen(const Applikation::Formelcode& code);
+    // Decodes every formula again when any coded form or the element lists changed.
+    void PläneAktualisieren();
     // Evaluates a formula into the value table; the number of the result row.
-    int FormelAuswerten(const Applikation::Formelcode& code, std::vector<Plan>& pläne, int k,
-                        const QString& ArtOperand, const QString& Art, const QString& Name, short Typ,
-                        short Nummer);
+    int FormelAuswerten(const Applikation::Formelcode& code, const Plan& p, const QString& ArtOperand,
+                        const QString& Art, const QString& Name, short Typ, short Nummer);
+    static void Teilwert(const cGröße* q, short Teil, double& x, double& y, double& z);
     void RechenschrittAusführen(int o, int l, int r, const QString& Art, const QString& Name, short Typ,
                                 short Nummer);
     void GrößenWert(double Nummer, short Teil, double& x, double& y, double& z) const;
@@ -453,10 +460,14 @@ private:
     void ZustandsKopien(int n, bool erzeugen);
     std::vector<Plan> GrößenPläne_;
     std::vector<Plan> ÄnderungsPläne_;
+    std::vector<Planelement> PlanElemente_;
+    std::vector<std::array<short, 3>> PlanSchritte_;
+    std::uint64_t PlanStand_ = ~std::uint64_t{0};
     std::array<Wertzeile, Applikation::Formelcode::MaxElemente + 2> Werttabelle_{};
     // Quantity numbers by kind, built when the element lists change.
     void ListenOrdnen();
-    std::vector<short> Abhängige_;
+    // Dependents with what computes them: 0 formula, 1 table, 2 reference, 3 branch, -1 nothing.
+    std::vector<std::pair<short, short>> Abhängige_;
     std::vector<short> Zustände_;
     std::size_t GeordnetAnzahl_ = ~std::size_t{0};
     const void* GeordnetErste_ = nullptr;

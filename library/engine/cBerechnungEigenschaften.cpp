@@ -85,7 +85,11 @@ void schreibÜber(cGröße* g, void (cGröße::*set)(T), const W& wert)
 // ---- Quantity by name ----------------------------------------------------------------------------
 
 int cBerechnung::ZwischengrößenVariante(const QString& n) const { return lies(QG, &cGröße::ZwischengrößenVariante, 0); }
-void cBerechnung::setZwischengrößenVariante(const QString& n, int w) { schreib(QG, &cGröße::ZwischengrößenVariante, w); }
+void cBerechnung::setZwischengrößenVariante(const QString& n, int w)
+{
+    schreib(QG, &cGröße::ZwischengrößenVariante, w);
+    TypGeändert_ = true;
+}
 double cBerechnung::X(const QString& n) const { return liesSkaliert(QG, &cGröße::X); }
 void cBerechnung::setX(const QString& n, double w) { schreibSkaliert(QG, &cGröße::X, w); }
 double cBerechnung::Y(const QString& n) const { return liesSkaliert(QG, &cGröße::Y); }
@@ -198,7 +202,11 @@ void cBerechnung::setReferenzGrößeNameN(short i, const QString& w) { schreib(Q
 QString cBerechnung::ReferenzModellN(short i) const { return lies(QN, &cGröße::ReferenzModell, QString()); }
 void cBerechnung::setReferenzModellN(short i, const QString& w) { schreib(QN, &cGröße::ReferenzModell, w); }
 int cBerechnung::ZwischengrößenVarianteN(short i) const { return lies(QN, &cGröße::ZwischengrößenVariante, 0); }
-void cBerechnung::setZwischengrößenVarianteN(short i, int w) { schreib(QN, &cGröße::ZwischengrößenVariante, w); }
+void cBerechnung::setZwischengrößenVarianteN(short i, int w)
+{
+    schreib(QN, &cGröße::ZwischengrößenVariante, w);
+    TypGeändert_ = true;
+}
 int cBerechnung::VektoriellN(short i) const { return lies(QN, &cGröße::Vektoriell, 0); }
 void cBerechnung::setVektoriellN(short i, int w) { schreib(QN, &cGröße::Vektoriell, w); }
 double cBerechnung::SIFaktorN(short i) const { return lies(QN, &cGröße::SIFaktor, 1.0); }

@@ -88,7 +88,9 @@ struct cBerechnung::Namensauflösung {
 
 void cBerechnung::FormelnEinlesen()
 {
+    // Every load ends here: the evaluation's lists and plans are built again before the next step.
     TypGeändert_ = true;
+    PlanStand_ = ~std::uint64_t{0};
     Namensauflösung namen;
     for (std::size_t k = 0; k < Größen_.size(); ++k) {
         const cGröße& g = *Größen_[k];

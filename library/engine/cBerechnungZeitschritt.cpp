@@ -41,27 +41,29 @@ const QString& ArtWort(int typ)
 
 // ---- Plans ---------------------------------------------------------------------------------
 
-const cBerechnung::Plan& cBerechnung::planVon(const Formelcode& code, std::vector<Plan>& pläne, int k)
+cBerechnung::Plan cBerechnung::planErstellen(const Formelcode& code)
 {
-    if (pläne.size() < static_cast<std::size_t>(k))
-        pläne.resize(static_cast<std::size_t>(k));
-    Plan& p = pläne[static_cast<std::size_t>(k - 1)];
-    if (p.Stand == code.Stand() && p.Elemente == code.AnzahlElemente)
-        return p;
     using namespace Applikation::Formelzelle;
-    p.Stand = code.Stand();
+    Plan p;
     const int n = std::clamp<int>(code.AnzahlElemente, 0, Formelcode::MaxElemente);
     p.Elemente = n;
-    p.El.assign(static_cast<std::size_t>(n), Planelement{});
+    p.ElAnfang = static_cast<int>(PlanElemente_.size());
     for (int d = 1; d <= n; ++d) {
-        Planelement& e = p.El[static_cast<std::size_t>(d - 1)];
+        Planelement e;
         e.Art = ganzeZahl(code.Codierung(d, 4));
         const QVariant klasse = code.Codierung(d, 1);
         e.Klasse = !klasse.isValid() || Applikation::istNullwert(klasse) ? -1 : ganzeZahl(klasse);
         e.Wert = zahl(code.Codierung(d, 2));
         e.Teil = static_cast<short>(ganzeZahl(code.Codierung(d, 6)));
+        if (e.Klasse == 0)
+            e.Code = Applikation::Formelzelle::operatorCode(e.Wert);
+        if (e.Klasse == 2 && e.Wert > 0.0) {
+            const double g = e.Wert == std::floor(e.Wert) ? e.Wert : Plattform::rundeGerade(e.Wert);
+            e.Q = g <= 32767.0 ? größeNr(static_cast<int>(g)) : nullptr;
+        }
+        PlanElemente_.push_back(e);
     }
-    p.Schritte.clear();
+    p.SchrittAnfang = static_cast<int>(PlanSchritte_.size());
     const int schritte = std::min<int>(code.AnzahlOperationen, Formelcode::MaxElemente);
     const int grenze = n + 1;
     for (int s = 1; s <= schritte; ++s) {
@@ -69,24 +71,36 @@ const cBerechnung::Plan& cBerechnung::planVon(const Formelcode& code, std::vecto
         // Unfilled rows and rows beyond this formula are no steps.
         if (o < 1 || o > n || l < 0 || l > grenze || r < 0 || r > grenze)
             continue;
-        p.Schritte.push_back({o, l, r});
+        PlanSchritte_.push_back({o, l, r});
     }
+    p.SchrittAnzahl = static_cast<int>(PlanSchritte_.size()) - p.SchrittAnfang;
     const int e = code.EndwertNummer();
     p.Endwert = e >= 0 && e <= grenze ? e : 0;
     return p;
 }
 
-void cBerechnung::GrößenWert(double Nummer, short Teil, double& x, double& y, double& z) const
+void cBerechnung::PläneAktualisieren()
 {
+    if (PlanStand_ == Formelcode::LetzterStand() && GrößenPläne_.size() == Größen_.size()
+        && ÄnderungsPläne_.size() == Änderungen_.size())
+        return;
+    PlanElemente_.clear();
+    PlanSchritte_.clear();
+    GrößenPläne_.assign(Größen_.size(), Plan{});
+    ÄnderungsPläne_.assign(Änderungen_.size(), Plan{});
+    for (std::size_t k = 0; k < Größen_.size(); ++k)
+        if (Größen_[k]->AnzahlElemente > 0)
+            GrößenPläne_[k] = planErstellen(*Größen_[k]);
+    for (std::size_t j = 0; j < Änderungen_.size(); ++j)
+        ÄnderungsPläne_[j] = planErstellen(*Änderungen_[j]);
+    PlanStand_ = Formelcode::LetzterStand();
+}
+
+void cBerechnung::Teilwert(const cGröße* q, short Teil, double& x, double& y, double& z)
+{
+    x = 0.0;
     y = 0.0;
     z = 0.0;
-    if (!(Nummer > 0.0) || Teil == -1) {
-        x = Nummer;
-        return;
-    }
-    x = 0.0;
-    const double g = Nummer == std::floor(Nummer) ? Nummer : Plattform::rundeGerade(Nummer);
-    const cGröße* q = g <= 32767.0 ? größeNr(static_cast<int>(g)) : nullptr;
     if (!q)
         return;
     switch (Teil) {
@@ -122,32 +136,44 @@ void cBerechnung::GrößenWert(double Nummer, short Teil, double& x, double& y, 
     }
 }
 
-int cBerechnung::FormelAuswerten(const Formelcode& code, std::vector<Plan>& pläne, int k, const QString& ArtOperand,
-                                 const QString& Art, const QString& Name, short Typ, short Nummer)
+void cBerechnung::GrößenWert(double Nummer, short Teil, double& x, double& y, double& z) const
 {
-    const Plan& p = planVon(code, pläne, k);
+    if (!(Nummer > 0.0) || Teil == -1) {
+        x = Nummer;
+        y = 0.0;
+        z = 0.0;
+        return;
+    }
+    const double g = Nummer == std::floor(Nummer) ? Nummer : Plattform::rundeGerade(Nummer);
+    Teilwert(g <= 32767.0 ? größeNr(static_cast<int>(g)) : nullptr, Teil, x, y, z);
+}
+
+int cBerechnung::FormelAuswerten(const Formelcode& code, const Plan& p, const QString& ArtOperand, const QString& Art,
+                                 const QString& Name, short Typ, short Nummer)
+{
     const int n = p.Elemente;
-    for (int d = 0; d <= n + 1; ++d)
-        Werttabelle_[static_cast<std::size_t>(d)] = Wertzeile{};
+    Werttabelle_[0] = Wertzeile{};
+    Werttabelle_[static_cast<std::size_t>(n + 1)] = Wertzeile{};
+    const Planelement* el = PlanElemente_.data() + p.ElAnfang;
     for (int d = 1; d <= n; ++d) {
-        const Planelement& e = p.El[static_cast<std::size_t>(d - 1)];
+        const Planelement& e = el[d - 1];
         Wertzeile& w = Werttabelle_[static_cast<std::size_t>(d)];
         w.Art = e.Art;
-        switch (e.Klasse) {
-        case 2:
+        w.Code = e.Code;
+        w.x = e.Klasse == 1 ? e.Wert : 0.0;
+        w.y = 0.0;
+        w.z = 0.0;
+        if (e.Klasse == 2) {
             if (e.Wert > 0.0)
-                GrößenWert(e.Wert, e.Teil, w.x, w.y, w.z);
+                Teilwert(e.Q, e.Teil, w.x, w.y, w.z);
             else
                 FehlerEintragen(ArtOperand, code.Codierung(d, 3).toString(), QStringLiteral("hat einen Fehler verursacht"),
                                 Typ, Nummer);
-            break;
-        case 1: w.x = e.Wert; break;
-        case 0: w.Code = Applikation::Formelzelle::operatorCode(e.Wert); break;
-        default: break;
         }
     }
-    for (const auto& s : p.Schritte)
-        RechenschrittAusführen(s[0], s[1], s[2], Art, Name, Typ, Nummer);
+    const auto* schritt = PlanSchritte_.data() + p.SchrittAnfang;
+    for (int s = 0; s < p.SchrittAnzahl; ++s)
+        RechenschrittAusführen(schritt[s][0], schritt[s][1], schritt[s][2], Art, Name, Typ, Nummer);
     return p.Endwert;
 }
 
@@ -308,8 +334,8 @@ void cBerechnung::RechenschrittAusführen(int o, int l, int r, const QString& Ar
 void cBerechnung::FormelgrößeBerechnen(short i, int s)
 {
     cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
-    const int e = FormelAuswerten(g, GrößenPläne_, i, QStringLiteral("Größe"), QStringLiteral("Zwischengröße"), g.Name,
-                                  1, i);
+    const int e = FormelAuswerten(g, GrößenPläne_[static_cast<std::size_t>(i - 1)], QStringLiteral("Größe"),
+                                  QStringLiteral("Zwischengröße"), g.Name, 1, i);
     const Wertzeile& w = Werttabelle_[static_cast<std::size_t>(e)];
     if (g.Vektoriell == cGröße::Vektor && w.Art != 1)
         FehlerEintragen(ArtWort(g.Typ), g.Name,
@@ -389,7 +415,7 @@ void cBerechnung::RateBerechnen(short j, int s)
 {
     cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j - 1)];
     const QString art = QStringLiteral("Änderungsrate");
-    const int e = FormelAuswerten(r, ÄnderungsPläne_, j, art, art, r.Name, 2, j);
+    const int e = FormelAuswerten(r, ÄnderungsPläne_[static_cast<std::size_t>(j - 1)], art, art, r.Name, 2, j);
     const Wertzeile& w = Werttabelle_[static_cast<std::size_t>(e)];
     r.setKopieX(s, w.x);
     r.setKopieY(s, w.y);
@@ -402,15 +428,22 @@ void cBerechnung::ListenOrdnen()
     const void* erste = Größen_.empty() ? nullptr : Größen_.front().get();
     if (GeordnetAnzahl_ == Größen_.size() && GeordnetErste_ == erste && !TypGeändert_)
         return;
+    PlanStand_ = ~std::uint64_t{0};
     TypGeändert_ = false;
     GeordnetAnzahl_ = Größen_.size();
     GeordnetErste_ = erste;
     Abhängige_.clear();
     Zustände_.clear();
     for (std::size_t k = 0; k < Größen_.size(); ++k) {
-        const int t = Größen_[k]->Typ;
-        if (t == cGröße::Zwischengröße || t == cGröße::Verzweigung)
-            Abhängige_.push_back(static_cast<short>(k + 1));
+        const cGröße& g = *Größen_[k];
+        const int t = g.Typ;
+        if (t == cGröße::Verzweigung)
+            Abhängige_.emplace_back(static_cast<short>(k + 1), 3);
+        else if (t == cGröße::Zwischengröße)
+            Abhängige_.emplace_back(static_cast<short>(k + 1),
+                                    g.ZwischengrößenVariante >= 0 && g.ZwischengrößenVariante <= 2
+                                        ? static_cast<short>(g.ZwischengrößenVariante)
+                                        : short(-1));
         else if (t == cGröße::Zustand)
             Zustände_.push_back(static_cast<short>(k + 1));
     }
@@ -418,18 +451,16 @@ void cBerechnung::ListenOrdnen()
 
 void cBerechnung::AbhängigeBerechnen()
 {
-    for (const short i : Abhängige_) {
-        const cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
-        if (g.Typ == cGröße::Verzweigung)
-            VerzweigungBerechnen(i, 1);
-        else if (g.ZwischengrößenVariante == cGröße::VarianteFormel)
-            FormelgrößeBerechnen(i, 1);
-        else if (g.ZwischengrößenVariante == cGröße::VarianteTabelle)
-            TabellengrößeBerechnen(i, 1);
-        else if (g.ZwischengrößenVariante == cGröße::VarianteReferenz)
-            ReferenzgrößeBerechnen(i, 1);
+    for (const auto& [i, wie] : Abhängige_) {
+        switch (wie) {
+        case 0: FormelgrößeBerechnen(i, 1); break;
+        case 1: TabellengrößeBerechnen(i, 1); break;
+        case 2: ReferenzgrößeBerechnen(i, 1); break;
+        case 3: VerzweigungBerechnen(i, 1); break;
+        default: break;
+        }
     }
-    for (const short i : Abhängige_)
+    for (const auto& [i, wie] : Abhängige_)
         Größen_[static_cast<std::size_t>(i - 1)]->KopieZurücklesen(1);
 }
 
@@ -498,6 +529,7 @@ void cBerechnung::Zeitschritt(double dt)
     if (IterationsVerfahren_ != 0 && IterationsVerfahren_ != 1)
         return;
     ListenOrdnen();
+    PläneAktualisieren();
     if (IterationsVerfahren_ == 0)
         EulerCauchySchritt(dt);
     else

@@ -24,7 +24,7 @@ TEST_F(QuindelFuzz, ZufaelligeModelle)
         return f;
     };
     int modelle = 0;
-    for (int runde = 0; runde < 150; ++runde) {
+    for (int runde = 0; runde < 400; ++runde) {
         QStringList z{"[A]", "Einbinden B", "Parameter A ; a ; ; 1 ; Skalar ; 2 ; ; ; 0 ; 0",
                       "Parameter V ; v ; ; 1 ; Vektor ; 3 ; 4 ; 0 ; 0 ; 0", "Zustand S ; s ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0 ; positiv"};
         const int zeilen = 3 + static_cast<int>(zufall() % 20);
@@ -69,5 +69,5 @@ TEST_F(QuindelFuzz, ZufaelligeModelle)
         (void)e.b.FehlerGesamt();
         ++modelle;
     }
-    EXPECT_EQ(modelle, 150);
+    EXPECT_EQ(modelle, 400);
 }

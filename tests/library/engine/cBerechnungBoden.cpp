@@ -14,6 +14,10 @@ namespace {
 std::atomic<long long> Anforderungen{0};
 } // namespace
 
+// The address sanitizer brings its own allocator; there the count is not taken.
+#if defined(__SANITIZE_ADDRESS__)
+#define KEINE_ZAEHLUNG 1
+#else
 void* operator new(std::size_t n)
 {
     ++Anforderungen;
@@ -32,6 +36,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 using Quindel::cGröße;
 
@@ -75,6 +80,9 @@ TEST_F(QuindelBoden, WurfBitgleichMitDerHandgeschriebenenRechnung)
 
 TEST_F(QuindelBoden, ZeitschrittOhneAllokation)
 {
+#ifdef KEINE_ZAEHLUNG
+    GTEST_SKIP() << "allocations are counted only without the address sanitizer";
+#endif
     for (short verfahren : {short(0), short(1)}) {
         auto e = wurf(verfahren);
         e->b.Zeitschritt(0.01);

@@ -204,19 +204,21 @@ TEST_F(QuindelRechnen, ZuordnungenPruefenUndErzeugen)
 
 TEST_F(QuindelRechnen, KorrekturDieNichtBleibtWirdEinmalGemeldet)
 {
-    // The created assignment targets a rate the reader cannot resolve by name: it is created
-    // once, then reported.
-    dateiSchreiben("m.mod", {"[A]", "Zustand S ; s ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0", "Änderung R ; - s ; S ; s"});
+    // The required name carries blanks, which the reader trims away: the created quantity does
+    // not come back under that name. It is created once per read, then reported.
+    dateiSchreiben("m.mod", {"[A]", "Zustand S ; s ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
     Engine e;
-    e.b.setZuordnungenAutomatisch(1);
     e.b.setErforderlicheAutomatisch(1);
-    e.b.ListeErforderlicheGrößen("Parameter|Masse|m|kg|1|Skalar|0|0|5|0|0");
+    e.b.ListeErforderlicheGrößen("Parameter| Masse |m|kg|1|Skalar|0|0|5|0|0");
     e.b.setPfad(pfad());
     e.b.setModellDatei("m.mod");
     e.b.setHauptModellName("A");
-    e.b.ModellNeuEinlesen();
-    EXPECT_GE(e.b.AnzahlGrößen(), 2);
-    EXPECT_GE(e.b.GrößenNummer("Masse"), 1);
+    const QStringList t = fehlertexte(e.b);
+    EXPECT_EQ(t, QStringList({"Erforderliche Größe| Masse |wurde nicht gefunden"}));
+    ASSERT_EQ(e.b.AnzahlGrößen(), 2);
+    EXPECT_EQ(e.b.größeNr(2)->Name, "Masse");
+    EXPECT_EQ(e.b.größeNr(2)->X, 5.0);
+    EXPECT_EQ(e.b.ModellGeändert(), -1);
 }
 
 TEST_F(QuindelRechnen, DatensatzSetztWerteUndBleibtNachNeuemLesen)
@@ -240,4 +242,41 @@ TEST_F(QuindelRechnen, DatensatzSetztWerteUndBleibtNachNeuemLesen)
     EXPECT_EQ(e->b.größeNr(1)->Y, 2.5);
     EXPECT_EQ(e->b.größeNr(2)->X, 1.2);
     EXPECT_EQ(e->b.DateiReferenziertN(1), -1);
+}
+
+TEST_F(QuindelRechnen, VerzweigungenUndReferenzen)
+{
+    struct Fall {
+        const char* vergleich;
+        const char* ja;
+        double x;
+    };
+    // a = 2, b = 2: ">=" holds, "<" does not, an unknown sign reads as "=".
+    const Fall fälle[] = {{">=", "a", 2.0}, {"<", "a", 7.0}, {"=", "5", 5.0}, {"<>", "a", 7.0}};
+    for (const Fall& f : fälle) {
+        auto e = laden({"[A]", "Einbinden B", "Parameter A ; a ; ; 1 ; Skalar ; 2 ; ; ; 0 ; 0",
+                        "Parameter Bb ; b ; ; 1 ; Skalar ; 2 ; ; ; 0 ; 0",
+                        QStringLiteral("Verzweigung W ; w ; ; 1 ; Skalar ; a ; %1 ; b ; %2 ; 7 ; 0 ; 0").arg(f.vergleich, f.ja),
+                        "Referenz Fremd ; f ; B ; Tempo", "[B]", "Parameter Tempo ; v ; m/s ; 3,6 ; Vektor ; 1 ; 2 ; 3"});
+        e->b.setIterationsVerfahren(0);
+        e->b.Zeitschritt(0.0);
+        EXPECT_EQ(e->b.größeNr(3)->X, f.x) << f.vergleich;
+        const cGröße& r = *e->b.größeNr(4);
+        EXPECT_EQ(r.ReferenzGrößeNummer, 5);
+        EXPECT_EQ(r.Vektoriell, cGröße::Vektor);
+        EXPECT_EQ(r.SIFaktor, 3.6);
+        EXPECT_EQ(r.ReferenzRichtung, 0);
+        EXPECT_DOUBLE_EQ(r.z, 3.0 / 3.6);
+        ASSERT_EQ(e->b.GrößeAnzahlExterneLinks(5), 1);
+    }
+    auto e = laden({"[A]", "Parameter V ; v ; ; 1 ; Vektor ; 1 ; 2 ; 3 ; 0 ; 0",
+                    "Verzweigung W ; w ; ; 1 ; Skalar ; v ; + ; 1 ; v ; 0 ; 0 ; 0",
+                    "Zwischengröße Z ; z ; Formel ; Betrag(v) ; ; ; ; 1 ; Vektor ; 0 ; 0"});
+    e->b.setIterationsVerfahren(0);
+    e->b.Zeitschritt(0.0);
+    const QStringList t = fehlertexte(e->b);
+    EXPECT_TRUE(t.contains("Verzweigung|W|enthält den Vektor `v´ als Vergleichsargument"));
+    EXPECT_TRUE(t.contains("Verzweigung|W|ist als Skalar definiert, `v´ ergibt aber einen Vektor"));
+    EXPECT_TRUE(t.contains("Zwischengröße|Z|wurde als Vektor definiert, die Formel `Betrag ( v )´ ergibt aber ein Skalar"));
+    EXPECT_DOUBLE_EQ(e->b.größeNr(3)->X, std::sqrt(14.0));
 }
