@@ -577,3 +577,68 @@ TEST_F(ModellBearbeiten, UmwandelnUndVerschiebenUeberDieKurzeingabe)
     EXPECT_EQ(m.Berechnung().GrößeModell(static_cast<short>(nummer("Leistung"))), "Haupt");
     EXPECT_EQ(änderungen, 2);
 }
+
+TEST_F(ModellBearbeiten, SchwenkenAufnehmenUndFehlerkasten)
+{
+    QStringList zeilen = Verweise;
+    zeilen.append("Zwischengröße Kaputt ; k ; Formel ; Unbekannt*2 ; ; ; W ; 1 ; Skalar ; 8 ; 3");
+    laden(zeilen, "Haupt");
+    auto& b = m.Berechnung();
+    // A quantity of another sub-model at the pointer is not chosen.
+    m.MouseMove(0, 0, 5.0, 3.0);
+    EXPECT_EQ(m.zustand().AuswahlArt, 0);
+
+    // A click into empty space pans by nothing and still writes the working copy.
+    m.MouseDown(1, 0, 5.0, 3.0);
+    EXPECT_EQ(zustand(), 4);
+    m.MouseUp(1, 0, 5.0, 3.0);
+    EXPECT_EQ(zustand(), 0);
+    EXPECT_TRUE(m.ModellGeändert());
+    // Panning moves the sub-model's origin with the pointer.
+    m.MouseDown(1, 0, 5.0, 3.0);
+    m.MouseMove(1, 0, 6.0, 3.5);
+    EXPECT_DOUBLE_EQ(b.NullX("Haupt"), 1.0);
+    EXPECT_DOUBLE_EQ(b.NullY("Haupt"), 0.5);
+    m.MouseUp(1, 0, 6.0, 3.5);
+    EXPECT_EQ(zustand(), 0);
+
+    // While a rate is placed only states are found; a click elsewhere ends the placing.
+    m.setAktuellesTeilModell("Antrieb");
+    m.LeisteGewählt("Änderungsrate");
+    ASSERT_EQ(zustand(), 13);
+    m.MouseMove(0, 0, 5.0, 3.0);
+    EXPECT_EQ(zustand(), 13); // a parameter is no state
+    m.MouseDown(1, 0, 5.0, 3.0);
+    EXPECT_EQ(zustand(), 0);
+
+    // The error box toggles with either button while the pointer is over it.
+    m.setAktuellesTeilModell("Haupt");
+    m.Neuzeichnen();
+    ASSERT_GT(b.AnzahlFehler(), 0);
+    const auto& z = m.zustand();
+    ASSERT_GT(z.FehlerfeldUnten, z.FehlerfeldOben);
+    const double fx = (z.FehlerfeldLinks + z.FehlerfeldRechts) / 2;
+    const double fy = (z.FehlerfeldOben + z.FehlerfeldUnten) / 2;
+    m.MouseMove(0, 0, fx, fy);
+    EXPECT_TRUE(z.ZeigerÜberFehlerliste);
+    m.MouseDown(2, 0, fx, fy);
+    EXPECT_TRUE(z.FehlerlisteOffen);
+    m.MouseDown(1, 0, fx, fy);
+    EXPECT_FALSE(z.FehlerlisteOffen);
+}
+
+TEST_F(ModellBearbeiten, RateWirdMitEinemKlickAufgenommen)
+{
+    laden(Bewegung, "Bewegung");
+    auto& b = m.Berechnung();
+    klick(1.0, 2.0);
+    EXPECT_EQ(zustand(), 2);
+    EXPECT_FALSE(m.ModellGeändert());
+    m.MouseMove(0, 0, 1.5, 4.0);
+    EXPECT_DOUBLE_EQ(b.ÄnderungsSymbolXN(1), 1.5);
+    EXPECT_DOUBLE_EQ(b.ÄnderungsSymbolYN(1), 4.0);
+    m.MouseDown(1, 0, 1.5, 4.0);
+    m.MouseUp(1, 0, 1.5, 4.0);
+    EXPECT_EQ(zustand(), 1);
+    EXPECT_TRUE(m.ModellGeändert());
+}
