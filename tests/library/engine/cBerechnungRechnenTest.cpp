@@ -280,3 +280,44 @@ TEST_F(QuindelRechnen, VerzweigungenUndReferenzen)
     EXPECT_TRUE(t.contains("Zwischengröße|Z|wurde als Vektor definiert, die Formel `Betrag ( v )´ ergibt aber ein Skalar"));
     EXPECT_DOUBLE_EQ(e->b.größeNr(3)->X, std::sqrt(14.0));
 }
+
+TEST_F(QuindelRechnen, UebersetzungsFaelle)
+{
+    struct Fall {
+        const char* formel;
+        int elemente;
+        const char* schritte; // operator, left, right of each step
+        const char* endwert;
+        const char* fehler;   // a record the formula must leave, or ""
+    };
+    // Quantities: a (1), Geschwindigkeit with symbol g (2), Vmax with symbol vm (3), vector v (4);
+    // symbols match exactly only.
+    const Fall fälle[] = {
+        {"a*2+a", 5, "2,1,3;4,2,5", "4", ""},
+        {"(a+a)*a", 7, "3,2,4;6,3,7", "6", ""},
+        {"GESCHWINDIGKEIT+vm", 3, "2,1,3", "2", ""},
+        {"vM", 1, "", "1", "Zwischengröße|Ergebnis|enthält den unbekannten Ausdruck `vM´"},
+        {"1,5,2", 1, "", "1", "Formelausdruck|1,5,2|konnte nicht interpretiert werden"},
+        {"Höhe", 1, "", "1", "Zwischengröße|Ergebnis|enthält den unbekannten Ausdruck `Höhe´"},
+        {"", 1, "", "1", "Formelausdruck||konnte nicht interpretiert werden"},
+        {"v.q", 1, "", "1", "Zwischengröße|Ergebnis|weist eine Variable mit dem unbekannten Suffix `q´ auf"},
+        {")a", 2, "", "1", "Zwischengröße|Ergebnis|enthält einen Fehler in der Klammerstruktur"},
+        {"Betrag(sin(a))", 7, "3,2,5;1,0,3", "1", ""},
+    };
+    for (const Fall& f : fälle) {
+        auto e = laden({"[A]", "Parameter A ; a ; ; 1 ; Skalar ; 2 ; ; ; 0 ; 0",
+                        "Parameter Geschwindigkeit ; g ; ; 1 ; Skalar ; 3 ; ; ; 0 ; 0",
+                        "Parameter Vmax ; vm ; ; 1 ; Skalar ; 4 ; ; ; 0 ; 0",
+                        "Parameter V ; v ; ; 1 ; Vektor ; 1 ; 2 ; 3 ; 0 ; 0",
+                        QStringLiteral("Zwischengröße Ergebnis ; e ; Formel ; %1 ; ; ; ; 1 ; Skalar ; 0 ; 0").arg(f.formel)});
+        const cGröße& g = *e->b.größeNr(5);
+        EXPECT_EQ(g.AnzahlElemente, f.elemente) << f.formel;
+        QStringList schritte;
+        for (int s = 1; s <= g.AnzahlSchritte(); ++s)
+            schritte.append(QStringLiteral("%1,%2,%3").arg(g.Reihenfolge(s, 1)).arg(g.Reihenfolge(s, 2)).arg(g.Reihenfolge(s, 3)));
+        EXPECT_EQ(schritte.join(';'), QString::fromUtf8(f.schritte)) << f.formel;
+        EXPECT_EQ(g.Endwert(), QString::fromUtf8(f.endwert)) << f.formel;
+        if (*f.fehler)
+            EXPECT_TRUE(fehlertexte(e->b).contains(QString::fromUtf8(f.fehler))) << f.formel;
+    }
+}
