@@ -13,6 +13,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Uebersetzung.cpp
   platform/Dateifilter.cpp
   platform/Hilfe.cpp
+  platform/Zeiger.cpp
   platform/Eigenschaftsbeutel.cpp
   platform/Mauszeiger.cpp
 )

@@ -13,7 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
+#include <QMouseEvent>
 #include <cmath>
 
 namespace Quindel {
@@ -24,10 +24,17 @@ using Applikation::wertAus;
 
 namespace {
 
-// The visible surface: shows the image the drawing finished last.
+// Pixels per centimetre, as the drawing surfaces convert.
+constexpr double PixelProZentimeter = 96.0 / 2.54;
+
+// The visible surface: shows the image the drawing finished last and hands the pointer to the
+// element in centimetres.
 class Bildanzeige : public QWidget {
 public:
-    explicit Bildanzeige(QWidget* eltern, const QImage& bild) : QWidget(eltern), bild_(bild) {}
+    Bildanzeige(sModell& modell, const QImage& bild) : QWidget(&modell), modell_(modell), bild_(bild)
+    {
+        setMouseTracking(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -35,8 +42,33 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, bild_);
     }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        modell_.MouseDown(knopf(e->button()), umschalt(e), cm(e->position().x()), cm(e->position().y()));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        modell_.MouseMove(knöpfe(e->buttons()), umschalt(e), cm(e->position().x()), cm(e->position().y()));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        modell_.MouseUp(knopf(e->button()), umschalt(e), cm(e->position().x()), cm(e->position().y()));
+    }
 
 private:
+    static double cm(double pixel) { return pixel / PixelProZentimeter; }
+    static int knopf(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
+    static int knöpfe(Qt::MouseButtons b)
+    {
+        return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+    }
+    static int umschalt(const QMouseEvent* e)
+    {
+        const auto m = e->modifiers();
+        return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    }
+
+    sModell& modell_;
     const QImage& bild_;
 };
 
@@ -61,10 +93,11 @@ sModell::sModell(QWidget* eltern)
     : QWidget(eltern), Berechnung_(std::make_unique<cBerechnung>())
 {
     Pfad_ = standardPfad();
-    zeichenfläche_ = new Bildanzeige(this, tempBild_);
+    zeichenfläche_ = new Bildanzeige(*this, tempBild_);
     leiste_ = new sLeiste(this);
     leisteOben_ = new sLeiste(this);
     leiste_->Klick.verbinden([this](QString& b) { LeisteGewählt(b); });
+    leisteOben_->Klick.verbinden([this](QString& b) { ObereLeisteGewählt(b); });
 
     editierfeld_ = new QGroupBox(QStringLiteral("Eigenschaften editieren"), this);
     editierfeld_->setAutoFillBackground(true);
@@ -78,6 +111,15 @@ sModell::sModell(QWidget* eltern)
     überschrift_ = new QLabel(editierfeld_);
     rahmenOben_ = new QFrame(editierfeld_);
     rahmen_ = new QFrame(editierfeld_);
+    // The shapes lie behind everything else of the box: the frame at the back, then the band
+    // behind the title.
+    rahmenOben_->lower();
+    rahmen_->lower();
+    schalter_->Klick.verbinden([this](QString& b) { SchalterGewählt(b); });
+    for (int k = 1; k <= 20; ++k)
+        Eingabe(k).TabSprung.verbinden([this, k](int richtung) { TabSprung(k, richtung); });
+    for (int k : {5, 16, 19})
+        Eingabe(k).Änderung.verbinden([this] { EditierfeldAnpassen(); });
 
     kurzeingabeFeld_ = new QFrame(this);
     kurzeingabeFeld_->hide();
@@ -86,11 +128,13 @@ sModell::sModell(QWidget* eltern)
     kurzeingabeÜberschrift_ = new QLabel(kurzeingabeFeld_);
     kurzeingabeRahmen_ = new QFrame(kurzeingabeFeld_);
     kurzeingabeRahmenOben_ = new QFrame(kurzeingabeFeld_);
+    kurzeingabeRahmenOben_->lower();
+    kurzeingabeRahmen_->lower();
+    kurzeingabeLeiste_->Klick.verbinden([this](QString& b) { KurzeingabeGewählt(b); });
 
-    returnTimer_ = new QTimer(this);
-    returnTimer_->setInterval(100);
-    kurzeingabeTimer_ = new QTimer(this);
-    kurzeingabeTimer_->setInterval(100);
+    returnTimer_ = std::make_unique<Plattform::QtTaktgeber>();
+    kurzeingabeTimer_ = std::make_unique<Plattform::QtTaktgeber>();
+    timerVerbinden();
 }
 
 sModell::~sModell() = default;
@@ -332,7 +376,7 @@ std::span<const Eigenschaft> sModell::eigeneEigenschaften() const
 
 std::span<const Methode> sModell::eigeneMethoden() const
 {
-    static const std::array<Methode, 21> tabelle{
+    static const std::array<Methode, 23> tabelle{
         indiziert(u"TabellenKapitel", &sModell::TabellenKapitel, &sModell::setTabellenKapitel),
         indiziert(u"GrößeX", &sModell::GrößeX, &sModell::setGrößeX),
         indiziert(u"GrößeY", &sModell::GrößeY, &sModell::setGrößeY),
@@ -363,6 +407,8 @@ std::span<const Methode> sModell::eigeneMethoden() const
         Methode{QStringLiteral("ModellEinlesen"), [](Applikation::Element& e, const QVariantList&) { m(e).ModellEinlesen(); return QVariant(); }},
         Methode{QString::fromUtf16(u"ModellGeändert"),
                 [](Applikation::Element& e, const QVariantList&) { return QVariant(m(e).ModellGeändert()); }},
+        Methode{QStringLiteral("ModellSpeichern"), [](Applikation::Element& e, const QVariantList&) { m(e).ModellSpeichern(); return QVariant(); }},
+        Methode{QStringLiteral("ModellVerwerfen"), [](Applikation::Element& e, const QVariantList&) { m(e).ModellVerwerfen(); return QVariant(); }},
     };
     return tabelle;
 }

@@ -9,21 +9,24 @@
 // settings in a property bag (InitProperties, ReadProperties, WriteProperties).
 //
 // Files: settings, bag and engine access (sModell.cpp), layout and bars (sModellAnordnen.cpp),
-// the diagram (sModellZeichnen.cpp), the boxes over it (sModellUeberlagerungen.cpp).
+// the diagram (sModellZeichnen.cpp), the boxes over it (sModellUeberlagerungen.cpp), the pointer
+// (sModellZeiger.cpp), the element edit box (sModellEditierfeld.cpp), the upper bar, the short
+// input and the key polling (sModellKurzeingabe.cpp).
 #include "elements/Element.h"
 #include "library/engine/cBerechnung.h"
 #include "platform/Ereignis.h"
+#include "platform/Taktgeber.h"
 
 #include <QImage>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QTimer;
 
 namespace Plattform {
 class Eigenschaftsbeutel;
@@ -138,6 +141,10 @@ public:
     void DatensatzEinlesen(const QString& datei, const QString& kapitel);
     void ModellEinlesen();
     bool ModellGeändert() const { return Berechnung_->ModellGeändert() != 0; }
+    // Commits the model to its file (the previous file stays as ".bak") and raises ModellÄnderung.
+    void ModellSpeichern();
+    // The engine forgets its working copy; the model in memory and the view stay.
+    void ModellVerwerfen();
     void FarbschemaAktualisieren() override;
 
     // ---- Drawing and layout ----
@@ -147,11 +154,23 @@ public:
     void Anordnen();
     // The lower bar's button with that caption was pressed.
     void LeisteGewählt(const QString& beschriftung);
+    // The upper bar's, the edit box's and the short input's buttons.
+    void ObereLeisteGewählt(const QString& beschriftung);
+    void SchalterGewählt(const QString& beschriftung);
+    void KurzeingabeGewählt(const QString& beschriftung);
+
+    // ---- Pointer on the drawing: button 1 left, 2 right; X, Y in centimetres ----
+    void MouseDown(int Button, int Shift, double X, double Y);
+    void MouseMove(int Button, int Shift, double X, double Y);
+    void MouseUp(int Button, int Shift, double X, double Y);
 
     // Label of quantity (art 1) or rate (art 2) n in the current label mode; empty for others.
     QString Beschriftung(int n, int art) const;
     // Link mask of quantity n: "d" first for a link of direction 0, "u" second for direction 1.
     QString Verknüpfungsmaske(int n) const;
+    // Info text of the chosen element (lines split by a line feed); asking starts the key
+    // polling of the edit box, as every redraw does.
+    QString AuswahlInfotext();
     // End points of assignment n relative to the origin: x1, x2, y1, y2.
     std::array<double, 4> ZuordnungEndpunkte(int n);
 
@@ -173,6 +192,16 @@ public:
     sLeiste& KurzeingabeLeiste() { return *kurzeingabeLeiste_; }
     sLeiste& Schalter() { return *schalter_; }
     QColor RahmenRandfarbe() const { return rahmenRandfarbe_; }
+    QLabel& Überschrift() { return *überschrift_; }
+    QLabel& KurzeingabeÜberschrift() { return *kurzeingabeÜberschrift_; }
+    // The key polling of the edit box and of the short input (100 ms each); tests put hand
+    // timers in their place.
+    Plattform::Taktgeber& ReturnTimer() { return *returnTimer_; }
+    Plattform::Taktgeber& KurzeingabeTimer() { return *kurzeingabeTimer_; }
+    void setReturnTimer(std::unique_ptr<Plattform::Taktgeber> t);
+    void setKurzeingabeTimer(std::unique_ptr<Plattform::Taktgeber> t);
+    // Where the last link jump asked the mouse pointer to go (pixels of the element).
+    std::optional<QPoint> ZeigerZiel() const { return zeigerZiel_; }
     QWidget* steuerelement() override { return this; }
 
 protected:
@@ -192,10 +221,35 @@ private:
     QString BeschriftungFormelzeichen(int n, int art) const;
     QString BeschriftungFormel(int n, int art) const;
     QString BeschriftungWert(int n, int art) const;
-    // Info text of the element under the pointer; built by the pointer handling.
-    QString AuswahlInfotext();
     QString AuswahlFehlertext();
     void NeuesElementAnlegen();
+
+    // Pointer handling.
+    void NächstesElementSuchen(double X, double Y);
+    void SymbolVerschieben(double X, double Y);
+    void UrsprungVerschieben(double X, double Y);
+    void ElementPlatzieren(double X, double Y);
+    void VerweisFolgen();
+    void VerweisWählen();
+    void VerweisSpringen(int k);
+    void ZeigerSetzen(double X, double Y);
+    void ÄnderungsrateAnlegen();
+    void ZuordnungAnlegen();
+    void ZeigerformSetzen(bool verschieben);
+
+    // Edit box.
+    void EditierfeldÖffnen(const QString& AlterName);
+    void EditierfeldAnpassen();
+    void TabSprung(int k, int Richtung);
+    void EingabenÜbernehmen();
+    void ReturnTick();
+
+    // Upper bar and short input.
+    void KurzeingabeÖffnen(const QString& Titel, const QString& Beschriftung, const QString& Wert);
+    void KurzeingabeTick();
+    void ModellÜbernehmen(bool Temporär);
+    void ÄnderungenVerwerfen();
+    void timerVerbinden();
     void bildZeigen();
     // Height of "abc" on the hidden image in the font it kept from the last drawing.
     double tempTextHöhe();
@@ -231,8 +285,9 @@ private:
     QLabel* kurzeingabeÜberschrift_ = nullptr;
     QFrame* kurzeingabeRahmen_ = nullptr;
     QFrame* kurzeingabeRahmenOben_ = nullptr;
-    QTimer* returnTimer_ = nullptr;
-    QTimer* kurzeingabeTimer_ = nullptr;
+    std::unique_ptr<Plattform::Taktgeber> returnTimer_;
+    std::unique_ptr<Plattform::Taktgeber> kurzeingabeTimer_;
+    std::optional<QPoint> zeigerZiel_;
 };
 
 } // namespace Quindel

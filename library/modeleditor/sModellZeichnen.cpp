@@ -10,8 +10,6 @@
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Zahlen.h"
 
-#include <QTimer>
-
 namespace Quindel {
 
 using namespace mModell;
@@ -324,24 +322,12 @@ QString sModell::BeschriftungWert(int n, int art) const
     return b.FormelzeichenN(nr) + QStringLiteral("  =  ") + wert + b.EinheitN(nr);
 }
 
-// ---- What the pointer handling supplies ----------------------------------------------------------
-
-QString sModell::AuswahlInfotext()
-{
-    // The description of the element under the pointer belongs to the pointer handling; until it
-    // builds one the view shows no info box. Asking starts the key polling of the edit box.
-    return QString();
-}
+// ---- Error texts of the element under the pointer ----------------------------------------------------------
 
 QString sModell::AuswahlFehlertext()
 {
     return sModellMotor::FehlerEinzeln(*Berechnung_, static_cast<short>(z_.AuswahlNummer),
                                        static_cast<short>(z_.AuswahlArt));
-}
-
-void sModell::VorschauZeichnen(Bildfläche&)
-{
-    // The preview of a rate or assignment being placed belongs to the pointer handling.
 }
 
 } // namespace Quindel

@@ -28,6 +28,9 @@ list(APPEND QUINDEL_SOURCES
   library/modeleditor/sModellAnordnen.cpp
   library/modeleditor/sModellZeichnen.cpp
   library/modeleditor/sModellUeberlagerungen.cpp
+  library/modeleditor/sModellZeiger.cpp
+  library/modeleditor/sModellEditierfeld.cpp
+  library/modeleditor/sModellKurzeingabe.cpp
   library/modeleditor/sDiagramm.cpp
 )
 # The library's own small controls: clock dial, lever, object bar and grid table.

@@ -25,6 +25,7 @@ target_link_libraries(tests_library PRIVATE quindel_core)
 # The library's widget layer, linked as the shared library.
 kinemora_test(tests_quindel
   library/modeleditor/sModellTest.cpp
+  library/modeleditor/sModellBearbeitenTest.cpp
   library/modeleditor/sDiagrammTest.cpp
   library/modeleditor/BibliothekTachoTest.cpp
   library/modeleditor/BibliothekReglerTest.cpp
