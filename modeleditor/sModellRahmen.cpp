@@ -7,7 +7,7 @@
 #include "elements/sEingabe.h"
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
-#include "platform/Mauszeiger.h"
+#include "platform/Zeiger.h"
 #include "platform/Twips.h"
 #include "workbench/mDefinitionen.h"
 
@@ -175,7 +175,7 @@ void sModell::EingabeÜbernehmen()
 
 void sModell::BildschirmZeigerSetzen(int pixelX, int pixelY)
 {
-    Plattform::mauszeigerSetzen(mapToGlobal(QPoint(pixelX, pixelY)));
+    Plattform::ZeigerSetzen(mapToGlobal(QPoint(pixelX, pixelY)));
 }
 
 void sModell::ReturnTimerGeschaltet(bool an)

@@ -15,5 +15,4 @@ list(APPEND PLATFORM_SOURCES
   platform/Hilfe.cpp
   platform/Zeiger.cpp
   platform/Eigenschaftsbeutel.cpp
-  platform/Mauszeiger.cpp
 )
