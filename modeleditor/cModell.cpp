@@ -114,15 +114,7 @@ void cModell::BezugZuordnen(const QString& ObjektName)
 
 void cModell::ModellSpeichern()
 {
-    // The chosen object's sub-models go into the store, every model is read again with its
-    // values kept, and the shown sub-model stays.
-    if (cBerechnung* e = Berechnung()) {
-        const QString teil = e->AktuellesTeilModell();
-        e->ModellNeuSchreiben(QString());
-        mModellraum::AlleModelleAktualisieren();
-        if (cBerechnung* neu = Berechnung())
-            neu->setAktuellesTeilModell(teil);
-    }
+    ModellZurückschreiben();
     ModellÄnderung();
 }
 
@@ -198,6 +190,7 @@ void cModell::Neuzeichnen()
         FehlerListeZeichnen();
         ModellBaumZeichnen();
         VerweisListeZeichnen();
+        VorschauZeichnen();
         BildZeigen();
     } else if (ObOK()) {
         OhneModellZeichnen(cx, cy, s);

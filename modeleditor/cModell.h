@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -134,6 +135,85 @@ public:
     bool DatensatzNeu = false;
     QString VorherigerDatensatz;
 
+    // --- Pointer on the drawing surface (positions in cm; button 1 left, 2 right) ------------
+    void MausRunter(int Taste, double x, double y);
+    void MausBewegt(double x, double y);
+    void MausHoch();
+    void SymbolSuchen(double x, double y);
+    void SymbolVerschieben(double x, double y);
+    void UrsprungVerschieben(double x, double y);
+    void VerweisFolgen();
+    void VerweisWählen();
+    // Puts the screen pointer on a point of the drawing surface.
+    void MauszeigerSetzen(double x, double y);
+    // The pointer shape shown: 0 default, 5 the four-pointed sizing arrow.
+    int Zeigerform() const { return zeigerform_; }
+    // Top of the drawing surface inside the element, in twips.
+    double FlächenOben = 0.0;
+
+    // --- New elements and write-back ---------------------------------------------------------
+    void ElementArtWählen(const QString& Beschriftung);
+    void NeuesElementAnlegen();
+    void NeuesElementFühren(double x, double y);
+    void VorschauZeichnen();
+    void NeueÄnderungAnlegen();
+    void NeueZuordnungAnlegen();
+    // The chosen object's model goes into the store, every model is read again keeping its
+    // values, the shown sub-model stays, one step of length 0 is computed and every element
+    // refreshed.
+    void ModellZurückschreiben();
+
+    // --- Element editor frame: its inputs as values, which the widget element shows -----------
+    struct EditorEingabe {
+        QString Titel;
+        int EingabeTyp = 1; // 0 number, 1 text, 2 formula, 3 term list
+        double Links = 120.0, Oben = 0.0, Breite = 0.0; // twips
+        bool Sichtbar = false;
+        short TabVor = 0, TabZurück = 0;
+        std::optional<double> Intervall, Multiplikator, Minimum, Maximum;
+        std::optional<short> Nachkommastellen;
+        std::optional<QString> Einheit;
+        QString BegriffsListe() const { return begriffsListe_; }
+        void setBegriffsListe(const QString& liste);
+        // A term list shows the requested term when it is among its terms, else its first term.
+        QString Wert() const;
+        void setWert(const QString& wert);
+        short BegriffsNummer() const;
+
+    private:
+        QString begriffsListe_, wert_;
+    };
+    static constexpr int AnzahlEingaben = 26;
+    // Eingabe(1) .. Eingabe(26).
+    EditorEingabe& Eingabe(int i) { return eingaben_[static_cast<size_t>(i)]; }
+    const EditorEingabe& Eingabe(int i) const { return eingaben_[static_cast<size_t>(i)]; }
+    bool EditorSichtbar = false;
+    QString Überschrift;       // heading of the frame: the kind of element
+    QString SchalterListe;     // captions of its action bar
+    double SchalterOben = 0.0; // twips
+    double EditorBreite = 0.0; // twips (W)
+    double EditorHöhe = 0.0;
+    bool DatensatzSchalterSichtbar = false;
+    // Height of an input row and of the two bars above the drawing, twips (the widget sets them).
+    double Zeilenhöhe = 285.0;
+    double LeistenHöhe = 0.0;
+    void ElementEditorÖffnen(const QString& Name);
+    void ElementEditorAnpassen();
+    // The action bar of the frame: "Abbrechen", "Löschen", "Übernehmen", "Verschieben",
+    // "Umwandeln".
+    void EditorSchalterGewählt(const QString& Beschriftung);
+
+    // --- Upper bar, short input and key poll -------------------------------------------------
+    void LeisteObenGewählt(const QString& Beschriftung);
+    void KurzeingabeÖffnen(const QString& Überschrift, const QString& Titel, const QString& Vorgabe);
+    void KurzeingabeSchalterGewählt(const QString& Beschriftung);
+    EditorEingabe KurzeingabeEingabe;
+    QString KurzeingabeÜberschrift;
+    bool KurzeingabeSichtbar = false;
+    bool ReturnTimerAn = false;
+    // One tick of the key poll with the token of the key pressed since the last one.
+    void ReturnTimerTick(const QString& Taste);
+
     // The auxiliary object (never part of the scene) whose engine lists a model's quantities.
     cObjekt& HilfsObjekt() { return *hilfsObjekt_; }
 
@@ -150,9 +230,15 @@ protected:
     virtual void SteuerelementeAnordnen() {}
     virtual void AuswahlWerteZeigen() {}
     virtual void BildZeigen() {}
-    virtual void ReturnTimerEinschalten() {}
+    void ReturnTimerEinschalten() { ReturnTimerSchalten(true); }
+    virtual void ReturnTimerGeschaltet(bool an) { (void)an; }
     virtual void AuswahlPanelBestücken() {}
     virtual void TabZieleSetzen() {}
+    // The frames' widgets follow their values; an input being edited in place is committed.
+    virtual void EditorZeigen() {}
+    virtual void KurzeingabeZeigen() {}
+    virtual void EingabeÜbernehmen() {}
+    virtual void BildschirmZeigerSetzen(int pixelX, int pixelY) { (void)pixelX, (void)pixelY; }
 
 private:
     // What the picture is made of.
@@ -173,6 +259,18 @@ private:
     QString farbeHintergrund_ = QStringLiteral("Weiß");
     QString farbeRahmen_ = QStringLiteral("cc-rahmen1");
     QString auswahlObjekt_, auswahlModell_;
+    std::array<EditorEingabe, AnzahlEingaben + 1> eingaben_;
+    int zeigerform_ = 0;
+
+    void zeigerformSetzen(int form) { zeigerform_ = form; }
+    void auswahlModellSetzen(const QString& modell)
+    {
+        auswahlModell_ = modell;
+        AuswahlWerteZeigen();
+    }
+    void VerweisSpringen(short Größe, short Link, bool MitObjekt);
+    void ElementSchreiben();
+    void ReturnTimerSchalten(bool an);
 };
 
 } // namespace Applikation

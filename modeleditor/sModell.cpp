@@ -12,6 +12,7 @@
 #include "scene/mObjektraum.h"
 #include "workbench/mDefinitionen.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -24,9 +25,31 @@ const QString leer = QStringLiteral("<Leer>");
 // The visible drawing surface: shows the picture last drawn.
 class sModell::Bildfläche : public QWidget {
 public:
-    explicit Bildfläche(sModell& m) : QWidget(&m), m_(m) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    explicit Bildfläche(sModell& m) : QWidget(&m), m_(m)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
 
 protected:
+    // Pointer positions go to the model view in centimetres.
+    static double cm(double pixel) { return pixel * 2.54 / 96.0; }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const int taste = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 0;
+        m_.MausRunter(taste, cm(e->position().x()), cm(e->position().y()));
+        m_.ZeigerformZeigen();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        m_.MausBewegt(cm(e->position().x()), cm(e->position().y()));
+        m_.ZeigerformZeigen();
+    }
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        m_.MausHoch();
+        m_.ZeigerformZeigen();
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -59,6 +82,9 @@ sModell::sModell(QWidget* eltern) : QWidget(eltern)
     leisteUnten_ = new sLeiste(this);
     leisteNeu_ = new sLeiste(this);
     fläche_ = new Bildfläche(*this);
+    leisteOben_->Klick.verbinden([this](QString& c) { LeisteObenGewählt(c); });
+    leisteUnten_->Klick.verbinden([this](QString& c) { ElementArtWählen(c); });
+    RahmenAnlegen();
     AuswahlPanelBestücken();
 
     resize(Plattform::pixelAusTwips(11415), Plattform::pixelAusTwips(13800));
@@ -72,6 +98,11 @@ sModell::~sModell()
 }
 
 QRect sModell::zeichenflächeRechteck() const { return fläche_->geometry(); }
+
+void sModell::ZeigerformZeigen()
+{
+    fläche_->setCursor(Zeigerform() == 5 ? Qt::SizeAllCursor : Qt::ArrowCursor);
+}
 
 void sModell::tempGrößeSetzen(QSize größe)
 {
@@ -155,6 +186,7 @@ void sModell::SteuerelementeAnordnen()
     fläche_->setGeometry(0, oben, W, std::max(höhe, 0));
     fläche_->show();
     tempGrößeSetzen(fläche_->size());
+    MaßeMelden();
 }
 
 void sModell::AuswahlPanelAnordnen()

@@ -7,7 +7,11 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <memory>
+
+class QLabel;
+class QTimer;
 
 namespace Plattform {
 class MalerZeichenfläche;
@@ -38,6 +42,16 @@ public:
     sLeiste& LeisteUnten() { return *leisteUnten_; }
     sLeiste& LeisteNeu() { return *leisteNeu_; }
 
+    // The element editor frame and the short input with their controls.
+    QWidget& EditierFrame() { return *editierFrame_; }
+    sEingabe& EditorFeld(int i) { return *felder_[static_cast<size_t>(i)]; }
+    sLeiste& Schalter() { return *schalter_; }
+    QLabel& ÜberschriftFeld() { return *überschrift_; }
+    QWidget& KurzeingabeFrame() { return *kurzFrame_; }
+    sEingabe& KurzeingabeFeld() { return *kurzEingabe_; }
+    sLeiste& KurzeingabeSchalter() { return *kurzSchalter_; }
+    QTimer& ReturnTimer() { return *returnTimer_; }
+
     // The main window's spacing between elements, in twips; the gap between the panel's rows.
     double Abstand = 120.0;
 
@@ -47,6 +61,11 @@ protected:
     void BildZeigen() override;
     void AuswahlPanelBestücken() override;
     void TabZieleSetzen() override;
+    void EditorZeigen() override;
+    void KurzeingabeZeigen() override;
+    void EingabeÜbernehmen() override;
+    void BildschirmZeigerSetzen(int pixelX, int pixelY) override;
+    void ReturnTimerGeschaltet(bool an) override;
 
     void resizeEvent(QResizeEvent* e) override;
 
@@ -54,6 +73,9 @@ private:
     class Bildfläche;
     void AuswahlPanelAnordnen();
     void tempGrößeSetzen(QSize größe);
+    void RahmenAnlegen();
+    void MaßeMelden();
+    void ZeigerformZeigen();
 
     Bildfläche* fläche_ = nullptr;
     QWidget* panel_ = nullptr;
@@ -63,6 +85,18 @@ private:
               *objektNeu_ = nullptr;
     sSchalter *modellLöschen_ = nullptr, *modellDuplizieren_ = nullptr, *modellNeu_ = nullptr;
     sLeiste *leisteOben_ = nullptr, *leisteUnten_ = nullptr, *leisteNeu_ = nullptr;
+
+    QWidget* editierFrame_ = nullptr;
+    QLabel* überschrift_ = nullptr;
+    std::array<sEingabe*, AnzahlEingaben + 1> felder_{};
+    sSchalter *tabelleNeu_ = nullptr, *tabelleLöschen_ = nullptr, *tabelleÄndern_ = nullptr;
+    sLeiste* schalter_ = nullptr;
+    QWidget* kurzFrame_ = nullptr;
+    QLabel* kurzÜberschrift_ = nullptr;
+    sEingabe* kurzEingabe_ = nullptr;
+    sLeiste* kurzSchalter_ = nullptr;
+    QTimer* returnTimer_ = nullptr;
+    bool zeigtRahmen_ = false; // the frames' widgets are being set from their values
 
     QImage temp_, bild_;
     std::unique_ptr<Plattform::MalerZeichenfläche> tempMaler_;

@@ -10,7 +10,12 @@ list(APPEND CORE_SOURCES
   modeleditor/cModellDiagramm.cpp
   modeleditor/cModellUeberlagerungen.cpp
   modeleditor/cModellKarten.cpp
+  modeleditor/cModellZeiger.cpp
+  modeleditor/cModellNeu.cpp
+  modeleditor/cModellEditor.cpp
+  modeleditor/cModellKurzeingabe.cpp
 )
 list(APPEND UI_SOURCES
   modeleditor/sModell.cpp
+  modeleditor/sModellRahmen.cpp
 )

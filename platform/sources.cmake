@@ -14,4 +14,5 @@ list(APPEND PLATFORM_SOURCES
   platform/Dateifilter.cpp
   platform/Hilfe.cpp
   platform/Eigenschaftsbeutel.cpp
+  platform/Mauszeiger.cpp
 )

@@ -3,6 +3,7 @@ kinemora_kerntest(tests_modeleditor
   modeleditor/FormelsatzTest.cpp
   modeleditor/SymbolmalerTest.cpp
   modeleditor/cModellTest.cpp
+  modeleditor/cModellBearbeitenTest.cpp
 )
 # The model editor element with its widgets, in the workbench.
 kinemora_test(tests_modeleditor_ui

@@ -1,0 +1,170 @@
+// The upper bar of the model view, the one-line short input that asks for a name or a choice
+// before an action, and the key poll that lets Return and Escape press a frame's buttons.
+#include "modeleditor/cModell.h"
+
+#include "engine/cObjekt.h"
+#include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
+#include "scene/mZeichnungsraum.h"
+#include "workbench/mAblaufsteuerung.h"
+
+namespace Applikation {
+
+void cModell::LeisteObenGewählt(const QString& C)
+{
+    EingabeÜbernehmen();
+    cBerechnung* E = Berechnung();
+    if (!E)
+        return;
+    if (C == QStringLiteral("Struktur")) {
+        BaumZeigen = !BaumZeigen;
+        Neuzeichnen();
+    } else if (C == QStringLiteral("Beschriftung")) {
+        Untertitel = static_cast<short>(Untertitel + 1);
+        if (Untertitel > 4)
+            Untertitel = 1;
+        Neuzeichnen();
+    } else if (C == QStringLiteral("Einbinden")) {
+        KurzeingabeEingabe.EingabeTyp = 3;
+        KurzeingabeEingabe.setBegriffsListe(mModellraum::ModellNamenListe());
+        KurzeingabeÖffnen(QStringLiteral("Teilmodell einbinden"), QStringLiteral("Modellname"), QString());
+    } else if (C == QStringLiteral("Ausgliedern")) {
+        QString L;
+        const QString T = E->AktuellesTeilModell();
+        for (short n = 1; n <= E->AnzahlModellPaare(); ++n)
+            if (E->ModellPaarVon(n) == T)
+                L += E->ModellPaarNach(n) + u';';
+        if (L.isEmpty())
+            return;
+        L.chop(1);
+        KurzeingabeEingabe.EingabeTyp = 3;
+        KurzeingabeEingabe.setBegriffsListe(L);
+        KurzeingabeÖffnen(QStringLiteral("Teilmodell entfernen"), QStringLiteral("Modellname"), QString());
+    }
+}
+
+void cModell::KurzeingabeÖffnen(const QString& Überschrift, const QString& Titel, const QString& Vorgabe)
+{
+    Interaktionszustand = 100;
+    KurzeingabeÜberschrift = Überschrift;
+    KurzeingabeEingabe.Titel = Titel;
+    KurzeingabeEingabe.setWert(Vorgabe);
+    KurzeingabeSichtbar = true;
+    ReturnTimerSchalten(true);
+    KurzeingabeZeigen();
+}
+
+void cModell::KurzeingabeSchalterGewählt(const QString& C)
+{
+    EingabeÜbernehmen();
+    if (!ObOK() && !LiOK() && !KaOK())
+        return;
+    ReturnTimerSchalten(false);
+    auto schließen = [this] {
+        KurzeingabeSichtbar = false;
+        KurzeingabeZeigen();
+    };
+    if (C == QStringLiteral("Abbrechen")) {
+        schließen();
+        Interaktionszustand = 0;
+        Neuzeichnen();
+        return;
+    }
+    if (C != QStringLiteral("Übernehmen"))
+        return;
+    const QString T = KurzeingabeÜberschrift;
+    const QString V = KurzeingabeEingabe.Wert();
+    cBerechnung* E = Berechnung();
+
+    if (T == QStringLiteral("Objekt kopieren")) {
+        if (mObjektraum::ObjektVorhanden(V) && ObOK())
+            return;
+        schließen();
+        const bool licht = LiOK(), kamera = KaOK();
+        mObjektraum::ObjektKopieren(BO, V);
+        QString name = V;
+        if (licht)
+            name = QStringLiteral("*Lichtquelle%1*").arg(mObjektraum::AnzahlLichtquellen());
+        else if (kamera)
+            name = QStringLiteral("*Kamera%1*").arg(mObjektraum::AnzahlKameras());
+        BezugZuordnen(name);
+        SteuerelementeAnordnen();
+        AuswahlPanelBestücken();
+        Interaktionszustand = 0;
+        Neuzeichnen();
+        mModellraum::AlleModelleNeuEinlesen(true);
+        mZeichnungsraum::ZeichnungenAktualisieren();
+        if (!mAblaufsteuerung::Läuft())
+            mAblaufsteuerung::ZeitschrittBerechnen(true);
+        const auto& fenster = mAblaufsteuerung::Hauptfenster;
+        if (fenster.ElementeLeistenAktualisieren)
+            fenster.ElementeLeistenAktualisieren();
+        if (fenster.ElementeAktualisieren)
+            fenster.ElementeAktualisieren();
+        return;
+    }
+    if (!E)
+        return;
+    if (T == QStringLiteral("Neues Modell erzeugen")) {
+        if (mModellraum::ModellVorhanden(V))
+            return;
+        schließen();
+        E->ModellErzeugen(V);
+        E->setHauptModellName(V);
+        if (mAblaufsteuerung::Hauptfenster.ElementeAnordnen)
+            mAblaufsteuerung::Hauptfenster.ElementeAnordnen();
+    } else if (T == QStringLiteral("Modell kopieren")) {
+        const QString haupt = E->HauptModellName();
+        if (mModellraum::ModellVorhanden(V) || !mModellraum::ModellVorhanden(haupt))
+            return;
+        schließen();
+        mModellraum::ModellKopieren(haupt, V);
+        E->setHauptModellName(V);
+        mModellraum::AlleModelleAktualisieren();
+        if (mAblaufsteuerung::Hauptfenster.ElementeAnordnen)
+            mAblaufsteuerung::Hauptfenster.ElementeAnordnen();
+    } else if (T == QStringLiteral("Teilmodell einbinden")) {
+        schließen();
+        E->TeilModellVerknüpfen(V);
+    } else if (T == QStringLiteral("Teilmodell entfernen")) {
+        schließen();
+        E->ModellVerknüpfungEntfernen(V);
+    } else if (T == QStringLiteral("Element in Teilmodell verschieben")) {
+        schließen();
+        E->GrößeTeilModellÄndern(MarkierteNummer, MarkierteArt, V);
+    } else if (T == QStringLiteral("Größe umwandeln")) {
+        schließen();
+        E->GrößenArtÄndern(MarkierteNummer, V);
+    } else {
+        return;
+    }
+    Interaktionszustand = 0;
+    Neuzeichnen();
+    ModellÄnderung();
+}
+
+void cModell::ReturnTimerTick(const QString& K)
+{
+    if (!ReturnTimerAn)
+        return;
+    const bool eingabe = K == QStringLiteral("\r\n");
+    const bool abbruch = K == QStringLiteral("{Esc}");
+    if (!eingabe && !abbruch)
+        return;
+    const short S = Interaktionszustand;
+    if (S >= 1 && S <= 20) {
+        // Return and Escape belong to the element editor only while it is shown.
+        if (!EditorSichtbar)
+            return;
+        ReturnTimerSchalten(false);
+        EditorSchalterGewählt(eingabe ? QStringLiteral("Übernehmen") : QStringLiteral("Abbrechen"));
+    } else if (S == 100) {
+        ReturnTimerSchalten(false);
+        KurzeingabeSchalterGewählt(eingabe ? QStringLiteral("Übernehmen") : QStringLiteral("Abbrechen"));
+    } else if (S == 30 || S == 31 || S == 40 || S == 41 || S == 50 || S == 51) {
+        // The object, light-source and camera frames are not built yet.
+        return;
+    }
+}
+
+} // namespace Applikation

@@ -1,0 +1,507 @@
+// Editing the model through the model editor without a window: pointer positions in cm, the
+// captions of the bars and the key tokens of the poll drive the interaction; the engine and the
+// model store show the result.
+#include "modeleditor/cModell.h"
+
+#include "engine/cObjekt.h"
+#include "engine/mBerechnung.h"
+#include "platform/AufzeichnendeZeichenflaeche.h"
+#include "tests/LeereRaeume.h"
+#include "workbench/mAblaufsteuerung.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace Applikation;
+using Plattform::AufzeichnendeZeichenfläche;
+
+namespace {
+
+constexpr double PxProCm = 96.0 / 2.54;
+constexpr double Zg = 8.0 / 7.0;
+
+// Records where the screen pointer was put.
+class Prüfmodell : public cModell {
+public:
+    QList<QPoint> zeigerpunkte;
+
+protected:
+    void BildschirmZeigerSetzen(int x, int y) override { zeigerpunkte << QPoint(x, y); }
+};
+
+// A model with a state and its rate, a parameter, an intermediate quantity and a branch, drawn
+// with its origin at (1, 1) cm.
+class Bearbeiten : public LeereRäume {
+protected:
+    void SetUp() override
+    {
+        LeereRäume::SetUp();
+        mBerechnung::zurücksetzen();
+        mAblaufsteuerung::ModellZeit = 0.0;
+    }
+    void TearDown() override
+    {
+        mBerechnung::zurücksetzen();
+        LeereRäume::TearDown();
+    }
+
+    cBerechnung& laden(const QStringList& weitere = {})
+    {
+        zeile("M", "Nullpunkt", "1;1");
+        zeile("M", "Zustand", "Weg; s; m; 1; Skalar; ; 0; 0; 0; 3; 1");
+        zeile("M", "Parameter", "Tempo; v; m/s; 1; Skalar; Individuell; 2; 0; 0; 1; 3");
+        zeile("M", "Zwischengröße", "Doppelt; w; Formel; 2 * v; ; ; m/s; 1; Skalar; 3; 3");
+        zeile("M", "Verzweigung", "Wahl; a; m/s; 1; Skalar; v; >; 0; v; w; 5; 3");
+        zeile("M", "Änderung", "Wegänderung; ds; Weg; a; 1; 1");
+        for (const QString& z : weitere) {
+            const qsizetype gleich = z.indexOf(QLatin1Char('='));
+            zeile("M", z.left(gleich).trimmed(), z.mid(gleich + 1).trimmed());
+        }
+        objekt("Auto", "M");
+        mModellraum::AlleModelleNeuEinlesen(false);
+        E().Zeitschritt(0.0);
+        m.setTempFläche(&f);
+        m.EditorBreite = 4000;
+        m.BezugZuordnen(QStringLiteral("Auto"));
+        m.Neuzeichnen();
+        return E();
+    }
+    // The engine is built anew by every write-back: always ask for it again.
+    static cBerechnung& E() { return mObjektraum::Objekt(1)->Berechnung; }
+    static short nr(const char* name) { return E().GrößenNummer(QString::fromUtf8(name)); }
+    // Where a quantity's symbol lies on the surface.
+    static QPointF ort(const char* name)
+    {
+        const short n = nr(name);
+        const QString T = E().AktuellesTeilModell();
+        return {Zg * E().SymbolXN(n) + E().NullX(T), Zg * E().SymbolYN(n) + E().NullY(T)};
+    }
+    static QStringList zeilen()
+    {
+        QStringList l;
+        for (const auto& z : mModellraum::ModellZeilen)
+            l << z.Modell + u'|' + z.Art + u'|' + z.Inhalt;
+        return l;
+    }
+    void klick(QPointF p, int taste = 1)
+    {
+        m.MausBewegt(p.x(), p.y());
+        m.MausRunter(taste, p.x(), p.y());
+        m.MausHoch();
+    }
+
+    Prüfmodell m;
+    AufzeichnendeZeichenfläche f{QSizeF(12 * PxProCm, 8 * PxProCm)};
+};
+
+TEST_F(Bearbeiten, ParameterZustandRateUndZuordnungAnlegen)
+{
+    // Assignments drawn by hand: the engine makes none of its own.
+    mDefinitionen::ZuordnungenAutomatisch = 0;
+    laden({"Zuordnung = Tempo; Doppelt", "Zuordnung = Tempo; Wahl", "Zuordnung = Doppelt; Wahl",
+           "Zuordnung = Wahl; Wegänderung"});
+    ASSERT_EQ(E().AnzahlFehler(), 0) << E().FehlerGesamt().toStdString();
+    // A parameter: it exists at once, follows the pointer, and a click opens its editor.
+    m.ElementArtWählen(QStringLiteral("Parameter"));
+    ASSERT_EQ(m.Interaktionszustand, 10);
+    const short p = m.MarkierteNummer;
+    ASSERT_EQ(E().GrößenTypN(p), 2);
+    m.MausBewegt(1 + 7 * Zg, 1 + 5 * Zg);
+    EXPECT_NEAR(E().SymbolXN(p), 7, 1e-9);
+    EXPECT_NEAR(E().SymbolYN(p), 5, 1e-9);
+    m.MausRunter(1, 1 + 7 * Zg, 1 + 5 * Zg);
+    ASSERT_EQ(m.Interaktionszustand, 3);
+    ASSERT_TRUE(m.EditorSichtbar);
+    EXPECT_EQ(m.Überschrift, QStringLiteral("Parameter"));
+    EXPECT_TRUE(m.MarkierterName.isEmpty());
+    m.Eingabe(1).setWert(QStringLiteral("Masse"));
+    m.Eingabe(2).setWert(QStringLiteral("k"));
+    m.Eingabe(3).setWert(QStringLiteral("kg"));
+    m.Eingabe(7).setWert(QStringLiteral("5"));
+    m.EditorSchalterGewählt(QStringLiteral("Übernehmen"));
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_FALSE(m.EditorSichtbar);
+    ASSERT_GT(nr("Masse"), 0);
+    EXPECT_EQ(E().XN(nr("Masse")), 5.0);
+
+    // A state quantity named at once.
+    m.ElementArtWählen(QStringLiteral("Zustand"));
+    m.MausBewegt(1 + 7 * Zg, 1 + 1 * Zg);
+    m.MausRunter(1, 1 + 7 * Zg, 1 + 1 * Zg);
+    EXPECT_EQ(m.Überschrift, QStringLiteral("Zustandsgröße"));
+    m.Eingabe(1).setWert(QStringLiteral("Höhe"));
+    m.Eingabe(2).setWert(QStringLiteral("h"));
+    m.Eingabe(7).setWert(QStringLiteral("1"));
+    m.ReturnTimerAn = true;
+    m.ReturnTimerTick(QStringLiteral("\r\n")); // Return presses "Übernehmen"
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    ASSERT_GT(nr("Höhe"), 0);
+
+    // Its rate: a parameter under the pointer does not qualify, the state does.
+    m.ElementArtWählen(QStringLiteral("Änderungsrate"));
+    ASSERT_EQ(m.Interaktionszustand, 13);
+    m.MausBewegt(ort("Masse").x(), ort("Masse").y());
+    EXPECT_EQ(m.Interaktionszustand, 13);
+    m.MausBewegt(ort("Höhe").x() + 0.1, ort("Höhe").y());
+    ASSERT_EQ(m.Interaktionszustand, 16);
+    m.MausRunter(1, ort("Höhe").x() + 0.1, ort("Höhe").y());
+    ASSERT_EQ(m.Interaktionszustand, 3);
+    EXPECT_EQ(m.Überschrift, QStringLiteral("Änderungsrate"));
+    const short r = m.MarkierteNummer;
+    EXPECT_NEAR(E().ÄnderungsSymbolXN(r), 7 - 2 * Zg, 1e-9);
+    EXPECT_NEAR(E().ÄnderungsSymbolYN(r), 1, 1e-9);
+    m.Eingabe(6).setWert(QStringLiteral("k"));
+    m.EditorSchalterGewählt(QStringLiteral("Übernehmen"));
+
+    // An assignment from the parameter to the new rate (at its knob).
+    m.ElementArtWählen(QStringLiteral("Zuordnung"));
+    ASSERT_EQ(m.Interaktionszustand, 14);
+    m.MausBewegt(ort("Masse").x(), ort("Masse").y());
+    ASSERT_EQ(m.Interaktionszustand, 17);
+    m.MausRunter(1, ort("Masse").x(), ort("Masse").y());
+    ASSERT_EQ(m.Interaktionszustand, 15);
+    m.MausBewegt(ort("Weg").x(), ort("Weg").y()); // a state is no target
+    EXPECT_EQ(m.Interaktionszustand, 15);
+    const short rate = 2;
+    m.MausBewegt(E().ÄnderungsSymbol2XN(rate) + 1, E().ÄnderungsSymbol2YN(rate) + 1);
+    ASSERT_EQ(m.Interaktionszustand, 18);
+    EXPECT_EQ(m.MarkierteArt, 2);
+    m.MausHoch();
+    EXPECT_EQ(m.Interaktionszustand, 0);
+
+    // The new assignment's mark sits half way, not on its start quantity.
+    const QStringList erwartet{
+        "M|Nullpunkt|1;1",
+        "M|Parameter|Tempo;v;m / s;1;Skalar;Individuell;2;0;0;1;3;-10000;10000;-10000;10000;-10000;10000",
+        "M|Parameter|Masse;k;kg;1;Skalar;Allgemein;5;0;0;7;5;-10000;10000;-10000;10000;-10000;10000",
+        "M|Zustand|Weg;s;m;1;Skalar;;0;0;0;3;1;-10000;10000;-10000;10000;-10000;10000",
+        "M|Zustand|Höhe;h;;1;Skalar;Allgemein;1;0;0;7;1;-10000;10000;-10000;10000;-10000;10000",
+        "M|Zwischengröße|Doppelt;w;Formel;2 * v;;;m / s;1;Skalar;3;3",
+        "M|Verzweigung|Wahl;a;m / s;1;Skalar;v;>;0;v;w;5;3",
+        "M|Änderung|Wegänderung;ds;Weg;a;1;1",
+        "M|Änderung|Änderungsrate1;dh1;Höhe;k;4,71;1",
+        "M|Zuordnung|Tempo;Doppelt;0,5;0,5",
+        "M|Zuordnung|Tempo;Wahl;0,5;0,5",
+        "M|Zuordnung|Doppelt;Wahl;0,5;0,5",
+        "M|Zuordnung|Wahl;Wegänderung;0,5;0,5",
+        "M|Zuordnung|Masse;Änderungsrate1;0,5;0,5",
+    };
+    EXPECT_EQ(zeilen(), erwartet);
+    ASSERT_EQ(E().AnzahlFehler(), 0) << E().FehlerGesamt().toStdString();
+    const double h0 = E().XN(nr("Höhe"));
+    E().Zeitschritt(0.5);
+    EXPECT_NEAR(E().XN(nr("Höhe")), h0 + 2.5, 1e-9);
+}
+
+TEST_F(Bearbeiten, TrefferNurInnerhalbDerGenauigkeit)
+{
+    laden();
+    const QPointF v = ort("Tempo");
+    m.MausBewegt(v.x() + 0.3 + 1e-12, v.y());
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_EQ(m.MarkierteArt, 0);
+    m.MausBewegt(v.x() + 0.29, v.y());
+    EXPECT_EQ(m.Interaktionszustand, 1);
+    EXPECT_EQ(m.MarkierteArt, 1);
+    EXPECT_EQ(m.MarkierterName, QStringLiteral("Tempo"));
+    m.MausHoch();
+    EXPECT_EQ(m.Interaktionszustand, 0);
+}
+
+TEST_F(Bearbeiten, ZiehenUndUrsprungVerschiebenSchreibenZurück)
+{
+    laden();
+    const QPointF v = ort("Tempo");
+    m.MausBewegt(v.x() + 0.1, v.y());
+    m.MausRunter(1, v.x() + 0.1, v.y());
+    ASSERT_EQ(m.Interaktionszustand, 2);
+    m.MausBewegt(v.x() + 0.1, v.y()); // the first step keeps the symbol where it was
+    EXPECT_NEAR(E().SymbolXN(nr("Tempo")), 1, 1e-6);
+    EXPECT_EQ(m.Zeigerform(), 5);
+    m.MausBewegt(v.x() + 0.1 + 2 * Zg, v.y() + Zg);
+    m.MausHoch();
+    EXPECT_EQ(m.Interaktionszustand, 1);
+    EXPECT_EQ(m.Zeigerform(), 0);
+    EXPECT_NEAR(E().SymbolXN(nr("Tempo")), 3, 1e-6);
+    EXPECT_NEAR(E().SymbolYN(nr("Tempo")), 4, 1e-6);
+    EXPECT_TRUE(zeilen().contains(
+        "M|Parameter|Tempo;v;m / s;1;Skalar;Individuell;2;0;0;3;4;-10000;10000;-10000;10000;-10000;10000"));
+
+    // Panning from empty ground moves the origin by the pointer's travel and stores it.
+    m.MausBewegt(11, 7);
+    ASSERT_EQ(m.Interaktionszustand, 0);
+    m.MausRunter(1, 11, 7);
+    ASSERT_EQ(m.Interaktionszustand, 4);
+    m.MausBewegt(10, 7.5);
+    m.MausHoch();
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_NEAR(E().NullX(QStringLiteral("M")), 0, 1e-6);
+    EXPECT_NEAR(E().NullY(QStringLiteral("M")), 1.5, 1e-6);
+    EXPECT_EQ(zeilen().first(), QStringLiteral("M|Nullpunkt|0;1,5"));
+
+    // With editing switched off a drag only ends the interaction, and nothing is written.
+    mDefinitionen::Bearbeitungsstatus = 0;
+    const QStringList vorher = zeilen();
+    const QPointF w = ort("Doppelt");
+    m.MausBewegt(w.x(), w.y());
+    m.MausRunter(1, w.x(), w.y());
+    m.MausBewegt(w.x() + 1, w.y());
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    m.MausHoch();
+    EXPECT_EQ(zeilen(), vorher);
+}
+
+TEST_F(Bearbeiten, ZuordnungsmarkeZiehen)
+{
+    laden();
+    const short a = 1; // Tempo to Doppelt, a flat line
+    const QString T = QStringLiteral("M");
+    const double mx = E().ZuordnungMitteXN(a) + E().NullX(T), my = E().ZuordnungMitteYN(a) + E().NullY(T);
+    m.MausBewegt(mx, my);
+    ASSERT_EQ(m.MarkierteArt, 3);
+    m.MausRunter(1, mx, my);
+    m.MausBewegt(mx + 0.2, my + 0.5);
+    // Along the line the bend follows the pointer; across a line without height nothing breaks.
+    const Zuordnungslinie L = m.ZuordnungsEndpunkte(a);
+    EXPECT_NEAR(E().ZuordnungRelMitteXN(a), (mx - 1 + 0.2 - L.StartX) / (L.ZielX - L.StartX), 1e-6);
+    EXPECT_TRUE(std::isfinite(E().ZuordnungRelMitteYN(a)));
+    m.MausHoch();
+    EXPECT_EQ(m.Interaktionszustand, 1);
+}
+
+TEST_F(Bearbeiten, FormelMitSyntaxfehlerUndUmbenennen)
+{
+    mDefinitionen::ZuordnungenAutomatisch = 0;
+    laden({"Zuordnung = Tempo; Doppelt", "Zuordnung = Tempo; Wahl", "Zuordnung = Doppelt; Wahl",
+           "Zuordnung = Wahl; Wegänderung"});
+    const QPointF w = ort("Doppelt");
+    klick(w, 2); // a right click opens the editor
+    ASSERT_EQ(m.Interaktionszustand, 3);
+    EXPECT_EQ(m.Überschrift, QStringLiteral("Zwischengröße"));
+    EXPECT_EQ(m.Eingabe(6).Titel, QStringLiteral("Formel"));
+    EXPECT_EQ(m.Eingabe(6).Wert(), QStringLiteral("2 * v"));
+    m.Eingabe(6).setWert(QStringLiteral("2 * v#"));
+    m.EditorSchalterGewählt(QStringLiteral("Übernehmen"));
+    EXPECT_GT(E().AnzahlFehler(), 0);
+    EXPECT_TRUE(E().FehlerGesamt().contains(QStringLiteral("konnte nicht interpretiert werden")))
+        << E().FehlerGesamt().toStdString();
+    EXPECT_EQ(E().AnzahlGrößen(), 4);
+    EXPECT_TRUE(zeilen().contains("M|Zwischengröße|Doppelt;w;Formel;2 * v#;;;m / s;1;Skalar;3;3"));
+    EXPECT_EQ(zeilen().size(), 10);
+
+    // Renaming a quantity renames it in the assignments.
+    klick(ort("Tempo"), 2);
+    ASSERT_EQ(m.MarkierterName, QStringLiteral("Tempo"));
+    m.Eingabe(1).setWert(QStringLiteral("Geschwindigkeit"));
+    m.EditorSchalterGewählt(QStringLiteral("Übernehmen"));
+    EXPECT_GT(nr("Geschwindigkeit"), 0);
+    EXPECT_TRUE(zeilen().contains("M|Zuordnung|Geschwindigkeit;Wahl;0,5;0,5")) << zeilen().join('\n').toStdString();
+}
+
+TEST_F(Bearbeiten, AbbrechenBehältLöschenEntferntNeuesElement)
+{
+    laden();
+    m.ElementArtWählen(QStringLiteral("Verzweigung"));
+    m.MausBewegt(8, 6);
+    m.MausRunter(1, 8, 6);
+    EXPECT_EQ(m.Überschrift, QStringLiteral("Verzweigung"));
+    m.ReturnTimerAn = true;
+    m.ReturnTimerTick(QStringLiteral("{Esc}"));
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_EQ(E().AnzahlGrößen(), 5);
+    const QPointF neu(8, 6);
+    klick(neu, 2);
+    ASSERT_EQ(m.Interaktionszustand, 3);
+    m.EditorSchalterGewählt(QStringLiteral("Löschen"));
+    EXPECT_EQ(E().AnzahlGrößen(), 4);
+    EXPECT_EQ(zeilen().size(), 10);
+}
+
+TEST_F(Bearbeiten, ReturnOhneSichtbarenEditorSchreibtNichts)
+{
+    laden();
+    // The editor was last open for Tempo; then the pointer rests on Doppelt.
+    klick(ort("Tempo"), 2);
+    m.Eingabe(1).setWert(QStringLiteral("Fremd"));
+    m.EditorSchalterGewählt(QStringLiteral("Abbrechen"));
+    m.MausBewegt(ort("Doppelt").x(), ort("Doppelt").y());
+    ASSERT_EQ(m.Interaktionszustand, 1);
+    const QStringList vorher = zeilen();
+    m.ReturnTimerAn = true;
+    m.ReturnTimerTick(QStringLiteral("\r\n"));
+    m.EditorSchalterGewählt(QStringLiteral("Übernehmen"));
+    EXPECT_EQ(m.Interaktionszustand, 1);
+    EXPECT_EQ(zeilen(), vorher);
+    EXPECT_EQ(nr("Fremd"), 0);
+    // In state 0 Return does nothing either.
+    m.MausBewegt(11, 7);
+    m.ReturnTimerTick(QStringLiteral("\r\n"));
+    EXPECT_EQ(zeilen(), vorher);
+}
+
+TEST_F(Bearbeiten, EditorformenJeArt)
+{
+    laden({"Zwischengröße = Kennlinie; k; Tabelle; Tempo; ; Verloren; ; 1; Skalar; 6; 3"});
+    struct Fall {
+        const char* größe;
+        const char* überschrift;
+        QList<int> sichtbar;
+    };
+    const QList<Fall> fälle{
+        {"Weg", "Zustandsgröße", {1, 2, 3, 4, 5, 7, 15, 21, 24}},
+        {"Tempo", "Parameter", {1, 2, 3, 4, 5, 7, 15, 21, 24}},
+        {"Doppelt", "Zwischengröße", {1, 2, 3, 4, 5, 6, 16}},
+        {"Wahl", "Verzweigung", {1, 2, 3, 4, 5, 10, 11, 12, 13, 14}},
+        {"Kennlinie", "Zwischengröße", {1, 2, 3, 4, 5, 6, 16, 18}},
+    };
+    for (const Fall& fall : fälle) {
+        m.MarkierteArt = 1;
+        m.MarkierteNummer = nr(fall.größe);
+        m.Interaktionszustand = 3;
+        m.ElementEditorÖffnen(QString::fromUtf8(fall.größe));
+        EXPECT_EQ(m.Überschrift, QString::fromUtf8(fall.überschrift)) << fall.größe;
+        QList<int> sichtbar;
+        for (int i = 1; i <= cModell::AnzahlEingaben; ++i)
+            if (m.Eingabe(i).Sichtbar)
+                sichtbar << i;
+        EXPECT_EQ(sichtbar, fall.sichtbar) << fall.größe;
+    }
+    // The table quantity's data set is gone: it is not shown as another one.
+    EXPECT_EQ(m.Eingabe(18).Wert(), QStringLiteral("<Leer>"));
+    EXPECT_TRUE(m.Eingabe(18).Titel.contains(QStringLiteral("Verloren")));
+    EXPECT_EQ(m.Eingabe(6).Titel, QStringLiteral("Eingang"));
+    EXPECT_EQ(m.Eingabe(6).Wert(), QStringLiteral("Tempo"));
+
+    // Switching a scalar to a vector shows the y and z inputs.
+    m.MarkierteNummer = nr("Tempo");
+    m.ElementEditorÖffnen(QStringLiteral("Tempo"));
+    EXPECT_FALSE(m.Eingabe(8).Sichtbar);
+    m.Eingabe(5).setWert(QStringLiteral("Vektor"));
+    m.ElementEditorAnpassen();
+    EXPECT_TRUE(m.Eingabe(8).Sichtbar && m.Eingabe(26).Sichtbar);
+    EXPECT_EQ(m.Eingabe(7).Titel, QStringLiteral("X"));
+
+    // A rate shows its formula only; an assignment nothing.
+    m.MarkierteArt = 2;
+    m.MarkierteNummer = 1;
+    m.ElementEditorÖffnen(QStringLiteral("Wegänderung"));
+    EXPECT_EQ(m.SchalterListe, QStringLiteral("Abbrechen;Löschen;Verschieben;Übernehmen"));
+    EXPECT_EQ(m.Eingabe(6).Wert(), QStringLiteral("a"));
+    m.MarkierteArt = 3;
+    m.ElementEditorÖffnen(QString());
+    EXPECT_EQ(m.SchalterListe, QStringLiteral("Abbrechen;Löschen"));
+    for (int i = 1; i <= cModell::AnzahlEingaben; ++i)
+        EXPECT_FALSE(m.Eingabe(i).Sichtbar) << i;
+
+    // With editing switched off the frame does not open.
+    m.EditorSichtbar = false;
+    mDefinitionen::Bearbeitungsstatus = 0;
+    m.ElementEditorÖffnen(QString());
+    EXPECT_FALSE(m.EditorSichtbar);
+    EXPECT_EQ(m.Interaktionszustand, 0);
+}
+
+TEST_F(Bearbeiten, RateErhältIhrFormelzeichenNeu)
+{
+    laden({"Änderung = Zweite; ds2; Weg; 0; 2; 2"});
+    const short r = 2;
+    m.MarkierteArt = 2;
+    m.MarkierteNummer = r;
+    m.Interaktionszustand = 3;
+    m.ElementEditorÖffnen(QStringLiteral("Zweite"));
+    m.EditorSchalterGewählt(QStringLiteral("Übernehmen"));
+    EXPECT_EQ(E().ÄnderungsFormelzeichenN(r), QStringLiteral("ds1"));
+}
+
+TEST_F(Bearbeiten, ObereLeisteUndKurzeingabe)
+{
+    laden();
+    for (short erwartet : {3, 4, 1, 2}) {
+        m.LeisteObenGewählt(QStringLiteral("Beschriftung"));
+        EXPECT_EQ(m.Untertitel, erwartet);
+    }
+    m.LeisteObenGewählt(QStringLiteral("Struktur"));
+    m.LeisteObenGewählt(QStringLiteral("Struktur"));
+    EXPECT_FALSE(m.BaumZeigen);
+    m.LeisteObenGewählt(QStringLiteral("Ausgliedern")); // nothing linked
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_FALSE(m.KurzeingabeSichtbar);
+
+    // Converting the parameter into a state quantity through the short input.
+    klick(ort("Tempo"), 2);
+    m.EditorSchalterGewählt(QStringLiteral("Umwandeln"));
+    ASSERT_EQ(m.Interaktionszustand, 100);
+    EXPECT_EQ(m.KurzeingabeÜberschrift, QStringLiteral("Größe umwandeln"));
+    EXPECT_EQ(m.KurzeingabeEingabe.Wert(), QStringLiteral("Zustandsgröße"));
+    EXPECT_TRUE(m.ReturnTimerAn);
+    int änderungen = 0;
+    m.ModellÄnderung.verbinden([&] { ++änderungen; });
+    m.ReturnTimerTick(QStringLiteral("\r\n"));
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_EQ(änderungen, 1);
+    EXPECT_EQ(E().GrößenTypN(nr("Tempo")), 0);
+
+    // A model name that exists is refused; the frame stays open.
+    m.KurzeingabeEingabe.EingabeTyp = 1;
+    m.KurzeingabeÖffnen(QStringLiteral("Neues Modell erzeugen"), QStringLiteral("Modellname"), QStringLiteral("M"));
+    m.KurzeingabeSchalterGewählt(QStringLiteral("Übernehmen"));
+    EXPECT_EQ(m.Interaktionszustand, 100);
+    EXPECT_TRUE(m.KurzeingabeSichtbar);
+    m.KurzeingabeSchalterGewählt(QStringLiteral("Abbrechen"));
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_FALSE(m.KurzeingabeSichtbar);
+}
+
+TEST_F(Bearbeiten, VerweiseFolgenInsAndereObjekt)
+{
+    zeile("N", "Nullpunkt", "2;2");
+    zeile("N", "Parameter", "Last; L; kg; 1; Skalar; ; 7; 0; 0; 2; 2");
+    laden({"Referenz = Fremd; f; Lkw; N; Last; ; 7; 1", "Referenz = Fremd2; g; Lkw; N; Last; ; 7; 3"});
+    objekt("Lkw", "N");
+    mModellraum::AlleModelleNeuEinlesen(false);
+    m.BezugZuordnen(QStringLiteral("Auto"));
+    m.Neuzeichnen();
+    ASSERT_EQ(E().GrößeAnzahlExterneLinks(nr("Fremd")), 1);
+
+    // One link: a click without movement jumps to the other object's quantity and marks it.
+    klick(ort("Fremd"));
+    EXPECT_EQ(m.BO, 2);
+    EXPECT_EQ(m.BOname, QStringLiteral("Lkw"));
+    EXPECT_EQ(m.AuswahlObjektWert(), QStringLiteral("Lkw"));
+    EXPECT_EQ(m.AuswahlModellWert(), QStringLiteral("N"));
+    EXPECT_EQ(m.Interaktionszustand, 1);
+    EXPECT_EQ(m.MarkierterName, QStringLiteral("Last"));
+    // Last lies at 2 + 2 Zg cm on both axes: 37.6 pixels per cm, halves to even.
+    ASSERT_EQ(m.zeigerpunkte.size(), 1);
+    EXPECT_EQ(m.zeigerpunkte[0], QPoint(qRound(37.6 * (2 + 2 * Zg)), qRound(37.6 * (2 + 2 * Zg))));
+
+    // Two links back: the list opens; releasing over its second line goes into the other object.
+    cBerechnung& L = mObjektraum::Objekt(2)->Berechnung;
+    ASSERT_EQ(L.GrößeAnzahlExterneLinks(1), 2);
+    m.MausHoch();
+    const QPointF last(2 + 2 * Zg, 2 + 2 * Zg);
+    klick(last);
+    ASSERT_EQ(m.Interaktionszustand, 20);
+    ASSERT_GE(m.VerweisFelder.size(), 3u);
+    const Rechteck zweite = m.VerweisFelder[2];
+    const double mx = (zweite.Links + zweite.Rechts) / 2, my = (zweite.Oben + zweite.Unten) / 2;
+    m.MausBewegt(mx, my);
+    EXPECT_EQ(m.MarkierterVerweis, 2);
+    m.MausHoch();
+    EXPECT_EQ(m.BO, 1);
+    EXPECT_EQ(m.AuswahlObjektWert(), QStringLiteral("Auto"));
+    EXPECT_EQ(m.Interaktionszustand, 1);
+    EXPECT_EQ(m.MarkierterName, L.GrößenLinkGrößenName(1, 2));
+
+    // Releasing outside every line closes the list without a jump.
+    klick(ort("Fremd2"));
+    ASSERT_EQ(m.BO, 2);
+    klick(last);
+    ASSERT_EQ(m.Interaktionszustand, 20);
+    m.MausBewegt(11.5, 7.5);
+    m.MausHoch();
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_EQ(m.BO, 2);
+}
+
+} // namespace
