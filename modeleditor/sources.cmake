@@ -18,4 +18,5 @@ list(APPEND CORE_SOURCES
 list(APPEND UI_SOURCES
   modeleditor/sModell.cpp
   modeleditor/sModellRahmen.cpp
+  modeleditor/sGroessenwahl.cpp
 )
