@@ -2,6 +2,7 @@
 // for models of growing size, and a table quantity's lookup.
 #include <benchmark/benchmark.h>
 
+#include "bench/WurfVonHand.h"
 #include "diagram/mTabellenRaum.h"
 #include "engine/cBerechnung.h"
 #include "modeleditor/mModellraum.h"
@@ -37,6 +38,24 @@ static void BM_ModellNeuEinlesen(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ModellNeuEinlesen)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
+// 1,000 and 4,000 lines.
+BENCHMARK(BM_ModellNeuEinlesen)->Arg(250)->Arg(1000);
+
+// Projectiles of 24 lines each (formulas, rates, assignments): about 1,000 and 4,000 lines.
+static void BM_WuerfeEinlesen(benchmark::State& state)
+{
+    mModellraum::zurücksetzen();
+    const auto zeilen = WurfVonHand::würfeModellZeilen(static_cast<int>(state.range(0)));
+    for (const auto& [art, text] : zeilen)
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Wuerfe"), art, text);
+    for (auto _ : state) {
+        cBerechnung e;
+        e.setHauptModellName(QStringLiteral("Wuerfe"));
+        benchmark::DoNotOptimize(e.AnzahlGrößen());
+    }
+    state.counters["Zeilen"] = static_cast<double>(zeilen.size());
+}
+BENCHMARK(BM_WuerfeEinlesen)->Arg(42)->Arg(167)->Unit(benchmark::kMillisecond);
 
 static void BM_TabellenWert(benchmark::State& state)
 {

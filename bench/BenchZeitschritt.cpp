@@ -1,56 +1,37 @@
 // Cost of one time step: a projectile with air drag in three dimensions (about ten quantities)
 // with both methods, a chain of 200 intermediate quantities, and the same projectile written
-// by hand in plain C++ as the floor the engine is measured against.
+// by hand in plain C++, computing exactly what the engine computes, as the floor the engine
+// is measured against.
 #include <benchmark/benchmark.h>
 
+#include "bench/WurfVonHand.h"
 #include "engine/cBerechnung.h"
+#include "engine/cObjekt.h"
 #include "modeleditor/mModellraum.h"
+#include "scene/mObjektraum.h"
 #include "workbench/mDefinitionen.h"
 
 #include <cmath>
+#include <malloc.h>
+#include <memory>
+#include <vector>
 
 using namespace Applikation;
 
 namespace {
 
-void zeile(const char* modell, const char* art, const QString& text)
-{
-    mModellraum::ModellZeileHinzufügen(QString::fromUtf8(modell), QString::fromUtf8(art), text);
-}
-
-const QString weiteGrenzen = QStringLiteral("; 0; 0; -1E+12; 1E+12; -1E+12; 1E+12; -1E+12; 1E+12");
-
 void wurfModell()
 {
     mModellraum::zurücksetzen();
-    zeile("Wurf", "Parameter", "Masse; m; kg; 1; Skalar; ; 2");
-    zeile("Wurf", "Parameter", "Reibung; k; ; 1; Skalar; ; 0,1");
-    zeile("Wurf", "Parameter", "Schwere; g; m/s^2; 1; Vektor; ; 0; -9,81; 0");
-    zeile("Wurf", "Zustand", "Ort; r; m; 1; Vektor; ; 0; 0; 0" + weiteGrenzen);
-    zeile("Wurf", "Zustand", "Tempo; v; m/s; 1; Vektor; ; 10; 20; 5" + weiteGrenzen);
-    zeile("Wurf", "Zwischengröße", "Schnelligkeit; vb; Formel; Betrag(v); ; ; m/s; 1; Skalar");
-    zeile("Wurf", "Zwischengröße", "Widerstand; fw; Formel; -k*vb*v; ; ; N; 1; Vektor");
-    zeile("Wurf", "Zwischengröße", "Beschleunigung; a; Formel; g+fw/m; ; ; m/s^2; 1; Vektor");
-    zeile("Wurf", "Zwischengröße", "Energie; ek; Formel; 0,5*m*v^2; ; ; J; 1; Skalar");
-    zeile("Wurf", "Zwischengröße", "Höhe; h; Formel; r.y; ; ; m; 1; Skalar");
-    zeile("Wurf", "Änderung", "Ortsänderung; dr; r; v");
-    zeile("Wurf", "Änderung", "Tempoänderung; dv; v; a");
-    for (const char* z : {"v;vb", "k;fw", "vb;fw", "v;fw", "g;a", "fw;a", "m;a", "m;ek", "v;ek", "r;h", "v;dr",
-                          "a;dv"})
-        zeile("Wurf", "Zuordnung", QString::fromUtf8(z));
+    for (const auto& [art, text] : WurfVonHand::wurfModellZeilen())
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Wurf"), art, text);
 }
 
 void kettenModell(int glieder)
 {
     mModellraum::zurücksetzen();
-    zeile("Kette", "Zustand", "Quelle; s; ; 1; Skalar; ; 0" + weiteGrenzen);
-    zeile("Kette", "Änderung", "Zufluss; ds; s; 1");
-    zeile("Kette", "Zwischengröße", "Glied1; z1; Formel; s; ; ; ; 1; Skalar");
-    zeile("Kette", "Zuordnung", "s; z1");
-    for (int i = 2; i <= glieder; ++i) {
-        zeile("Kette", "Zwischengröße", QStringLiteral("Glied%1; z%1; Formel; z%2 + 1; ; ; ; 1; Skalar").arg(i).arg(i - 1));
-        zeile("Kette", "Zuordnung", QStringLiteral("z%1; z%2").arg(i - 1).arg(i));
-    }
+    for (const auto& [art, text] : WurfVonHand::kettenModellZeilen(glieder))
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Kette"), art, text);
 }
 
 // Steps are counted in runs of this length, after which the model starts again: the drag
@@ -121,64 +102,143 @@ void BM_Kette200EulerCauchy(benchmark::State& state)
 }
 BENCHMARK(BM_Kette200EulerCauchy);
 
+// ---- References ------------------------------------------------------------------------------
+// A second scene object reads the projectile's place and speed through references: formulas
+// with references go to the general evaluator, so this measures what they cost. One iteration
+// steps both engines, as the run control does.
+void BM_WurfMitReferenzen(benchmark::State& state)
+{
+    mModellraum::zurücksetzen();
+    mObjektraum::zurücksetzen();
+    for (const auto& [art, text] : WurfVonHand::wurfModellZeilen())
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Wurf"), art, text);
+    const char* leser[][2] = {
+        {"Referenz", "Fremdtempo; vf; Werfer; Wurf; Tempo"},
+        {"Referenz", "Fremdort; rf; Werfer; Wurf; Ort"},
+        {"Zustand", "Weg; s; m; 1; Skalar; ; 0; ; ; ; ; -1E+12; 1E+12"},
+        {"Zwischengröße", "Abstand; d; Formel; Betrag(rf); ; ; m; 1; Skalar"},
+        {"Zwischengröße", "Doppelt; dt; Formel; 2 * vf; ; ; m/s; 1; Vektor"},
+        {"Änderung", "Wegzuwachs; ds; s; Betrag(vf)"},
+        {"Zuordnung", "rf; d"},
+        {"Zuordnung", "vf; dt"},
+        {"Zuordnung", "vf; ds"},
+    };
+    for (const auto& [art, text] : leser)
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Leser"), QString::fromUtf8(art), QString::fromUtf8(text));
+    if (!mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")) || !mObjektraum::ObjektAnlegen(QStringLiteral("Objekt"))) {
+        state.SkipWithError("keine Objekte");
+        return;
+    }
+    cObjekt& werfer = *mObjektraum::Objekt(1);
+    cObjekt& beobachter = *mObjektraum::Objekt(2);
+    werfer.ObjektName = QStringLiteral("Werfer");
+    beobachter.ObjektName = QStringLiteral("Beobachter");
+    werfer.Berechnung.setHauptModellName(QStringLiteral("Wurf"));
+    beobachter.Berechnung.setHauptModellName(QStringLiteral("Leser"));
+    mModellraum::AlleModelleNeuEinlesen(false);
+    if (beobachter.Berechnung.AnzahlFehler() != 0) {
+        state.SkipWithError(beobachter.Berechnung.FehlerGesamt().toStdString().c_str());
+        return;
+    }
+    mDefinitionen::Iterationsverfahren = state.range(0) ? QStringLiteral("Runge-Kutta") : QStringLiteral("Euler-Cauchy");
+    cBerechnung& a = werfer.Berechnung;
+    const short r = a.GrößenNummer(QStringLiteral("Ort"));
+    const short v = a.GrößenNummer(QStringLiteral("Tempo"));
+    int lauf = 0;
+    for (auto _ : state) {
+        a.Zeitschritt(0.01);
+        beobachter.Berechnung.Zeitschritt(0.01);
+        if (++lauf == Lauflänge) {
+            lauf = 0;
+            a.setXN(r, 0), a.setYN(r, 0), a.setZN(r, 0);
+            a.setXN(v, 10), a.setYN(v, 20), a.setZN(v, 5);
+        }
+    }
+    mObjektraum::zurücksetzen();
+}
+BENCHMARK(BM_WurfMitReferenzen)->Arg(0)->Arg(1);
+
+// ---- Cost per quantity as models grow ------------------------------------------------------
+// n projectiles of ten quantities each in one model, and chains of n quantities; the counter
+// "proGroesse" is the time of one step divided by the number of quantities.
+
+void größenZähler(benchmark::State& state, const cBerechnung& b)
+{
+    state.counters["Groessen"] = b.AnzahlGrößen();
+    state.counters["proGroesse"] =
+        benchmark::Counter(b.AnzahlGrößen(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_WuerfeProGroesse(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    mModellraum::zurücksetzen();
+    for (const auto& [art, text] : WurfVonHand::würfeModellZeilen(n))
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Wuerfe"), art, text);
+    cBerechnung b;
+    b.setHauptModellName(QStringLiteral("Wuerfe"));
+    mDefinitionen::Iterationsverfahren = state.range(1) ? QStringLiteral("Runge-Kutta") : QStringLiteral("Euler-Cauchy");
+    if (b.AnzahlFehler() != 0) {
+        state.SkipWithError(b.FehlerGesamt().toStdString().c_str());
+        return;
+    }
+    std::vector<std::pair<short, short>> orte;
+    for (int i = 1; i <= n; ++i)
+        orte.emplace_back(b.GrößenNummer(QStringLiteral("Ort%1").arg(i)), b.GrößenNummer(QStringLiteral("Tempo%1").arg(i)));
+    int lauf = 0;
+    for (auto _ : state) {
+        b.Zeitschritt(0.01);
+        if (++lauf == Lauflänge) {
+            lauf = 0;
+            for (const auto& [r, v] : orte) {
+                b.setXN(r, 0), b.setYN(r, 0), b.setZN(r, 0);
+                b.setXN(v, 10), b.setYN(v, 20), b.setZN(v, 5);
+            }
+        }
+    }
+    größenZähler(state, b);
+}
+BENCHMARK(BM_WuerfeProGroesse)->ArgsProduct({{20, 100, 400}, {0, 1}});
+
+void BM_KetteProGroesse(benchmark::State& state)
+{
+    kettenModell(static_cast<int>(state.range(0)));
+    cBerechnung b;
+    b.setHauptModellName(QStringLiteral("Kette"));
+    mDefinitionen::Iterationsverfahren = state.range(1) ? QStringLiteral("Runge-Kutta") : QStringLiteral("Euler-Cauchy");
+    for (auto _ : state)
+        b.Zeitschritt(0.01);
+    größenZähler(state, b);
+}
+BENCHMARK(BM_KetteProGroesse)->ArgsProduct({{200, 1000, 4000}, {0, 1}});
+
+// Heap bytes per quantity of a model of 400 projectiles (4,000 quantities, 800 rates), read
+// and stepped once (so that the step program exists), over the number of quantities.
+void BM_SpeicherProGroesse(benchmark::State& state)
+{
+    mModellraum::zurücksetzen();
+    for (const auto& [art, text] : WurfVonHand::würfeModellZeilen(400))
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("Wuerfe"), art, text);
+    mDefinitionen::Iterationsverfahren = QStringLiteral("Runge-Kutta");
+    double bytes = 0.0, größen = 0.0;
+    for (auto _ : state) {
+        const std::size_t vorher = mallinfo2().uordblks;
+        auto b = std::make_unique<cBerechnung>();
+        b->setHauptModellName(QStringLiteral("Wuerfe"));
+        b->Zeitschritt(0.01);
+        bytes = static_cast<double>(mallinfo2().uordblks - vorher);
+        größen = b->AnzahlGrößen();
+    }
+    state.counters["BytesProGroesse"] = bytes / größen;
+    state.counters["sizeof_cGroesse"] = sizeof(cGröße);
+    state.counters["sizeof_cAenderung"] = sizeof(cÄnderung);
+}
+BENCHMARK(BM_SpeicherProGroesse)->Iterations(1);
+
 // ---- The projectile by hand ---------------------------------------------------------------
-
-struct V3 {
-    double x, y, z;
-};
-inline V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline V3 operator*(double s, V3 a) { return {s * a.x, s * a.y, s * a.z}; }
-inline double betrag(V3 a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
-
-struct Wurf {
-    double m = 2.0, k = 0.1;
-    V3 g{0.0, -9.81, 0.0};
-    V3 r{0, 0, 0}, v{10, 20, 5};
-    double vb = 0, ek = 0, h = 0;
-    V3 fw{0, 0, 0}, a{0, 0, 0};
-
-    // One update pass: every intermediate quantity from the values before the pass.
-    void zwischengrößen()
-    {
-        const double vbNeu = betrag(v);
-        const V3 fwNeu = -(k * vb) * v;
-        const V3 aNeu = g + (1.0 / m) * fw;
-        ek = 0.5 * m * (v.x * v.x + v.y * v.y + v.z * v.z);
-        h = r.y;
-        vb = vbNeu;
-        fw = fwNeu;
-        a = aNeu;
-    }
-    void euler(double dt)
-    {
-        zwischengrößen();
-        const V3 dr = v, dv = a;
-        r = r + dt * dr;
-        v = v + dt * dv;
-        zwischengrößen();
-    }
-    void rungeKutta(double dt)
-    {
-        zwischengrößen();
-        const Wurf start = *this;
-        const V3 k1r = v, k1v = a;
-        r = start.r + (dt / 2) * k1r, v = start.v + (dt / 2) * k1v;
-        zwischengrößen();
-        const V3 k2r = v, k2v = a;
-        vb = start.vb, fw = start.fw, a = start.a;
-        r = start.r + (dt / 2) * k2r, v = start.v + (dt / 2) * k2v;
-        zwischengrößen();
-        const V3 k3r = v, k3v = a;
-        vb = start.vb, fw = start.fw, a = start.a;
-        r = start.r + dt * k3r, v = start.v + dt * k3v;
-        zwischengrößen();
-        const V3 k4r = v, k4v = a;
-        vb = start.vb, fw = start.fw, a = start.a;
-        r = start.r + (dt / 6) * (k1r + 2.0 * k2r + 2.0 * k3r + k4r);
-        v = start.v + (dt / 6) * (k1v + 2.0 * k2v + 2.0 * k3v + k4v);
-        zwischengrößen();
-    }
-};
+// The faithful floor (same operations in the same order, checked bit-identical by a test).
+using WurfVonHand::Wurf;
+using WurfVonHand::WurfQuadrat;
 
 void BM_WurfVonHandEulerCauchy(benchmark::State& state)
 {
@@ -205,5 +265,32 @@ void BM_WurfVonHandRungeKutta(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WurfVonHandRungeKutta);
+
+// The same with the engine's square in place of pow(x, 2).
+void BM_WurfVonHandQuadratEulerCauchy(benchmark::State& state)
+{
+    WurfQuadrat w;
+    int lauf = 0;
+    for (auto _ : state) {
+        w.euler(0.01);
+        benchmark::DoNotOptimize(w);
+        if (++lauf == Lauflänge)
+            lauf = 0, w = WurfQuadrat{};
+    }
+}
+BENCHMARK(BM_WurfVonHandQuadratEulerCauchy);
+
+void BM_WurfVonHandQuadratRungeKutta(benchmark::State& state)
+{
+    WurfQuadrat w;
+    int lauf = 0;
+    for (auto _ : state) {
+        w.rungeKutta(0.01);
+        benchmark::DoNotOptimize(w);
+        if (++lauf == Lauflänge)
+            lauf = 0, w = WurfQuadrat{};
+    }
+}
+BENCHMARK(BM_WurfVonHandQuadratRungeKutta);
 
 } // namespace

@@ -14,35 +14,85 @@ bool istNullwert(const QVariant& zelle)
     return zelle.typeId() == QMetaType::Nullptr;
 }
 
-namespace {
-const QVariant leereZelle;
-}
-
-const QVariant& Formelcode::Codierung(int element, int spalte, bool* ok) const
+QVariant Formelcode::Codierung(int element, int spalte, bool* ok) const
 {
     if (ok)
         *ok = true;
     if (element <= 0)
-        return leereZelle;
+        return {};
     if (element > MaxElemente || spalte < 1 || spalte > Spalten) {
         if (ok)
             *ok = false;
-        return leereZelle;
+        return {};
     }
-    if (!Codierung_)
-        return leereZelle;
-    return (*Codierung_)[static_cast<std::size_t>((element - 1) * Spalten + spalte - 1)];
+    if (static_cast<std::size_t>(element) > Codierung_.size())
+        return {};
+    const Element& e = Codierung_[static_cast<std::size_t>(element - 1)];
+    const int c = spalte - 1;
+    switch (e.Art[c]) {
+    case Leer: return {};
+    case Null: return Nullwert();
+    case Ganz: return QVariant(static_cast<int>(e.Zahl[c]));
+    case Kommazahl: return QVariant(e.Zahl[c]);
+    case Text: return QVariant(e.Text);
+    default:
+        for (const auto& [index, wert] : Sonstige_)
+            if (index == (element - 1) * Spalten + c)
+                return wert;
+        return {};
+    }
+}
+
+void Formelcode::PlatzFür(int elemente)
+{
+    if (elemente > MaxElemente)
+        elemente = MaxElemente;
+    if (elemente > 0)
+        Codierung_.reserve(static_cast<std::size_t>(elemente));
 }
 
 bool Formelcode::setCodierung(int element, int spalte, const QVariant& wert)
 {
     if (element < 1 || element > MaxElemente || spalte < 1 || spalte > Spalten)
         return false;
-    if (!Codierung_)
-        Codierung_ = std::make_unique<std::array<QVariant, MaxElemente * Spalten>>();
-    (*Codierung_)[static_cast<std::size_t>((element - 1) * Spalten + spalte - 1)] = wert;
+    if (Codierung_.size() < static_cast<std::size_t>(element))
+        Codierung_.resize(static_cast<std::size_t>(element));
+    Element& e = Codierung_[static_cast<std::size_t>(element - 1)];
+    const int c = spalte - 1;
+    const int index = (element - 1) * Spalten + c;
+    if (e.Art[c] == Sonstiges)
+        std::erase_if(Sonstige_, [index](const auto& eintrag) { return eintrag.first == index; });
+    if (e.Art[c] == Text)
+        e.Text.clear();
+    // Each kind the compiler writes has a compact form; any other value is kept aside.
+    const int typ = wert.typeId();
+    if (!wert.isValid()) {
+        e.Art[c] = Leer;
+    } else if (typ == QMetaType::Nullptr) {
+        e.Art[c] = Null;
+    } else if (typ == QMetaType::Int) {
+        e.Art[c] = Ganz;
+        e.Zahl[c] = wert.toInt();
+    } else if (typ == QMetaType::Double) {
+        e.Art[c] = Kommazahl;
+        e.Zahl[c] = wert.toDouble();
+    } else if (typ == QMetaType::QString && !hatText(e)) {
+        e.Art[c] = Text;
+        e.Text = wert.toString();
+    } else {
+        e.Art[c] = Sonstiges;
+        Sonstige_.emplace_back(index, wert);
+    }
     neuerStand();
     return true;
+}
+
+bool Formelcode::hatText(const Element& e)
+{
+    for (std::uint8_t art : e.Art)
+        if (art == Text)
+            return true;
+    return false;
 }
 
 short Formelcode::Reihenfolge(int schritt, int spalte, bool* ok) const
@@ -56,14 +106,18 @@ short Formelcode::Reihenfolge(int schritt, int spalte, bool* ok) const
             *ok = false;
         return 0;
     }
-    return Reihenfolge_[schritt - 1][spalte - 1];
+    if (static_cast<std::size_t>(schritt) > Reihenfolge_.size())
+        return 0;
+    return Reihenfolge_[static_cast<std::size_t>(schritt - 1)][static_cast<std::size_t>(spalte - 1)];
 }
 
 bool Formelcode::setReihenfolge(int schritt, int spalte, short wert)
 {
     if (schritt < 1 || schritt > MaxElemente || spalte < 1 || spalte > ReihenfolgeSpalten)
         return false;
-    Reihenfolge_[schritt - 1][spalte - 1] = wert;
+    if (static_cast<std::size_t>(schritt) > Reihenfolge_.size())
+        Reihenfolge_.resize(static_cast<std::size_t>(schritt));
+    Reihenfolge_[static_cast<std::size_t>(schritt - 1)][static_cast<std::size_t>(spalte - 1)] = wert;
     neuerStand();
     return true;
 }
@@ -112,6 +166,9 @@ short alsKurz(const QVariant& zelle)
 void Formelcode::ReihenfolgeFestlegen()
 {
     neuerStand();
+    // Working arrays, indices 0..101.
+    short elementStatus[MaxElemente + 2] = {};
+    short elementTiefe[MaxElemente + 2] = {};
     const int n = AnzahlElemente < 0 ? 0 : (AnzahlElemente > MaxElemente ? MaxElemente : AnzahlElemente);
     int ops = 0;
     int tiefe = 0;
@@ -119,12 +176,12 @@ void Formelcode::ReihenfolgeFestlegen()
         short status = alsKurz(Codierung(i, 4));
         if (status == 1)
             status = 2;
-        ElementStatus_[i] = status;
+        elementStatus[i] = status;
         if (status == 3)
             ++ops;
-        ElementTiefe_[i] = alsKurz(Codierung(i, 5));
-        if (ElementTiefe_[i] > tiefe)
-            tiefe = ElementTiefe_[i];
+        elementTiefe[i] = alsKurz(Codierung(i, 5));
+        if (elementTiefe[i] > tiefe)
+            tiefe = elementTiefe[i];
     }
     if (ops == 0) {
         Endwert_ = 1;
@@ -132,12 +189,14 @@ void Formelcode::ReihenfolgeFestlegen()
         return;
     }
 
+    if (Reihenfolge_.size() < static_cast<std::size_t>(ops))
+        Reihenfolge_.resize(static_cast<std::size_t>(ops));
     int schritte = 0;
     while (schritte < ops && tiefe >= 0) {
         int gefunden = 0;
         for (int klasse = 0; klasse < 5 && gefunden == 0; ++klasse) {
             for (int i = 1; i <= n; ++i) {
-                if (ElementStatus_[i] == 3 && ElementTiefe_[i] == tiefe
+                if (elementStatus[i] == 3 && elementTiefe[i] == tiefe
                     && inKlasse(klasse, alsKurz(Codierung(i, 2)))) {
                     gefunden = i;
                     break;
@@ -146,34 +205,34 @@ void Formelcode::ReihenfolgeFestlegen()
         }
         if (gefunden == 0) {
             for (int i = 1; i <= n; ++i)
-                if (ElementTiefe_[i] == tiefe && ElementStatus_[i] == 4)
-                    ElementStatus_[i] = 0;
+                if (elementTiefe[i] == tiefe && elementStatus[i] == 4)
+                    elementStatus[i] = 0;
             --tiefe;
             continue;
         }
         int links = 0;
         for (int i = gefunden - 1; i >= 1; --i)
-            if (ElementStatus_[i] != 0) {
+            if (elementStatus[i] != 0) {
                 links = i;
                 break;
             }
         int rechts = n + 1;
         for (int i = gefunden + 1; i <= n; ++i)
-            if (ElementStatus_[i] != 0) {
+            if (elementStatus[i] != 0) {
                 rechts = i;
                 break;
             }
-        Reihenfolge_[schritte][0] = static_cast<short>(gefunden);
-        Reihenfolge_[schritte][1] = static_cast<short>(links);
-        Reihenfolge_[schritte][2] = static_cast<short>(rechts);
+        Reihenfolge_[static_cast<std::size_t>(schritte)][0] = static_cast<short>(gefunden);
+        Reihenfolge_[static_cast<std::size_t>(schritte)][1] = static_cast<short>(links);
+        Reihenfolge_[static_cast<std::size_t>(schritte)][2] = static_cast<short>(rechts);
         ++schritte;
-        ElementStatus_[gefunden] = 2;
-        if (links > 0 && ElementStatus_[links] == 2)
-            ElementStatus_[links] = 0;
+        elementStatus[gefunden] = 2;
+        if (links > 0 && elementStatus[links] == 2)
+            elementStatus[links] = 0;
         if (rechts <= n)
-            ElementStatus_[rechts] = 0;
+            elementStatus[rechts] = 0;
     }
-    Endwert_ = tiefe >= 0 ? Reihenfolge_[ops - 1][0] : 0;
+    Endwert_ = tiefe >= 0 ? Reihenfolge_[static_cast<std::size_t>(ops - 1)][0] : 0;
     AnzahlOperationen = static_cast<short>(ops);
 }
 

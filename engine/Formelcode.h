@@ -5,8 +5,11 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Applikation {
 
@@ -14,6 +17,33 @@ namespace Applikation {
 // value that marks an element the compiler did not recognise.
 QVariant Nullwert();
 bool istNullwert(const QVariant& zelle);
+
+// Reading cells as the evaluator reads them.
+namespace Formelzelle {
+// A whole number from a cell that holds a number; 0 for anything else.
+inline int ganzeZahl(const QVariant& zelle)
+{
+    bool ok = false;
+    const double wert = zelle.toDouble(&ok);
+    if (!ok || !std::isfinite(wert) || wert > 32767.0 || wert < -32768.0)
+        return 0;
+    return static_cast<int>(wert);
+}
+
+inline double zahl(const QVariant& zelle)
+{
+    bool ok = false;
+    const double wert = zelle.toDouble(&ok);
+    return ok ? wert : 0.0;
+}
+
+// Only the exact values 1 to 15 are operator codes.
+inline int operatorCode(double wert)
+{
+    return wert >= 1.0 && wert <= 15.0 && wert == std::floor(wert) ? static_cast<int>(wert) : 0;
+}
+
+} // namespace Formelzelle
 
 class Formelcode {
 public:
@@ -28,9 +58,36 @@ public:
 
     // Cell (element 1..100, column 1..6). An element number of 0 or less reads an empty cell;
     // any other index outside the table sets *ok to false and reads an empty cell.
-    const QVariant& Codierung(int element, int spalte, bool* ok = nullptr) const;
+    QVariant Codierung(int element, int spalte, bool* ok = nullptr) const;
     // Writes a cell; false (and nothing written) for an index outside the table.
     bool setCodierung(int element, int spalte, const QVariant& wert);
+    // Room for this many elements, so that writing them one by one does not allocate more.
+    void PlatzFür(int elemente);
+    // What Formelzelle::zahl, Formelzelle::ganzeZahl and an empty-or-null test give for the
+    // cell, without building it as a QVariant (the evaluator reads every cell at every step).
+    double Zahl(int element, int spalte) const
+    {
+        if (const Element* e = element_(element, spalte); e && (e->Art[spalte - 1] == Ganz || e->Art[spalte - 1] == Kommazahl))
+            return e->Zahl[spalte - 1];
+        return Formelzelle::zahl(Codierung(element, spalte));
+    }
+    int GanzeZahl(int element, int spalte) const
+    {
+        if (const Element* e = element_(element, spalte); e && (e->Art[spalte - 1] == Ganz || e->Art[spalte - 1] == Kommazahl)) {
+            const double wert = e->Zahl[spalte - 1];
+            if (!std::isfinite(wert) || wert > 32767.0 || wert < -32768.0)
+                return 0;
+            return static_cast<int>(wert);
+        }
+        return Formelzelle::ganzeZahl(Codierung(element, spalte));
+    }
+    bool LeerOderNull(int element, int spalte) const
+    {
+        if (const Element* e = element_(element, spalte))
+            return e->Art[spalte - 1] == Leer || e->Art[spalte - 1] == Null;
+        const QVariant zelle = Codierung(element, spalte);
+        return !zelle.isValid() || istNullwert(zelle);
+    }
 
     // Step 1..100, column 1..3. A step of 0 or less reads 0; any other index outside the table
     // sets *ok to false and reads 0.
@@ -52,25 +109,39 @@ public:
     // Changes with every write of a cell, of the order or of Endwert; numbers are never
     // reused, so whoever keeps a prepared copy of the coded form can tell that it is stale.
     std::uint64_t Stand() const { return Stand_; }
+    // The last number given to any coded form: changes with every write anywhere.
+    static std::uint64_t LetzterStand() { return letzterStand_; }
 
     // Computes Reihenfolge, AnzahlOperationen and Endwert from columns 2, 4 and 5.
     void ReihenfolgeFestlegen();
 
 private:
-    void neuerStand()
-    {
-        static std::uint64_t letzterStand = 0;
-        Stand_ = ++letzterStand;
-    }
+    void neuerStand() { Stand_ = ++letzterStand_; }
 
+    static inline std::uint64_t letzterStand_ = 0;
     std::uint64_t Stand_ = 0;
-    // Created with the first written cell, so that a quantity without formula stays small.
-    std::unique_ptr<std::array<QVariant, MaxElemente * Spalten>> Codierung_;
-    short Reihenfolge_[MaxElemente][ReihenfolgeSpalten] = {};
+    // As many rows as the highest element and step written: a model holds thousands of
+    // formulas, most of a few elements. A cell is kept in a compact form by the kind of its
+    // value (what the compiler writes: nothing, the null value, whole numbers, numbers, one
+    // text per element); any other value goes to Sonstige_ under its cell index.
+    enum : std::uint8_t { Leer, Null, Ganz, Kommazahl, Text, Sonstiges };
+    struct Element {
+        QString Text;
+        double Zahl[Spalten] = {};
+        std::uint8_t Art[Spalten] = {};
+    };
+    static bool hatText(const Element& e);
+    // The element of a cell inside the stored rows; nullptr otherwise.
+    const Element* element_(int element, int spalte) const
+    {
+        if (element < 1 || spalte < 1 || spalte > Spalten || static_cast<std::size_t>(element) > Codierung_.size())
+            return nullptr;
+        return &Codierung_[static_cast<std::size_t>(element - 1)];
+    }
+    std::vector<Element> Codierung_;
+    std::vector<std::pair<int, QVariant>> Sonstige_;
+    std::vector<std::array<short, ReihenfolgeSpalten>> Reihenfolge_;
     short Endwert_ = 0;
-    // Working arrays of ReihenfolgeFestlegen, indices 0..101.
-    short ElementStatus_[MaxElemente + 2] = {};
-    short ElementTiefe_[MaxElemente + 2] = {};
 };
 
 } // namespace Applikation

@@ -12,6 +12,10 @@ class cÄnderung : public Formelcode {
 public:
     static constexpr int Stufen = 6;
 
+    cÄnderung() { eigeneZellen(); }
+    cÄnderung(const cÄnderung&) = delete;
+    cÄnderung& operator=(const cÄnderung&) = delete;
+
     bool Mehrdeutig = false;
     bool Gelöscht = false;
     QString TeilModellName;
@@ -39,15 +43,21 @@ public:
     bool Unvollständig = false;
 
     // Stage copies 0..5; an index below 0 is taken as 0, one above 5 as 5.
-    double KopieX(int stufe) const { return KopieX_[stufeBegrenzt(stufe)]; }
-    double KopieY(int stufe) const { return KopieY_[stufeBegrenzt(stufe)]; }
-    double KopieZ(int stufe) const { return KopieZ_[stufeBegrenzt(stufe)]; }
+    double KopieX(int stufe) const { return kopie_[stufeBegrenzt(stufe)][0]; }
+    double KopieY(int stufe) const { return kopie_[stufeBegrenzt(stufe)][1]; }
+    double KopieZ(int stufe) const { return kopie_[stufeBegrenzt(stufe)][2]; }
     // Value kind of the stage's value: 1 vector, 2 scalar, other values for no value.
-    int KopieV(int stufe) const { return KopieV_[stufeBegrenzt(stufe)]; }
-    void setKopieX(int stufe, double wert) { KopieX_[stufeBegrenzt(stufe)] = wert; }
-    void setKopieY(int stufe, double wert) { KopieY_[stufeBegrenzt(stufe)] = wert; }
-    void setKopieZ(int stufe, double wert) { KopieZ_[stufeBegrenzt(stufe)] = wert; }
-    void setKopieV(int stufe, int wert) { KopieV_[stufeBegrenzt(stufe)] = wert; }
+    int KopieV(int stufe) const { return *art_[stufeBegrenzt(stufe)]; }
+    void setKopieX(int stufe, double wert) { kopie_[stufeBegrenzt(stufe)][0] = wert; }
+    void setKopieY(int stufe, double wert) { kopie_[stufeBegrenzt(stufe)][1] = wert; }
+    void setKopieZ(int stufe, double wert) { kopie_[stufeBegrenzt(stufe)][2] = wert; }
+    void setKopieV(int stufe, int wert) { *art_[stufeBegrenzt(stufe)] = wert; }
+
+    // Where stage copies 1 to 5 live: normally here; while the engine runs a compiled step
+    // program, in its packed value store (three doubles per stage, and the kind).
+    void ZellenVerlegen(int stufe, double* werte, int* art);
+    void ZellenZurückholen();
+    const double* KopieZelle(int stufe) const { return kopie_[stufeBegrenzt(stufe)]; }
 
     short FehlerZahl() const { return FehlerZahl_; }
     void FehlerLöschen() { FehlerZahl_ = 0; }
@@ -56,10 +66,12 @@ public:
     static int stufeBegrenzt(int stufe) { return stufe < 0 ? 0 : (stufe > 5 ? 5 : stufe); }
 
 private:
-    double KopieX_[Stufen] = {};
-    double KopieY_[Stufen] = {};
-    double KopieZ_[Stufen] = {};
-    int KopieV_[Stufen] = {};
+    void eigeneZellen();
+
+    double eigeneKopie_[Stufen][3] = {};
+    int eigeneArt_[Stufen] = {};
+    double* kopie_[Stufen];
+    int* art_[Stufen];
     short FehlerZahl_ = 0;
 };
 

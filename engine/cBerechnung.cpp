@@ -24,6 +24,7 @@ cGröße* cBerechnung::neueGröße()
 {
     if (Größen_.size() >= static_cast<std::size_t>(MaxAnzahl))
         return nullptr;
+    StrukturGeändert();
     Größen_.push_back(std::make_unique<cGröße>());
     cGröße* neu = Größen_.back().get();
     // A reference that reads itself through a circle of references reports it here; the
@@ -44,6 +45,7 @@ cÄnderung* cBerechnung::neueÄnderung()
 {
     if (Änderungen_.size() >= static_cast<std::size_t>(MaxAnzahl))
         return nullptr;
+    StrukturGeändert();
     Änderungen_.push_back(std::make_unique<cÄnderung>());
     return Änderungen_.back().get();
 }
@@ -121,6 +123,7 @@ void cBerechnung::ModellEinlesenUndPrüfen()
     ModellPaarVon_.clear();
     ModellPaarNach_.clear();
     TeilModelle_.assign(1, HauptModellName_);
+    StrukturGeändert();
     Größen_.clear();
     Änderungen_.clear();
     Zuordnungen_.clear();
@@ -207,9 +210,48 @@ void cBerechnung::ModellBaumAufbauen()
                      QStringLiteral("hat zu viele Einträge im Modellbaum"));
 }
 
+const cBerechnung::Namensindizes& cBerechnung::namensindizes(bool neu, bool mitZielen)
+{
+    Namensindizes& x = Namensindizes_;
+    const bool aktuell = !neu && x.Gültig && x.Stand == Strukturstand && x.Größen == Größen_.size()
+        && x.Raten == Änderungen_.size();
+    if (aktuell && (x.MitZielen || !mitZielen))
+        return x;
+    for (Namensindex* i : {&x.Name, &x.Zeichen, &x.Ziel, &x.ZielParameter, &x.Rate})
+        i->leeren();
+    for (std::size_t k = 0; k < Größen_.size(); ++k) {
+        const cGröße& g = *Größen_[k];
+        const int q = static_cast<int>(k + 1);
+        const QString& m = g.TeilModellName;
+        x.Name.hinzufügen(m, g.Name, q);
+        x.Zeichen.hinzufügen(m, g.Formelzeichen, q);
+        if (!mitZielen)
+            continue;
+        for (const QString* name : {&g.VerweisName2, &g.VerweisName1, &g.ArgumentName2, &g.ArgumentName1,
+                                    &g.Formelzeichen, &g.Name}) {
+            x.Ziel.hinzufügen(m, *name, q);
+            if (g.Typ == cGröße::Parameter)
+                x.ZielParameter.hinzufügen(m, *name, q);
+        }
+    }
+    for (std::size_t k = 0; mitZielen && k < Änderungen_.size(); ++k) {
+        const cÄnderung& r = *Änderungen_[k];
+        x.Rate.hinzufügen(r.TeilModellName, r.Formelzeichen, static_cast<int>(k + 1));
+        x.Rate.hinzufügen(r.TeilModellName, r.Name, static_cast<int>(k + 1));
+    }
+    x.Gültig = true;
+    x.MitZielen = mitZielen;
+    x.Stand = Strukturstand;
+    x.Größen = Größen_.size();
+    x.Raten = Änderungen_.size();
+    return x;
+}
+
 void cBerechnung::ÄnderungenAuflösen()
 {
     const int anzahl = AnzahlÄnderungen();
+    // Built with the assignments' part: the assignments are resolved next, from the same lists.
+    namensindizes(true, true);
     for (int c = 1; c <= anzahl; ++c) {
         cÄnderung* rate = änderungNr(c);
         const QString s = rate->ZustandsName;
@@ -217,14 +259,12 @@ void cBerechnung::ÄnderungenAuflösen()
             LöscheÄnderung(static_cast<short>(c));
             NeuSchreibenNötig_ = true;
         }
-        bool gefunden = false;
-        for (int q = 1; q <= AnzahlGrößen(); ++q) {
-            const cGröße* g = größeNr(q);
-            if ((s == g->Formelzeichen || s == g->Name) && rate->TeilModellName == g->TeilModellName) {
-                rate->Zustandsnummer = static_cast<short>(q);
-                gefunden = true;
-            }
-        }
+        // The last quantity of the sub-model whose symbol or name is s.
+        const Namensindizes& index = namensindizes();
+        const int q = std::max(index.Zeichen.letzte(rate->TeilModellName, s), index.Name.letzte(rate->TeilModellName, s));
+        const bool gefunden = q > 0;
+        if (gefunden)
+            rate->Zustandsnummer = static_cast<short>(q);
         if (gefunden) {
             const cGröße* zustand = größeNr(rate->Zustandsnummer);
             if (zustand && zustand->Typ != cGröße::Zustand)
@@ -240,6 +280,7 @@ void cBerechnung::ÄnderungenAuflösen()
 void cBerechnung::ZuordnungenAuflösen()
 {
     const int anzahl = AnzahlZuordnungen();
+    namensindizes(false, true);
     for (int d = 1; d <= anzahl; ++d) {
         cZuordnung* zu = zuordnungNr(d);
         const QString a = zu->GrößenNameStart;
@@ -247,32 +288,32 @@ void cBerechnung::ZuordnungenAuflösen()
         const QString t = zu->TeilModellName;
         bool start = false;
         bool ziel = false;
-        for (int q = 1; q <= AnzahlGrößen(); ++q) {
-            cGröße* g = größeNr(q);
-            if (t != g->TeilModellName)
-                continue;
-            if (a == g->Formelzeichen || a == g->Name) {
-                zu->GrößenNummerStart = static_cast<short>(q);
-                start = true;
-            }
-            if (z == g->VerweisName2 || z == g->VerweisName1 || z == g->ArgumentName2
-                || z == g->ArgumentName1 || z == g->Formelzeichen || z == g->Name) {
-                if (g->Typ == cGröße::Parameter)
-                    FehlerMelden(QStringLiteral("Parameter"), z,
-                                 QStringLiteral("kann nicht Ziel einer Zuordnung sein"), 1,
-                                 static_cast<short>(q));
-                zu->GrößenNummerZiel = static_cast<short>(q);
-                zu->GrößenArtZiel = 1;
-                ziel = true;
-            }
+        // Start: the last quantity of the sub-model named a by symbol or name. Target: the
+        // last quantity that any of its names matches, overridden by the last matching rate;
+        // every matching parameter reports, in list order.
+        const Namensindizes& index = namensindizes(false, true);
+        const int qStart = std::max(index.Zeichen.letzte(t, a), index.Name.letzte(t, a));
+        const int qZiel = index.Ziel.letzte(t, z);
+        const int rZiel = index.Rate.letzte(t, z);
+        if (const std::vector<int>* parameter = index.ZielParameter.alle(t, z)) {
+            const std::vector<int> melden = *parameter; // a handler may build the index anew
+            for (int q : melden)
+                FehlerMelden(QStringLiteral("Parameter"), z, QStringLiteral("kann nicht Ziel einer Zuordnung sein"), 1,
+                             static_cast<short>(q));
         }
-        for (int r = 1; r <= AnzahlÄnderungen(); ++r) {
-            const cÄnderung* rate = änderungNr(r);
-            if ((z == rate->Formelzeichen || z == rate->Name) && t == rate->TeilModellName) {
-                zu->GrößenNummerZiel = static_cast<short>(r);
-                zu->GrößenArtZiel = 2;
-                ziel = true;
-            }
+        if (qStart > 0) {
+            zu->GrößenNummerStart = static_cast<short>(qStart);
+            start = true;
+        }
+        if (qZiel > 0) {
+            zu->GrößenNummerZiel = static_cast<short>(qZiel);
+            zu->GrößenArtZiel = 1;
+            ziel = true;
+        }
+        if (rZiel > 0) {
+            zu->GrößenNummerZiel = static_cast<short>(rZiel);
+            zu->GrößenArtZiel = 2;
+            ziel = true;
         }
         if (!start || !ziel) {
             LöscheZuordnung(static_cast<short>(d));

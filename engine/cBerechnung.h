@@ -8,6 +8,8 @@
 #include "engine/Raumvektor.h"
 #include "engine/cAenderung.h"
 #include "engine/cGroesse.h"
+#include "engine/Namensindex.h"
+#include "engine/Schrittprogramm.h"
 #include "engine/cZuordnung.h"
 #include "platform/Ereignis.h"
 
@@ -123,18 +125,20 @@ private:
     void ReihenfolgeAbarbeiten(const Formelcode& code, const QString& Art, const QString& Name,
                                short Elementtyp, short Elementnummer);
 
-    // Time step.
+    // Time step. The routines that loop over elements can start at an element: when the
+    // compiled program is given up inside a loop, the general path goes on from there.
     void EulerCauchySchritt(double dt);
     void RungeKuttaSchritt(double dt);
-    void ZwischengrößenAktualisieren();
+    // ab: the first quantity; nurVerzweigung: of quantity ab only the branch part is left.
+    void ZwischengrößenAktualisieren(short ab = 1, bool nurVerzweigung = false);
     void ÄnderungenIntegrieren(double h);
     void ZustandsKopienErzeugen(short n);
     void ZustandsKopienZurücklesen(short n);
     void AlleKopienErzeugen(short n);
     void AlleKopienZurücklesen(short n);
     void AlleKopienKopieren(short a, short b);
-    void ÄnderungsratenBerechnen(short n);
-    void ÄnderungsratenAnwenden(short r, short s, double h);
+    void ÄnderungsratenBerechnen(short n, short ab = 1);
+    void ÄnderungsratenAnwenden(short r, short s, double h, short ab = 1);
     void RungeKuttaMittelBilden();
     void ÄnderungsrateAnwenden(short j, double h, short r, short s);
     void RungeKuttaMittel(short j);
@@ -188,43 +192,38 @@ private:
         double z = 0.0;
     };
 
-    // The coded form of one formula as the evaluator reads it, taken when the formula is
-    // compiled: a step then copies ready rows and reads plain numbers instead of variant
-    // cells. A plan is used only while it still belongs to the formula's owner and that
-    // owner's coded form has not been written since (Formelcode::Stand).
-    struct Planoperand {
-        short Zeile = 0;
-        short Teil = 0;
-        // Quantity number; 0 reads the zero vector, -1 marks an element without a quantity.
-        int Nummer = 0;
-    };
-    struct Planschritt {
-        short Position = 0;
-        short Links = 0;
-        short Rechts = 0;
-        // Operator code 1..15; steps whose row holds no operator are left out.
-        short Code = 0;
-    };
-    struct Ablaufplan {
-        const Formelcode* Quelle = nullptr;
-        std::uint64_t Stand = 0;
-        short Elemente = 0;
-        short Operationen = 0;
-        short Endwert = 0;
-        short AnzahlOperanden = 0;
-        short AnzahlSchritte = 0;
-        // Rows 0..Elemente+1 of the working table before the operands are fetched.
-        std::array<Arbeitszeile, Formelcode::MaxElemente + 2> Anfang{};
-        std::array<Planoperand, Formelcode::MaxElemente> Operand{};
-        std::array<Planschritt, Formelcode::MaxElemente> Schritt{};
-    };
-    std::vector<std::unique_ptr<Ablaufplan>> GrößenPläne_;
-    std::vector<std::unique_ptr<Ablaufplan>> ÄnderungsPläne_;
-    static void PlanErstellen(std::vector<std::unique_ptr<Ablaufplan>>& pläne, int nummer, const Formelcode& code);
-    static const Ablaufplan* gültigerPlan(const std::vector<std::unique_ptr<Ablaufplan>>& pläne, int nummer,
-                                          const Formelcode& code);
-    void PlanAusführen(const Ablaufplan& plan, const Formelcode& code, const QString& Art, const QString& Name,
-                       short Elementtyp, short Elementnummer);
+    // The compiled step program (Schrittprogramm.h): built by the first step after a change of
+    // anything it was compiled from, given up (its values moved back into the elements) when
+    // a change shows.
+    bool programmAktiv() const { return Programm_ && !Programm_->Aufgegeben; }
+    void ProgrammPrüfen();
+    void ProgrammErstellen();
+    bool ProgrammAktuell() const;
+    bool Abdruckgleich() const;
+    void ProgrammAufgeben();
+    bool FormelKompilieren(const Formelcode& code, const std::vector<int>& plätze, std::vector<Schrittbefehl>& befehle,
+                           std::vector<double>& konstanten, int& temporäre, int& quelle, int& art) const;
+    // Runs the instructions [anfang, ende) for rate stage stufe and step h; false when the
+    // program was given up, *halt then names the instruction after whose element it stopped.
+    bool BefehleAusführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, int stufe, double h,
+                          const Schrittbefehl** halt);
+    // The general evaluation an instruction stands for; false when the program was given up.
+    bool AllgemeinAuswerten(const Schrittbefehl& befehl, int stufe, double h);
+    std::unique_ptr<Schrittprogramm> Programm_;
+    // Depth of time steps running inside one another (a handler may step the engine).
+    int SchrittTiefe_ = 0;
+    // Counts reports: a general evaluation that reported may have run a handler.
+    std::uint64_t Meldungen_ = 0;
+    // Tests compare the program with the general path; this keeps an engine on the latter.
+    bool NurAllgemein_ = false;
+
+public:
+    // Compare, at every step, everything a step program was compiled from (tests and builds
+    // with assertions): a change that was not counted stops the program with a message.
+    static bool AbdruckPrüfen;
+
+private:
+
     // One operator of code 1..15 on three rows of the working table.
     void OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art, const QString& Name,
                           short Elementtyp, short Elementnummer);
@@ -556,6 +555,24 @@ private:
     // every assignment, unique names and symbols per sub-model.
     void ÄnderungenAuflösen();
     void ZuordnungenAuflösen();
+    // Numbers of quantities and rates by (sub-model, name) for the resolving passes: built at
+    // the start of a pass and again whenever elements or their names changed (a handler may
+    // change them while a pass reports).
+    struct Namensindizes {
+        bool Gültig = false;
+        // Ziel, ZielParameter and Rate are built only for the assignments.
+        bool MitZielen = false;
+        std::uint64_t Stand = 0;
+        std::size_t Größen = 0;
+        std::size_t Raten = 0;
+        Namensindex Name;          // quantities by Name
+        Namensindex Zeichen;       // quantities by Formelzeichen
+        Namensindex Ziel;          // quantities by any name an assignment may end at
+        Namensindex ZielParameter; // the same, parameters only
+        Namensindex Rate;          // rates by Formelzeichen and Name
+    };
+    const Namensindizes& namensindizes(bool neu = false, bool mitZielen = false);
+    Namensindizes Namensindizes_;
     void EindeutigkeitPrüfen();
     void ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
                               short Zeilennummer, const QString& wTeilModellName);

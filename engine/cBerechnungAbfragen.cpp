@@ -435,6 +435,7 @@ void cBerechnung::GrößenArtÄndern(short wGrößenNummer, const QString& wGrö
     cGröße* g = größeNr(wGrößenNummer);
     if (!g || wGrößenArt.isEmpty())
         return;
+    StrukturGeändert();
     if (wGrößenArt == u"Parameter") {
         g->Typ = cGröße::Parameter;
         grenzenVorbelegen(*g);

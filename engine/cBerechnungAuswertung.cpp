@@ -12,30 +12,9 @@
 
 namespace Applikation {
 
+using namespace Formelzelle;
+
 namespace {
-
-// A whole number from a cell that holds a number; 0 for anything else.
-inline int ganzeZahl(const QVariant& zelle)
-{
-    bool ok = false;
-    const double wert = zelle.toDouble(&ok);
-    if (!ok || !std::isfinite(wert) || wert > 32767.0 || wert < -32768.0)
-        return 0;
-    return static_cast<int>(wert);
-}
-
-inline double zahl(const QVariant& zelle)
-{
-    bool ok = false;
-    const double wert = zelle.toDouble(&ok);
-    return ok ? wert : 0.0;
-}
-
-// Only the exact values 1 to 15 are operator codes.
-inline int operatorCode(double wert)
-{
-    return wert >= 1.0 && wert <= 15.0 && wert == std::floor(wert) ? static_cast<int>(wert) : 0;
-}
 
 inline bool endlich(const Raumvektor& v)
 {
@@ -86,234 +65,6 @@ Raumvektor cBerechnung::GrößenWert(int nummer, short Teil) const
     }
 }
 
-// ---- Plans ---------------------------------------------------------------------------------
-
-void cBerechnung::PlanErstellen(std::vector<std::unique_ptr<Ablaufplan>>& pläne, int nummer, const Formelcode& code)
-{
-    if (nummer < 1 || code.AnzahlElemente < 0 || code.AnzahlElemente > Formelcode::MaxElemente)
-        return;
-    if (pläne.size() < static_cast<std::size_t>(nummer))
-        pläne.resize(static_cast<std::size_t>(nummer));
-    auto& plan = pläne[static_cast<std::size_t>(nummer - 1)];
-    if (!plan)
-        plan = std::make_unique<Ablaufplan>();
-    const int n = code.AnzahlElemente;
-    plan->Quelle = &code;
-    plan->Stand = code.Stand();
-    plan->Elemente = code.AnzahlElemente;
-    plan->Operationen = code.AnzahlOperationen;
-    plan->Endwert = code.EndwertNummer();
-    plan->AnzahlOperanden = 0;
-    plan->AnzahlSchritte = 0;
-    for (int k = 0; k <= n + 1; ++k)
-        plan->Anfang[static_cast<std::size_t>(k)] = Arbeitszeile{};
-    for (int k = 1; k <= n; ++k) {
-        Arbeitszeile& zeile = plan->Anfang[static_cast<std::size_t>(k)];
-        zeile.Art = ganzeZahl(code.Codierung(k, 4));
-        const QVariant& klasse = code.Codierung(k, 1);
-        if (!klasse.isValid() || istNullwert(klasse))
-            continue;
-        const double wert = zahl(code.Codierung(k, 2));
-        switch (ganzeZahl(klasse)) {
-        case 2: {
-            Planoperand& o = plan->Operand[static_cast<std::size_t>(plan->AnzahlOperanden++)];
-            o.Zeile = static_cast<short>(k);
-            o.Teil = static_cast<short>(ganzeZahl(code.Codierung(k, 6)));
-            // The compiler stores whole quantity numbers, so no rounding is needed here.
-            if (!(wert > 0.0))
-                o.Nummer = -1;
-            else
-                o.Nummer = wert <= 32767.0 ? static_cast<int>(wert) : 0;
-            break;
-        }
-        case 1:
-            zeile.x = wert;
-            break;
-        case 0:
-            zeile.Operator = operatorCode(wert);
-            break;
-        default:
-            break;
-        }
-    }
-    // Only the exact codes 1 to 15 are operators, and no operator changes a code, so a step
-    // whose row holds none would do nothing and is left out.
-    const int grenze = n + 1;
-    const int schritte = std::min<int>(std::max<int>(code.AnzahlOperationen, 0), Formelcode::MaxElemente);
-    for (int s = 1; s <= schritte; ++s) {
-        const int p = code.Reihenfolge(s, 1), l = code.Reihenfolge(s, 2), r = code.Reihenfolge(s, 3);
-        if (p < 0 || p > grenze || l < 0 || l > grenze || r < 0 || r > grenze)
-            continue;
-        const int c = plan->Anfang[static_cast<std::size_t>(p)].Operator;
-        if (c == 0)
-            continue;
-        plan->Schritt[static_cast<std::size_t>(plan->AnzahlSchritte++)] =
-            Planschritt{static_cast<short>(p), static_cast<short>(l), static_cast<short>(r), static_cast<short>(c)};
-    }
-}
-
-inline const cBerechnung::Ablaufplan* cBerechnung::gültigerPlan(const std::vector<std::unique_ptr<Ablaufplan>>& pläne,
-                                                          int nummer, const Formelcode& code)
-{
-    if (nummer < 1 || static_cast<std::size_t>(nummer) > pläne.size())
-        return nullptr;
-    const Ablaufplan* plan = pläne[static_cast<std::size_t>(nummer - 1)].get();
-    if (!plan || plan->Quelle != &code || plan->Stand != code.Stand() || plan->Elemente != code.AnzahlElemente
-        || plan->Operationen != code.AnzahlOperationen || plan->Endwert != code.EndwertNummer())
-        return nullptr;
-    return plan;
-}
-
-namespace {
-
-// Every operator whose operand kinds fit, for finite results: exactly what OperatorAnwenden
-// computes, without its error texts. Anything else (another code, kinds that
-// do not fit, a result that is not finite) returns false and is left to OperatorAnwenden,
-// which then computes and reports it as usual.
-template <class Zeile>
-inline bool schnellerOperator(int code, Zeile& P, Zeile& L, Zeile& R)
-{
-    const int a = 10 * L.Art + R.Art;
-    auto vektor = [&](double x, double y, double z) {
-        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
-            return false;
-        P.x = x;
-        P.y = y;
-        P.z = z;
-        P.Art = 1;
-        return true;
-    };
-    auto skalar = [&](double w) {
-        if (!std::isfinite(w))
-            return false;
-        P.x = w;
-        P.Art = 2;
-        return true;
-    };
-    bool erledigt = false;
-    switch (code) {
-    case 1:
-        if (a == 22)
-            erledigt = skalar(L.x + R.x);
-        else if (a == 11)
-            erledigt = vektor(L.x + R.x, L.y + R.y, L.z + R.z);
-        break;
-    case 2:
-        if (a == 22)
-            erledigt = skalar(L.x - R.x);
-        else if (a == 11)
-            erledigt = vektor(L.x - R.x, L.y - R.y, L.z - R.z);
-        else if (a == 2 || a == 32 || a == 42)
-            erledigt = skalar(-R.x);
-        else if (a == 1 || a == 31 || a == 41)
-            erledigt = vektor(0.0 - R.x, 0.0 - R.y, 0.0 - R.z);
-        break;
-    case 3:
-        if (a == 22) {
-            erledigt = skalar(L.x * R.x);
-        } else if (a == 12) {
-            const double s = R.x;
-            erledigt = vektor(L.x * s, L.y * s, L.z * s);
-        } else if (a == 21) {
-            const double s = L.x;
-            erledigt = vektor(R.x * s, R.y * s, R.z * s);
-        } else if (a == 11) {
-            erledigt = skalar(L.x * R.x + L.y * R.y + L.z * R.z);
-        }
-        break;
-    case 5:
-        if (a == 22) {
-            erledigt = skalar(R.x == 0.0 ? 0.0 : L.x / R.x);
-        } else if (a == 12) {
-            const double s = R.x;
-            erledigt = s == 0.0 ? vektor(0.0, 0.0, 0.0) : vektor(L.x / s, L.y / s, L.z / s);
-        }
-        break;
-    case 6:
-        if (a == 12) {
-            erledigt = skalar(mBerechnung::PotenzSumme({L.x, L.y, L.z}, R.x));
-        } else if (a == 22) {
-            if (L.x < 0.0 && R.x != std::floor(R.x))
-                return false;
-            erledigt = skalar(std::pow(L.x, R.x));
-        }
-        break;
-    default: {
-        // Functions take their right neighbour only and use up that row alone.
-        if (R.Art == 1 && code == 8) {
-            erledigt = skalar(mBerechnung::VektorBetrag({R.x, R.y, R.z}));
-        } else if (R.Art == 2) {
-            const double w = R.x;
-            switch (code) {
-            case 7: erledigt = w >= 0.0 && skalar(std::sqrt(w)); break;
-            case 8: erledigt = skalar(std::fabs(w)); break;
-            case 9: erledigt = skalar(std::sin(w)); break;
-            case 10: erledigt = skalar(std::cos(w)); break;
-            case 11: erledigt = skalar(std::tan(w)); break;
-            case 12: erledigt = skalar(std::atan(w)); break;
-            case 13: erledigt = vektor(std::cos(w), 0.0, std::sin(w)); break;
-            case 14: erledigt = vektor(std::cos(w), std::sin(w), 0.0); break;
-            case 15: erledigt = skalar(w >= 0.0 ? w : 0.0); break;
-            default: break;
-            }
-        }
-        if (erledigt)
-            R.Art = 0;
-        return erledigt;
-    }
-    }
-    if (erledigt) {
-        L.Art = 0;
-        R.Art = 0;
-    }
-    return erledigt;
-}
-
-} // namespace
-
-inline void cBerechnung::PlanAusführen(const Ablaufplan& plan, const Formelcode& code, const QString& Art,
-                                const QString& Name, short Elementtyp, short Elementnummer)
-{
-    const int zeilen = plan.Elemente + 2;
-    for (int k = 0; k < zeilen; ++k)
-        Arbeitstabelle_[static_cast<std::size_t>(k)] = plan.Anfang[static_cast<std::size_t>(k)];
-    for (int i = 0; i < plan.AnzahlOperanden; ++i) {
-        const Planoperand& o = plan.Operand[static_cast<std::size_t>(i)];
-        if (o.Nummer < 0) {
-            FehlerMelden(Elementtyp == 1 ? QStringLiteral("Größe") : Art, code.Codierung(o.Zeile, 3).toString(),
-                         QStringLiteral("hat einen Fehler verursacht"), Elementtyp, Elementnummer);
-            continue;
-        }
-        Arbeitszeile& zeile = Arbeitstabelle_[static_cast<std::size_t>(o.Zeile)];
-        // The whole value of a quantity is the usual operand; other parts take the long way.
-        if (o.Teil == 0 && o.Nummer >= 1 && static_cast<std::size_t>(o.Nummer) <= Größen_.size()) {
-            const cGröße* g = Größen_[static_cast<std::size_t>(o.Nummer - 1)].get();
-            zeile.x = g->x();
-            if (g->istSkalar()) {
-                zeile.y = 0.0;
-                zeile.z = 0.0;
-            } else {
-                zeile.y = g->y();
-                zeile.z = g->z();
-            }
-            continue;
-        }
-        const Raumvektor v = GrößenWert(o.Nummer, o.Teil);
-        zeile.x = v.x;
-        zeile.y = v.y;
-        zeile.z = v.z;
-    }
-    for (int s = 0; s < plan.AnzahlSchritte; ++s) {
-        const Planschritt& schritt = plan.Schritt[static_cast<std::size_t>(s)];
-        if (schnellerOperator(schritt.Code, Arbeitstabelle_[static_cast<std::size_t>(schritt.Position)],
-                              Arbeitstabelle_[static_cast<std::size_t>(schritt.Links)],
-                              Arbeitstabelle_[static_cast<std::size_t>(schritt.Rechts)]))
-            continue;
-        OperatorAnwenden(schritt.Code, schritt.Position, schritt.Links, schritt.Rechts, Art, Name, Elementtyp,
-                         Elementnummer);
-    }
-}
-
 bool cBerechnung::ArbeitstabelleFüllen(const Formelcode& code, const QString& Art, short Elementtyp,
                                        short Elementnummer)
 {
@@ -324,15 +75,14 @@ bool cBerechnung::ArbeitstabelleFüllen(const Formelcode& code, const QString& A
         Arbeitstabelle_[k] = Arbeitszeile{};
     for (int k = 1; k <= n; ++k) {
         Arbeitszeile& zeile = Arbeitstabelle_[k];
-        zeile.Art = ganzeZahl(code.Codierung(k, 4));
-        const QVariant& klasse = code.Codierung(k, 1);
-        if (!klasse.isValid() || istNullwert(klasse))
+        zeile.Art = code.GanzeZahl(k, 4);
+        if (code.LeerOderNull(k, 1))
             continue;
-        switch (ganzeZahl(klasse)) {
+        switch (code.GanzeZahl(k, 1)) {
         case 2: {
-            const double nummer = zahl(code.Codierung(k, 2));
+            const double nummer = code.Zahl(k, 2);
             if (nummer > 0.0) {
-                const Raumvektor v = OperandWert(nummer, static_cast<short>(ganzeZahl(code.Codierung(k, 6))));
+                const Raumvektor v = OperandWert(nummer, static_cast<short>(code.GanzeZahl(k, 6)));
                 zeile.x = v.x;
                 zeile.y = v.y;
                 zeile.z = v.z;
@@ -343,10 +93,10 @@ bool cBerechnung::ArbeitstabelleFüllen(const Formelcode& code, const QString& A
             break;
         }
         case 1:
-            zeile.x = zahl(code.Codierung(k, 2));
+            zeile.x = code.Zahl(k, 2);
             break;
         case 0:
-            zeile.Operator = operatorCode(zahl(code.Codierung(k, 2)));
+            zeile.Operator = operatorCode(code.Zahl(k, 2));
             break;
         default:
             break;
@@ -500,7 +250,7 @@ void cBerechnung::OperatorAnwenden(int code, int Position, int Links, int Rechts
                 rechenfehler();
                 return;
             }
-            if (!skalar(std::pow(L.x, R.x)))
+            if (!skalar(mBerechnung::Potenz(L.x, R.x)))
                 return;
         } else {
             meldung(u"weist einen Vektor im Exponenten auf");
@@ -605,13 +355,9 @@ void cBerechnung::FormelBerechnen(short i, short n)
     if (!g)
         return;
     const QString art = QStringLiteral("Zwischengröße");
-    if (const Ablaufplan* plan = gültigerPlan(GrößenPläne_, i, *g)) {
-        PlanAusführen(*plan, *g, art, g->Name, 1, i);
-    } else {
-        if (!ArbeitstabelleFüllen(*g, QStringLiteral("Größe"), 1, i))
-            return;
-        ReihenfolgeAbarbeiten(*g, art, g->Name, 1, i);
-    }
+    if (!ArbeitstabelleFüllen(*g, QStringLiteral("Größe"), 1, i))
+        return;
+    ReihenfolgeAbarbeiten(*g, art, g->Name, 1, i);
 
     const int h = g->EndwertNummer();
     if (h < 0 || h > g->AnzahlElemente + 1)
@@ -645,16 +391,11 @@ void cBerechnung::ÄnderungsrateBerechnen(short j, short n)
         FehlerMelden(art, r->Name, QStringLiteral("hat einen Fehler bei der Formelinterpretation verursacht"), 2, j);
         return;
     }
-    if (const Ablaufplan* plan = gültigerPlan(ÄnderungsPläne_, j, *r)) {
-        PlanAusführen(*plan, *r, art, r->Name, 2, j);
-    } else {
-        if (!ArbeitstabelleFüllen(*r, art, 2, j)) {
-            FehlerMelden(art, r->Name, QStringLiteral("hat einen Fehler bei der Formelinterpretation verursacht"), 2,
-                         j);
-            return;
-        }
-        ReihenfolgeAbarbeiten(*r, art, r->Name, 2, j);
+    if (!ArbeitstabelleFüllen(*r, art, 2, j)) {
+        FehlerMelden(art, r->Name, QStringLiteral("hat einen Fehler bei der Formelinterpretation verursacht"), 2, j);
+        return;
     }
+    ReihenfolgeAbarbeiten(*r, art, r->Name, 2, j);
     const Arbeitszeile& e = Arbeitstabelle_[h];
     r->setKopieX(n, e.x);
     r->setKopieY(n, e.y);

@@ -19,8 +19,11 @@ T lies(const E* e, T E::*feld, N neutral)
 template <typename E, typename T>
 void schreib(E* e, T E::*feld, const T& wert)
 {
-    if (e)
-        e->*feld = wert;
+    if (!e)
+        return;
+    e->*feld = wert;
+    // A rate's state quantity is read by the compiled step program.
+    StrukturGeändert();
 }
 
 // A number given as any numeric value names element 1..anzahl, rounded as every index is

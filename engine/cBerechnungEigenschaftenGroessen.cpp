@@ -27,8 +27,11 @@ T lies(const cGröße* g, T cGröße::*feld, N neutral)
 template <typename T>
 void schreib(cGröße* g, T cGröße::*feld, const T& wert)
 {
-    if (g)
-        g->*feld = wert;
+    if (!g)
+        return;
+    g->*feld = wert;
+    // Kinds and the like are read by the compiled step program.
+    StrukturGeändert();
 }
 
 void schreibFormeltext(cGröße* g, QString cGröße::*feld, const QString& wert)
@@ -61,17 +64,17 @@ constexpr SIGlied StartWertY{[](const cGröße& g) { return g.StartY(); },
 constexpr SIGlied StartWertZ{[](const cGröße& g) { return g.StartZ(); },
                              [](cGröße& g, double v) { g.setStartZ(v); }, false};
 constexpr SIGlied GrenzeMinX{[](const cGröße& g) { return g.MinimumX; },
-                             [](cGröße& g, double v) { g.MinimumX = v; }, false};
+                             [](cGröße& g, double v) { g.MinimumX = v; StrukturGeändert(); }, false};
 constexpr SIGlied GrenzeMinY{[](const cGröße& g) { return g.MinimumY; },
-                             [](cGröße& g, double v) { g.MinimumY = v; }, false};
+                             [](cGröße& g, double v) { g.MinimumY = v; StrukturGeändert(); }, false};
 constexpr SIGlied GrenzeMinZ{[](const cGröße& g) { return g.MinimumZ; },
-                             [](cGröße& g, double v) { g.MinimumZ = v; }, false};
+                             [](cGröße& g, double v) { g.MinimumZ = v; StrukturGeändert(); }, false};
 constexpr SIGlied GrenzeMaxX{[](const cGröße& g) { return g.MaximumX; },
-                             [](cGröße& g, double v) { g.MaximumX = v; }, false};
+                             [](cGröße& g, double v) { g.MaximumX = v; StrukturGeändert(); }, false};
 constexpr SIGlied GrenzeMaxY{[](const cGröße& g) { return g.MaximumY; },
-                             [](cGröße& g, double v) { g.MaximumY = v; }, false};
+                             [](cGröße& g, double v) { g.MaximumY = v; StrukturGeändert(); }, false};
 constexpr SIGlied GrenzeMaxZ{[](const cGröße& g) { return g.MaximumZ; },
-                             [](cGröße& g, double v) { g.MaximumZ = v; }, false};
+                             [](cGröße& g, double v) { g.MaximumZ = v; StrukturGeändert(); }, false};
 
 double siLesen(const cGröße* g, const SIGlied& glied)
 {

@@ -6,6 +6,7 @@ namespace Applikation {
 void cBerechnung::FehlerMelden(const QString& Art, const QString& Name, const QString& Meldung,
                                short Elementtyp, short Elementnummer)
 {
+    ++Meldungen_;
     bool vorhanden = false;
     for (const Fehlereintrag& f : Fehlerliste_) {
         if (f.Meldung == Meldung && f.Art == Art && f.Name == Name) {

@@ -151,12 +151,9 @@ std::optional<double> cBerechnung::FormelElementWert(const QString& E, short c, 
                              + E.right(1) + QStringLiteral("´ auf"),
                          t, n);
         const QString eigenName = Plattform::ProperCase(H);
-        int gefunden = 0;
-        for (int q = 1; q <= AnzahlGrößen(); ++q) {
-            const cGröße* g = größeNr(q);
-            if (g->TeilModellName == M && (g->Name == eigenName || g->Formelzeichen == H))
-                gefunden = q;
-        }
+        // The last quantity of sub-model M named so or with this symbol.
+        const Namensindizes& index = namensindizes();
+        const int gefunden = std::max(index.Name.letzte(M, eigenName), index.Zeichen.letzte(M, H));
         if (gefunden == 0)
             return std::nullopt;
         return gefunden + teil / 100.0;
@@ -182,6 +179,7 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
     // The coded form has room for 100 elements; a longer formula is refused as a whole, so
     // nothing is written past the table and the evaluator sees one unrecognised element.
     const qsizetype anzahl = S.count(QLatin1Char(' '));
+    code.PlatzFür(static_cast<int>(anzahl));
     if (anzahl > Formelcode::MaxElemente) {
         for (int s = 1; s <= Formelcode::Spalten; ++s)
             code.setCodierung(1, s, QVariant());
@@ -192,7 +190,6 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
         code.setCodierung(1, 6, 0);
         code.AnzahlElemente = 1;
         code.ReihenfolgeFestlegen();
-        PlanErstellen(t == 1 ? GrößenPläne_ : ÄnderungsPläne_, n, code);
         FehlerMelden(A, BesitzerName,
                      QStringLiteral("enthält mehr als %1 Formelelemente und wurde nicht übernommen")
                          .arg(Formelcode::MaxElemente),
@@ -265,7 +262,6 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
     }
     code.AnzahlElemente = k;
     code.ReihenfolgeFestlegen();
-    PlanErstellen(t == 1 ? GrößenPläne_ : ÄnderungsPläne_, n, code);
 }
 
 // ---- Branch operands ---------------------------------------------------------------------
@@ -319,13 +315,7 @@ std::pair<double, short> cBerechnung::VerzweigungsOperandAuflösen(const QString
 
 void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
 {
-    // Plans of earlier elements go; every formula compiled below gets its own again.
-    for (auto& plan : GrößenPläne_)
-        if (plan)
-            plan->Quelle = nullptr;
-    for (auto& plan : ÄnderungsPläne_)
-        if (plan)
-            plan->Quelle = nullptr;
+    namensindizes(true);
     for (int j = 1; j <= AnzahlÄnderungen(); ++j) {
         cÄnderung* r = änderungNr(j);
         FormelÜbersetzen(*r, r->Rate, r->Name, 2, static_cast<short>(j), QStringLiteral("Änderungsrate"),
@@ -377,6 +367,8 @@ void cBerechnung::LinkHinzufügenN(short Nummer, int RLRi, const QString& RONa, 
 
 void cBerechnung::ReferenzAuflösen(short i, short P)
 {
+    // The reference takes its source's kind.
+    StrukturGeändert();
     cGröße* ref = größeNr(i);
     if (!ref)
         return;

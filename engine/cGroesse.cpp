@@ -59,22 +59,59 @@ double cGröße::Betrag() const
 void cGröße::setBetrag(double wert)
 {
     if (istSkalar()) {
-        x_ = wert;
-        y_ = 0.0;
-        z_ = 0.0;
+        x_() = wert;
+        y_() = 0.0;
+        z_() = 0.0;
         return;
     }
-    const double r = std::sqrt(x_ * x_ + y_ * y_ + z_ * z_);
+    const double r = std::sqrt(x_() * x_() + y_() * y_() + z_() * z_());
     if (r == 0.0) {
-        x_ = 0.0;
-        y_ = wert;
-        z_ = 0.0;
+        x_() = 0.0;
+        y_() = wert;
+        z_() = 0.0;
         return;
     }
     const double f = wert / r;
-    x_ *= f;
-    y_ *= f;
-    z_ *= f;
+    x_() *= f;
+    y_() *= f;
+    z_() *= f;
+}
+
+void cGröße::eigeneZellen()
+{
+    for (int c = 0; c < 3; ++c) {
+        wert_[c] = &eigenerWert_[c];
+        kopie1_[c] = &eigeneKopie_[1][c];
+        kopie2_[c] = &eigeneKopie_[2][c];
+    }
+}
+
+void cGröße::ZellenVerlegen(double* const wert[3], double* const kopie1[3], double* const kopie2[3])
+{
+    for (int c = 0; c < 3; ++c) {
+        if (wert[c]) {
+            *wert[c] = *wert_[c];
+            wert_[c] = wert[c];
+        }
+        if (kopie1[c]) {
+            *kopie1[c] = *kopie1_[c];
+            kopie1_[c] = kopie1[c];
+        }
+        if (kopie2[c]) {
+            *kopie2[c] = *kopie2_[c];
+            kopie2_[c] = kopie2[c];
+        }
+    }
+}
+
+void cGröße::ZellenZurückholen()
+{
+    for (int c = 0; c < 3; ++c) {
+        eigenerWert_[c] = *wert_[c];
+        eigeneKopie_[1][c] = *kopie1_[c];
+        eigeneKopie_[2][c] = *kopie2_[c];
+    }
+    eigeneZellen();
 }
 
 void cGröße::FehlerGefunden()

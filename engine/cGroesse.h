@@ -15,6 +15,10 @@ class cGröße : public Formelcode {
 public:
     static constexpr int Stufen = 6;
 
+    cGröße() { eigeneZellen(); }
+    cGröße(const cGröße&) = delete;
+    cGröße& operator=(const cGröße&) = delete;
+
     // Kinds of Typ, ZwischengrößenVariante and Vektoriell.
     enum : int { Zustand = 0, Zwischengröße = 1, Parameter = 2, Verzweigung = 3 };
     enum : int { VarianteFormel = 0, VarianteTabelle = 1, VarianteReferenz = 2 };
@@ -89,12 +93,12 @@ public:
 
     // Current value: limits applied on reading (state quantities, parameters), the source's
     // value for a reference. Writing stores unchanged.
-    double x() const { return istReferenz() ? referenzWert(0) : begrenzt(x_, MinimumX, MaximumX); }
-    double y() const { return istReferenz() ? referenzWert(1) : begrenzt(y_, MinimumY, MaximumY); }
-    double z() const { return istReferenz() ? referenzWert(2) : begrenzt(z_, MinimumZ, MaximumZ); }
-    void setX(double wert) { x_ = wert; }
-    void setY(double wert) { y_ = wert; }
-    void setZ(double wert) { z_ = wert; }
+    double x() const { return istReferenz() ? referenzWert(0) : begrenzt(x_(), MinimumX, MaximumX); }
+    double y() const { return istReferenz() ? referenzWert(1) : begrenzt(y_(), MinimumY, MaximumY); }
+    double z() const { return istReferenz() ? referenzWert(2) : begrenzt(z_(), MinimumZ, MaximumZ); }
+    void setX(double wert) { x_() = wert; }
+    void setY(double wert) { y_() = wert; }
+    void setZ(double wert) { z_() = wert; }
 
     // Start values: limits applied on reading, stored unchanged on writing.
     double StartX() const;
@@ -105,41 +109,47 @@ public:
     void setStartZ(double wert) { StartZ_ = wert; }
 
     // Stage copies 0..5 (index clamped). A reference reads its current value at every stage.
-    double KopieX(int stufe) const { return istReferenz() ? referenzWert(0) : KopieX_[stufeBegrenzt(stufe)]; }
-    double KopieY(int stufe) const { return istReferenz() ? referenzWert(1) : KopieY_[stufeBegrenzt(stufe)]; }
-    double KopieZ(int stufe) const { return istReferenz() ? referenzWert(2) : KopieZ_[stufeBegrenzt(stufe)]; }
-    void setKopieX(int stufe, double wert) { KopieX_[stufeBegrenzt(stufe)] = wert; }
-    void setKopieY(int stufe, double wert) { KopieY_[stufeBegrenzt(stufe)] = wert; }
-    void setKopieZ(int stufe, double wert) { KopieZ_[stufeBegrenzt(stufe)] = wert; }
+    double KopieX(int stufe) const { return istReferenz() ? referenzWert(0) : *kopie(stufe, 0); }
+    double KopieY(int stufe) const { return istReferenz() ? referenzWert(1) : *kopie(stufe, 1); }
+    double KopieZ(int stufe) const { return istReferenz() ? referenzWert(2) : *kopie(stufe, 2); }
+    void setKopieX(int stufe, double wert) { *kopie(stufe, 0) = wert; }
+    void setKopieY(int stufe, double wert) { *kopie(stufe, 1) = wert; }
+    void setKopieZ(int stufe, double wert) { *kopie(stufe, 2) = wert; }
     // For a scalar quantity these move x only.
     void KopieErzeugen(int stufe)
     {
-        const int n = stufeBegrenzt(stufe);
-        KopieX_[n] = x_;
+        *kopie(stufe, 0) = x_();
         if (Vektoriell == Vektor) {
-            KopieY_[n] = y_;
-            KopieZ_[n] = z_;
+            *kopie(stufe, 1) = y_();
+            *kopie(stufe, 2) = z_();
         }
     }
     void KopieZurücklesen(int stufe)
     {
-        const int n = stufeBegrenzt(stufe);
-        x_ = KopieX_[n];
+        x_() = *kopie(stufe, 0);
         if (Vektoriell == Vektor) {
-            y_ = KopieY_[n];
-            z_ = KopieZ_[n];
+            y_() = *kopie(stufe, 1);
+            z_() = *kopie(stufe, 2);
         }
     }
     void KopieKopieren(int vonStufe, int nachStufe)
     {
-        const int a = stufeBegrenzt(vonStufe);
-        const int b = stufeBegrenzt(nachStufe);
-        KopieX_[b] = KopieX_[a];
+        double* a[3] = {kopie(vonStufe, 0), kopie(vonStufe, 1), kopie(vonStufe, 2)};
+        double* b[3] = {kopie(nachStufe, 0), kopie(nachStufe, 1), kopie(nachStufe, 2)};
+        *b[0] = *a[0];
         if (Vektoriell == Vektor) {
-            KopieY_[b] = KopieY_[a];
-            KopieZ_[b] = KopieZ_[a];
+            *b[1] = *a[1];
+            *b[2] = *a[2];
         }
     }
+
+    // Where the stored value and stage copies 1 and 2 live. Normally in the quantity itself;
+    // while the engine runs a compiled step program, in the program's packed value store.
+    // Verlegen moves the present values into the given cells (nullptr: the cell stays here);
+    // Zurückholen moves them back here.
+    void ZellenVerlegen(double* const wert[3], double* const kopie1[3], double* const kopie2[3]);
+    void ZellenZurückholen();
+    const double* WertZelle() const { return wert_[0]; }
 
     double Betrag() const;
     void setBetrag(double wert);
@@ -197,9 +207,9 @@ public:
     double Einheitenfaktor() const { return istReferenz() ? 1.0 : SIFaktor; }
 
     // Stored values without limits or reference reading (write-back, saving, stage work).
-    double gespeichertX() const { return x_; }
-    double gespeichertY() const { return y_; }
-    double gespeichertZ() const { return z_; }
+    double gespeichertX() const { return *wert_[0]; }
+    double gespeichertY() const { return *wert_[1]; }
+    double gespeichertZ() const { return *wert_[2]; }
     double gespeichertStartX() const { return StartX_; }
     double gespeichertStartY() const { return StartY_; }
     double gespeichertStartZ() const { return StartZ_; }
@@ -233,15 +243,29 @@ private:
     const Link* link(int i) const;
     void tabellenZeileLesen(const QString& zeile);
 
-    double x_ = 0.0;
-    double y_ = 0.0;
-    double z_ = 0.0;
+    double& x_() const { return *wert_[0]; }
+    double& y_() const { return *wert_[1]; }
+    double& z_() const { return *wert_[2]; }
+    void eigeneZellen();
+
+    double eigenerWert_[3] = {};
     double StartX_ = 0.0;
     double StartY_ = 0.0;
     double StartZ_ = 0.0;
-    double KopieX_[Stufen] = {};
-    double KopieY_[Stufen] = {};
-    double KopieZ_[Stufen] = {};
+    double eigeneKopie_[Stufen][3] = {};
+    double* wert_[3];
+    // Cells of stage copies 1 and 2; the other stages always live here.
+    double* kopie1_[3];
+    double* kopie2_[3];
+    double* kopie(int stufe, int c) const
+    {
+        const int n = stufeBegrenzt(stufe);
+        if (n == 1)
+            return kopie1_[c];
+        if (n == 2)
+            return kopie2_[c];
+        return const_cast<double*>(&eigeneKopie_[n][c]);
+    }
     QString TabellenKapitel_;
     std::vector<double> TabEingang_;
     std::vector<double> TabAusgang_;

@@ -14,9 +14,9 @@ double cGröße::Richtungswinkel() const
 
 void cGröße::setRichtungswinkel(double winkel)
 {
-    const double r = std::sqrt(x_ * x_ + y_ * y_);
-    x_ = r * std::cos(winkel);
-    y_ = r * std::sin(winkel);
+    const double r = std::sqrt(x_() * x_() + y_() * y_());
+    x_() = r * std::cos(winkel);
+    y_() = r * std::sin(winkel);
 }
 
 double cGröße::Höhenwinkel() const
@@ -29,19 +29,19 @@ double cGröße::Höhenwinkel() const
 // length, and a vector without x-z part gets it along x.
 void cGröße::setHöhenwinkel(double winkel)
 {
-    const double r = std::sqrt(x_ * x_ + y_ * y_ + z_ * z_);
+    const double r = std::sqrt(x_() * x_() + y_() * y_() + z_() * z_());
     const double waagerecht = r * std::cos(winkel);
-    const double xz = std::sqrt(x_ * x_ + z_ * z_);
-    y_ = r * std::sin(winkel);
+    const double xz = std::sqrt(x_() * x_() + z_() * z_());
+    y_() = r * std::sin(winkel);
     if (waagerecht == 0.0) {
-        x_ = 0.0;
-        z_ = 0.0;
+        x_() = 0.0;
+        z_() = 0.0;
     } else if (xz == 0.0) {
-        x_ = waagerecht;
-        z_ = 0.0;
+        x_() = waagerecht;
+        z_() = 0.0;
     } else {
-        x_ *= waagerecht / xz;
-        z_ *= waagerecht / xz;
+        x_() *= waagerecht / xz;
+        z_() *= waagerecht / xz;
     }
 }
 

@@ -8,6 +8,10 @@
 
 #include "engine/Raumvektor.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
 namespace Plattform {
 class Zeichenfläche;
 }
@@ -46,10 +50,59 @@ inline Raumvektor Kreuzprodukt(const Raumvektor& a, const Raumvektor& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-// a.x^n + a.y^n + a.z^n; 0 when a power cannot be formed or the sum overflows.
-double PotenzSumme(const Raumvektor& a, double n);
+// x^n exactly as std::pow(x, n) gives it. The square is the common case and pow is slow:
+// x*x is pow's result unless the exact square lies near the middle between two doubles.
+// pow's error is at most 0.54 units in the last place, so when the exact square is more than
+// 0.04 units away from such a middle no double but x*x lies within pow's bound, and pow
+// must return it. Dekker's product (no fused multiply-add) gives the exact rounding error of
+// x*x; with a margin of 0.05 units about one square in ten still calls pow, as do very
+// large and very small squares and powers of two. A test compares this with pow over many
+// millions of values.
+inline double Potenz(double x, double n)
+{
+    if (n != 2.0)
+        return std::pow(x, n);
+    const double p = x * x;
+    if (p > 1e-280 && p < 1e280) {
+        constexpr double teiler = 134217729.0; // 2^27 + 1
+        const double t = teiler * x;
+        const double hi = t - (t - x);
+        const double lo = x - hi;
+        // Exact: x*x = p + fehler.
+        const double fehler = ((hi * hi - p) + hi * lo + hi * lo) + lo * lo;
+        std::uint64_t bits;
+        std::memcpy(&bits, &p, sizeof bits);
+        const std::uint64_t exponent = bits & 0x7ff0000000000000ULL;
+        if ((bits & 0x000fffffffffffffULL) != 0) {
+            double stelle; // the unit in the last place of p
+            const std::uint64_t stellenBits = exponent - (52ULL << 52);
+            std::memcpy(&stelle, &stellenBits, sizeof stelle);
+            if (std::fabs(fehler) <= 0.45 * stelle)
+                return p;
+        }
+    }
+    // Here the compiler knows that n is 2 and would fold pow(x, 2) into x*x: hide it.
+#if defined(__GNUC__)
+    asm("" : "+m"(n));
+#else
+    n = *static_cast<volatile double*>(&n);
+#endif
+    return std::pow(x, n);
+}
+
+// a.x^n + a.y^n + a.z^n; 0 when a power cannot be formed or the sum overflows. (A negative
+// component raised to a non-integral power gives NaN, an overflow infinity.)
+inline double PotenzSumme(const Raumvektor& a, double n)
+{
+    const double summe = Potenz(a.x, n) + Potenz(a.y, n) + Potenz(a.z, n);
+    return std::isfinite(summe) ? summe : 0.0;
+}
 // 0 when the result overflows.
-double VektorBetrag(const Raumvektor& a);
+inline double VektorBetrag(const Raumvektor& a)
+{
+    const double betrag = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    return std::isfinite(betrag) ? betrag : 0.0;
+}
 
 // The following four report an arithmetic fault through rechenfehler (when given): true after
 // a fault, false otherwise. Callers that must react to the fault pass the flag.

@@ -17,20 +17,6 @@ bool endlich(const Raumvektor& v)
 }
 } // namespace
 
-double PotenzSumme(const Raumvektor& a, double n)
-{
-    // A negative component raised to a non-integral power gives NaN, an overflow infinity:
-    // either way the power could not be formed.
-    const double summe = std::pow(a.x, n) + std::pow(a.y, n) + std::pow(a.z, n);
-    return std::isfinite(summe) ? summe : 0.0;
-}
-
-double VektorBetrag(const Raumvektor& a)
-{
-    const double betrag = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
-    return std::isfinite(betrag) ? betrag : 0.0;
-}
-
 double PunktAbstand(const Raumvektor& p, const Raumvektor& q, bool* rechenfehler)
 {
     const double dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;

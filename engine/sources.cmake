@@ -15,6 +15,8 @@ list(APPEND CORE_SOURCES
   engine/cBerechnungFormeln.cpp
   engine/cBerechnungAuswertung.cpp
   engine/cBerechnungZeitschritt.cpp
+  engine/cBerechnungProgramm.cpp
+  engine/cBerechnungProgrammLauf.cpp
   engine/cBerechnungSchreiben.cpp
   engine/cBerechnungBearbeiten.cpp
   engine/cBerechnungPruefung.cpp

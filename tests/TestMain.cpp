@@ -11,6 +11,7 @@ using Anwendung = QApplication;
 #endif
 #include <gtest/gtest.h>
 
+#include "engine/cBerechnung.h"
 #include "platform/Zahlen.h"
 #include "workbench/ElementdiensteAnbindung.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     Anwendung app(argc, argv);
     Plattform::setProgrammLocale(QLocale(QLocale::German, QLocale::Germany));
     Applikation::ElementdiensteAnWerkbankAnbinden();
+    // A model change that the engine's step program does not notice fails the test at once.
+    Applikation::cBerechnung::AbdruckPrüfen = true;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

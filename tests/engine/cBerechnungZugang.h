@@ -45,6 +45,11 @@ struct cBerechnungZugang {
     }
     static cGröße* NeueGröße(cBerechnung& b) { return b.neueGröße(); }
     static cÄnderung* NeueÄnderung(cBerechnung& b) { return b.neueÄnderung(); }
+    // The compiled step program: a switch that keeps an engine on the general path, whether
+    // a program is active, and its size.
+    static bool& NurAllgemein(cBerechnung& b) { return b.NurAllgemein_; }
+    static bool ProgrammAktiv(const cBerechnung& b) { return b.programmAktiv(); }
+    static const Schrittprogramm* Programm(const cBerechnung& b) { return b.programmAktiv() ? b.Programm_.get() : nullptr; }
 };
 
 } // namespace Applikation

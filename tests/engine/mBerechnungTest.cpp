@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "diagram/mGrafikraum.h"
@@ -54,6 +58,46 @@ TEST(mBerechnungVektor, PotenzSumme)
     };
     for (const auto& f : fälle)
         EXPECT_DOUBLE_EQ(PotenzSumme(f.a, f.n), f.summe) << f.a.x << " " << f.n;
+}
+
+// The square without pow must be pow's square bit for bit: random doubles over a wide range
+// of exponents, squares that lie exactly on or near the middle between two doubles (odd
+// integers of 27 to 29 bits), powers of two and the ends of the range where pow takes over.
+TEST(mBerechnungVektor, QuadratGleichtPow)
+{
+    volatile double zweiOpak = 2.0;
+    const double zwei = zweiOpak;
+    auto bits = [](double d) {
+        std::uint64_t b;
+        std::memcpy(&b, &d, sizeof b);
+        return b;
+    };
+    long abweichungen = 0;
+    auto prüfen = [&](double x) {
+        if (bits(Potenz(x, 2.0)) != bits(std::pow(x, zwei)) && ++abweichungen <= 5)
+            ADD_FAILURE() << std::hexfloat << x;
+    };
+    std::mt19937_64 zufall(20261212);
+    for (int i = 0; i < 4000000; ++i) {
+        const std::uint64_t mantisse = zufall() & 0x000fffffffffffffULL;
+        const std::uint64_t exponent = 1023 - 450 + zufall() % 901;
+        const std::uint64_t b = (exponent << 52) | mantisse | (i % 2 ? 0x8000000000000000ULL : 0);
+        double x;
+        std::memcpy(&x, &b, sizeof x);
+        prüfen(x);
+    }
+    for (int stellen = 27; stellen <= 29; ++stellen)
+        for (int i = 0; i < 300000; ++i) {
+            const double m = static_cast<double>((std::uint64_t{1} << (stellen - 1)) + (zufall() % (std::uint64_t{1} << (stellen - 1)) | 1));
+            prüfen(std::ldexp(m, static_cast<int>(zufall() % 200) - 100 - stellen));
+        }
+    for (double x : {0.0, -0.0, 1.0, 2.0, 0.5, 1e-140, 1e-141, 1e140, 1e141, 1e160, 1e-160, 1.5, 3.0,
+                     26.441444380502357, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                     std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        prüfen(x), prüfen(-x);
+    EXPECT_EQ(abweichungen, 0);
+    // Other exponents are pow itself.
+    EXPECT_EQ(bits(Potenz(1.7, 3.0)), bits(std::pow(1.7, 3.0)));
 }
 
 TEST(mBerechnungVektor, Richtungsvektor)

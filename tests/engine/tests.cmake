@@ -17,4 +17,7 @@ kinemora_kerntest(tests_engine
   engine/ZufallsmodellTest.cpp
   engine/ZuordnungenAutomatischTest.cpp
   engine/VollerSpeicherTest.cpp
+  engine/WurfVonHandTest.cpp
+  engine/SchrittprogrammTest.cpp
+  engine/NamensaufloesungTest.cpp
 )

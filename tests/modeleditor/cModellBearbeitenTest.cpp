@@ -504,4 +504,108 @@ TEST_F(Bearbeiten, VerweiseFolgenInsAndereObjekt)
     EXPECT_EQ(m.BO, 2);
 }
 
+TEST_F(Bearbeiten, ReferenzFormFülltModellUndGrößeNachObjekt)
+{
+    zeile("N", "Nullpunkt", "2;2");
+    zeile("N", "Parameter", "Last; L; kg; 1; Skalar; ; 7; 0; 0; 2; 2");
+    laden({"Referenz = Fremd; f; Lkw; N; Last; ; 7; 1"});
+    objekt("Lkw", "N");
+    mModellraum::AlleModelleNeuEinlesen(false);
+    m.BezugZuordnen(QStringLiteral("Auto"));
+    klick(ort("Fremd"), 2);
+    ASSERT_EQ(m.Interaktionszustand, 3);
+    EXPECT_EQ(m.Überschrift, QStringLiteral("Referenz"));
+    QList<int> sichtbar;
+    for (int i = 1; i <= cModell::AnzahlEingaben; ++i)
+        if (m.Eingabe(i).Sichtbar)
+            sichtbar << i;
+    EXPECT_EQ(sichtbar, (QList<int>{1, 2, 15, 17, 19, 20}));
+    EXPECT_EQ(m.Eingabe(17).Wert(), QStringLiteral("Lkw"));
+    EXPECT_EQ(m.Eingabe(19).BegriffsListe(), QStringLiteral("N"));
+    EXPECT_EQ(m.Eingabe(20).Wert(), QStringLiteral("Last"));
+    // "<Intern>": the own engine's sub-models and the quantities of the first of them.
+    m.Eingabe(17).setWert(QStringLiteral("<Intern>"));
+    m.ElementEditorAnpassen();
+    EXPECT_EQ(m.Eingabe(19).Wert(), QStringLiteral("M"));
+    EXPECT_TRUE(m.Eingabe(20).BegriffsListe().split(u';').contains(QStringLiteral("Tempo")));
+    m.EditorSchalterGewählt(QStringLiteral("Abbrechen"));
+    EXPECT_EQ(E().ReferenzObjektNameN(nr("Fremd")), QStringLiteral("Lkw"));
+}
+
+TEST_F(Bearbeiten, VerschiebenInEinTeilmodell)
+{
+    zeile("T", "Nullpunkt", "0;0");
+    laden({"Untermodell = T"});
+    ASSERT_TRUE(E().ListeModelle(QString()).split(u';').contains(QStringLiteral("T")))
+        << E().ListeModelle(QString()).toStdString();
+    klick(ort("Doppelt"), 2);
+    m.EditorSchalterGewählt(QStringLiteral("Verschieben"));
+    ASSERT_EQ(m.Interaktionszustand, 100);
+    EXPECT_EQ(m.KurzeingabeÜberschrift, QStringLiteral("Element in Teilmodell verschieben"));
+    EXPECT_EQ(m.KurzeingabeEingabe.Wert(), QStringLiteral("M"));
+    m.KurzeingabeEingabe.setWert(QStringLiteral("T"));
+    m.KurzeingabeSchalterGewählt(QStringLiteral("Übernehmen"));
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_EQ(E().GrößeModell(nr("Doppelt")), QStringLiteral("T"));
+    EXPECT_EQ(E().AktuellesTeilModell(), QStringLiteral("M"));
+
+    // "Ausgliedern" offers the linked sub-model.
+    m.LeisteObenGewählt(QStringLiteral("Ausgliedern"));
+    EXPECT_EQ(m.Interaktionszustand, 100);
+    EXPECT_EQ(m.KurzeingabeEingabe.BegriffsListe(), QStringLiteral("T"));
+}
+
+TEST_F(Bearbeiten, VorschauEinerNeuenZuordnung)
+{
+    laden();
+    m.ElementArtWählen(QStringLiteral("Zuordnung"));
+    f.leeren();
+    m.MausBewegt(9, 6);
+    // The short arrow from the pointer up and to the right ends the picture before the frame.
+    bool gefunden = false;
+    for (const auto& a : f.aufrufe(QStringLiteral("linie")))
+        gefunden |= std::abs(a.punkte[0].x() / PxProCm - 9) < 1e-6 && std::abs(a.punkte[0].y() / PxProCm - 6) < 1e-6;
+    EXPECT_TRUE(gefunden);
+    m.MausRunter(1, 9, 6); // nothing under the pointer: placing ends
+    EXPECT_EQ(m.Interaktionszustand, 0);
+}
+
+TEST_F(Bearbeiten, FehlerlisteUndModellbaumPerKlick)
+{
+    zeile("T", "Nullpunkt", "0;0");
+    laden({"Untermodell = T", "Zwischengröße = Fehl; f; Formel; 2 * qq; ; ; m; 1; Skalar; 8; 1"});
+    ASSERT_GT(E().AnzahlFehler(), 0);
+    const Rechteck fehler = m.FehlerFeld;
+    ASSERT_LT(fehler.Links, fehler.Rechts);
+    const double fx = (fehler.Links + fehler.Rechts) / 2, fy = (fehler.Oben + fehler.Unten) / 2;
+    m.MausBewegt(fx, fy);
+    ASSERT_TRUE(m.FehlerFeldMarkiert);
+    m.MausRunter(1, fx, fy);
+    EXPECT_TRUE(m.FehlerListeOffen);
+    m.MausHoch();
+    m.MausRunter(2, fx, fy);
+    EXPECT_FALSE(m.FehlerListeOffen);
+
+    // The tree's entry of the sub-model switches the view with the right button too.
+    m.BaumZeigen = true;
+    m.Neuzeichnen();
+    short eintrag = 0;
+    for (short i = 1; i <= E().AnzahlModellBaumEinträge(); ++i)
+        if (E().ModellBaumName(i) == QStringLiteral("T"))
+            eintrag = i;
+    ASSERT_GT(eintrag, 0);
+    ASSERT_LT(eintrag, static_cast<short>(m.BaumFelder.size()));
+    const Rechteck b = m.BaumFelder[static_cast<size_t>(eintrag)];
+    const double bx = (b.Links + b.Rechts) / 2, by = (b.Oben + b.Unten) / 2;
+    m.MausBewegt(bx, by);
+    EXPECT_EQ(m.MarkierterBaumEintrag, QStringLiteral("T"));
+    m.MausRunter(2, bx, by);
+    EXPECT_EQ(E().AktuellesTeilModell(), QStringLiteral("T"));
+    // Editing switched off: the tree is not clickable.
+    mDefinitionen::Bearbeitungsstatus = 0;
+    E().setAktuellesTeilModell(QStringLiteral("M"));
+    m.MausRunter(2, bx, by);
+    EXPECT_EQ(E().AktuellesTeilModell(), QStringLiteral("M"));
+}
+
 } // namespace

@@ -14,7 +14,11 @@
 #include "workbench/mKonfiguration.h"
 #include "modeleditor/mModellraum.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -176,4 +180,62 @@ TEST_F(ModellElement, AnordnungNachBearbeitungsstatusUndGewähltemElement)
     for (int d = -1; d <= 1; ++d)
         rot |= m.bild().pixelColor(px + d, py) == QColor(255, 0, 0);
     EXPECT_TRUE(rot);
+}
+
+TEST_F(ModellElement, ParameterMitZeigerUndRahmenAnlegen)
+{
+    sModell m;
+    m.resize(400, 500);
+    m.show();
+    mModellraum::ModellZeileHinzufügen("M", "Parameter", "P; p; m; 1; Skalar; ; 1; 0; 0; 1; 1");
+    EXPECT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")));
+    mObjektraum::Objekt(1)->ObjektName = QStringLiteral("O");
+    mObjektraum::Objekt(1)->Berechnung.setHauptModellName(QStringLiteral("M"));
+    mModellraum::AlleModelleNeuEinlesen(false);
+    m.BezugZuordnen(QStringLiteral("O"));
+    m.BearbeitungAktualisieren();
+
+    // "Parameter" on the lower bar, then the pointer over the surface and a left click.
+    ASSERT_EQ(m.LeisteUnten().Beschriftungen().first(), QStringLiteral("Parameter"));
+    m.LeisteUnten().Schalter(1).Klick();
+    ASSERT_EQ(m.Interaktionszustand, 10);
+    QWidget* fläche = m.childAt(m.zeichenflächeRechteck().center());
+    ASSERT_NE(fläche, nullptr);
+    const QPointF punkt(3 * PxProCm, 2 * PxProCm);
+    QMouseEvent bewegt(QEvent::MouseMove, punkt, fläche->mapToGlobal(punkt), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(fläche, &bewegt);
+    const short n = m.MarkierteNummer;
+    EXPECT_NEAR(m.Berechnung()->SymbolXN(n), 3 / m.Zeichengröße(), 1e-6);
+    QMouseEvent gedrückt(QEvent::MouseButtonPress, punkt, fläche->mapToGlobal(punkt), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fläche, &gedrückt);
+    ASSERT_EQ(m.Interaktionszustand, 3);
+    EXPECT_TRUE(m.EditierFrame().isVisible());
+    EXPECT_EQ(m.ÜberschriftFeld().text(), QStringLiteral("Parameter"));
+    EXPECT_TRUE(m.EditorFeld(1).isVisible());
+    EXPECT_FALSE(m.EditorFeld(8).isVisible());
+    EXPECT_EQ(m.EditorFeld(1).Titel(), QStringLiteral("Bezeichnung"));
+
+    // A name typed and committed, then "Übernehmen" on the action bar.
+    m.EditorFeld(1).setWert(QStringLiteral("Masse"));
+    m.EditorFeld(1).Änderung();
+    ASSERT_EQ(m.Schalter().Beschriftungen().last(), QStringLiteral("Übernehmen"));
+    m.Schalter().Schalter(m.Schalter().AnzahlSchalter()).Klick();
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    EXPECT_FALSE(m.EditierFrame().isVisible());
+    bool gespeichert = false;
+    for (const auto& z : mModellraum::ModellZeilen)
+        gespeichert |= z.Art == QStringLiteral("Parameter") && z.Inhalt.startsWith(QStringLiteral("Masse;"));
+    EXPECT_TRUE(gespeichert);
+
+    // "Einbinden" opens the short input with the key poll running; "Abbrechen" closes it.
+    m.LeisteOben().Schalter(2).Klick();
+    EXPECT_EQ(m.Interaktionszustand, 100);
+    EXPECT_TRUE(m.KurzeingabeFrame().isVisible());
+    EXPECT_TRUE(m.ReturnTimer().isActive());
+    EXPECT_EQ(m.KurzeingabeFeld().Titel(), QStringLiteral("Modellname"));
+    m.KurzeingabeSchalter().Schalter(1).Klick();
+    EXPECT_FALSE(m.KurzeingabeFrame().isVisible());
+    EXPECT_EQ(m.Interaktionszustand, 0);
 }
