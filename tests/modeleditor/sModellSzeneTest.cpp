@@ -173,6 +173,26 @@ TEST_F(Szene, ModellWahlSetztDasHauptmodell)
     EXPECT_TRUE(m->LeisteOben().isVisible());
 }
 
+TEST_F(Szene, ModellKopieNahDerGrenzeWirdGanzAbgelehnt)
+{
+    for (int i = 0; i < 3; ++i)
+        zeile("M", "Parameter", QStringLiteral("P%1; p%1; s; 1; Skalar; ; 0; 0; 0; 1; 1").arg(i));
+    objekt("Auto", "M");
+    while (mModellraum::AnzahlModellZeilen() < mModellraum::MaxModellZeilen - 2)
+        mModellraum::ModellZeilen.push_back({QStringLiteral("F"), QStringLiteral("Parameter"), QString()});
+    QStringList fehler;
+    mAblaufsteuerung::Hauptfenster.FehlerAnzeigen = [&](const QString& t) { fehler << t; };
+    wählen(QStringLiteral("Auto"));
+    m->SchalterModell(QStringLiteral("K")).Klick();
+    QString c = QStringLiteral("Übernehmen");
+    m->KurzeingabeSchalter().Klick(c);
+    EXPECT_EQ(fehler, QStringList{QStringLiteral("Das Modell 'M' passt nicht mehr in die Modelle: es wird nicht kopiert.")});
+    EXPECT_FALSE(mModellraum::ModellVorhanden(QStringLiteral("M1")));
+    EXPECT_EQ(mModellraum::AnzahlModellZeilen(), mModellraum::MaxModellZeilen - 2);
+    EXPECT_EQ(mObjektraum::Objekt(1)->Berechnung.HauptModellName(), QStringLiteral("M"));
+    EXPECT_EQ(m->Interaktionszustand, 0);
+}
+
 // --- Object frame ---------------------------------------------------------------------------------------
 
 TEST_F(Szene, NeuesObjektErzeugen)
