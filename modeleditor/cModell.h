@@ -227,7 +227,7 @@ public:
         std::vector<EditorEingabe> Eingaben; // in the order of the frame's Tab ring
         QString Überschrift, SchalterListe;
         bool Sichtbar = false;
-        double Oben = 0.0, SchalterOben = 0.0, Höhe = 0.0; // twips
+        double SchalterOben = 0.0, Höhe = 0.0; // twips from the frame's top
     };
     enum RahmenArt { ObjektRahmen = 0, LichtquelleRahmen = 1, KameraRahmen = 2 };
     std::array<SzenenRahmen, 3> Rahmen;

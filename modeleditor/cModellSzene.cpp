@@ -10,7 +10,6 @@
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
 #include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
 
 namespace Applikation {
 
@@ -96,8 +95,6 @@ void cModell::SzenenRahmenAnordnen(int Art)
             e.Sichtbar = true;
         }
     }
-    // The object frame lies below the upper bar's place, the others below the panel.
-    R.Oben = LeistenHöhe * mDefinitionen::Bearbeitungsstatus;
     R.SchalterOben = static_cast<double>(z.size() + 1) * h + 360.0;
     R.Höhe = R.SchalterOben + h + 135.0;
     const int n = static_cast<int>(R.Eingaben.size());

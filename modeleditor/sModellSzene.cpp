@@ -161,7 +161,9 @@ void sModell::SzenenRahmenZeigen(int Art)
     s.schalter->Anordnen();
     // The bar may have grown to more rows of buttons.
     const int höhe = s.schalter->y() + s.schalter->height() + px(135);
-    s.frame->setGeometry(0, px(R.Oben), std::max(1, px(W)), höhe);
+    // The object frame lies below the upper bar's place, the others right below the panel.
+    const int bars = panel_->height() + (Art == ObjektRahmen ? leisteOben_->height() : 0);
+    s.frame->setGeometry(0, bars * mDefinitionen::Bearbeitungsstatus, std::max(1, px(W)), höhe);
     s.frame->setVisible(R.Sichtbar);
     if (R.Sichtbar)
         s.frame->raise();

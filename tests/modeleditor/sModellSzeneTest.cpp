@@ -207,6 +207,7 @@ TEST_F(Szene, NeuesObjektErzeugen)
     EXPECT_TRUE(m->SzenenFrame(cModell::ObjektRahmen).isVisible());
     EXPECT_EQ(m->SzenenÜberschrift(cModell::ObjektRahmen).text(), QStringLiteral("Neues Objekt erzeugen"));
     EXPECT_EQ(m->SzenenSchalter(cModell::ObjektRahmen).SchalterListe(), QStringLiteral("Abbrechen;Erzeugen"));
+    EXPECT_EQ(m->SzenenFrame(cModell::ObjektRahmen).y(), m->AuswahlPanel().height() + m->LeisteOben().height());
     EXPECT_EQ(wert(0, 0), QStringLiteral("Objekt3"));
     for (int i : {3, 4, 5})
         EXPECT_EQ(wert(0, i), QStringLiteral("255"));
@@ -288,6 +289,7 @@ TEST_F(Szene, NeueLichtquelleAlsDritteErzeugt)
     m->LeisteNeu().Klick(c);
     EXPECT_EQ(m->Interaktionszustand, 41);
     EXPECT_EQ(m->SzenenÜberschrift(1).text(), QStringLiteral("Neue Lichtquelle erzeugen"));
+    EXPECT_EQ(m->SzenenFrame(cModell::LichtquelleRahmen).y(), m->AuswahlPanel().height());
     const QStringList erwartet{"0", "0", "0", "1", "0", "0", "3,1415", "0", "255", "255", "255"};
     for (int i = 0; i < erwartet.size(); ++i)
         EXPECT_EQ(wert(1, i), erwartet[i]) << i;
