@@ -239,8 +239,7 @@ void sModell::AuswahlWerteZeigen()
 
 void sModell::TabZieleSetzen()
 {
-    auswahlObjekt_->TabZieleSetzen(auswahlModell_, auswahlModell_);
-    auswahlModell_->TabZieleSetzen(auswahlObjekt_, auswahlObjekt_);
+    // The panel's two choices and the short input get no targets.
     SzenenTabZiele();
 }
 

@@ -7,6 +7,7 @@
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
 #include "engine/cBerechnung.h"
+#include "modeleditor/Bildflaeche.h"
 #include "tests/LeereRaeume.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mMeldungen.h"
@@ -350,6 +351,23 @@ TEST_F(Szene, TabRingeDerRahmen)
     }
     EXPECT_EQ(m->EditorFeld(9).TabZielVor, &m->EditorFeld(21));
     EXPECT_EQ(m->EditorFeld(21).TabZielZurück, &m->EditorFeld(20));
+    EXPECT_EQ(m->AuswahlObjekt().TabZielVor, nullptr);
+    EXPECT_EQ(m->KurzeingabeFeld().TabZielVor, nullptr);
+}
+
+TEST_F(Szene, FarbschemaErreichtRahmenUndRand)
+{
+    for (short schema : {1, 2}) {
+        mDefinitionen::Farbschema = schema;
+        m->FarbschemaAktualisieren();
+        bool zahl = false;
+        m->FarbeRahmen().toLong(&zahl);
+        EXPECT_TRUE(zahl) << m->FarbeRahmen().toStdString();
+        const QColor hintergrund = Bildfläche::farbe(QStringLiteral("cc-hintergrund"));
+        for (int art = 0; art < 3; ++art)
+            EXPECT_EQ(m->SzenenFrame(art).palette().color(QPalette::Window), hintergrund) << schema;
+        EXPECT_EQ(m->AuswahlPanel().palette().color(QPalette::Window), hintergrund);
+    }
 }
 
 // --- Data sets ------------------------------------------------------------------------------------------------
