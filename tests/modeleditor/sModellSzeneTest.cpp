@@ -8,11 +8,15 @@
 #include "elements/sSchalter.h"
 #include "engine/cBerechnung.h"
 #include "modeleditor/Bildflaeche.h"
+#include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"
+#include "workbench/fAnwendung.h"
+#include "workbench/mKonfiguration.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mMeldungen.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -466,6 +470,51 @@ TEST_F(Datensätze, LöschenFragtUndNichtsBeiLeer)
     m->SchalterTabelle(QStringLiteral("Ä")).Klick();
     EXPECT_TRUE(fragen.isEmpty());
     EXPECT_FALSE(sModell::Tabellenfenster().isVisible());
+}
+
+TEST_F(Szene, NeuerDatensatzGehtMitDerKonfigurationUnverändertRund)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    mKonfiguration::zurücksetzen();
+    fAnwendung fenster;
+    fenster.resize(1200, 900);
+    fenster.show();
+    fenster.StandardWerteSetzen();
+    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
+    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0")) << fenster.FehlerErgebnis.toStdString();
+    auto* e = dynamic_cast<sModell*>(fenster.Register().ElementNachName(QStringLiteral("Modell1")));
+    ASSERT_NE(e, nullptr);
+    e->Eingabe(18).EingabeTyp = 3;
+    e->Eingabe(18).setBegriffsListe(mTabellenRaum::ListeTabellen());
+    e->SchalterTabelle(QStringLiteral("N")).Klick();
+    fTabelle& f = sModell::Tabellenfenster();
+    f.setAnzahlZeilen(3);
+    f.setWert(2, 1, QStringLiteral("0"));
+    f.setWert(2, 2, QStringLiteral("0,25"));
+    f.setWert(3, 1, QStringLiteral("30"));
+    f.setWert(3, 2, QStringLiteral("-1,5"));
+    f.Schalter(QStringLiteral("Übernehmen"));
+    const auto zeilen = [] {
+        QStringList z;
+        for (const auto& t : mTabellenRaum::TabellenZeilen)
+            z << t.Name + u'|' + t.Schlüssel + u'|' + t.Wert;
+        return z;
+    };
+    const QStringList gespeichert = zeilen();
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Tabelle1|Zeile|30;-1,5"))) << gespeichert.join(u' ').toStdString();
+
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
+    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0")) << fenster.FehlerErgebnis.toStdString();
+    EXPECT_EQ(zeilen(), gespeichert);
+    ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    mAblaufsteuerung::Hauptfenster = {};
+    mKonfiguration::zurücksetzen();
 }
 
 } // namespace
