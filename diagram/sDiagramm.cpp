@@ -5,6 +5,7 @@
 #include "elements/sEingabe.h"
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
+#include "modeleditor/sGroessenwahl.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Twips.h"
 #include "workbench/mDefinitionen.h"
@@ -24,25 +25,6 @@ namespace {
 
 constexpr double PixelProZentimeter = 96.0 / 2.54;
 const QString leer = QStringLiteral("<Leer>");
-
-// The components a quantity offers, by its key word.
-QString teileFür(const QString& schlüssel)
-{
-    if (schlüssel == QLatin1String("Vektor"))
-        return QStringLiteral("Betrag;x;y;z;Richtungswinkel;Höhenwinkel");
-    if (schlüssel == QLatin1String("Skalar"))
-        return QStringLiteral("Wert");
-    return leer;
-}
-
-// The key word of a quantity in a chooser's lists.
-QString schlüsselVon(const QString& größe, const QString& größen, const QString& schlüssel)
-{
-    const QStringList g = größen.split(QLatin1Char(';'));
-    const QStringList s = schlüssel.split(QLatin1Char(';'));
-    const qsizetype i = g.indexOf(größe);
-    return (i >= 0 && i < s.size() && größe != leer) ? s[i] : QString();
-}
 
 } // namespace
 
@@ -108,12 +90,16 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
     auswahlFarbe_->setWert(QStringLiteral("Rot"));
     objektX_ = eingabe(QStringLiteral("Objekt"));
     objektY_ = eingabe(QStringLiteral("Objekt"));
-    größeX_ = eingabe(QStringLiteral("X"));
-    größeY_ = eingabe(QStringLiteral("Y"));
-    teilX_ = eingabe(QString());
-    teilY_ = eingabe(QString());
-    for (sEingabe* e : {objektX_, objektY_, größeX_, größeY_, teilX_, teilY_})
+    for (sEingabe* e : {objektX_, objektY_})
         e->setEingabeTyp(3);
+    auto wahl = [this](const QString& titel, const QString& größe) {
+        auto* g = new sGrößenwahl(auswahlFrame_);
+        g->setTitel(titel);
+        g->setWertGröße(größe);
+        return g;
+    };
+    größeX_ = wahl(QStringLiteral("X"), QStringLiteral("Zeit"));
+    größeY_ = wahl(QStringLiteral("Y"), QStringLiteral("Geschwindigkeit"));
 
     // What the user changes goes to the selection state, then to the diagram's handler, and the
     // title follows the chosen series.
@@ -123,10 +109,10 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
         a.Farbe = auswahlFarbe_->Wert();
         a.ObjektX = objektX_->Wert();
         a.ObjektY = objektY_->Wert();
-        a.GrößeX = größeX_->Wert();
-        a.GrößeY = größeY_->Wert();
-        a.TeilX = teilX_->Wert();
-        a.TeilY = teilY_->Wert();
+        a.GrößeX = größeX_->WertGröße();
+        a.GrößeY = größeY_->WertGröße();
+        a.TeilX = größeX_->WertTeil();
+        a.TeilY = größeY_->WertTeil();
     };
     auto handler = [this, übernehmen](void (cDiagramm::*h)()) {
         return [this, übernehmen, h] {
@@ -139,8 +125,8 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
     auswahlDatenreihe_->Änderung.verbinden(handler(&cDiagramm::AuswahlAnzeigen));
     objektX_->Änderung.verbinden(handler(&cDiagramm::NachObjektwahl));
     objektY_->Änderung.verbinden(handler(&cDiagramm::NachObjektwahl));
-    for (sEingabe* e : {größeX_, größeY_, teilX_, teilY_})
-        e->Änderung.verbinden(handler(&cDiagramm::NachGrößenwahl));
+    for (sGrößenwahl* g : {größeX_, größeY_})
+        g->Änderung.verbinden([h = handler(&cDiagramm::NachGrößenwahl)](QString&) { h(); });
     auswahlFarbe_->Änderung.verbinden(handler(&cDiagramm::NachFarbwahl));
     neu_->Klick.verbinden([this] { nachÄnderung(&cDiagramm::DatenreiheHinzufügen); });
     löschen_->Klick.verbinden([this] {
@@ -305,7 +291,7 @@ void sDiagramm::Anordnen()
 
 void sDiagramm::AuswahlleisteAnordnen()
 {
-    const int h = std::max(1, Plattform::pixelAusTwips(objektX_->minimaleHöhe()));
+    const int h = std::max(1, Plattform::pixelAusTwips(größeX_->MinimaleHöhe().value_or(0.0)));
     auswahlFrame_->resize(auswahlFrame_->width(), 2 * h);
     const double u = auswahlFrame_->width() / 7.0;
     auto setzen = [](QWidget* c, double links, double oben, double breite, double höhe) {
@@ -319,10 +305,9 @@ void sDiagramm::AuswahlleisteAnordnen()
     setzen(objektX_, 1.75 * u, 0, 2 * u, h);
     setzen(objektY_, 1.75 * u, h, 2 * u, h);
     // The quantity chooser of each axis: the quantity, and beside it the component.
-    setzen(größeX_, 3.75 * u, 0, 2.1 * u, h);
-    setzen(teilX_, 5.85 * u, 0, 1.15 * u, h);
-    setzen(größeY_, 3.75 * u, h, 2.1 * u, h);
-    setzen(teilY_, 5.85 * u, h, 1.15 * u, h);
+    setzen(größeX_, 3.75 * u, 0, 3.25 * u, h);
+    const int hY = std::max(1, Plattform::pixelAusTwips(größeY_->MinimaleHöhe().value_or(0.0)));
+    setzen(größeY_, 3.75 * u, hY, 3.25 * u, hY);
 }
 
 void sDiagramm::resizeEvent(QResizeEvent* e)
@@ -357,24 +342,30 @@ void sDiagramm::auswahlZeigen()
     objektX_->setWert(a.ObjektX);
     objektY_->setBegriffsListe(liste(a.ObjektListeY));
     objektY_->setWert(a.ObjektY);
-    größeX_->setBegriffsListe(liste(a.GrößenListeX));
-    größeX_->setWert(a.GrößeX);
-    größeY_->setBegriffsListe(liste(a.GrößenListeY));
-    größeY_->setWert(a.GrößeY);
-    teilX_->setBegriffsListe(teileFür(schlüsselVon(a.GrößeX, a.GrößenListeX, a.SchlüsselListeX)));
-    teilX_->setWert(a.TeilX);
-    teilY_->setBegriffsListe(teileFür(schlüsselVon(a.GrößeY, a.GrößenListeY, a.SchlüsselListeY)));
-    teilY_->setWert(a.TeilY);
+    auto wahl = [&liste](sGrößenwahl* w, const QString& größen, const QString& schlüssel, const QString& größe,
+                         const QString& teil) {
+        w->setListeGrößen(liste(größen));
+        w->setListeSchlüssel(schlüssel);
+        w->setWertGröße(größe);
+        w->setWertTeil(teil);
+    };
+    wahl(größeX_, a.GrößenListeX, a.SchlüsselListeX, a.GrößeX, a.TeilX);
+    wahl(größeY_, a.GrößenListeY, a.SchlüsselListeY, a.GrößeY, a.TeilY);
     imZeigen_ = false;
 }
 
+sEingabe& sDiagramm::AuswahlTeilX() { return größeX_->TeilEingabe(); }
+sEingabe& sDiagramm::AuswahlTeilY() { return größeY_->TeilEingabe(); }
+
 void sDiagramm::TabZieleAktualisieren()
 {
-    // Tab runs colour, object x, quantity x, object y, quantity y and back to the colour.
-    sEingabe* reihe[] = {auswahlFarbe_, objektX_, größeX_, teilX_, objektY_, größeY_, teilY_};
-    const int n = static_cast<int>(std::size(reihe));
-    for (int i = 0; i < n; ++i)
-        reihe[i]->TabZieleSetzen(reihe[(i + 1) % n], reihe[(i + n - 1) % n]);
+    // Tab runs colour, object x, quantity x, object y, quantity y and back to the colour; a
+    // quantity chooser passes through its component on the way.
+    auswahlFarbe_->TabZieleSetzen(objektX_, &größeY_->TeilEingabe());
+    objektX_->TabZieleSetzen(&größeX_->GrößenEingabe(), auswahlFarbe_);
+    größeX_->TabZieleSetzen(objektY_, objektX_);
+    objektY_->TabZieleSetzen(&größeY_->GrößenEingabe(), &größeX_->TeilEingabe());
+    größeY_->TabZieleSetzen(auswahlFarbe_, objektY_);
     auswahlDatenreihe_->TabZieleSetzen(auswahlDatenreihe_, auswahlDatenreihe_);
 }
 
@@ -382,8 +373,10 @@ void sDiagramm::TabZieleAktualisieren()
 
 void sDiagramm::FarbschemaAktualisieren()
 {
-    for (sEingabe* e : {auswahlDatenreihe_, auswahlFarbe_, objektX_, objektY_, größeX_, größeY_, teilX_, teilY_})
+    for (sEingabe* e : {auswahlDatenreihe_, auswahlFarbe_, objektX_, objektY_})
         e->FarbschemaAktualisieren();
+    größeX_->FarbschemaAktualisieren();
+    größeY_->FarbschemaAktualisieren();
     leiste_->FarbschemaAktualisieren();
     neu_->FarbschemaAktualisieren();
     löschen_->FarbschemaAktualisieren();
@@ -392,8 +385,11 @@ void sDiagramm::FarbschemaAktualisieren()
 
 void sDiagramm::SchriftenAktualisieren()
 {
-    for (sEingabe* e : {auswahlDatenreihe_, auswahlFarbe_, objektX_, objektY_, größeX_, größeY_, teilX_, teilY_})
+    for (sEingabe* e : {auswahlDatenreihe_, auswahlFarbe_, objektX_, objektY_})
         e->SchriftenAktualisieren();
+    größeX_->SchriftenAktualisieren();
+    größeY_->SchriftenAktualisieren();
+    AuswahlleisteAnordnen();
     cDiagramm::SchriftenAktualisieren();
 }
 

@@ -20,6 +20,7 @@ class MalerZeichenfläche;
 namespace Applikation {
 
 class sEingabe;
+class sGrößenwahl;
 class sLeiste;
 class sSchalter;
 
@@ -45,10 +46,10 @@ public:
     sEingabe& AuswahlFarbe() { return *auswahlFarbe_; }
     sEingabe& AuswahlObjektNameX() { return *objektX_; }
     sEingabe& AuswahlObjektNameY() { return *objektY_; }
-    sEingabe& AuswahlGrößeX() { return *größeX_; }
-    sEingabe& AuswahlGrößeY() { return *größeY_; }
-    sEingabe& AuswahlTeilX() { return *teilX_; }
-    sEingabe& AuswahlTeilY() { return *teilY_; }
+    sGrößenwahl& AuswahlGrößeX() { return *größeX_; }
+    sGrößenwahl& AuswahlGrößeY() { return *größeY_; }
+    sEingabe& AuswahlTeilX();
+    sEingabe& AuswahlTeilY();
     sSchalter& SchalterNeu() { return *neu_; }
     sSchalter& SchalterLöschen() { return *löschen_; }
 
@@ -79,7 +80,7 @@ private:
     sEingabe* auswahlDatenreihe_ = nullptr;
     sEingabe* auswahlFarbe_ = nullptr;
     sEingabe *objektX_ = nullptr, *objektY_ = nullptr;
-    sEingabe *größeX_ = nullptr, *größeY_ = nullptr, *teilX_ = nullptr, *teilY_ = nullptr;
+    sGrößenwahl *größeX_ = nullptr, *größeY_ = nullptr;
 
     QImage bild_, kopie_;
     std::unique_ptr<Plattform::MalerZeichenfläche> bildMaler_, kopieMaler_;

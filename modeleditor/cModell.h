@@ -214,6 +214,37 @@ public:
     // One tick of the key poll with the token of the key pressed since the last one.
     void ReturnTimerTick(const QString& Taste);
 
+    // --- Selection panel: the handlers of its choices and buttons ------------------------------
+    void AuswahlObjektGeändert(const QString& Wert);
+    void AuswahlModellGeändert(const QString& Wert);
+    // The object row's buttons "N", "L", "K", "B"; the model row's "N", "L", "K".
+    void ObjektSchalterGedrückt(const QString& Beschriftung);
+    void ModellSchalterGedrückt(const QString& Beschriftung);
+    void LeisteNeuGewählt(const QString& Beschriftung);
+
+    // --- Object, light-source and camera frames: their inputs as values ------------------------
+    struct SzenenRahmen {
+        std::vector<EditorEingabe> Eingaben; // in the order of the frame's Tab ring
+        QString Überschrift, SchalterListe;
+        bool Sichtbar = false;
+        double SchalterOben = 0.0, Höhe = 0.0; // twips from the frame's top
+    };
+    enum RahmenArt { ObjektRahmen = 0, LichtquelleRahmen = 1, KameraRahmen = 2 };
+    std::array<SzenenRahmen, 3> Rahmen;
+    void ObjektFrameÖffnen(bool Neu);
+    void LichtquelleFrameÖffnen(bool Neu);
+    void KameraFrameÖffnen(bool Neu);
+    void ObjektGrößenListenFüllen();
+    void ObjektSchalterGewählt(const QString& Beschriftung);
+    void LichtquelleSchalterGewählt(const QString& Beschriftung);
+    void KameraSchalterGewählt(const QString& Beschriftung);
+
+    // --- Data sets through the table window --------------------------------------------------
+    void DatensatzSchalterGedrückt(const QString& Beschriftung); // "N", "Ä", "L"
+    // The table window kept (name: the data set's name after the edit) or dropped the edit.
+    void DatensatzÜbernommen(const QString& Name);
+    void DatensatzVerworfen();
+
     // The auxiliary object (never part of the scene) whose engine lists a model's quantities.
     cObjekt& HilfsObjekt() { return *hilfsObjekt_; }
 
@@ -239,6 +270,11 @@ protected:
     virtual void KurzeingabeZeigen() {}
     virtual void EingabeÜbernehmen() {}
     virtual void BildschirmZeigerSetzen(int pixelX, int pixelY) { (void)pixelX, (void)pixelY; }
+    // The scene frames' widgets follow their values; the table window opens for a data set.
+    virtual void SzenenRahmenZeigen(int Art) { (void)Art; }
+    virtual void DatensatzFensterÖffnen(const QString& Name) { (void)Name; }
+    // The question box of the workbench: 2 yes, 1 no, 0 cancel (or another question open).
+    virtual short FrageStellen(const QString& Frage) { (void)Frage; return 0; }
 
 private:
     // What the picture is made of.
@@ -271,6 +307,21 @@ private:
     void VerweisSpringen(short Größe, short Link, bool MitObjekt);
     void ElementSchreiben();
     void ReturnTimerSchalten(bool an);
+    void ObjektFrameAnordnen();
+    void ObjektFrameBestücken(bool Neu);
+    void ObjektÜbernehmen();
+    void LichtquelleFrameBestücken(bool Neu);
+    void LichtquelleÜbernehmen();
+    void KameraFrameBestücken(bool Neu);
+    void KameraListenFüllen();
+    void KameraÜbernehmen();
+    void SzenenRahmenAnordnen(int Art);
+    void SzenenRahmenSchließen(int Art);
+    void SzeneAuffrischen();
+
+public:
+    // Return and Escape while a scene frame is open (states 30, 31, 40, 41, 50, 51).
+    void SzenenRahmenTaste(bool Eingabe);
 };
 
 } // namespace Applikation

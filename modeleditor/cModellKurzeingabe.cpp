@@ -118,7 +118,15 @@ void cModell::KurzeingabeSchalterGewählt(const QString& C)
         if (mModellraum::ModellVorhanden(V) || !mModellraum::ModellVorhanden(haupt))
             return;
         schließen();
-        mModellraum::ModellKopieren(haupt, V);
+        if (!mModellraum::ModellKopieren(haupt, V)) {
+            if (mAblaufsteuerung::Hauptfenster.FehlerAnzeigen)
+                mAblaufsteuerung::Hauptfenster.FehlerAnzeigen(
+                    QStringLiteral("Das Modell '") + haupt
+                    + QStringLiteral("' passt nicht mehr in die Modelle: es wird nicht kopiert."));
+            Interaktionszustand = 0;
+            Neuzeichnen();
+            return;
+        }
         E->setHauptModellName(V);
         mModellraum::AlleModelleAktualisieren();
         if (mAblaufsteuerung::Hauptfenster.ElementeAnordnen)
@@ -162,8 +170,8 @@ void cModell::ReturnTimerTick(const QString& K)
         ReturnTimerSchalten(false);
         KurzeingabeSchalterGewählt(eingabe ? QStringLiteral("Übernehmen") : QStringLiteral("Abbrechen"));
     } else if (S == 30 || S == 31 || S == 40 || S == 41 || S == 50 || S == 51) {
-        // The object, light-source and camera frames are not built yet.
-        return;
+        ReturnTimerSchalten(false);
+        SzenenRahmenTaste(eingabe);
     }
 }
 

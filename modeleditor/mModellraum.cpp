@@ -1,5 +1,7 @@
 #include "modeleditor/mModellraum.h"
 
+#include <algorithm>
+
 #include "engine/cObjekt.h"
 #include "platform/Texte.h"
 #include "scene/mObjektraum.h"
@@ -72,18 +74,23 @@ bool ModellVorhanden(const QString& Name)
     return false;
 }
 
-void ModellKopieren(const QString& Quelle, const QString& Ziel)
+bool ModellKopieren(const QString& Quelle, const QString& Ziel)
 {
     if (!ModellVorhanden(Quelle) || ModellVorhanden(Ziel))
-        return;
+        return true;
+    // A copy that does not fit whole is not begun: no model is left half copied.
     const std::size_t n = ModellZeilen.size();
+    const auto zeilen = std::count_if(ModellZeilen.begin(), ModellZeilen.end(),
+                                      [&](const ModellZeile& z) { return z.Modell == Quelle; });
+    if (n + static_cast<std::size_t>(zeilen) > static_cast<std::size_t>(MaxModellZeilen))
+        return false;
     for (std::size_t i = 0; i < n; ++i) {
         if (ModellZeilen[i].Modell != Quelle)
             continue;
         const ModellZeile kopie = ModellZeilen[i];
-        if (!ModellZeileHinzufügen(Ziel, kopie.Art, kopie.Inhalt))
-            return;
+        ModellZeileHinzufügen(Ziel, kopie.Art, kopie.Inhalt);
     }
+    return true;
 }
 
 void ModellLöschen(const QString& Name)

@@ -28,7 +28,9 @@ bool ModellZeileHinzufügen(const QString& Modell, const QString& Art, const QSt
 QString ModellNamenListe();
 QString AnzahlModellNamen();
 QString ModellNameNummer(short n);
-void ModellKopieren(const QString& Quelle, const QString& Ziel);
+// Copies every line of Quelle under the name Ziel, unless Quelle is missing or Ziel exists.
+// False, and nothing copied, when the store cannot take the whole copy.
+bool ModellKopieren(const QString& Quelle, const QString& Ziel);
 bool ModellVorhanden(const QString& Name);
 void ModellLöschen(const QString& Name);
 void ModellraumLeeren();

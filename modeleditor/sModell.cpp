@@ -1,6 +1,8 @@
 // The model editor element's widgets: selection panel, bars, drawing surface and layout.
 #include "modeleditor/sModell.h"
 
+#include "diagram/fTabelle.h"
+
 #include "elements/sEingabe.h"
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
@@ -85,6 +87,8 @@ sModell::sModell(QWidget* eltern) : QWidget(eltern)
     leisteOben_->Klick.verbinden([this](QString& c) { LeisteObenGewählt(c); });
     leisteUnten_->Klick.verbinden([this](QString& c) { ElementArtWählen(c); });
     RahmenAnlegen();
+    SzenenRahmenAnlegen();
+    AuswahlPanelVerbinden();
     AuswahlPanelBestücken();
 
     resize(Plattform::pixelAusTwips(11415), Plattform::pixelAusTwips(13800));
@@ -93,6 +97,7 @@ sModell::sModell(QWidget* eltern) : QWidget(eltern)
 
 sModell::~sModell()
 {
+    DatensatzLösen();
     setTempFläche(nullptr);
     tempMaler_.reset();
 }
@@ -234,8 +239,8 @@ void sModell::AuswahlWerteZeigen()
 
 void sModell::TabZieleSetzen()
 {
-    auswahlObjekt_->TabZieleSetzen(auswahlModell_, auswahlModell_);
-    auswahlModell_->TabZieleSetzen(auswahlObjekt_, auswahlObjekt_);
+    // The panel's two choices and the short input get no targets.
+    SzenenTabZiele();
 }
 
 void sModell::resizeEvent(QResizeEvent* e)
@@ -256,6 +261,7 @@ void sModell::FarbschemaAktualisieren()
         s->FarbschemaAktualisieren();
     for (sLeiste* l : {leisteOben_, leisteUnten_, leisteNeu_})
         l->FarbschemaAktualisieren();
+    SzenenFarbschema();
     cModell::FarbschemaAktualisieren();
 }
 
@@ -268,6 +274,7 @@ void sModell::SchriftenAktualisieren()
         s->SchriftenAktualisieren();
     for (sLeiste* l : {leisteOben_, leisteUnten_, leisteNeu_})
         l->SchriftenAktualisieren();
+    SzenenSchriften();
     SteuerelementeAnordnen();
     cModell::SchriftenAktualisieren();
 }

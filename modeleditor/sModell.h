@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QTimer;
@@ -22,6 +23,8 @@ namespace Applikation {
 class sEingabe;
 class sLeiste;
 class sSchalter;
+class fTabelle;
+class DatensatzBearbeitung;
 
 class sModell : public QWidget, public cModell {
 public:
@@ -52,6 +55,17 @@ public:
     sLeiste& KurzeingabeSchalter() { return *kurzSchalter_; }
     QTimer& ReturnTimer() { return *returnTimer_; }
 
+    // The object, light-source and camera frames (cModell::RahmenArt) with their controls.
+    QWidget& SzenenFrame(int Art) { return *szene_[static_cast<size_t>(Art)].frame; }
+    sEingabe& SzenenFeld(int Art, int i) { return *szene_[static_cast<size_t>(Art)].felder[static_cast<size_t>(i)]; }
+    sLeiste& SzenenSchalter(int Art) { return *szene_[static_cast<size_t>(Art)].schalter; }
+    QLabel& SzenenÜberschrift(int Art) { return *szene_[static_cast<size_t>(Art)].überschrift; }
+    sSchalter& SchalterObjekt(const QString& Beschriftung);
+    sSchalter& SchalterModell(const QString& Beschriftung);
+    sSchalter& SchalterTabelle(const QString& Beschriftung);
+    // The program's one table window, in which the element edits data sets.
+    static fTabelle& Tabellenfenster();
+
     // The main window's spacing between elements, in twips; the gap between the panel's rows.
     double Abstand = 120.0;
 
@@ -66,6 +80,9 @@ protected:
     void EingabeÜbernehmen() override;
     void BildschirmZeigerSetzen(int pixelX, int pixelY) override;
     void ReturnTimerGeschaltet(bool an) override;
+    void SzenenRahmenZeigen(int Art) override;
+    void DatensatzFensterÖffnen(const QString& Name) override;
+    short FrageStellen(const QString& Frage) override;
 
     void resizeEvent(QResizeEvent* e) override;
 
@@ -76,6 +93,21 @@ private:
     void RahmenAnlegen();
     void MaßeMelden();
     void ZeigerformZeigen();
+    void AuswahlPanelVerbinden();
+    void SzenenRahmenAnlegen();
+    void SzenenFarbschema();
+    void SzenenSchriften();
+    void SzenenTabZiele();
+    void DatensatzLösen();
+
+    struct SzenenWidgets {
+        QWidget* frame = nullptr;
+        QLabel* überschrift = nullptr;
+        std::vector<sEingabe*> felder;
+        sLeiste* schalter = nullptr;
+    };
+    std::array<SzenenWidgets, 3> szene_;
+    std::unique_ptr<DatensatzBearbeitung> datensatz_;
 
     Bildfläche* fläche_ = nullptr;
     QWidget* panel_ = nullptr;

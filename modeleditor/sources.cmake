@@ -14,8 +14,12 @@ list(APPEND CORE_SOURCES
   modeleditor/cModellNeu.cpp
   modeleditor/cModellEditor.cpp
   modeleditor/cModellKurzeingabe.cpp
+  modeleditor/cModellAuswahl.cpp
+  modeleditor/cModellSzene.cpp
 )
 list(APPEND UI_SOURCES
   modeleditor/sModell.cpp
   modeleditor/sModellRahmen.cpp
+  modeleditor/sModellSzene.cpp
+  modeleditor/sGroessenwahl.cpp
 )

@@ -6,6 +6,7 @@
 #include "elements/Elementdienste.h"
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sGroessenwahl.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sSchalter.h"
 #include "platform/Dateifilter.h"
@@ -108,10 +109,13 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
         e->setMinimum(1);
         e->setMaximum(1);
     }
-    größeX_ = eingabe(QStringLiteral("X"), 3);
-    größeY_ = eingabe(QStringLiteral("Y"), 3);
-    teilX_ = eingabe(QString(), 3);
-    teilY_ = eingabe(QString(), 3);
+    auto wahl = [this](const QString& titel) {
+        auto* g = new sGrößenwahl(auswahlFrame_);
+        g->setTitel(titel);
+        return g;
+    };
+    größeX_ = wahl(QStringLiteral("X"));
+    größeY_ = wahl(QStringLiteral("Y"));
     speichern_ = new sSchalter(auswahlFrame_);
     speichern_->setBeschriftung(QStringLiteral("Speichern"));
     speichern_->Klick.verbinden([this] { KonfigurationSpeichern(); });
@@ -130,8 +134,8 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
     auswahlFarbe_->Änderung.verbinden(handler(&cDiagramm::NachFarbwahl));
     for (sEingabe* e : {objektX_, objektY_})
         e->Änderung.verbinden(handler(&cDiagramm::NachObjektwahl));
-    for (sEingabe* e : {größeX_, größeY_, teilX_, teilY_})
-        e->Änderung.verbinden(handler(&cDiagramm::NachGrößenwahl));
+    for (sGrößenwahl* g : {größeX_, größeY_})
+        g->Änderung.verbinden([h = handler(&cDiagramm::NachGrößenwahl)](QString&) { h(); });
     AuswahlGeändert.verbinden([this] { auswahlZeigen(); });
 
     // The error box: title band, text area, label and button, 2655 × 1455 twips.
@@ -198,17 +202,20 @@ void sDiagramm::auswahlZeigen()
         e->setMaximum(std::max(1, a.ObjektMaximum));
     objektX_->setWert(a.ObjektnummerX);
     objektY_->setWert(a.ObjektnummerY);
-    auto wahl = [](sEingabe* größe, sEingabe* teil, const Größenwahl& g) {
-        größe->setBegriffsListe(g.ListeGrößen.isEmpty() ? g.WertGröße : g.ListeGrößen);
-        größe->setWert(g.WertGröße);
-        teil->setBegriffsListe(g.ListeTeile());
-        teil->setWert(g.WertTeil);
+    auto wahl = [](sGrößenwahl* w, const Größenwahl& g) {
+        w->setListeGrößen(g.ListeGrößen.isEmpty() ? g.WertGröße : g.ListeGrößen);
+        w->setListeSchlüssel(g.ListeSchlüssel);
+        w->setWertGröße(g.WertGröße);
+        w->setWertTeil(g.WertTeil);
     };
-    wahl(größeX_, teilX_, a.GrößeX);
-    wahl(größeY_, teilY_, a.GrößeY);
+    wahl(größeX_, a.GrößeX);
+    wahl(größeY_, a.GrößeY);
     imZeigen_ = false;
     AuswahlLeisteAnordnen();
 }
+
+sEingabe& sDiagramm::AuswahlTeilX() { return größeX_->TeilEingabe(); }
+sEingabe& sDiagramm::AuswahlTeilY() { return größeY_->TeilEingabe(); }
 
 void sDiagramm::auswahlLesen()
 {
@@ -217,10 +224,10 @@ void sDiagramm::auswahlLesen()
     a.Farbe = auswahlFarbe_->Wert();
     a.ObjektnummerX = objektX_->Wert();
     a.ObjektnummerY = objektY_->Wert();
-    a.GrößeX.WertGröße = größeX_->Wert();
-    a.GrößeY.WertGröße = größeY_->Wert();
-    a.GrößeX.WertTeil = teilX_->Wert();
-    a.GrößeY.WertTeil = teilY_->Wert();
+    a.GrößeX.WertGröße = größeX_->WertGröße();
+    a.GrößeY.WertGröße = größeY_->WertGröße();
+    a.GrößeX.WertTeil = größeX_->WertTeil();
+    a.GrößeY.WertTeil = größeY_->WertTeil();
 }
 
 // ---- Layout ----------------------------------------------------------------------------------------
@@ -272,20 +279,9 @@ void sDiagramm::AuswahlLeisteAnordnen()
     setzen(auswahlFarbe_, 0.75 * u, 0, u, Plattform::pixelAusTwips(495));
     setzen(objektX_, 1.75 * u, 0, u, zeile);
     setzen(objektY_, 1.75 * u, zweite, u, zeile);
-    // A quantity chooser: the quantity, and beside it the component when a vector is listed.
-    auto wahl = [&](sEingabe* größe, sEingabe* teil, const Größenwahl& g, double oben) {
-        const bool vektor = g.ListeSchlüssel.split(QLatin1Char(';')).contains(QStringLiteral("Vektor"));
-        if (vektor) {
-            setzen(größe, 2.75 * u, oben, 3.25 * u * 0.6, zeile);
-            setzen(teil, 2.75 * u + 3.25 * u * 0.6, oben, 3.25 * u * 0.4, zeile);
-            teil->show();
-        } else {
-            setzen(größe, 2.75 * u, oben, 3.25 * u, zeile);
-            teil->hide();
-        }
-    };
-    wahl(größeX_, teilX_, Auswahl().GrößeX, 0);
-    wahl(größeY_, teilY_, Auswahl().GrößeY, zweite);
+    // The quantity choosers show the component beside the quantity when a vector is listed.
+    setzen(größeX_, 2.75 * u, 0, 3.25 * u, zeile);
+    setzen(größeY_, 2.75 * u, zweite, 3.25 * u, zeile);
     setzen(speichern_, 6 * u, 0, u, Plattform::pixelAusTwips(525));
 }
 
@@ -379,8 +375,10 @@ void sDiagramm::FarbschemaAktualisieren()
     FehlerkastenFarben();
     setFarbeRahmen(QStringLiteral("cc-rahmen1"));
     fehlerSchalter_->FarbschemaAktualisieren();
-    for (sEingabe* e : {auswahlDatenreihe_, auswahlFarbe_, objektX_, objektY_, größeX_, teilX_, größeY_, teilY_})
+    for (sEingabe* e : {auswahlDatenreihe_, auswahlFarbe_, objektX_, objektY_})
         e->FarbschemaAktualisieren();
+    größeX_->FarbschemaAktualisieren();
+    größeY_->FarbschemaAktualisieren();
     speichern_->FarbschemaAktualisieren();
     leiste_->FarbschemaAktualisieren();
     Wiederherstellen();

@@ -22,6 +22,7 @@ class MalerZeichenfläche;
 namespace Quindel {
 
 class sEingabe;
+class sGrößenwahl;
 class sLeiste;
 class sSchalter;
 
@@ -47,10 +48,10 @@ public:
     sEingabe& AuswahlFarbe() { return *auswahlFarbe_; }
     sEingabe& AuswahlObjektnummerX() { return *objektX_; }
     sEingabe& AuswahlObjektnummerY() { return *objektY_; }
-    sEingabe& AuswahlGrößeX() { return *größeX_; }
-    sEingabe& AuswahlGrößeY() { return *größeY_; }
-    sEingabe& AuswahlTeilX() { return *teilX_; }
-    sEingabe& AuswahlTeilY() { return *teilY_; }
+    sGrößenwahl& AuswahlGrößeX() { return *größeX_; }
+    sGrößenwahl& AuswahlGrößeY() { return *größeY_; }
+    sEingabe& AuswahlTeilX();
+    sEingabe& AuswahlTeilY();
     sSchalter& SchalterSpeichern() { return *speichern_; }
     QFrame& FehlerKasten() { return *fehlerKasten_; }
     QString FehlerText() const;
@@ -81,7 +82,7 @@ private:
     sEingabe* auswahlDatenreihe_ = nullptr;
     sEingabe* auswahlFarbe_ = nullptr;
     sEingabe *objektX_ = nullptr, *objektY_ = nullptr;
-    sEingabe *größeX_ = nullptr, *größeY_ = nullptr, *teilX_ = nullptr, *teilY_ = nullptr;
+    sGrößenwahl *größeX_ = nullptr, *größeY_ = nullptr;
     sSchalter* speichern_ = nullptr;
     QFrame* fehlerKasten_ = nullptr;
     QLabel* fehlerTitel_ = nullptr;

@@ -9,6 +9,7 @@ list(APPEND UI_SOURCES
   library/modeleditor/sPfeil.h
   library/modeleditor/sSteuerung.h
   library/modeleditor/sUhr.h
+  library/modeleditor/sGroessenwahl.h
 )
 # The model element: widget-free drawing helpers in the library's core, the element itself in
 # the library's widget layer.

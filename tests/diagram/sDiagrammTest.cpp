@@ -8,6 +8,7 @@
 #include "elements/sEingabe.h"
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
+#include "modeleditor/sGroessenwahl.h"
 #include "tests/LeereRaeume.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "workbench/mMeldungen.h"
@@ -77,7 +78,7 @@ TEST_F(DiagrammElement, AuswahlZeigtDieGewählteReihe)
     EXPECT_EQ(d->AuswahlDatenreihe().Wert(), QStringLiteral("1"));
     EXPECT_EQ(d->AuswahlObjektNameX().BegriffsListe(), QStringLiteral("<Leer>;Auto1"));
     EXPECT_EQ(d->AuswahlObjektNameY().Wert(), QStringLiteral("Auto1"));
-    EXPECT_EQ(d->AuswahlGrößeY().Wert(), QStringLiteral("Geschwindigkeit"));
+    EXPECT_EQ(d->AuswahlGrößeY().WertGröße(), QStringLiteral("Geschwindigkeit"));
     EXPECT_EQ(d->AuswahlTeilY().BegriffsListe(), QStringLiteral("Betrag;x;y;z;Richtungswinkel;Höhenwinkel"));
     EXPECT_EQ(d->AuswahlTeilX().BegriffsListe(), QStringLiteral("Wert"));
     EXPECT_EQ(d->AuswahlFarbe().Wert(), QStringLiteral("Blau"));

@@ -20,6 +20,7 @@ kinemora_kerntest(tests_library_kern
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library
   library/modeleditor/HintergrundLogoTest.cpp
+  library/modeleditor/sGroessenwahlTest.cpp
 )
 target_link_libraries(tests_library PRIVATE quindel_core)
 # The library's widget layer, linked as the shared library.

@@ -103,6 +103,24 @@ TEST_F(Modellraum, VollerStoreNimmtKeineZeileMehr)
     EXPECT_EQ(AnzahlModellZeilen(), 2);
 }
 
+TEST_F(Modellraum, KopieDieNichtGanzPasstWirdGanzAbgelehnt)
+{
+    for (int i = 0; i < 3; ++i)
+        zeile(QStringLiteral("A"), QStringLiteral("Zustand"), QString::number(i));
+    for (int i = 3; i < MaxModellZeilen - 2; ++i)
+        zeile(QStringLiteral("F"), QStringLiteral("Zustand"), QString());
+    EXPECT_FALSE(ModellKopieren(QStringLiteral("A"), QStringLiteral("B")));
+    EXPECT_FALSE(ModellVorhanden(QStringLiteral("B")));
+    EXPECT_EQ(AnzahlModellZeilen(), MaxModellZeilen - 2);
+    ModellLöschen(QStringLiteral("F"));
+    zeile(QStringLiteral("F"), QStringLiteral("Zustand"), QString());
+    for (int i = 4; i < MaxModellZeilen - 3; ++i)
+        zeile(QStringLiteral("G"), QStringLiteral("Zustand"), QString());
+    // Exactly room for the copy.
+    EXPECT_TRUE(ModellKopieren(QStringLiteral("A"), QStringLiteral("B")));
+    EXPECT_EQ(AnzahlModellZeilen(), MaxModellZeilen);
+}
+
 TEST_F(Modellraum, AlleModelleNeuEinlesenLiestJedesObjektUndNenntDenEigentümer)
 {
     zeile(QStringLiteral("M"), QStringLiteral("Zustand"), QStringLiteral("weg; s; m; 1; Skalar; ; 0"));
