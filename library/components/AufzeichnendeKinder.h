@@ -136,7 +136,8 @@ public:
     std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override { return neu<AufzeichnendeFahrzeugWahl>(name); }
     std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) override { return neu<AufzeichnendesMomentFenster>(name); }
 
-private:
+protected:
+    // A recording child of kind T (a fake above or one derived from it).
     template <typename T>
     std::unique_ptr<T> neu(const QString& name)
     {
@@ -145,6 +146,7 @@ private:
         return k;
     }
 
+private:
     std::shared_ptr<QStringList> protokoll_;
     std::map<QString, AufzeichnendesKind*> kinder_;
 };

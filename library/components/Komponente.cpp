@@ -211,7 +211,7 @@ QVariant Komponente::methodeAufrufen(const QString& name, const QVariantList& ar
 {
     if (!tabelle_.methoden.contains(name))
         throw Verweigerung(QStringLiteral("Die Methode \"%1\" gibt es bei %2 nicht.").arg(name, klasse()));
-    if (name == QLatin1String("AutomatischeGrößenanpassung")) {
+    if (name == QStringLiteral("AutomatischeGrößenanpassung")) {
         const auto w = argumente.isEmpty() ? std::nullopt : umwandeln(Typ::Bool, argumente.first());
         if (!w)
             throw Verweigerung(QStringLiteral("Die Methode \"%1\" erwartet einen Wahrheitswert.").arg(name));

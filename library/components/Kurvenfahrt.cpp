@@ -445,7 +445,7 @@ void Kurvenfahrt::PanelKlick(const QString& b)
         Simulation->TimerStartStop();
         return;
     }
-    if (b == QLatin1String("Zurücksetzen")) {
+    if (b == QStringLiteral("Zurücksetzen")) {
         SimulationZurücksetzen();
         return;
     }
@@ -456,7 +456,7 @@ void Kurvenfahrt::PanelKlick(const QString& b)
                 Anordnen();
                 return;
             }
-    if (b == QLatin1String("Fahrzeug auswählen")) {
+    if (b == QStringLiteral("Fahrzeug auswählen")) {
         FahrzeugwahlZeigen();
     } else if (b == QStringLiteral("Kamm'scher Kreis")) {
         const int neu = zahl("KammKreisAnzeigenReal") == 0 ? 1 : 0;
@@ -581,13 +581,13 @@ QVariant Kurvenfahrt::methode(const QString& name, const QVariantList& argumente
 {
     if (name == QLatin1String("ModellSpeichern"))
         Modell->ModellSpeichern();
-    else if (name == QLatin1String("ModellGeändert"))
+    else if (name == QStringLiteral("ModellGeändert"))
         return QVariant(Modell->ModellGeändert());
     else if (name == QLatin1String("InfoAnzeigen"))
         InfoAnzeigen();
     else if (name == QLatin1String("AufzeichnungSpeichern"))
         Simulation->AufzeichnungSpeichernMitDialog();
-    else if (name == QLatin1String("AufzeichnungÖffnen"))
+    else if (name == QStringLiteral("AufzeichnungÖffnen"))
         Simulation->AufzeichnungÖffnenMitDialog();
     else
         return Komponente::methode(name, argumente);
