@@ -152,8 +152,8 @@ public:
     QUINDEL_ADAPTER_M(TimerStart)
     QUINDEL_ADAPTER_M(TimerStop)
     QUINDEL_ADAPTER_M(TimerStartStop)
-    QUINDEL_ADAPTER_NEIN(AufnahmeStarten)
-    QUINDEL_ADAPTER_NEIN(WiedergabeStarten)
+    QUINDEL_ADAPTER_NOCH(AufnahmeStarten)
+    QUINDEL_ADAPTER_NOCH(WiedergabeStarten)
     QUINDEL_ADAPTER_NEIN(AufzeichnungSpeichernMitDialog)
     QUINDEL_ADAPTER_NEIN(AufzeichnungÖffnenMitDialog)
 };
