@@ -7,6 +7,7 @@
 #include "platform/Texte.h"
 
 #include <QFileInfo>
+#include <QWidget>
 
 #include <dlfcn.h>
 
@@ -79,6 +80,10 @@ QString Wirt::starten()
     komponente_ = Quindel::Komponentenfabrik::erzeugen(aufruf_.name, *bausatz_);
     if (!komponente_)
         return QStringLiteral("Die Komponente \"%1\" gibt es nicht.\n").arg(aufruf_.name) + gebrauch();
+    komponente_->Neuzeichnen = [this] {
+        if (fläche_)
+            fläche_->repaint();
+    };
     if (aufruf_.protokoll) {
         komponente_->EigenschaftGeändert.verbinden(
             [this](const QString& n) { aus_ << "EigenschaftGeändert " << n << Qt::endl; });

@@ -58,7 +58,15 @@ private:
     void ausführen(const QString& methode)
     {
         try {
-            wirt_->komponente().methodeAufrufen(methode);
+            QVariantList argumente;
+            if (methode == QStringLiteral("AutomatischeGrößenanpassung"))
+                argumente.append(QMessageBox::question(this, QStringLiteral("quindel-host"),
+                                                       QStringLiteral("Automatische Größenanpassung einschalten?"))
+                                 == QMessageBox::Yes);
+            const QVariant ergebnis = wirt_->komponente().methodeAufrufen(methode, argumente);
+            if (ergebnis.isValid())
+                QMessageBox::information(this, methode,
+                                         ergebnis.toBool() ? QStringLiteral("Wahr") : QStringLiteral("Falsch"));
         } catch (const Quindel::Verweigerung& v) {
             QMessageBox::warning(this, QStringLiteral("quindel-host"), v.text());
         }

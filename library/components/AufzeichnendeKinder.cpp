@@ -52,6 +52,37 @@ void AufzeichnendesKind::rufen(const char* glied, const QVariant& argument)
     protokollieren(g, g + u'(' + (argument.isValid() ? alsText(argument) : QString()) + u')');
 }
 
+namespace {
+
+QString mit(const char* glied, const QVariantList& argumente)
+{
+    QStringList a;
+    for (const QVariant& v : argumente)
+        a.append(alsText(v));
+    return QString::fromUtf8(glied) + u'(' + a.join(QStringLiteral(", ")) + u')';
+}
+
+} // namespace
+
+QVariant AufzeichnendesKind::holenMit(const char* glied, const QVariantList& argumente) const
+{
+    const QString z = mit(glied, argumente);
+    protokollieren(QString::fromUtf8(glied), z);
+    return werte_.value(z);
+}
+
+void AufzeichnendesKind::setzenMit(const char* glied, const QVariantList& argumente, const QVariant& w)
+{
+    const QString z = mit(glied, argumente);
+    protokollieren(QString::fromUtf8(glied), z + QStringLiteral(" := ") + alsText(w));
+    werte_.insert(z, w);
+}
+
+void AufzeichnendesKind::rufenMit(const char* glied, const QVariantList& argumente)
+{
+    protokollieren(QString::fromUtf8(glied), mit(glied, argumente));
+}
+
 AufzeichnendesKind* AufzeichnenderBausatz::kind(const QString& name) const
 {
     const auto it = kinder_.find(name);

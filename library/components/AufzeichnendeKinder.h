@@ -34,6 +34,11 @@ protected:
     QVariant holen(const char* glied) const;
     void setzen(const char* glied, const QVariant& w);
     void rufen(const char* glied, const QVariant& argument = QVariant());
+    // Members with several arguments: "glied(a, b)"; a get returns the value given for
+    // "glied(a, b)", a let stores it there.
+    QVariant holenMit(const char* glied, const QVariantList& argumente) const;
+    void setzenMit(const char* glied, const QVariantList& argumente, const QVariant& w);
+    void rufenMit(const char* glied, const QVariantList& argumente);
 
 private:
     void protokollieren(const QString& glied, const QString& zeile) const;
@@ -44,6 +49,7 @@ private:
     QSet<QString> verweigert_;
 };
 
+#define QUINDEL_KEINE_GLIEDER(E, G, M, A)
 #define QUINDEL_FAKE_E(T, N)                                                                                   \
     T N() const override { return holen(#N).value<T>(); }                                                      \
     void set##N(T w) override { setzen(#N, QVariant::fromValue(w)); }
@@ -58,9 +64,46 @@ private:
         GLIEDER(QUINDEL_FAKE_E, QUINDEL_FAKE_G, QUINDEL_FAKE_M, QUINDEL_FAKE_A)                                \
     };
 
-QUINDEL_FAKE(AufzeichnendeSimulation, iSimulation, QUINDEL_SIMULATION_GLIEDER)
-QUINDEL_FAKE(AufzeichnendesModell, iModell, QUINDEL_MODELL_GLIEDER)
-QUINDEL_FAKE(AufzeichnendesDiagramm, iDiagramm, QUINDEL_DIAGRAMM_GLIEDER)
+#define QUINDEL_FAKE_MIT(Klasse, Schnitt, GLIEDER, ...)                                                       \
+    class Klasse : public Schnitt, public AufzeichnendesKind {                                                 \
+    public:                                                                                                    \
+        using AufzeichnendesKind::AufzeichnendesKind;                                                          \
+        QUINDEL_KIND_GLIEDER(QUINDEL_FAKE_E, QUINDEL_FAKE_G, QUINDEL_FAKE_M, QUINDEL_FAKE_A)                   \
+        GLIEDER(QUINDEL_FAKE_E, QUINDEL_FAKE_G, QUINDEL_FAKE_M, QUINDEL_FAKE_A)                                \
+        __VA_ARGS__                                                                                            \
+    };
+
+#define QUINDEL_FAKE_GN(T, N)                                                                                  \
+    T N(int n, const QString& g) const override { return holenMit(#N, {n, g}).value<T>(); }
+
+QUINDEL_FAKE_MIT(AufzeichnendeSimulation, iSimulation, QUINDEL_SIMULATION_GLIEDER,
+    QString ObjektModellName(int n) const override { return holenMit("ObjektModellName", {n}).toString(); }
+    void setObjektObjektName(int n, const QString& w) override { setzenMit("ObjektObjektName", {n}, w); }
+    void setObjektZeichnungsName(int n, const QString& w) override { setzenMit("ObjektZeichnungsName", {n}, w); }
+    QUINDEL_FAKE_GN(double, ObjektX)
+    void setObjektX(int n, const QString& g, double w) override { setzenMit("ObjektX", {n, g}, w); }
+    QUINDEL_FAKE_GN(double, ObjektY)
+    QUINDEL_FAKE_GN(double, ObjektZ)
+    QUINDEL_FAKE_GN(double, ObjektBetrag)
+    QUINDEL_FAKE_GN(double, ObjektRichtungswinkel)
+    QUINDEL_FAKE_GN(double, ObjektHöhenwinkel)
+    QUINDEL_FAKE_GN(QString, GrößenFormelzeichen)
+    QUINDEL_FAKE_GN(QString, GrößenEinheit)
+    QString ListeNamen(int n, bool v, bool s) const override { return holenMit("ListeNamen", {n, v, s}).toString(); }
+    QString ListeSchlüssel(int n, bool v, bool s) const override { return holenMit("ListeSchlüssel", {n, v, s}).toString(); }
+    QString ListeTeile(int n) const override { return holenMit("ListeTeile", {n}).toString(); }
+    void setLinearKombiAktiv(int n, bool w) override { setzenMit("LinearKombiAktiv", {n}, w); }
+    void setLinearKombiKreisRadius(int n, double w) override { setzenMit("LinearKombiKreisRadius", {n}, w); }
+    bool LinearKombiKreisberührung(int n) const override { return holenMit("LinearKombiKreisberührung", {n}).toBool(); }
+    void setLinearKombiKreisFarbe(int n, const QString& w) override { setzenMit("LinearKombiKreisFarbe", {n}, w); }
+    void setLinearKombiVektorFarbe(int n, int v, const QString& w) override { setzenMit("LinearKombiVektorFarbe", {n, v}, w); })
+QUINDEL_FAKE_MIT(AufzeichnendesModell, iModell, QUINDEL_MODELL_GLIEDER,
+    void DatensatzEinlesen(const QString& d, const QString& a) override { rufenMit("DatensatzEinlesen", {d, a}); })
+QUINDEL_FAKE_MIT(AufzeichnendesDiagramm, iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
+    void GrößenDefinieren(iKind& q) override { rufenMit("GrößenDefinieren", {dynamic_cast<AufzeichnendesKind&>(q).name()}); }
+    void GebundenEinzelwert(short o, short g, double x, double y, double z) override
+    { rufenMit("GebundenEinzelwert", {o, g, x, y, z}); })
+QUINDEL_FAKE(AufzeichnendesMomentFenster, iMomentFenster, QUINDEL_KEINE_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeSteuerung, iSteuerung, QUINDEL_STEUERUNG_GLIEDER)
 QUINDEL_FAKE(AufzeichnendesPanel, iPanel, QUINDEL_PANEL_GLIEDER)
 QUINDEL_FAKE(AufzeichnendesLogo, iLogo, QUINDEL_LOGO_GLIEDER)
@@ -91,8 +134,10 @@ public:
     std::unique_ptr<iHintergrund> neuerHintergrund(const QString& name) override { return neu<AufzeichnenderHintergrund>(name); }
     std::unique_ptr<iInformation> neueInformation(const QString& name) override { return neu<AufzeichnendeInformation>(name); }
     std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override { return neu<AufzeichnendeFahrzeugWahl>(name); }
+    std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) override { return neu<AufzeichnendesMomentFenster>(name); }
 
-private:
+protected:
+    // A recording child of kind T (a fake above or one derived from it).
     template <typename T>
     std::unique_ptr<T> neu(const QString& name)
     {
@@ -101,6 +146,7 @@ private:
         return k;
     }
 
+private:
     std::shared_ptr<QStringList> protokoll_;
     std::map<QString, AufzeichnendesKind*> kinder_;
 };

@@ -11,9 +11,14 @@
 #include "library/modeleditor/sPanel.h"
 #include "library/modeleditor/sSteuerung.h"
 #include "library/simulation/sSimulation.h"
+#include "platform/Schriften.h"
 #include "platform/Twips.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QPointer>
+
+#include <type_traits>
 
 namespace Quindel {
 
@@ -35,6 +40,13 @@ public:
     void setHeight(float v) override { w()->resize(w()->width(), Plattform::pixelAusTwips(v)); }
     bool Visible() const override { return !w()->isHidden(); }
     void setVisible(bool v) override { w()->setVisible(v); }
+    Applikation::Element* element() override
+    {
+        if constexpr (std::is_base_of_v<Applikation::Element, W>)
+            return w();
+        else
+            return nullptr;
+    }
 
 protected:
     // The control, or a refusal once its area is gone.
@@ -55,12 +67,14 @@ private:
 #define QUINDEL_ADAPTER_G(T, N) T N() const override { return static_cast<T>(w()->N()); }
 #define QUINDEL_ADAPTER_M(N) void N() override { w()->N(); }
 #define QUINDEL_ADAPTER_A(N, T) void N(T a) override { w()->N(a); }
+// A member the control does not offer yet: a call does nothing, a read gives 0 or an empty
+// text, as the view answers for an object it does not hold.
+#define QUINDEL_ADAPTER_NOCH(N) void N() override {}
 #define QUINDEL_ADAPTER_NEIN(N)                                                                               \
     void N() override { throw Verweigerung(QStringLiteral("Dieses Steuerelement bietet \"" #N "\" nicht.")); }
 
 class ModellAdapter : public Adapter<iModell, sModell> {
 public:
-    using Adapter::Adapter;
     QUINDEL_ADAPTER_E(QString, Pfad)
     QUINDEL_ADAPTER_E(QString, ModellDatei)
     QUINDEL_ADAPTER_E(QString, HauptModellName)
@@ -73,11 +87,20 @@ public:
     QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
     QUINDEL_ADAPTER_A(ListeErforderlicheGrößen, QString)
     QUINDEL_ADAPTER_A(TabellenKapitelZuweisen, QString)
+    void DatensatzEinlesen(const QString& d, const QString& a) override { w()->DatensatzEinlesen(d, a); }
+    explicit ModellAdapter(sModell* m) : Adapter(m) { m->ModellÄnderung.verbinden([this] { ModellÄnderung(); }); }
 };
 
 class SimulationAdapter : public Adapter<iSimulation, sSimulation> {
 public:
-    using Adapter::Adapter;
+    explicit SimulationAdapter(sSimulation* s) : Adapter(s)
+    {
+        s->Zeitschritt.verbinden([this](double& t) { Zeitschritt(t); });
+        s->DiagrammrelevanteÄnderung.verbinden([this](short& n, short& a) { DiagrammrelevanteÄnderung(n, a); });
+        s->DiagrammEinzelwert.verbinden(
+            [this](short& o, short& g, double& x, double& y, double& z) { DiagrammEinzelwert(o, g, x, y, z); });
+        s->DiagrammWertübernahme.verbinden([this] { DiagrammWertübernahme(); });
+    }
     QUINDEL_ADAPTER_E(QString, Pfad)
     QUINDEL_ADAPTER_E(QString, ModellDatei)
     QUINDEL_ADAPTER_E(QString, DatenDatei)
@@ -90,27 +113,60 @@ public:
     QUINDEL_ADAPTER_E(short, IterationsVerfahren)
     QUINDEL_ADAPTER_E(short, Benutzerleiste)
     QUINDEL_ADAPTER_E(short, AuswahlLeiste)
+    QUINDEL_ADAPTER_E(double, MaßstabEinsZu)
+    QUINDEL_ADAPTER_E(QString, FarbeHintergrund)
+    QUINDEL_ADAPTER_M(MaßstabsAnpassung)
+    QUINDEL_ADAPTER_M(BezugObjekt)
+    QUINDEL_ADAPTER_M(BezugAktualisieren)
+    void Animationsschritt() override { w()->Animationsschritt(); }
+    QUINDEL_ADAPTER_M(Umschalten)
+    QUINDEL_ADAPTER_A(Zeichnen, bool)
+    QString ObjektModellName(int) const override { return {}; }
+    void setObjektObjektName(int, const QString&) override {}
+    void setObjektZeichnungsName(int, const QString&) override {}
+    double ObjektX(int, const QString&) const override { return 0; }
+    void setObjektX(int, const QString&, double) override {}
+    double ObjektY(int, const QString&) const override { return 0; }
+    double ObjektZ(int, const QString&) const override { return 0; }
+    double ObjektBetrag(int, const QString&) const override { return 0; }
+    double ObjektRichtungswinkel(int, const QString&) const override { return 0; }
+    double ObjektHöhenwinkel(int, const QString&) const override { return 0; }
+    QString GrößenFormelzeichen(int, const QString&) const override { return {}; }
+    QString GrößenEinheit(int, const QString&) const override { return {}; }
+    QString ListeNamen(int, bool, bool) const override { return {}; }
+    QString ListeSchlüssel(int, bool, bool) const override { return {}; }
+    QString ListeTeile(int) const override { return {}; }
+    void setLinearKombiAktiv(int, bool) override {}
+    void setLinearKombiKreisRadius(int, double) override {}
+    bool LinearKombiKreisberührung(int) const override { return false; }
+    void setLinearKombiKreisFarbe(int, const QString&) override {}
+    void setLinearKombiVektorFarbe(int, int, const QString&) override {}
     QUINDEL_ADAPTER_G(int, AnzahlObjekte)
     QUINDEL_ADAPTER_G(double, ZeitPunkt)
     QUINDEL_ADAPTER_NEIN(VektorDateiEinlesen)
     QUINDEL_ADAPTER_M(ModellAktualisieren)
     QUINDEL_ADAPTER_M(ObjekteAktualisieren)
     QUINDEL_ADAPTER_M(Neustart)
-    QUINDEL_ADAPTER_NEIN(LadeSzenario)
+    QUINDEL_ADAPTER_NOCH(LadeSzenario)
     QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
     QUINDEL_ADAPTER_M(TimerStart)
     QUINDEL_ADAPTER_M(TimerStop)
     QUINDEL_ADAPTER_M(TimerStartStop)
-    QUINDEL_ADAPTER_NEIN(AufnahmeStarten)
-    QUINDEL_ADAPTER_NEIN(WiedergabeStarten)
+    QUINDEL_ADAPTER_NOCH(AufnahmeStarten)
+    QUINDEL_ADAPTER_NOCH(WiedergabeStarten)
     QUINDEL_ADAPTER_NEIN(AufzeichnungSpeichernMitDialog)
     QUINDEL_ADAPTER_NEIN(AufzeichnungÖffnenMitDialog)
 };
 
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {
 public:
-    using Adapter::Adapter;
+    explicit DiagrammAdapter(sDiagramm* d) : Adapter(d) { d->Rekonstruktion.verbinden([this] { Rekonstruktion(); }); }
     QUINDEL_DIAGRAMM_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+    void GrößenDefinieren(iKind& q) override { w()->GrößenDefinieren(q.element()); }
+    void GebundenEinzelwert(short o, short g, double x, double y, double z) override
+    {
+        w()->GebundenEinzelwert(o, g, x, y, z);
+    }
 };
 
 class AusgabeAdapter : public Adapter<iAusgabe, sAusgabe> {
@@ -121,13 +177,13 @@ public:
 
 class PanelAdapter : public Adapter<iPanel, sPanel> {
 public:
-    using Adapter::Adapter;
+    explicit PanelAdapter(sPanel* p) : Adapter(p) { p->Klick.verbinden([this](QString& b) { Klick(b); }); }
     QUINDEL_PANEL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
 };
 
 class LogoAdapter : public Adapter<iLogo, sLogo> {
 public:
-    using Adapter::Adapter;
+    explicit LogoAdapter(sLogo* l) : Adapter(l) { l->Klick.verbinden([this] { Klick(); }); }
     QUINDEL_LOGO_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
 };
 
@@ -139,7 +195,11 @@ public:
 
 class SteuerungAdapter : public Adapter<iSteuerung, sSteuerung> {
 public:
-    using Adapter::Adapter;
+    explicit SteuerungAdapter(sSteuerung* s) : Adapter(s)
+    {
+        s->JoystickButton.verbinden([this](long& n) { JoystickButton(static_cast<int>(n)); });
+        s->MausAktion.verbinden([this] { MausAktion(); });
+    }
     QUINDEL_ADAPTER_E(short, Variante)
     // Reading the position polls the device.
     double PosX() const override { return w()->PosX(); }
@@ -150,7 +210,7 @@ public:
 
 class InformationAdapter : public Adapter<iInformation, Information> {
 public:
-    using Adapter::Adapter;
+    explicit InformationAdapter(Information* i) : Adapter(i) { i->Klick.verbinden([this] { Klick(); }); }
     QUINDEL_ADAPTER_A(Größenanpassung, QString)
     double Höhe() const override { return w()->Höhe().toDouble(); }
     double Breite() const override { return w()->Breite().toDouble(); }
@@ -158,8 +218,17 @@ public:
 
 class FahrzeugWahlAdapter : public Adapter<iFahrzeugWahl, sFahrzeugWahl> {
 public:
-    using Adapter::Adapter;
+    explicit FahrzeugWahlAdapter(sFahrzeugWahl* f) : Adapter(f)
+    {
+        f->Auswahl.verbinden([this](QString& r) { Auswahl(r); });
+        f->Abbruch.verbinden([this](QString& r) { Abbruch(r); });
+    }
     QUINDEL_FAHRZEUGWAHL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class MomentFensterAdapter : public Adapter<iMomentFenster, QFrame> {
+public:
+    using Adapter::Adapter;
 };
 
 template <typename A, typename W>
@@ -197,6 +266,32 @@ std::unique_ptr<iInformation> Bibliotheksbausatz::neueInformation(const QString&
     auto a = neu<InformationAdapter, Information>(fläche_, n);
     a->setVisible(false);
     return a;
+}
+
+// The wait frame: 3015 by 615 on white, a rectangle outline over the whole frame and the text
+// "Moment bitte..." in Arial 18 points bold; hidden until a layout shows it.
+std::unique_ptr<iMomentFenster> Bibliotheksbausatz::neuesMomentFenster(const QString& n)
+{
+    using Plattform::pixelAusTwips;
+    auto* rahmen = new QFrame(fläche_);
+    rahmen->setObjectName(n);
+    rahmen->setGeometry(0, 0, pixelAusTwips(3015), pixelAusTwips(615));
+    rahmen->setAutoFillBackground(true);
+    QPalette p = rahmen->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    rahmen->setPalette(p);
+    auto* umriss = new QFrame(rahmen);
+    umriss->setObjectName(QStringLiteral("MomentRahmen"));
+    umriss->setFrameShape(QFrame::Box);
+    umriss->setGeometry(0, 0, pixelAusTwips(3015), pixelAusTwips(615));
+    auto* text = new QLabel(QStringLiteral("Moment bitte..."), rahmen);
+    text->setObjectName(QStringLiteral("MomentText"));
+    text->setGeometry(pixelAusTwips(240), pixelAusTwips(90), pixelAusTwips(2655), pixelAusTwips(495));
+    QFont f = Plattform::schrift(QStringLiteral("Arial"), 18);
+    f.setBold(true);
+    text->setFont(f);
+    rahmen->hide();
+    return std::make_unique<MomentFensterAdapter>(rahmen);
 }
 
 std::unique_ptr<iFahrzeugWahl> Bibliotheksbausatz::neueFahrzeugWahl(const QString& n)

@@ -6,7 +6,13 @@
 //
 // E(Typ, Name): a property with get Name() and let setName(v); G(Typ, Name): a value that is
 // only read; M(Name): a member without arguments; A(Name, Typ): a member with one argument.
+#include "platform/Ereignis.h"
+
 #include <QString>
+
+namespace Applikation {
+class Element;
+}
 
 namespace Quindel {
 
@@ -17,6 +23,8 @@ namespace Quindel {
     E(QString, Pfad) E(QString, ModellDatei) E(QString, DatenDatei) E(QString, ZeichnungsDatei)                \
     E(QString, SzenarioDatei) E(QString, ObjektDatei) E(QString, VektorDatei) E(double, IterationsIntervall)   \
     E(short, IterationsModus) E(short, IterationsVerfahren) E(short, Benutzerleiste) E(short, AuswahlLeiste)   \
+    E(double, MaßstabEinsZu) E(QString, FarbeHintergrund) M(MaßstabsAnpassung) M(BezugObjekt)                   \
+    M(BezugAktualisieren) M(Animationsschritt) M(Umschalten) A(Zeichnen, bool)                                \
     G(int, AnzahlObjekte) G(double, ZeitPunkt) M(VektorDateiEinlesen) M(ModellAktualisieren)                   \
     M(ObjekteAktualisieren) M(Neustart) M(LadeSzenario) M(FarbschemaAktualisieren) M(TimerStart) M(TimerStop)  \
     M(TimerStartStop) M(AufnahmeStarten) M(WiedergabeStarten) M(AufzeichnungSpeichernMitDialog)              \
@@ -30,7 +38,7 @@ namespace Quindel {
 
 #define QUINDEL_DIAGRAMM_GLIEDER(E, G, M, A)                                                                   \
     E(QString, Pfad) E(QString, KonfigDatei) E(int, Modus) E(short, Benutzerleiste) E(short, AuswahlLeiste)    \
-    M(Erstellen) M(Wiederherstellen) M(FarbschemaAktualisieren)
+    M(Erstellen) M(Wiederherstellen) M(FarbschemaAktualisieren) M(GebundenEinlesen)
 
 #define QUINDEL_STEUERUNG_GLIEDER(E, G, M, A)                                                                  \
     E(short, Variante) G(double, PosX) G(double, PosY) M(NullStellungSetzen) M(FarbschemaAktualisieren)
@@ -69,18 +77,63 @@ class iKind {
 public:
     virtual ~iKind() = default;
     QUINDEL_KIND_GLIEDER(QUINDEL_SCHNITT_E, QUINDEL_SCHNITT_G, QUINDEL_SCHNITT_M, QUINDEL_SCHNITT_A)
+    // The library's control behind the child, for members that hand one control to another.
+    virtual Applikation::Element* element() { return nullptr; }
 };
 
-QUINDEL_SCHNITTSTELLE(iSimulation, QUINDEL_SIMULATION_GLIEDER)
-QUINDEL_SCHNITTSTELLE(iModell, QUINDEL_MODELL_GLIEDER)
-QUINDEL_SCHNITTSTELLE(iDiagramm, QUINDEL_DIAGRAMM_GLIEDER)
-QUINDEL_SCHNITTSTELLE(iSteuerung, QUINDEL_STEUERUNG_GLIEDER)
-QUINDEL_SCHNITTSTELLE(iPanel, QUINDEL_PANEL_GLIEDER)
-QUINDEL_SCHNITTSTELLE(iLogo, QUINDEL_LOGO_GLIEDER)
+#define QUINDEL_SCHNITTSTELLE_MIT(Klasse, GLIEDER, ...)                                                       \
+    class Klasse : public iKind {                                                                              \
+    public:                                                                                                    \
+        GLIEDER(QUINDEL_SCHNITT_E, QUINDEL_SCHNITT_G, QUINDEL_SCHNITT_M, QUINDEL_SCHNITT_A)                    \
+        __VA_ARGS__                                                                                            \
+    };
+
+// Members with an object number or a quantity name, and the view's events.
+QUINDEL_SCHNITTSTELLE_MIT(iSimulation, QUINDEL_SIMULATION_GLIEDER,
+    virtual QString ObjektModellName(int nummer) const = 0;
+    virtual void setObjektObjektName(int nummer, const QString& w) = 0;
+    virtual void setObjektZeichnungsName(int nummer, const QString& w) = 0;
+    virtual double ObjektX(int nummer, const QString& größe) const = 0;
+    virtual void setObjektX(int nummer, const QString& größe, double w) = 0;
+    virtual double ObjektY(int nummer, const QString& größe) const = 0;
+    virtual double ObjektZ(int nummer, const QString& größe) const = 0;
+    virtual double ObjektBetrag(int nummer, const QString& größe) const = 0;
+    virtual double ObjektRichtungswinkel(int nummer, const QString& größe) const = 0;
+    virtual double ObjektHöhenwinkel(int nummer, const QString& größe) const = 0;
+    virtual QString GrößenFormelzeichen(int nummer, const QString& größe) const = 0;
+    virtual QString GrößenEinheit(int nummer, const QString& größe) const = 0;
+    virtual QString ListeNamen(int nummer, bool vektoren, bool skalare) const = 0;
+    virtual QString ListeSchlüssel(int nummer, bool vektoren, bool skalare) const = 0;
+    virtual QString ListeTeile(int nummer) const = 0;
+    virtual void setLinearKombiAktiv(int nummer, bool w) = 0;
+    virtual void setLinearKombiKreisRadius(int nummer, double w) = 0;
+    virtual bool LinearKombiKreisberührung(int nummer) const = 0;
+    virtual void setLinearKombiKreisFarbe(int nummer, const QString& w) = 0;
+    virtual void setLinearKombiVektorFarbe(int nummer, int vektor, const QString& w) = 0;
+    Plattform::Ereignis<double&> Zeitschritt;
+    Plattform::Ereignis<short&, short&> DiagrammrelevanteÄnderung;
+    Plattform::Ereignis<short&, short&, double&, double&, double&> DiagrammEinzelwert;
+    Plattform::Ereignis<> DiagrammWertübernahme;)
+QUINDEL_SCHNITTSTELLE_MIT(iModell, QUINDEL_MODELL_GLIEDER,
+    virtual void DatensatzEinlesen(const QString& datei, const QString& abschnitt) = 0;
+    Plattform::Ereignis<> ModellÄnderung;)
+QUINDEL_SCHNITTSTELLE_MIT(iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
+    virtual void GrößenDefinieren(iKind& quelle) = 0;
+    virtual void GebundenEinzelwert(short objekt, short größe, double x, double y, double z) = 0;
+    Plattform::Ereignis<> Rekonstruktion;)
+QUINDEL_SCHNITTSTELLE_MIT(iSteuerung, QUINDEL_STEUERUNG_GLIEDER,
+    Plattform::Ereignis<> MausAktion;
+    Plattform::Ereignis<int> JoystickButton;)
+QUINDEL_SCHNITTSTELLE_MIT(iPanel, QUINDEL_PANEL_GLIEDER, Plattform::Ereignis<QString> Klick;)
+QUINDEL_SCHNITTSTELLE_MIT(iLogo, QUINDEL_LOGO_GLIEDER, Plattform::Ereignis<> Klick;)
 QUINDEL_SCHNITTSTELLE(iAusgabe, QUINDEL_AUSGABE_GLIEDER)
-QUINDEL_SCHNITTSTELLE(iGrößenwahl, QUINDEL_GROESSENWAHL_GLIEDER)
+QUINDEL_SCHNITTSTELLE_MIT(iGrößenwahl, QUINDEL_GROESSENWAHL_GLIEDER, Plattform::Ereignis<QString> Änderung;)
 QUINDEL_SCHNITTSTELLE(iHintergrund, QUINDEL_HINTERGRUND_GLIEDER)
-QUINDEL_SCHNITTSTELLE(iInformation, QUINDEL_INFORMATION_GLIEDER)
-QUINDEL_SCHNITTSTELLE(iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER)
+QUINDEL_SCHNITTSTELLE_MIT(iInformation, QUINDEL_INFORMATION_GLIEDER, Plattform::Ereignis<> Klick;)
+QUINDEL_SCHNITTSTELLE_MIT(iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER,
+    Plattform::Ereignis<QString> Auswahl;
+    Plattform::Ereignis<QString> Abbruch;)
+// The wait frame "Moment bitte...": placement and visibility only.
+class iMomentFenster : public iKind {};
 
 } // namespace Quindel

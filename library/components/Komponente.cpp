@@ -186,7 +186,12 @@ void Komponente::ReadProperties(const Beutel& beutel)
         } catch (const Verweigerung&) {
         }
     }
-    schrittAusführen(QStringLiteral("Startprozedur"));
+    // An error ends a restored instance's start at that step, silently: the remaining steps
+    // do not run and the host is not told that the start is complete.
+    try {
+        schrittAusführen(QStringLiteral("Startprozedur"));
+    } catch (const std::exception&) {
+    }
 }
 
 void Komponente::WriteProperties(Beutel& beutel)
@@ -202,12 +207,77 @@ void Komponente::WriteProperties(Beutel& beutel)
     }
 }
 
-QVariant Komponente::methodeAufrufen(const QString& name, const QVariantList&)
+QVariant Komponente::methodeAufrufen(const QString& name, const QVariantList& argumente)
 {
     if (!tabelle_.methoden.contains(name))
         throw Verweigerung(QStringLiteral("Die Methode \"%1\" gibt es bei %2 nicht.").arg(name, klasse()));
+    if (name == QStringLiteral("AutomatischeGrößenanpassung")) {
+        const auto w = argumente.isEmpty() ? std::nullopt : umwandeln(Typ::Bool, argumente.first());
+        if (!w)
+            throw Verweigerung(QStringLiteral("Die Methode \"%1\" erwartet einen Wahrheitswert.").arg(name));
+        AutomatischeGrößenanpassung(w->toBool());
+        return QVariant();
+    }
+    return methode(name, argumente);
+}
+
+QVariant Komponente::methode(const QString& name, const QVariantList&)
+{
     schrittAusführen(name);
     return QVariant();
+}
+
+void Komponente::Resize()
+{
+    logoAnpassen();
+    if (AutomatischAnpassen_)
+        Anordnen();
+}
+
+void Komponente::AutomatischeGrößenanpassung(bool wWert)
+{
+    AutomatischAnpassen_ = wWert;
+    if (wWert)
+        Resize();
+}
+
+void Komponente::StartprozedurMelden()
+{
+    if (StartprozedurGemeldet_)
+        return;
+    StartprozedurAbgeschlossen();
+    StartprozedurGemeldet_ = true;
+}
+
+void Komponente::MomentZeigen(iKind& f)
+{
+    still([&] { f.setTop(static_cast<float>((ScaleHeight_ - f.Height()) / 2)); });
+    still([&] { f.setLeft(static_cast<float>((ScaleWidth_ - f.Width()) / 2)); });
+    still([&] { f.setVisible(true); });
+    still([&] { neuZeichnen(); });
+}
+
+void Komponente::MomentVerbergen(iKind& f)
+{
+    still([&] { f.setVisible(false); });
+    still([&] { neuZeichnen(); });
+}
+
+void Komponente::elementEinträge(const QStringList& wörter, QString& L, QString& E) const
+{
+    const auto wert = [this](const QString& n) { return hatEigenschaft(n) ? gespeichert(n).toInt() : 0; };
+    for (const QString& W : wörter) {
+        if (wert(W + QStringLiteral("Anzeigen")) != 1)
+            continue;
+        if (wert(W + QStringLiteral("AnzeigenReal")) == 1) {
+            L += W + QStringLiteral(" ausblenden;");
+            if (wert(W + QStringLiteral("Leiste")) > 0 || wert(W + QStringLiteral("Auswahl")) > 0)
+                E += W + (wert(W + QStringLiteral("ÄnderungReal")) == 1 ? QStringLiteral(" fixieren;")
+                                                                          : QStringLiteral(" bearbeiten;"));
+        } else {
+            L += W + QStringLiteral(" einblenden;");
+        }
+    }
 }
 
 bool Komponente::AktualisierungAussetzen() const

@@ -4,6 +4,7 @@
 // and let, access by name for property pages and hosts, and the control events InitProperties,
 // ReadProperties and WriteProperties in the component's own key orders.
 #include "library/components/Beutel.h"
+#include "library/components/Kinder.h"
 #include "platform/Ereignis.h"
 
 #include <QHash>
@@ -81,19 +82,39 @@ public:
     void InitProperties();
     void ReadProperties(const Beutel& beutel);
     void WriteProperties(Beutel& beutel);
-    virtual void Resize() {}
+    // The host changed the component's size: the logo adapts, and the layout runs while the
+    // component adapts itself automatically.
+    void Resize();
+    // The public method: sets the flag; True lays the component out at once as on a resize.
+    void AutomatischeGrößenanpassung(bool wWert);
+    bool AutomatischAnpassen() const { return AutomatischAnpassen_; }
+    bool StartprozedurGemeldet() const { return StartprozedurGemeldet_; }
+    bool ZurücksetzenLäuft() const { return ZurücksetzenLäuft_; }
     // The component's inner size in twips, set by the host before Resize.
     void setInnenmaß(double breite, double höhe) { ScaleWidth_ = breite; ScaleHeight_ = höhe; }
     double ScaleWidth() const { return ScaleWidth_; }
     double ScaleHeight() const { return ScaleHeight_; }
-    // Calls a method of the component's interface by name; an unknown name is refused.
-    virtual QVariant methodeAufrufen(const QString& name, const QVariantList& argumente = {});
+    // Calls a method of the component's interface by name with its arguments; an unknown name,
+    // or a missing or unconvertible argument, is refused.
+    QVariant methodeAufrufen(const QString& name, const QVariantList& argumente = {});
 
     bool AktualisierungAussetzen() const;
 
     // The change notice to the host, with the property's name.
     Plattform::Ereignis<QString> EigenschaftGeändert;
     Plattform::Ereignis<> StartprozedurAbgeschlossen;
+    // Repaints the component at once (set by the host; nothing without one).
+    std::function<void()> Neuzeichnen;
+
+    // Runs one statement of a guarded sequence: a refusal skips it, the sequence goes on.
+    template <typename F>
+    static void still(F&& f)
+    {
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    }
 
 protected:
     // Runs one step of a let or the start; a component maps the names to its members.
@@ -101,6 +122,31 @@ protected:
     // Lays the component out; returns at once while AktualisierungAussetzen is True.
     void Anordnen();
     virtual void anordnen() {}
+    // A method of the interface other than AutomatischeGrößenanpassung; by default the step of
+    // that name.
+    virtual QVariant methode(const QString& name, const QVariantList& argumente);
+    virtual void logoAnpassen() {}
+    // Raises StartprozedurAbgeschlossen unless it was raised before in the instance's life.
+    void StartprozedurMelden();
+    // The wait frame: centred and shown with a repaint, hidden with a repaint.
+    void MomentZeigen(iKind& fenster);
+    void MomentVerbergen(iKind& fenster);
+    void neuZeichnen() { if (Neuzeichnen) Neuzeichnen(); }
+    // Marks a reset as running while it lives (also when the reset ends with an error).
+    class ZurücksetzenWache {
+    public:
+        explicit ZurücksetzenWache(Komponente& k) : k_(k) { k_.ZurücksetzenLäuft_ = true; }
+        ~ZurücksetzenWache() { k_.ZurücksetzenLäuft_ = false; }
+    private:
+        Komponente& k_;
+    };
+    // The panel entries of the shown elements: L the show and hide entries, E the fix and edit
+    // entries, each ending with ";". W is the element's word ("Simulation"), its members are
+    // W & "Anzeigen", W & "AnzeigenReal", W & "ÄnderungReal"; it has bars when W & "Leiste" or,
+    // where it exists, W & "Auswahl" is above 0.
+    void elementEinträge(const QStringList& wörter, QString& L, QString& E) const;
+    // The stored value of an own 16-bit property as a number.
+    short zahl(const QString& name) const { return static_cast<short>(gespeichert(name).toInt()); }
 
     // The stored value of an own property, and its direct store (no let).
     const QVariant& gespeichert(const QString& name) const;
@@ -115,6 +161,9 @@ private:
     std::vector<QVariant> werte_;
     double ScaleWidth_ = 0;
     double ScaleHeight_ = 0;
+    bool StartprozedurGemeldet_ = false;
+    bool AutomatischAnpassen_ = true;
+    bool ZurücksetzenLäuft_ = false;
 };
 
 // The value converted to the type; empty when it does not convert (a text that is no number,

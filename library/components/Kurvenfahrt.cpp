@@ -1,5 +1,6 @@
 #include "library/components/Kurvenfahrt.h"
 
+#include "library/components/Ausgabefeld.h"
 #include "library/components/Verweigerung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
@@ -185,8 +186,390 @@ Kurvenfahrt::Kurvenfahrt(Kinderbausatz& b)
       Größenwahl(b.neueGrößenwahl(QStringLiteral("Größenwahl"))),
       Hintergrund(b.neuerHintergrund(QStringLiteral("Hintergrund"))),
       Info(b.neueInformation(QStringLiteral("Info"))),
-      FahrzeugwahlFenster(b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster")))
+      FahrzeugwahlFenster(b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster"))),
+      MomentFenster(b.neuesMomentFenster(QStringLiteral("MomentFenster")))
 {
+    verbinden();
+}
+
+void Kurvenfahrt::verbinden()
+{
+    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+    Steuerung->JoystickButton.verbinden([this](int n) { JoystickButton(n); });
+    Steuerung->MausAktion.verbinden([this] { Simulation->TimerStart(); });
+    Logo->Klick.verbinden([this] { InfoAnzeigen(); });
+    Info->Klick.verbinden([this] { Info->setVisible(false); });
+    FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
+    FahrzeugwahlFenster->Abbruch.verbinden([this](const QString&) { FahrzeugwahlFenster->setVisible(false); });
+    Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
+    Simulation->DiagrammrelevanteÄnderung.verbinden(
+        [this](short& anzahl, short& aktOb) { DiagrammrelevanteÄnderung(anzahl, aktOb); });
+    Simulation->DiagrammEinzelwert.verbinden(
+        [this](short& o, short& g, double& x, double& y, double& z) { Diagramm->GebundenEinzelwert(o, g, x, y, z); });
+    Simulation->DiagrammWertübernahme.verbinden([this] { Diagramm->GebundenEinlesen(); });
+    Diagramm->Rekonstruktion.verbinden([this] { Simulation->TimerStop(); });
+    Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
+    Größenwahl->Änderung.verbinden([this](const QString&) { GrößenwahlÄnderung(); });
+}
+
+QString Kurvenfahrt::ListeErforderlicheGrößen()
+{
+    return QStringList{
+        QStringLiteral("Zustand|Position|s|m|1|Vektor|1|1|2|2|0"),
+        QStringLiteral("Zustand|Geschwindigkeit|v|km / h|3,6|Vektor|1|2|0|0|0"),
+        QStringLiteral("Zustand|Zeit|t|s|1|Skalar|2|1|0"),
+        QStringLiteral("Parameter|Ausdehnung|V|m|1|Vektor|2|1|0,4|0,4|0,4"),
+        QStringLiteral("Parameter|Gas|G'User||1|Skalar|2|2|0"),
+        QStringLiteral("Parameter|Bremse|B||1|Skalar|2|3|0"),
+        QStringLiteral("Parameter|Lenkung|L||1|Skalar|2|4|0"),
+        QStringLiteral("Parameter|Straßenhaftung|h'Straße||1|Skalar|2|5|0,8"),
+        QStringLiteral("Zwischengröße|Ausrichtung|w||1|Vektor|1|3"),
+        QStringLiteral("Zwischengröße|Parallelbeschleunigung|a'p|m / s ^ 2|1|Vektor|1|4"),
+        QStringLiteral("Zwischengröße|Querbeschleunigung|a'q|m / s ^ 2|1|Vektor|1|5"),
+        QStringLiteral("Verzweigung|Haftgrenze|a'Haft|m / s ^ 2|1|Skalar|1|6"),
+    }.join(u';');
+}
+
+void Kurvenfahrt::Initialize()
+{
+    Ausgabe->setWertAnpassung(0);
+    Modell->ListeErforderlicheGrößen(ListeErforderlicheGrößen());
+    // AutomatischAnpassen starts True and AktualisierungAussetzen False with the instance.
+}
+
+void Kurvenfahrt::Startprozedur()
+{
+    Logo->Anpassung();
+    ModellLaden();
+    FarbschemaSetzen();
+    Anordnen();
+    SzenarioLaden();
+    ObjektDateiSetzen();
+    // The model name was taken from the view's object 1 before the object file created it: a
+    // new instance would keep an empty model element.
+    const QString haupt = Simulation->ObjektModellName(1);
+    if (haupt != Modell->HauptModellName())
+        Modell->setHauptModellName(haupt);
+    DiagrammDateiSetzen();
+    AusgabeListenFüllen();
+    FahrzeugSetzen();
+    VektorDateiSetzen();
+    SteuerungSetzen();
+    StartprozedurMelden();
+}
+
+void Kurvenfahrt::ModellLaden()
+{
+    const QString pfad = text("Pfad");
+    Diagramm->setPfad(pfad);
+    Simulation->setPfad(pfad);
+    Modell->setPfad(pfad);
+    FahrzeugwahlFenster->setPfad(pfad);
+    Modell->setModellDatei(text("ModellDatei"));
+    Modell->setHauptModellName(Simulation->ObjektModellName(1));
+    Modell->ModellEinlesen();
+    Simulation->setModellDatei(text("ModellDatei"));
+    Simulation->ObjekteAktualisieren();
+    Simulation->ModellAktualisieren();
+    Simulation->BezugAktualisieren();
+}
+
+void Kurvenfahrt::FarbschemaSetzen()
+{
+    mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
+    Hintergrund->FarbschemaAktualisieren();
+    Modell->FarbschemaAktualisieren();
+    Diagramm->FarbschemaAktualisieren();
+    Simulation->FarbschemaAktualisieren();
+    Steuerung->FarbschemaAktualisieren();
+    Panel->FarbschemaAktualisieren();
+    Logo->FarbschemaAktualisieren();
+    FahrzeugwahlFenster->FarbschemaAktualisieren();
+    Größenwahl->FarbschemaAktualisieren();
+    Ausgabe->FarbschemaAktualisieren();
+}
+
+void Kurvenfahrt::SzenarioLaden()
+{
+    Simulation->setMaßstabEinsZu(200);
+    Simulation->setFarbeHintergrund(QStringLiteral("Hellgrün"));
+    Simulation->setSzenarioDatei(text("SzenarioDatei"));
+    Simulation->LadeSzenario();
+    Simulation->BezugObjekt();
+    Simulation->Animationsschritt();
+}
+
+void Kurvenfahrt::ObjektDateiSetzen() { Simulation->setObjektDatei(text("ObjektDatei")); }
+
+void Kurvenfahrt::DiagrammDateiSetzen() { Diagramm->setKonfigDatei(text("DiagrammDatei")); }
+
+void Kurvenfahrt::FahrzeugSetzen()
+{
+    const QString typ = text("FahrzeugTyp");
+    const QString daten = text("DatenDatei");
+    Simulation->setObjektObjektName(1, typ);
+    Simulation->setObjektZeichnungsName(1, typ);
+    Simulation->setDatenDatei(daten);
+    Simulation->ObjekteAktualisieren();
+    Simulation->BezugAktualisieren();
+    FahrzeugwahlFenster->setDatenDatei(daten);
+    FahrzeugwahlFenster->setModellDatei(text("ModellDatei"));
+    Modell->TabellenKapitelZuweisen(typ);
+    Modell->DatensatzEinlesen(daten, typ);
+}
+
+void Kurvenfahrt::VektorDateiSetzen() { Simulation->setVektorDatei(text("VektorDatei")); }
+
+void Kurvenfahrt::SteuerungSetzen()
+{
+    Steuerung->setVariante(zahl("SteuerungsVariante"));
+    Steuerung->NullStellungSetzen();
+}
+
+void Kurvenfahrt::anordnen()
+{
+    const double SW = ScaleWidth(), SH = ScaleHeight();
+    const auto f = [](double v) { return static_cast<float>(v); };
+    MomentZeigen(*MomentFenster);
+    for (iKind* k : std::initializer_list<iKind*>{Simulation.get(), Diagramm.get(), Modell.get(), Panel.get()})
+        still([&] { k->setVisible(false); });
+    const int S = zahl("SimulationAnzeigen") * zahl("SimulationAnzeigenReal");
+    const int D = zahl("DiagrammAnzeigen") * zahl("DiagrammAnzeigenReal");
+    const int M = zahl("ModellAnzeigen") * zahl("ModellAnzeigenReal");
+    const int A = zahl("AusgabeAnzeigen") * zahl("AusgabeAnzeigenReal");
+    const int G = zahl("AusgabeLeiste") * zahl("AusgabeÄnderungReal") * A;
+    still([&] { Simulation->setBenutzerleiste(static_cast<short>(zahl("SimulationLeiste") * zahl("SimulationÄnderungReal"))); });
+    still([&] { Simulation->setAuswahlLeiste(static_cast<short>(zahl("SimulationAuswahl") * zahl("SimulationÄnderungReal"))); });
+    still([&] { Simulation->setLinearKombiAktiv(1, zahl("KammKreisAnzeigen") * zahl("KammKreisAnzeigenReal") != 0); });
+    still([&] { Diagramm->setBenutzerleiste(static_cast<short>(zahl("DiagrammLeiste") * zahl("DiagrammÄnderungReal"))); });
+    still([&] { Diagramm->setAuswahlLeiste(static_cast<short>(zahl("DiagrammAuswahl") * zahl("DiagrammÄnderungReal"))); });
+    still([&] { Modell->setBenutzerleiste(static_cast<short>(zahl("ModellLeiste") * zahl("ModellÄnderungReal"))); });
+    still([&] { SchalterListeAufbauen(); });
+
+    still([&] { Hintergrund->setTop(0); });
+    still([&] { Hintergrund->setLeft(0); });
+    still([&] { Hintergrund->setHeight(f(SH)); });
+    still([&] { Hintergrund->setWidth(f(SW)); });
+
+    still([&] { Logo->setTop(120); });
+    still([&] { Logo->setLeft(120); });
+    still([&] { Steuerung->setHeight(Logo->Width()); });
+    still([&] { Steuerung->setWidth(Logo->Width()); });
+    still([&] { Steuerung->setLeft(120); });
+    still([&] { Steuerung->setTop(f(SH - Steuerung->Height() - 120)); });
+    still([&] { Panel->setLeft(120); });
+    still([&] { Panel->setTop(f(double(Logo->Top()) + Logo->Height() + 60)); });
+    still([&] { Panel->setWidth(Logo->Width()); });
+    still([&] { Panel->setHeight(f(double(Steuerung->Top()) - Panel->Top() - 60)); });
+
+    double L = 0, B = 0;
+    still([&] { L = double(Logo->Width()) + 180; });
+    B = SW - L - 120;
+    if (A == 1) {
+        still([&] { Ausgabe->setTop(120); });
+        if (G == 1) {
+            still([&] { Größenwahl->setTop(120); });
+            still([&] { Größenwahl->setLeft(f(L)); });
+            still([&] { Größenwahl->setWidth(f(B / 3 * 2 - 30)); });
+            still([&] { Ausgabe->setWidth(f(B / 3 - 30)); });
+            still([&] { Ausgabe->setLeft(f(B / 3 * 2 + L + 30)); });
+        } else {
+            still([&] { Ausgabe->setLeft(f(L)); });
+            still([&] { Ausgabe->setWidth(f(B)); });
+        }
+    }
+    double T = 120;
+    still([&] { T = (double(Ausgabe->Height()) + 60) * A + 120; });
+    const double H = SH - T - 120;
+    if (S == 1) {
+        still([&] { Simulation->setTop(f(T)); });
+        still([&] { Simulation->setLeft(f(L)); });
+        still([&] { Simulation->setHeight(f(D != 0 ? H / 2 - 30 : H)); });
+        still([&] { Simulation->setWidth(f(M != 0 ? B / 3 * 2 - 30 : B)); });
+        still([&] { Simulation->BezugAktualisieren(); });
+    }
+    if (D == 1) {
+        still([&] { Diagramm->setLeft(f(L)); });
+        if (S != 0) {
+            still([&] { Diagramm->setHeight(f(H / 2 - 30)); });
+            still([&] { Diagramm->setTop(f(H / 2 + T + 30)); });
+        } else {
+            still([&] { Diagramm->setHeight(f(H)); });
+            still([&] { Diagramm->setTop(f(T)); });
+        }
+        still([&] { Diagramm->setWidth(f(M != 0 ? B / 3 * 2 - 30 : B)); });
+    }
+    if (M == 1) {
+        still([&] { Modell->setHeight(f(H)); });
+        still([&] { Modell->setTop(f(T)); });
+        if (D + S != 0) {
+            still([&] { Modell->setWidth(f(B / 3 - 30)); });
+            still([&] { Modell->setLeft(f(B / 3 * 2 + L + 30)); });
+        } else {
+            still([&] { Modell->setWidth(f(B)); });
+            still([&] { Modell->setLeft(f(L)); });
+        }
+    }
+    still([&] { Simulation->setVisible(S != 0); });
+    still([&] { Diagramm->setVisible(D != 0); });
+    still([&] { Modell->setVisible(M != 0); });
+    still([&] { Ausgabe->setVisible(A != 0); });
+    still([&] { Größenwahl->setVisible(G != 0); });
+    still([&] { Panel->setVisible(true); });
+    MomentVerbergen(*MomentFenster);
+}
+
+void Kurvenfahrt::SchalterListeAufbauen()
+{
+    QString L = QStringLiteral("Start / Stop;Zurücksetzen;Kamm'scher Kreis;");
+    QString E;
+    if (zahl("FahrzeugWahl") == 1)
+        L += QStringLiteral("Fahrzeug auswählen;");
+    elementEinträge({QStringLiteral("Simulation"), QStringLiteral("Diagramm"), QStringLiteral("Modell"),
+                     QStringLiteral("Ausgabe")},
+                    L, E);
+    const QString liste = L + E;
+    Panel->setSchalterListe(liste.left(liste.size() - 1));
+}
+
+void Kurvenfahrt::PanelKlick(const QString& b)
+{
+    // Show, hide, fix and edit: the caption's word names the element, its verb the member.
+    static const struct {
+        const char* wort;
+        const char* glied;
+        int wert;
+    } schalter[] = {{" einblenden", "AnzeigenReal", 1}, {" ausblenden", "AnzeigenReal", 0},
+                    {" bearbeiten", "ÄnderungReal", 1}, {" fixieren", "ÄnderungReal", 0}};
+    if (b == QLatin1String("Start / Stop")) {
+        Simulation->TimerStartStop();
+        return;
+    }
+    if (b == QStringLiteral("Zurücksetzen")) {
+        SimulationZurücksetzen();
+        return;
+    }
+    for (const char* W : {"Simulation", "Diagramm", "Modell", "Ausgabe"})
+        for (const auto& s : schalter)
+            if (b == QString::fromUtf8(W) + QString::fromUtf8(s.wort)) {
+                speichern(QString::fromUtf8(W) + QString::fromUtf8(s.glied), s.wert);
+                Anordnen();
+                return;
+            }
+    if (b == QStringLiteral("Fahrzeug auswählen")) {
+        FahrzeugwahlZeigen();
+    } else if (b == QStringLiteral("Kamm'scher Kreis")) {
+        const int neu = zahl("KammKreisAnzeigenReal") == 0 ? 1 : 0;
+        direkt("KammKreisAnzeigenReal", neu);
+        Simulation->setLinearKombiAktiv(1, neu == 1);
+        Simulation->Zeichnen(false);
+        Simulation->Umschalten();
+    }
+}
+
+void Kurvenfahrt::SimulationZurücksetzen()
+{
+    ZurücksetzenWache wache(*this);
+    Steuerung->NullStellungSetzen();
+    Simulation->ModellAktualisieren();
+    Simulation->ObjekteAktualisieren();
+    Simulation->TimerStop();
+    Simulation->AufnahmeStarten();
+    Simulation->setLinearKombiKreisRadius(1, Simulation->ObjektBetrag(1, QStringLiteral("Haftgrenze")));
+    Simulation->Animationsschritt();
+    Simulation->Animationsschritt();
+    Diagramm->Erstellen();
+}
+
+void Kurvenfahrt::JoystickButton(int Nummer)
+{
+    if (ZurücksetzenLäuft())
+        return;
+    switch (Nummer) {
+    case 1: Simulation->TimerStart(); break;
+    case 2:
+    case 8:
+        Simulation->setMaßstabEinsZu(Nummer == 2 ? Simulation->MaßstabEinsZu() / 1.25 : Simulation->MaßstabEinsZu() * 1.25);
+        Simulation->MaßstabsAnpassung();
+        Simulation->BezugAktualisieren();
+        break;
+    case 4: Simulation->TimerStop(); break;
+    case 16: Simulation->WiedergabeStarten(); break;
+    case 32: SimulationZurücksetzen(); break;
+    default: break;
+    }
+}
+
+void Kurvenfahrt::Auswahl(const QString& Rückgabe)
+{
+    speichern(QStringLiteral("FahrzeugTyp"), Rückgabe);
+    FahrzeugSetzen();
+    SimulationZurücksetzen();
+    FahrzeugwahlFenster->setVisible(false);
+}
+
+void Kurvenfahrt::FahrzeugwahlZeigen()
+{
+    FahrzeugwahlFenster->setLeft(static_cast<float>((ScaleWidth() - FahrzeugwahlFenster->Width()) / 2));
+    FahrzeugwahlFenster->setTop(static_cast<float>((ScaleHeight() - FahrzeugwahlFenster->Height()) / 2));
+    FahrzeugwahlFenster->DarstellungAktualisieren(text("FahrzeugTyp"));
+    FahrzeugwahlFenster->setVisible(true);
+}
+
+void Kurvenfahrt::InfoAnzeigen()
+{
+    Info->Größenanpassung(QStringLiteral("Kurvenfahrt"));
+    Info->setTop(static_cast<float>((ScaleHeight() - Info->Höhe()) / 2));
+    Info->setLeft(static_cast<float>((ScaleWidth() - Info->Breite()) / 2));
+    Info->setVisible(true);
+}
+
+void Kurvenfahrt::AusgabeListenFüllen()
+{
+    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, 1, text("AusgabeGröße"), text("AusgabeTeil"));
+    AusgabeAktualisieren();
+    neuZeichnen();
+}
+
+void Kurvenfahrt::AusgabeAktualisieren()
+{
+    Ausgabefeld::Aktualisieren(*Simulation, *Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
+}
+
+void Kurvenfahrt::AusgabeWertSetzen()
+{
+    Ausgabefeld::WertSetzen(*Simulation, *Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
+}
+
+void Kurvenfahrt::DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb)
+{
+    if (AnzahlObjekte == 0)
+        return;
+    Diagramm->GrößenDefinieren(*Simulation);
+    Diagramm->setModus(1);
+    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, AktOb);
+    AusgabeAktualisieren();
+}
+
+void Kurvenfahrt::GrößenwahlÄnderung()
+{
+    speichern(QStringLiteral("AusgabeGröße"), Größenwahl->WertGröße());
+    speichern(QStringLiteral("AusgabeTeil"), Größenwahl->WertTeil());
+    AusgabeAktualisieren();
+}
+
+void Kurvenfahrt::Zeitschritt()
+{
+    AusgabeWertSetzen();
+    const QString haft = QStringLiteral("Haftgrenze");
+    Simulation->setObjektX(1, QStringLiteral("Lenkung"), Steuerung->PosX());
+    Simulation->setLinearKombiKreisRadius(1, Simulation->ObjektBetrag(1, haft));
+    const double y = Steuerung->PosY();
+    Simulation->setObjektX(1, QStringLiteral("Gas"), y >= 0 ? y : 0.0);
+    Simulation->setObjektX(1, QStringLiteral("Bremse"), y >= 0 ? 0.0 : -y);
+    const QString c = Simulation->LinearKombiKreisberührung(1) ? QStringLiteral("Rot") : QStringLiteral("Grün");
+    Simulation->setLinearKombiKreisFarbe(1, c);
+    Simulation->setLinearKombiVektorFarbe(1, 3, c);
 }
 
 void Kurvenfahrt::FahrzeugwahlVerbergen()
@@ -194,14 +577,45 @@ void Kurvenfahrt::FahrzeugwahlVerbergen()
     FahrzeugwahlFenster->setVisible(false);
 }
 
+QVariant Kurvenfahrt::methode(const QString& name, const QVariantList& argumente)
+{
+    if (name == QLatin1String("ModellSpeichern"))
+        Modell->ModellSpeichern();
+    else if (name == QStringLiteral("ModellGeändert"))
+        return QVariant(Modell->ModellGeändert());
+    else if (name == QLatin1String("InfoAnzeigen"))
+        InfoAnzeigen();
+    else if (name == QLatin1String("AufzeichnungSpeichern"))
+        Simulation->AufzeichnungSpeichernMitDialog();
+    else if (name == QStringLiteral("AufzeichnungÖffnen"))
+        Simulation->AufzeichnungÖffnenMitDialog();
+    else
+        return Komponente::methode(name, argumente);
+    return QVariant();
+}
+
 void Kurvenfahrt::schrittAusführen(const QString& schritt)
 {
+    using Schritt = void (Kurvenfahrt::*)();
+    static const QHash<QString, Schritt> schritte = {
+        {QStringLiteral("Startprozedur"), &Kurvenfahrt::Startprozedur},
+        {QStringLiteral("ModellLaden"), &Kurvenfahrt::ModellLaden},
+        {QStringLiteral("FarbschemaSetzen"), &Kurvenfahrt::FarbschemaSetzen},
+        {QStringLiteral("SzenarioLaden"), &Kurvenfahrt::SzenarioLaden},
+        {QStringLiteral("ObjektDateiSetzen"), &Kurvenfahrt::ObjektDateiSetzen},
+        {QStringLiteral("DiagrammDateiSetzen"), &Kurvenfahrt::DiagrammDateiSetzen},
+        {QStringLiteral("AusgabeListenFüllen"), &Kurvenfahrt::AusgabeListenFüllen},
+        {QStringLiteral("FahrzeugSetzen"), &Kurvenfahrt::FahrzeugSetzen},
+        {QStringLiteral("VektorDateiSetzen"), &Kurvenfahrt::VektorDateiSetzen},
+        {QStringLiteral("SteuerungSetzen"), &Kurvenfahrt::SteuerungSetzen},
+        {QStringLiteral("SimulationZurücksetzen"), &Kurvenfahrt::SimulationZurücksetzen},
+        {QStringLiteral("FahrzeugwahlVerbergen"), &Kurvenfahrt::FahrzeugwahlVerbergen},
+        {QStringLiteral("InfoAnzeigen"), &Kurvenfahrt::InfoAnzeigen},
+    };
     if (schritt == QLatin1String("Anordnen"))
         Anordnen();
-    else if (schritt == QLatin1String("FahrzeugwahlVerbergen"))
-        FahrzeugwahlVerbergen();
-    // The start procedure, the other start steps and the commands are built with the
-    // component's start and commands; until then they do nothing.
+    else if (const Schritt s = schritte.value(schritt, nullptr))
+        (this->*s)();
 }
 
 } // namespace Quindel

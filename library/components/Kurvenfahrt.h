@@ -26,13 +26,52 @@ public:
     std::unique_ptr<iHintergrund> Hintergrund;
     std::unique_ptr<iInformation> Info;
     std::unique_ptr<iFahrzeugWahl> FahrzeugwahlFenster;
+    std::unique_ptr<iMomentFenster> MomentFenster;
+
+    // The quantities the component reads and writes in its model, handed to the model element.
+    static QString ListeErforderlicheGrößen();
+
+    void Initialize() override;
+
+    // The steps; each also runs alone when a let or a command calls it.
+    void Startprozedur();
+    void ModellLaden();
+    void FarbschemaSetzen();
+    void SzenarioLaden();
+    void ObjektDateiSetzen();
+    void DiagrammDateiSetzen();
+    void AusgabeListenFüllen();
+    void FahrzeugSetzen();
+    void VektorDateiSetzen();
+    void SteuerungSetzen();
+    void SchalterListeAufbauen();
+    void SimulationZurücksetzen();
+    void FahrzeugwahlZeigen();
+    void InfoAnzeigen();
+    void AusgabeAktualisieren();
+    void AusgabeWertSetzen();
+
+    // The children's events.
+    void PanelKlick(const QString& Beschriftung);
+    void JoystickButton(int Nummer);
+    void Auswahl(const QString& Rückgabe);
+    void Zeitschritt();
+    void DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb);
+    void GrößenwahlÄnderung();
 
 protected:
     void schrittAusführen(const QString& schritt) override;
+    void anordnen() override;
+    QVariant methode(const QString& name, const QVariantList& argumente) override;
+    void logoAnpassen() override { Logo->Anpassung(); }
 
 private:
+    void verbinden();
     // The vehicle chooser's Auswahl handling ends by hiding the chooser.
     void FahrzeugwahlVerbergen();
+    QString text(const char* name) const { return gespeichert(QString::fromUtf8(name)).toString(); }
+    short zahl(const char* name) const { return Komponente::zahl(QString::fromUtf8(name)); }
+    void direkt(const char* name, int wert) { speichern(QString::fromUtf8(name), wert); }
 };
 
 } // namespace Quindel

@@ -3,6 +3,7 @@
 list(APPEND QUINDEL_CORE_SOURCES
   library/components/Komponente.cpp
   library/components/AufzeichnendeKinder.cpp
+  library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
   library/components/Komponentenfabrik.cpp
 )

@@ -14,6 +14,7 @@ kinemora_kerntest(tests_library_kern
   library/engine/FormelFuzzTest.cpp
   library/engine/cBerechnungBoden.cpp
   library/components/KurvenfahrtTest.cpp
+  library/components/KurvenfahrtLaufTest.cpp
   library/accessories/SeitenmechanikTest.cpp
   library/accessories/FahrzeugdateiTest.cpp
 )

@@ -4,8 +4,10 @@
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sDiagramm.h"
 #include "library/modeleditor/sModell.h"
+#include "library/modeleditor/sPanel.h"
 #include "library/simulation/sSimulation.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -47,4 +49,44 @@ TEST(Bibliotheksbausatz, KurvenfahrtsKinderSindDieSteuerelementeDerBibliothek)
     EXPECT_FALSE(k.Modell->Visible());
     // A member the control does not offer refuses.
     EXPECT_THROW(k.Modell->ModellSpeichern(), Verweigerung);
+}
+
+TEST(Bibliotheksbausatz, KurvenfahrtStartetUndOrdnetDieSteuerelementeAn)
+{
+    QWidget fläche;
+    fläche.resize(933, 696);
+    Bibliotheksbausatz bausatz(&fläche);
+    Kurvenfahrt k(bausatz);
+    int gemeldet = 0;
+    k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
+    k.Initialize();
+    k.InitProperties();
+    EXPECT_EQ(gemeldet, 1);
+    k.setInnenmaß(13995, 10440);
+    k.Resize();
+
+    auto* simulation = fläche.findChild<sSimulation*>(QStringLiteral("Simulation"));
+    ASSERT_NE(simulation, nullptr);
+    EXPECT_FALSE(simulation->isHidden());
+    // Beside the logo's column, below the output row, on whole pixels.
+    EXPECT_NEAR(k.Simulation->Left(), k.Logo->Width() + 180, 15);
+    EXPECT_NEAR(k.Simulation->Top(), k.Ausgabe->Height() + 180, 15);
+    EXPECT_NEAR(k.Modell->Height(), 10440 - k.Simulation->Top() - 120, 15);
+    auto* panel = fläche.findChild<sPanel*>(QStringLiteral("Panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(k.Panel->SchalterListe().startsWith(QStringLiteral("Start / Stop;Zurücksetzen;Kamm'scher Kreis;")));
+    auto* moment = fläche.findChild<QWidget*>(QStringLiteral("MomentFenster"));
+    ASSERT_NE(moment, nullptr);
+    EXPECT_TRUE(moment->isHidden());
+    EXPECT_EQ(moment->width(), 201);
+    auto* text = moment->findChild<QLabel*>(QStringLiteral("MomentText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("Moment bitte..."));
+    EXPECT_TRUE(text->font().bold());
+
+    // The panel's click reaches the component through the control's event.
+    QString knopf = QStringLiteral("Simulation ausblenden");
+    panel->Klick(knopf);
+    EXPECT_TRUE(simulation->isHidden());
 }

@@ -13,7 +13,8 @@ using namespace Quindel;
 
 namespace {
 
-// Kurvenfahrt whose steps and layouts write to the children's log.
+// Kurvenfahrt whose steps and layouts write to the children's log; of the steps only the
+// layout and hiding the chooser run, so that a let's log shows the steps it names.
 class Prüfling : public Kurvenfahrt {
 public:
     explicit Prüfling(AufzeichnenderBausatz& b) : Kurvenfahrt(b), log_(b.protokoll())
@@ -25,7 +26,8 @@ protected:
     void schrittAusführen(const QString& s) override
     {
         log_->append(QStringLiteral("Schritt ") + s);
-        Kurvenfahrt::schrittAusführen(s);
+        if (s == QLatin1String("Anordnen") || s == QLatin1String("FahrzeugwahlVerbergen"))
+            Kurvenfahrt::schrittAusführen(s);
     }
     void anordnen() override { log_->append(QStringLiteral("angeordnet")); }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# quindel-host from the command line: a new instance saves no key, a saved bag comes back byte
+# quindel-host from the command line: a new instance starts once and saves no key, a saved bag comes back byte
 # for byte, a path in a file name is not taken, an unknown component ends with a German
 # message and exit code 1.
 set -euo pipefail
@@ -23,6 +23,10 @@ grep -q "EigenschaftGeändert" "$tmp/c.log" && { echo "Lesen meldet Änderungen"
 "$wirt" Kurvenfahrt --pfad "$tmp" --speichern "$tmp/d.txt" --protokoll > "$tmp/d.log"
 grep -qx "EigenschaftGeändert Pfad" "$tmp/d.log"
 grep -qx "Pfad = $tmp" "$tmp/d.txt" || grep -q "Pfad = $tmp" "$tmp/d.txt"
+
+# The start procedure runs on the library's controls and reports its end once.
+"$wirt" Kurvenfahrt --speichern "$tmp/f.txt" --protokoll > "$tmp/f.log"
+[ "$(grep -cx "StartprozedurAbgeschlossen" "$tmp/f.log")" = 1 ] || { echo "Start nicht genau einmal gemeldet"; cat "$tmp/f.log"; exit 1; }
 
 set +e
 "$wirt" Fahrrad --speichern "$tmp/e.txt" 2> "$tmp/e.err"
