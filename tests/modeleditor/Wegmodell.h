@@ -1,0 +1,48 @@
+#pragma once
+// Fixture for the model editor's tests: every test starts and ends with empty stores, default
+// settings and no engines; the model they work on is built from its model lines.
+#include "engine/cObjekt.h"
+#include "engine/mBerechnung.h"
+#include "modeleditor/mModellraum.h"
+#include "tests/LeereRaeume.h"
+
+#include <QStringList>
+
+namespace Applikation {
+
+class Wegmodell : public LeereRäume {
+protected:
+    void SetUp() override
+    {
+        LeereRäume::SetUp();
+        mBerechnung::zurücksetzen();
+    }
+    void TearDown() override
+    {
+        mBerechnung::zurücksetzen();
+        LeereRäume::TearDown();
+    }
+
+    // Model "M": a state and its rate, a parameter, an intermediate quantity and a branch, drawn
+    // with its origin at (1, 1) cm, and the further lines "Art = Inhalt" after them. The new
+    // scene object "Auto" reads it; its engine is built and computes time 0.
+    static cBerechnung& wegmodellLaden(const QStringList& weitere)
+    {
+        zeile("M", "Nullpunkt", "1;1");
+        zeile("M", "Zustand", "Weg; s; m; 1; Skalar; ; 0; 0; 0; 3; 1");
+        zeile("M", "Parameter", "Tempo; v; m/s; 1; Skalar; Individuell; 2; 0; 0; 1; 3");
+        zeile("M", "Zwischengröße", "Doppelt; w; Formel; 2 * v; ; ; m/s; 1; Skalar; 3; 3");
+        zeile("M", "Verzweigung", "Wahl; a; m/s; 1; Skalar; v; >; 0; v; w; 5; 3");
+        zeile("M", "Änderung", "Wegänderung; ds; Weg; a; 1; 1");
+        for (const QString& z : weitere) {
+            const qsizetype gleich = z.indexOf(QLatin1Char('='));
+            zeile("M", z.left(gleich).trimmed(), z.mid(gleich + 1).trimmed());
+        }
+        cBerechnung& e = objekt("Auto", "M").Berechnung;
+        mModellraum::AlleModelleNeuEinlesen(false);
+        e.Zeitschritt(0.0);
+        return e;
+    }
+};
+
+} // namespace Applikation
