@@ -38,10 +38,7 @@ class ModellElement : public BeispielImFenster {};
 
 TEST_F(ModellElement, BremswegZeigtZustandUndVentil)
 {
-    fAnwendung fenster;
-    fenster.resize(1200, 900);
-    fenster.show();
-    einrichten(fenster);
+    fAnwendung& fenster = fensterZeigen(QSize(1200, 900));
     ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
     auto* m = dynamic_cast<sModell*>(fenster.Register().ElementNachName(QStringLiteral("Modell1")));
     ASSERT_NE(m, nullptr);

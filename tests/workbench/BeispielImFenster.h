@@ -12,7 +12,9 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QSize>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace Applikation {
@@ -33,22 +35,30 @@ protected:
     }
     void TearDown() override
     {
+        fenster_.reset();
         mAblaufsteuerung::Hauptfenster = {};
         mAblaufsteuerung::zurücksetzen();
         räumeLeeren();
         mDefinitionen::zurücksetzen();
     }
 
-    // The window's errors go to `fehler`, the run control reads the fake clock, the settings are
-    // the standard ones, and the run records into the test's folder (the window's own recording
-    // file goes).
-    void einrichten(fAnwendung& fenster)
+    // A new main window, at that size where one is given, shown (so the elements are laid out and
+    // take part in every tick). Its errors go to `fehler`, the run control reads the fake clock,
+    // the settings are the standard ones, and the run records into the test's folder (the
+    // window's own recording file goes). The window lives until the test ends.
+    fAnwendung& fensterZeigen(QSize größe = {})
     {
+        fenster_ = std::make_unique<fAnwendung>();
+        fAnwendung& fenster = *fenster_;
+        if (größe.isValid())
+            fenster.resize(größe);
+        fenster.show();
         fenster.FehlerZeigen = [this](const QString& t) { fehler.append(t); };
         mAblaufsteuerung::Hauptfenster.Uhr = [] { return uhr; };
         fenster.StandardWerteSetzen();
         mAblaufsteuerung::AufzeichnungsDateiLöschen();
         mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+        return fenster;
     }
 
     // Opens the named sample of the examples folder; fails with the reader's message.
@@ -95,6 +105,9 @@ protected:
 
     QTemporaryDir ordner;
     QStringList fehler;
+
+private:
+    std::unique_ptr<fAnwendung> fenster_;
 };
 
 } // namespace Applikation

@@ -43,9 +43,7 @@ std::unique_ptr<Element> elementMitAnsicht(const QString& kennung)
 
 TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
 {
-    fAnwendung fenster;
-    fenster.show(); // the elements are laid out, and so take part in every tick
-    einrichten(fenster);
+    fAnwendung& fenster = fensterZeigen();
 
     // What an earlier configuration left in the scene registries goes with the opening.
     mVektorraum::ErzeugeVektor(QStringLiteral("Simulation1"), QStringLiteral("Alt"), QString(), 1,
@@ -142,10 +140,7 @@ QList<QByteArray> elementZeilen(const QByteArray& datei, const QByteArray& kopf)
 
 TEST_F(Beispiel, BremswegZeichnetDieGeschwindigkeitÜberDerZeit)
 {
-    fAnwendung fenster;
-    fenster.resize(1200, 900);
-    fenster.show();
-    einrichten(fenster);
+    fAnwendung& fenster = fensterZeigen(QSize(1200, 900));
     ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
     auto* d = dynamic_cast<sDiagramm*>(fenster.Register().ElementNachName(QStringLiteral("Diagramm1")));
     ASSERT_NE(d, nullptr);
@@ -201,10 +196,7 @@ TEST_F(Beispiel, BremswegZeichnetDieGeschwindigkeitÜberDerZeit)
 
 TEST_F(Beispiel, WurfPasstDieFlugbahnEinUndLiestDieMessung)
 {
-    fAnwendung fenster;
-    fenster.resize(1200, 900);
-    fenster.show();
-    einrichten(fenster);
+    fAnwendung& fenster = fensterZeigen(QSize(1200, 900));
     ASSERT_TRUE(öffnen(fenster, "Wurf.kmr"));
     EXPECT_EQ(mTabellenRaum::ListeTabellen(), QStringLiteral("<Leer>;Messung"));
     auto* d = dynamic_cast<sDiagramm*>(fenster.Register().ElementNachName(QStringLiteral("Diagramm1")));
@@ -308,9 +300,7 @@ TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
 
 TEST_F(Beispiel, WasserkocherZeigtDieLeistungImFlussdiagrammUndGehtUnverändertRund)
 {
-    fAnwendung fenster;
-    fenster.show();
-    einrichten(fenster);
+    fAnwendung& fenster = fensterZeigen();
     ASSERT_TRUE(öffnen(fenster, "Wasserkocher.kmr"));
     ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
     EXPECT_TRUE(ohneModellfehler());

@@ -20,9 +20,7 @@ class BremswegRegler : public BeispielImFenster {};
 
 TEST_F(BremswegRegler, ReglerÄndertDenAnhaltewegWieDieFormelSagt)
 {
-    fAnwendung fenster;
-    fenster.show();
-    einrichten(fenster);
+    fAnwendung& fenster = fensterZeigen();
     // Every line of the sample is understood.
     ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
     ASSERT_TRUE(ohneModellfehler());

@@ -57,9 +57,7 @@ protected:
 
 TEST_F(Lenken, JoystickGibtGasUndDieAnzeigenFolgen)
 {
-    fAnwendung fenster;
-    fenster.show();
-    einrichten(fenster);
+    fAnwendung& fenster = fensterZeigen();
     ASSERT_TRUE(öffnen(fenster, "Lenken.kmr"));
     ASSERT_TRUE(ohneModellfehler());
     EXPECT_EQ(fenster.Anzahl(QStringLiteral("Standard")), 7);

@@ -32,9 +32,7 @@ class SimulationBeispiel : public BeispielImFenster {};
 
 TEST_F(SimulationBeispiel, AutoFährtBeleuchtetDurchsBild)
 {
-    fAnwendung fenster;
-    fenster.show();
-    einrichten(fenster);
+    fAnwendung& fenster = fensterZeigen();
     ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
     auto* ansicht = dynamic_cast<sSimulation*>(fenster.Register().ElementNachName(QStringLiteral("Simulation1")));
     ASSERT_NE(ansicht, nullptr);
