@@ -11,8 +11,6 @@
 
 using namespace Applikation;
 using namespace Applikation::mGrafikraum;
-using Plattform::AufzeichnendeZeichenfläche;
-using Plattform::Zeichenfläche;
 
 namespace {
 
