@@ -28,16 +28,13 @@ protected:
     // scene object "Auto" reads it; its engine is built and computes time 0.
     static cBerechnung& wegmodellLaden(const QStringList& weitere)
     {
-        zeile("M", "Nullpunkt", "1;1");
-        zeile("M", "Zustand", "Weg; s; m; 1; Skalar; ; 0; 0; 0; 3; 1");
-        zeile("M", "Parameter", "Tempo; v; m/s; 1; Skalar; Individuell; 2; 0; 0; 1; 3");
-        zeile("M", "Zwischengröße", "Doppelt; w; Formel; 2 * v; ; ; m/s; 1; Skalar; 3; 3");
-        zeile("M", "Verzweigung", "Wahl; a; m/s; 1; Skalar; v; >; 0; v; w; 5; 3");
-        zeile("M", "Änderung", "Wegänderung; ds; Weg; a; 1; 1");
-        for (const QString& z : weitere) {
-            const qsizetype gleich = z.indexOf(QLatin1Char('='));
-            zeile("M", z.left(gleich).trimmed(), z.mid(gleich + 1).trimmed());
-        }
+        zeilen("M", {"Nullpunkt = 1;1",
+                     "Zustand = Weg; s; m; 1; Skalar; ; 0; 0; 0; 3; 1",
+                     "Parameter = Tempo; v; m/s; 1; Skalar; Individuell; 2; 0; 0; 1; 3",
+                     "Zwischengröße = Doppelt; w; Formel; 2 * v; ; ; m/s; 1; Skalar; 3; 3",
+                     "Verzweigung = Wahl; a; m/s; 1; Skalar; v; >; 0; v; w; 5; 3",
+                     "Änderung = Wegänderung; ds; Weg; a; 1; 1"});
+        zeilen("M", weitere);
         cBerechnung& e = objekt("Auto", "M").Berechnung;
         mModellraum::AlleModelleNeuEinlesen(false);
         e.Zeitschritt(0.0);
