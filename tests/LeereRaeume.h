@@ -9,6 +9,7 @@
 #include "scene/mZeichnungsraum.h"
 #include "workbench/mDefinitionen.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace Applikation {
@@ -38,6 +39,15 @@ protected:
     static void zeile(const QString& modell, const QString& art, const QString& inhalt)
     {
         ASSERT_TRUE(mModellraum::ModellZeileHinzufügen(modell, art, inhalt));
+    }
+
+    // Lines of the model store, each written "Art = Inhalt".
+    static void zeilen(const QString& modell, const QStringList& zeilen)
+    {
+        for (const QString& z : zeilen) {
+            const qsizetype gleich = z.indexOf(QLatin1Char('='));
+            zeile(modell, z.left(gleich).trimmed(), z.mid(gleich + 1).trimmed());
+        }
     }
 
     // A new scene object of that name, reading the given main model when one is named.

@@ -3,6 +3,7 @@
 
 #include "elements/Elementdienste.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "tests/platform/Flaechentest.h"
 #include "workbench/mDefinitionen.h"
 
 #include <gtest/gtest.h>
@@ -10,30 +11,23 @@
 
 using namespace Applikation;
 using namespace Applikation::mGrafikraum;
-using Plattform::AufzeichnendeZeichenfläche;
 using Plattform::Zeichenfläche;
 
 namespace {
 
-constexpr double PxProCm = 96.0 / 2.54;
-
-class Grafikraum : public ::testing::Test {
+class Grafikraum : public Flächentest {
 protected:
     void SetUp() override
     {
         Elementdienste::zurücksetzen();
         mDefinitionen::zurücksetzen();
-        fläche.setMaßstab(Zeichenfläche::Maßstab::Zentimeter);
-        AktuelleZeichenfläche = &fläche;
+        Flächentest::SetUp();
+        AktuelleZeichenfläche = &f;
         PixelFaktorSetzen(PxProCm);
     }
     void TearDown() override { mGrafikraum::zurücksetzen(); }
 
-    // A surface of 10 cm × 6 cm.
-    AufzeichnendeZeichenfläche fläche{QSizeF(10 * PxProCm, 6 * PxProCm)};
-
-    QList<AufzeichnendeZeichenfläche::Aufruf> texte() const { return fläche.aufrufe(QStringLiteral("text")); }
-    QStringList textInhalte() const { return fläche.texte(); }
+    QStringList textInhalte() const { return f.texte(); }
 
     // The frame of a diagram element with the default settings on this surface.
     static Achsenkreuz rahmen()
@@ -60,16 +54,16 @@ protected:
 
 TEST_F(Grafikraum, LinienbreiteBleibtOderWirdGesetzt)
 {
-    fläche.setStift(Qt::black, 2.0);
+    f.setStift(Qt::black, 2.0);
     LinieZeichnen(1, 1, 2, 2, QStringLiteral("Rot"), 0.0);
-    EXPECT_EQ(fläche.stiftBreite(), 2.0);
-    EXPECT_EQ(fläche.aufrufe().last().stift, QColor(255, 0, 0));
+    EXPECT_EQ(f.stiftBreite(), 2.0);
+    EXPECT_EQ(f.aufrufe().last().stift, QColor(255, 0, 0));
     LinieZeichnen(1, 1, 2, 2, QStringLiteral("Rot"), 3.0);
-    EXPECT_EQ(fläche.stiftBreite(), 3.0);
-    EXPECT_EQ(fläche.aufrufe().last().stiftBreite, 3.0);
-    RahmenZeichnen(fläche, QStringLiteral("Schwarz"));
-    EXPECT_EQ(fläche.stiftBreite(), 1.0);
-    const auto r = fläche.aufrufe().last();
+    EXPECT_EQ(f.stiftBreite(), 3.0);
+    EXPECT_EQ(f.aufrufe().last().stiftBreite, 3.0);
+    RahmenZeichnen(f, QStringLiteral("Schwarz"));
+    EXPECT_EQ(f.stiftBreite(), 1.0);
+    const auto r = f.aufrufe().last();
     EXPECT_EQ(r.art, QStringLiteral("rechteck"));
     EXPECT_NEAR(r.punkte[1].x(), (10 - 0.02) * PxProCm, 1e-9);
 }
@@ -78,13 +72,13 @@ TEST_F(Grafikraum, HilfslinienSindGepunktetUndDanachDurchgezogen)
 {
     HilfslinieSenkrecht(2, 1, 4, QStringLiteral("Blau"), 0);
     HilfslinieWaagerecht(1, 3, 5, QStringLiteral("Blau"), 0);
-    const auto linien = fläche.aufrufe(QStringLiteral("linie"));
+    const auto linien = f.aufrufe(QStringLiteral("linie"));
     ASSERT_EQ(linien.size(), 2);
     for (const auto& l : linien)
         EXPECT_EQ(l.linienstil, Zeichenfläche::Linienstil::Gepunktet);
     EXPECT_EQ(linien[0].punkte[0], QPointF(2 * PxProCm, 4 * PxProCm)); // from the near end
     EXPECT_EQ(linien[1].punkte[1], QPointF(1 * PxProCm, 3 * PxProCm)); // to the far end
-    EXPECT_EQ(fläche.linienstil(), Zeichenfläche::Linienstil::Durchgezogen);
+    EXPECT_EQ(f.linienstil(), Zeichenfläche::Linienstil::Durchgezogen);
 }
 
 TEST_F(Grafikraum, AchsenLageMitRändern)
@@ -105,7 +99,7 @@ TEST_F(Grafikraum, GedrehterTextÜberDenPixelfaktor)
 
     // Printing takes the scale origin (2, 1) off; any other flag leaves the position. The
     // device position is the pixel factor times the position, whatever the scale.
-    fläche.setBenutzerMaßstab(2.0, 1.0, 10.0, 6.0);
+    f.setBenutzerMaßstab(2.0, 1.0, 10.0, 6.0);
     TextGedrehtAusgeben(3.0, 3.0, 0.0, 8, QStringLiteral("b"), -1);
     EXPECT_EQ(texte().last().punkte[0], QPointF(std::round(PxProCm), std::round(2 * PxProCm)));
     TextGedrehtAusgeben(3.0, 3.0, 0.0, 8, QStringLiteral("b"), 1);
@@ -119,30 +113,30 @@ TEST_F(Grafikraum, GedrehterTextÜberDenPixelfaktor)
 TEST_F(Grafikraum, MarkierungXVertauschtUndGestapelt)
 {
     MarkierungXZeichnen(6, 2, 5, 1, 0.1, QStringLiteral("Blau"), 1, QStringLiteral("4 m"), 8, 0);
-    const auto vertauscht = fläche.aufrufe();
-    fläche.leeren();
+    const auto vertauscht = f.aufrufe();
+    f.leeren();
     MarkierungXZeichnen(2, 6, 5, 1, 0.1, QStringLiteral("Blau"), 1, QStringLiteral("4 m"), 8, 0);
-    const auto gerade = fläche.aufrufe();
+    const auto gerade = f.aufrufe();
     ASSERT_EQ(vertauscht.size(), gerade.size());
     for (qsizetype i = 0; i < gerade.size(); ++i)
         EXPECT_EQ(vertauscht[i].punkte, gerade[i].punkte) << i;
     // Five lines (the line and four arrow strokes), the label and two dotted guide lines.
-    EXPECT_EQ(fläche.aufrufe(QStringLiteral("linie")).size(), 7);
+    EXPECT_EQ(f.aufrufe(QStringLiteral("linie")).size(), 7);
     EXPECT_EQ(texte().last().stift, QColor(0, 0, 255));
 
-    const double y1 = fläche.aufrufe(QStringLiteral("linie"))[0].punkte[0].y();
-    fläche.leeren();
+    const double y1 = f.aufrufe(QStringLiteral("linie"))[0].punkte[0].y();
+    f.leeren();
     MarkierungXZeichnen(2, 6, 5, 2, 0.1, QStringLiteral("Blau"), 1, QStringLiteral("4 m"), 8, 0);
-    const double y2 = fläche.aufrufe(QStringLiteral("linie"))[0].punkte[0].y();
-    const double h = fläche.textHöhe(QStringLiteral("4 m"));
+    const double y2 = f.aufrufe(QStringLiteral("linie"))[0].punkte[0].y();
+    const double h = f.textHöhe(QStringLiteral("4 m"));
     EXPECT_NEAR(y1 - y2, (2 * 0.1 + h) * PxProCm, 1e-9);
 }
 
 TEST_F(Grafikraum, MarkierungYStehtLinksDerBasisUndLiestAufwärts)
 {
     MarkierungYZeichnen(1, 4, 5, 1, 0.1, QStringLiteral("Blau"), 1, QStringLiteral("3 m"), 8, 0);
-    const double h = fläche.textHöhe(QStringLiteral("3 m"));
-    const auto linie = fläche.aufrufe(QStringLiteral("linie"))[0];
+    const double h = f.textHöhe(QStringLiteral("3 m"));
+    const auto linie = f.aufrufe(QStringLiteral("linie"))[0];
     EXPECT_NEAR(linie.punkte[0].x(), (5 - (0.2 + h)) * PxProCm, 1e-9);
     EXPECT_EQ(texte().last().winkel, 90.0);
 }
@@ -161,10 +155,10 @@ TEST_F(Grafikraum, EinheitenfaktorUndAchsentitel)
         {1000000, 1e-3, "1/1000 · x in m"},    {1000001, 1e-6, "1/1000000 · x in m"},
         {1e9, 1e-6, "1/1000000 · x in m"},     {1e-7, 1e6, "1000000 · x in m"},
     };
-    for (const Faktorfall& f : fälle) {
-        const double faktor = Einheitenfaktor(f.s);
-        EXPECT_DOUBLE_EQ(faktor, f.faktor) << f.s;
-        EXPECT_EQ(TitelMitFaktor(QStringLiteral("x in m"), faktor), QString::fromUtf8(f.titel)) << f.s;
+    for (const Faktorfall& fall : fälle) {
+        const double faktor = Einheitenfaktor(fall.s);
+        EXPECT_DOUBLE_EQ(faktor, fall.faktor) << fall.s;
+        EXPECT_EQ(TitelMitFaktor(QStringLiteral("x in m"), faktor), QString::fromUtf8(fall.titel)) << fall.s;
     }
 }
 
@@ -182,10 +176,10 @@ TEST_F(Grafikraum, TickBeschriftungenDerXAchse)
         {0.1, {"0,1", "0,2", "0,3", "0,4"}, "x in m"},
         {1000000, {"1000", "2000", "3000"}, "1/1000 · x in m"},
     };
-    for (const auto& f : fälle) {
-        fläche.leeren();
+    for (const auto& fall : fälle) {
+        f.leeren();
         Achsenkreuz a = rahmen();
-        a.Sx = f.s;
+        a.Sx = fall.s;
         a.Sy = 1.0;
         a.TitelY = QStringLiteral("y");
         AchsenkreuzZeichnen(a);
@@ -194,16 +188,16 @@ TEST_F(Grafikraum, TickBeschriftungenDerXAchse)
         for (const auto& t : texte())
             if (t.punkte[0].y() > 5.2 * PxProCm && t.winkel == 0.0)
                 x.append(t.text);
-        EXPECT_EQ(x.mid(0, f.erste.size()), f.erste) << f.s;
+        EXPECT_EQ(x.mid(0, fall.erste.size()), fall.erste) << fall.s;
         EXPECT_FALSE(x.contains(QStringLiteral("0"))) << "no label on the y axis";
-        EXPECT_TRUE(textInhalte().contains(QString::fromUtf8(f.titel))) << f.s;
+        EXPECT_TRUE(textInhalte().contains(QString::fromUtf8(fall.titel))) << fall.s;
     }
 }
 
 TEST_F(Grafikraum, RahmenZeichnetTitelUndGedrehtenYTitel)
 {
     AchsenkreuzZeichnen(rahmen());
-    ASSERT_EQ(fläche.aufrufe().first().art, QStringLiteral("löschen"));
+    ASSERT_EQ(f.aufrufe().first().art, QStringLiteral("löschen"));
     const auto t = texte();
     const auto titel = std::find_if(t.begin(), t.end(), [](const auto& a) { return a.text == QStringLiteral("Diagramm"); });
     ASSERT_NE(titel, t.end());
@@ -222,18 +216,18 @@ TEST_F(Grafikraum, RahmenZeichnetTitelUndGedrehtenYTitel)
     EXPECT_EQ(links.mid(0, 4), (QStringList{"1", "2", "3", "4"}));
     // The grid is dotted, in the grid colour.
     bool gepunktet = false;
-    for (const auto& l : fläche.aufrufe(QStringLiteral("linie")))
+    for (const auto& l : f.aufrufe(QStringLiteral("linie")))
         gepunktet = gepunktet || (l.linienstil == Zeichenfläche::Linienstil::Gepunktet);
     EXPECT_TRUE(gepunktet);
 }
 
 TEST_F(Grafikraum, YAchseUnterDemTitelWirdKürzer)
 {
-    fläche.setSchrift(QStringLiteral("Arial"), 8, true, false, true);
-    const double Zb = 2 * fläche.textHöhe(QStringLiteral("Diagramm")) + 1.5 * 0.1;
+    f.setSchrift(QStringLiteral("Arial"), 8, true, false, true);
+    const double Zb = 2 * f.textHöhe(QStringLiteral("Diagramm")) + 1.5 * 0.1;
     // The arrow tip of the y axis: the line from the tip to the left end of its base.
     auto spitze = [this](double achseX) {
-        for (const auto& l : fläche.aufrufe(QStringLiteral("linie")))
+        for (const auto& l : f.aufrufe(QStringLiteral("linie")))
             if (l.punkte[0].x() == achseX * PxProCm && l.punkte[1].x() < l.punkte[0].x()
                 && l.punkte[1].y() > l.punkte[0].y())
                 return l.punkte[0].y() / PxProCm;
@@ -243,7 +237,7 @@ TEST_F(Grafikraum, YAchseUnterDemTitelWirdKürzer)
     a.AchseX = 5.0; // under the centred title
     AchsenkreuzZeichnen(a);
     EXPECT_NEAR(spitze(5.0), Zb, 1e-9);
-    fläche.leeren();
+    f.leeren();
     a.AchseX = 0.9;
     AchsenkreuzZeichnen(a);
     EXPECT_NEAR(spitze(0.9), 0.3, 1e-9);
@@ -272,24 +266,24 @@ TEST_F(Grafikraum, DruckLöschtNichtUndZeichnetKeinenRand)
     Achsenkreuz a = rahmen();
     a.Druck = -1;
     AchsenkreuzZeichnen(a);
-    EXPECT_TRUE(fläche.aufrufe(QStringLiteral("löschen")).isEmpty());
-    EXPECT_EQ(fläche.aufrufe(QStringLiteral("rechteck")).size(), 1); // the plot area only
-    fläche.leeren();
+    EXPECT_TRUE(f.aufrufe(QStringLiteral("löschen")).isEmpty());
+    EXPECT_EQ(f.aufrufe(QStringLiteral("rechteck")).size(), 1); // the plot area only
+    f.leeren();
     a.Druck = 0;
     AchsenkreuzZeichnen(a);
-    EXPECT_EQ(fläche.aufrufe(QStringLiteral("löschen")).size(), 1);
-    EXPECT_EQ(fläche.aufrufe(QStringLiteral("rechteck")).size(), 2);
+    EXPECT_EQ(f.aufrufe(QStringLiteral("löschen")).size(), 1);
+    EXPECT_EQ(f.aufrufe(QStringLiteral("rechteck")).size(), 2);
 }
 
 TEST_F(Grafikraum, UngültigeTeilungenZeichnenNurDieLeereFläche)
 {
     for (double s : {0.0, -2.0, std::nan(""), HUGE_VAL}) {
         for (int achse = 0; achse < 4; ++achse) {
-            fläche.leeren();
+            f.leeren();
             Achsenkreuz a = rahmen();
             (achse == 0 ? a.Sx : achse == 1 ? a.Sy : achse == 2 ? a.Bx : a.By) = s;
             AchsenkreuzZeichnen(a);
-            EXPECT_EQ(fläche.aufrufe().size(), 1) << s << " " << achse;
+            EXPECT_EQ(f.aufrufe().size(), 1) << s << " " << achse;
         }
     }
 }
@@ -308,11 +302,11 @@ TEST_F(Grafikraum, FernerUrsprungUndWinzigeTeilungEndenBald)
     EXPECT_EQ(x.first(), QStringLiteral("10000000"));
 
     // A surface spacing of 1e-300 cm would fill the area solid: no grid line and no tick in x.
-    fläche.leeren();
+    f.leeren();
     a = rahmen();
     a.Bx = 1e-300;
     AchsenkreuzZeichnen(a);
-    EXPECT_LT(fläche.aufrufe().size(), 100);
+    EXPECT_LT(f.aufrufe().size(), 100);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BibliotheksFarben.h"
 #include "ElementTestHilfen.h"
+#include "Elementfall.h"
 
 #include "elements/ElementFabrik.h"
 #include "elements/Elementdienste.h"
@@ -24,15 +25,8 @@ using Applikation::sAusgabe;
 
 namespace {
 
-class AusgabeTest : public ::testing::Test {
+class AusgabeTest : public Elementfall {
 protected:
-    void SetUp() override { testFarbenSetzen(); }
-    void TearDown() override
-    {
-        Applikation::Elementdienste::zurücksetzen();
-        Applikation::mDefinitionen::zurücksetzen();
-    }
-
     // One scene object "Auto" (number 1) with the quantity "Geschwindigkeit" (number 4); a
     // light source and a camera follow the objects in the numbering.
     void szeneVerbinden()

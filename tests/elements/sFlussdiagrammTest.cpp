@@ -1,5 +1,6 @@
 #include "BibliotheksFarben.h"
 #include "ElementTestHilfen.h"
+#include "Elementfall.h"
 
 #include "elements/ElementFabrik.h"
 #include "elements/Elementdienste.h"
@@ -17,15 +18,8 @@ using P = Applikation::sFlussdiagramm::Pfeilname;
 
 namespace {
 
-class FlussdiagrammTest : public ::testing::Test {
+class FlussdiagrammTest : public Elementfall {
 protected:
-    void SetUp() override { testFarbenSetzen(); }
-    void TearDown() override
-    {
-        Applikation::Elementdienste::zurücksetzen();
-        Applikation::mDefinitionen::zurücksetzen();
-    }
-
     // Scene object "Ofen" (1) with the quantities "Wärme" (2, symbol Q, unit J) and
     // "Kraft" (5, symbol F, unit N).
     void szeneVerbinden()

@@ -24,14 +24,14 @@ protected:
     // 5 Fremd            reference to another scene object
     static void autoModell()
     {
-        zeile("Auto", "Nullpunkt", "1;2");
-        zeile("Auto", "Zustand", "Geschwindigkeit;v;km/h;3,6;Skalar;Individuell;36;;;1;2");
-        zeile("Auto", "Parameter", "Weg;s;m;1;Vektor;;1;2;3;5;6");
-        zeile("Auto", "Zwischengröße", "Beschleunigung;a;Formel;v * 2;;;m/s^2;1;Skalar;7;8");
-        zeile("Auto", "Verzweigung", "Auswahl;w;m;1;Skalar;v;>=;1;v;0;9;10");
-        zeile("Auto", "Referenz", "Fremd;f;Anhänger;Hänger;Last;;11;12");
-        zeile("Auto", "Änderung", "Beschleunigen;dv;Geschwindigkeit;a;3;4");
-        zeile("Auto", "Zuordnung", "v;Beschleunigung;0,25;0,75");
+        zeilen("Auto", {"Nullpunkt = 1;2",
+                        "Zustand = Geschwindigkeit;v;km/h;3,6;Skalar;Individuell;36;;;1;2",
+                        "Parameter = Weg;s;m;1;Vektor;;1;2;3;5;6",
+                        "Zwischengröße = Beschleunigung;a;Formel;v * 2;;;m/s^2;1;Skalar;7;8",
+                        "Verzweigung = Auswahl;w;m;1;Skalar;v;>=;1;v;0;9;10",
+                        "Referenz = Fremd;f;Anhänger;Hänger;Last;;11;12",
+                        "Änderung = Beschleunigen;dv;Geschwindigkeit;a;3;4",
+                        "Zuordnung = v;Beschleunigung;0,25;0,75"});
     }
 };
 

@@ -2,23 +2,20 @@
 #include "modeleditor/mGrafikraumModellansicht.h"
 
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "tests/platform/Flaechentest.h"
 
 #include <gtest/gtest.h>
 
 using namespace Applikation;
 using namespace Applikation::mGrafikraum;
-using Plattform::AufzeichnendeZeichenfläche;
-using Plattform::Zeichenfläche;
 
 namespace {
 
-constexpr double PxProCm = 96.0 / 2.54;
-
-class Formelsatz : public ::testing::Test {
+class Formelsatz : public Flächentest {
 protected:
     void SetUp() override
     {
-        f.setMaßstab(Zeichenfläche::Maßstab::Zentimeter);
+        Flächentest::SetUp();
         f.setSchrift(QStringLiteral("Arial"), 10.0);
     }
 
@@ -39,10 +36,6 @@ protected:
         f.setSchrift(alt.family(), alt.pointSizeF(), alt.bold(), alt.italic(), alt.underline());
         return w;
     }
-    QList<AufzeichnendeZeichenfläche::Aufruf> texte() const { return f.aufrufe(QStringLiteral("text")); }
-    static double cm(double px) { return px / PxProCm; }
-
-    AufzeichnendeZeichenfläche f{QSizeF(10 * PxProCm, 6 * PxProCm)};
 };
 
 TEST_F(Formelsatz, LeererTextSetztNichts)

@@ -3,6 +3,7 @@
 
 #include "engine/mBerechnung.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "tests/platform/Flaechentest.h"
 #include "platform/Zahlen.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,8 @@
 
 using namespace Applikation;
 using namespace Applikation::mGrafikraum;
-using Plattform::AufzeichnendeZeichenfläche;
-using Plattform::Zeichenfläche;
 
 namespace {
-
-constexpr double PxProCm = 96.0 / 2.54;
 
 QColor farbe(const char* text)
 {
@@ -23,24 +20,18 @@ QColor farbe(const char* text)
     return QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF);
 }
 
-class Symbolmaler : public ::testing::Test {
+class Symbolmaler : public Flächentest {
 protected:
     void SetUp() override
     {
         mBerechnung::zurücksetzen();
-        f.setMaßstab(Zeichenfläche::Maßstab::Zentimeter);
+        Flächentest::SetUp();
         f.setSchrift(QStringLiteral("Arial"), 8.0);
     }
     void TearDown() override { mBerechnung::zurücksetzen(); }
 
-    QList<AufzeichnendeZeichenfläche::Aufruf> aufrufe(const char* art) const
-    {
-        return f.aufrufe(QString::fromUtf8(art));
-    }
-    static double cm(double px) { return px / PxProCm; }
+    using Flächentest::cm;
     static QPointF cm(QPointF px) { return px / PxProCm; }
-
-    AufzeichnendeZeichenfläche f{QSizeF(10 * PxProCm, 6 * PxProCm)};
 };
 
 TEST_F(Symbolmaler, LinkMarkenNachMaske)

@@ -6,7 +6,7 @@
 #include "engine/cObjekt.h"
 #include "engine/mBerechnung.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
-#include "tests/LeereRaeume.h"
+#include "tests/modeleditor/Wegmodell.h"
 #include "workbench/mAblaufsteuerung.h"
 
 #include <gtest/gtest.h>
@@ -31,35 +31,17 @@ protected:
 
 // A model with a state and its rate, a parameter, an intermediate quantity and a branch, drawn
 // with its origin at (1, 1) cm.
-class Bearbeiten : public LeereRäume {
+class Bearbeiten : public Wegmodell {
 protected:
     void SetUp() override
     {
-        LeereRäume::SetUp();
-        mBerechnung::zurücksetzen();
+        Wegmodell::SetUp();
         mAblaufsteuerung::ModellZeit = 0.0;
-    }
-    void TearDown() override
-    {
-        mBerechnung::zurücksetzen();
-        LeereRäume::TearDown();
     }
 
     cBerechnung& laden(const QStringList& weitere = {})
     {
-        zeile("M", "Nullpunkt", "1;1");
-        zeile("M", "Zustand", "Weg; s; m; 1; Skalar; ; 0; 0; 0; 3; 1");
-        zeile("M", "Parameter", "Tempo; v; m/s; 1; Skalar; Individuell; 2; 0; 0; 1; 3");
-        zeile("M", "Zwischengröße", "Doppelt; w; Formel; 2 * v; ; ; m/s; 1; Skalar; 3; 3");
-        zeile("M", "Verzweigung", "Wahl; a; m/s; 1; Skalar; v; >; 0; v; w; 5; 3");
-        zeile("M", "Änderung", "Wegänderung; ds; Weg; a; 1; 1");
-        for (const QString& z : weitere) {
-            const qsizetype gleich = z.indexOf(QLatin1Char('='));
-            zeile("M", z.left(gleich).trimmed(), z.mid(gleich + 1).trimmed());
-        }
-        objekt("Auto", "M");
-        mModellraum::AlleModelleNeuEinlesen(false);
-        E().Zeitschritt(0.0);
+        wegmodellLaden(weitere);
         m.setTempFläche(&f);
         m.EditorBreite = 4000;
         m.BezugZuordnen(QStringLiteral("Auto"));

@@ -5,7 +5,7 @@
 #include "engine/mBerechnung.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
-#include "tests/LeereRaeume.h"
+#include "tests/modeleditor/Wegmodell.h"
 
 #include <QMap>
 
@@ -28,34 +28,11 @@ QColor farbe(const char* text)
 
 // A model with a state and its rate, a parameter, an intermediate quantity and a branch; the
 // engine makes the assignments of the uses (v to w, v to a, w to a, a to the rate).
-class Modelleditor : public LeereRäume {
+class Modelleditor : public Wegmodell {
 protected:
-    void SetUp() override
-    {
-        LeereRäume::SetUp();
-        mBerechnung::zurücksetzen();
-    }
-    void TearDown() override
-    {
-        mBerechnung::zurücksetzen();
-        LeereRäume::TearDown();
-    }
-
     cBerechnung& laden(const QStringList& weitere = {})
     {
-        zeile("M", "Nullpunkt", "1;1");
-        zeile("M", "Zustand", "Weg; s; m; 1; Skalar; ; 0; 0; 0; 3; 1");
-        zeile("M", "Parameter", "Tempo; v; m/s; 1; Skalar; Individuell; 2; 0; 0; 1; 3");
-        zeile("M", "Zwischengröße", "Doppelt; w; Formel; 2 * v; ; ; m/s; 1; Skalar; 3; 3");
-        zeile("M", "Verzweigung", "Wahl; a; m/s; 1; Skalar; v; >; 0; v; w; 5; 3");
-        zeile("M", "Änderung", "Wegänderung; ds; Weg; a; 1; 1");
-        for (const QString& z : weitere) {
-            const qsizetype gleich = z.indexOf(QLatin1Char('='));
-            zeile("M", z.left(gleich).trimmed(), z.mid(gleich + 1).trimmed());
-        }
-        cBerechnung& e = objekt("Auto", "M").Berechnung;
-        mModellraum::AlleModelleNeuEinlesen(false);
-        e.Zeitschritt(0.0);
+        cBerechnung& e = wegmodellLaden(weitere);
         m.setTempFläche(&f);
         m.BezugZuordnen(QStringLiteral("Auto"));
         return e;

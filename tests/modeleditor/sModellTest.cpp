@@ -8,6 +8,7 @@
 #include "scene/mObjektraum.h"
 #include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"
+#include "tests/workbench/BeispielImFenster.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
@@ -31,39 +32,14 @@ namespace {
 
 constexpr double PxProCm = 96.0 / 2.54;
 
-class ModellElement : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        mDefinitionen::zurücksetzen();
-        mKonfiguration::zurücksetzen();
-        mA::zurücksetzen();
-        räumeLeeren();
-    }
-    void TearDown() override
-    {
-        mA::Hauptfenster = {};
-        mA::zurücksetzen();
-        räumeLeeren();
-        mDefinitionen::zurücksetzen();
-    }
-    QTemporaryDir ordner;
-};
+class ModellElement : public BeispielImFenster {};
 
 } // namespace
 
 TEST_F(ModellElement, BremswegZeigtZustandUndVentil)
 {
-    fAnwendung fenster;
-    fenster.resize(1200, 900);
-    fenster.show();
-    fenster.StandardWerteSetzen();
-    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
-    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
-    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
-    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
-        << fenster.FehlerErgebnis.toStdString();
+    fAnwendung& fenster = fensterZeigen(QSize(1200, 900));
+    ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
     auto* m = dynamic_cast<sModell*>(fenster.Register().ElementNachName(QStringLiteral("Modell1")));
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->ObOK());

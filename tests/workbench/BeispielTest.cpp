@@ -17,6 +17,7 @@
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"
+#include "tests/workbench/BeispielImFenster.h"
 
 #include <QFile>
 #include <QImage>
@@ -30,36 +31,7 @@ namespace mA = Applikation::mAblaufsteuerung;
 
 namespace {
 
-double uhr = 0.0;
-
-class Beispiel : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        uhr = 0.0;
-        mDefinitionen::zurücksetzen();
-        mKonfiguration::zurücksetzen();
-        mA::zurücksetzen();
-        räumeLeeren();
-    }
-    void TearDown() override
-    {
-        mA::Hauptfenster = {};
-        mA::zurücksetzen();
-        räumeLeeren();
-        mDefinitionen::zurücksetzen();
-    }
-
-    // Value x of a quantity of the first scene object, as the elements read it.
-    static double wert(const char* größe)
-    {
-        const cBerechnung& b = mObjektraum::Objekt(1)->Berechnung;
-        return b.XN(b.GrößenNummer(QString::fromUtf8(größe)));
-    }
-
-    QTemporaryDir ordner;
-};
+class Beispiel : public BeispielImFenster {};
 
 // The elements as the program creates them, the simulation view included.
 std::unique_ptr<Element> elementMitAnsicht(const QString& kennung)
@@ -71,14 +43,7 @@ std::unique_ptr<Element> elementMitAnsicht(const QString& kennung)
 
 TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
 {
-    fAnwendung fenster;
-    fenster.show(); // the elements are laid out, and so take part in every tick
-    QStringList fehler;
-    fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
-    mA::Hauptfenster.Uhr = [] { return uhr; };
-    fenster.StandardWerteSetzen();
-    mA::AufzeichnungsDateiLöschen();
-    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+    fAnwendung& fenster = fensterZeigen();
 
     // What an earlier configuration left in the scene registries goes with the opening.
     mVektorraum::ErzeugeVektor(QStringLiteral("Simulation1"), QStringLiteral("Alt"), QString(), 1,
@@ -86,11 +51,8 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     mZeichnungsraum::ZeichnungsZeileHinzufügen(QStringLiteral("Alt"), QStringLiteral("Quader"),
                                                QStringLiteral("0;0;0;1;1;1"));
 
-    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
-    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
     uhr = 5.0; // the user took a while to choose the file
-    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
-        << fenster.FehlerErgebnis.toStdString();
+    ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
 
     EXPECT_EQ(mVektorraum::AnzahlVektoren(), 0);
     // The car's drawing, and nothing of the old one: two boxes and four wheels, built without error.
@@ -105,18 +67,14 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     EXPECT_EQ(mA::ModellZeit, 0.0);
     EXPECT_DOUBLE_EQ(wert("Geschwindigkeit"), 20.0);
     EXPECT_DOUBLE_EQ(wert("Weg"), 0.0);
-    EXPECT_EQ(mObjektraum::Objekt(1)->Berechnung.AnzahlFehler(), 0)
-        << mObjektraum::Objekt(1)->Berechnung.FehlerGesamt().toStdString();
+    EXPECT_TRUE(ohneModellfehler());
 
     // 100 ticks at the fixed interval of 0.04 s, however late each tick comes.
-    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
     std::vector<double> s{wert("Weg")}, v{wert("Geschwindigkeit")};
-    for (int k = 1; k <= 100; ++k) {
-        uhr += 1.0;
-        mA::ZeitschrittAusführen();
+    schritte(100, [&](int) {
         s.push_back(wert("Weg"));
         v.push_back(wert("Geschwindigkeit"));
-    }
+    });
     EXPECT_NEAR(mA::ModellZeit, 4.0, 1e-9);
     // The outputs show what the tick computed.
     auto ausgabe = [&fenster](const char* name) {
@@ -182,16 +140,8 @@ QList<QByteArray> elementZeilen(const QByteArray& datei, const QByteArray& kopf)
 
 TEST_F(Beispiel, BremswegZeichnetDieGeschwindigkeitÜberDerZeit)
 {
-    fAnwendung fenster;
-    fenster.resize(1200, 900);
-    fenster.show();
-    mA::Hauptfenster.Uhr = [] { return uhr; };
-    fenster.StandardWerteSetzen();
-    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
-    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
-    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
-    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
-        << fenster.FehlerErgebnis.toStdString();
+    fAnwendung& fenster = fensterZeigen(QSize(1200, 900));
+    ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
     auto* d = dynamic_cast<sDiagramm*>(fenster.Register().ElementNachName(QStringLiteral("Diagramm1")));
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->AnzahlDatenreihen(), 1);
@@ -199,11 +149,7 @@ TEST_F(Beispiel, BremswegZeichnetDieGeschwindigkeitÜberDerZeit)
     EXPECT_EQ(d->BezeichnungY(), QStringLiteral("v"));
     EXPECT_EQ(d->MaßstabY(), 0.25);
 
-    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
-    for (int k = 1; k <= 100; ++k) {
-        uhr += 1.0;
-        mA::ZeitschrittAusführen();
-    }
+    schritte(100);
     EXPECT_NEAR(d->Reihe(1)->Daten.WertX, 4.0, 1e-9);
 
     // The curve v = 20 - 6 t until the car stands at 3.33 s, then v = 0, in red: a pixel of
@@ -250,27 +196,15 @@ TEST_F(Beispiel, BremswegZeichnetDieGeschwindigkeitÜberDerZeit)
 
 TEST_F(Beispiel, WurfPasstDieFlugbahnEinUndLiestDieMessung)
 {
-    fAnwendung fenster;
-    fenster.resize(1200, 900);
-    fenster.show();
-    mA::Hauptfenster.Uhr = [] { return uhr; };
-    fenster.StandardWerteSetzen();
-    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
-    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
-    mDefinitionen::AktuelleDatei = QStringLiteral("Wurf.kmr");
-    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
-        << fenster.FehlerErgebnis.toStdString();
+    fAnwendung& fenster = fensterZeigen(QSize(1200, 900));
+    ASSERT_TRUE(öffnen(fenster, "Wurf.kmr"));
     EXPECT_EQ(mTabellenRaum::ListeTabellen(), QStringLiteral("<Leer>;Messung"));
     auto* d = dynamic_cast<sDiagramm*>(fenster.Register().ElementNachName(QStringLiteral("Diagramm1")));
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->AnzahlDatenreihen(), 1);
 
     // Two seconds of flight: up to 5,1 m high and 20 m far.
-    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
-    for (int k = 1; k <= 50; ++k) {
-        uhr += 1.0;
-        mA::ZeitschrittAusführen();
-    }
+    schritte(50);
     EXPECT_NEAR(wert("Weite"), 20.0, 1e-9);
     ASSERT_TRUE(d->SchalterAusführen(QStringLiteral("Einpassen")));
     const double breite = d->Breite() - d->RandLinks() - d->RandRechts();
@@ -366,31 +300,16 @@ TEST_F(Beispiel, PfeileUndZeichnungenGehenUnverändertRund)
 
 TEST_F(Beispiel, WasserkocherZeigtDieLeistungImFlussdiagrammUndGehtUnverändertRund)
 {
-    fAnwendung fenster;
-    fenster.show();
-    QStringList fehler;
-    fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
-    mA::Hauptfenster.Uhr = [] { return uhr; };
-    fenster.StandardWerteSetzen();
-    mA::AufzeichnungsDateiLöschen();
-    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
-    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
-    mDefinitionen::AktuelleDatei = QStringLiteral("Wasserkocher.kmr");
-    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
-        << fenster.FehlerErgebnis.toStdString();
+    fAnwendung& fenster = fensterZeigen();
+    ASSERT_TRUE(öffnen(fenster, "Wasserkocher.kmr"));
     ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
-    EXPECT_EQ(mObjektraum::Objekt(1)->Berechnung.AnzahlFehler(), 0)
-        << mObjektraum::Objekt(1)->Berechnung.FehlerGesamt().toStdString();
+    EXPECT_TRUE(ohneModellfehler());
     for (const char* art : {"Flussdiagramm1", "KombiEingabe1", "Textfeld1"}) {
         const ElementEintrag* e = fenster.Register().Eintrag(QString::fromUtf8(art));
         ASSERT_TRUE(e && e->Steuerelement) << art;
     }
 
-    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
-    for (int k = 1; k <= 25; ++k) {
-        uhr += 1.0;
-        mA::ZeitschrittAusführen();
-    }
+    schritte(25);
     EXPECT_GT(wert("Temperatur"), 20.0);
     // The arrows show the power and how it divides into heat stored and heat lost.
     Element* fluss = fenster.Register().Eintrag(QStringLiteral("Flussdiagramm1"))->Steuerelement.get();

@@ -6,71 +6,24 @@
 #include "elements/sTacho.h"
 #include "workbench/fAnwendung.h"
 
-#include "scene/mObjektraum.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
-#include "workbench/mKonfiguration.h"
-#include "tests/LeereRaeume.h"
+#include "tests/workbench/BeispielImFenster.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 using namespace Applikation;
-namespace mA = Applikation::mAblaufsteuerung;
 
 namespace {
 
-double uhr = 0.0;
-
-class BremswegRegler : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        uhr = 0.0;
-        mDefinitionen::zurücksetzen();
-        mKonfiguration::zurücksetzen();
-        mA::zurücksetzen();
-        räumeLeeren();
-    }
-    void TearDown() override
-    {
-        mA::Hauptfenster = {};
-        mA::zurücksetzen();
-        räumeLeeren();
-        mDefinitionen::zurücksetzen();
-    }
-
-    static double wert(const char* größe)
-    {
-        const cBerechnung& b = mObjektraum::Objekt(1)->Berechnung;
-        return b.XN(b.GrößenNummer(QString::fromUtf8(größe)));
-    }
-
-    QTemporaryDir ordner;
-};
+class BremswegRegler : public BeispielImFenster {};
 
 TEST_F(BremswegRegler, ReglerÄndertDenAnhaltewegWieDieFormelSagt)
 {
-    fAnwendung fenster;
-    fenster.show();
-    QStringList fehler;
-    fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
-    mA::Hauptfenster.Uhr = [] { return uhr; };
-    fenster.StandardWerteSetzen();
-    mA::AufzeichnungsDateiLöschen();
-    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
-    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
-    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
+    fAnwendung& fenster = fensterZeigen();
     // Every line of the sample is understood.
-    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
-        << fenster.FehlerErgebnis.toStdString();
-    ASSERT_EQ(mObjektraum::Objekt(1)->Berechnung.AnzahlFehler(), 0)
-        << mObjektraum::Objekt(1)->Berechnung.FehlerGesamt().toStdString();
+    ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
+    ASSERT_TRUE(ohneModellfehler());
 
     auto* regler = dynamic_cast<sRegler*>(fenster.Register().Eintrag(QStringLiteral("Regler1"))->Steuerelement.get());
     auto* tacho = dynamic_cast<sTacho*>(fenster.Register().Eintrag(QStringLiteral("Tacho1"))->Steuerelement.get());
@@ -90,14 +43,11 @@ TEST_F(BremswegRegler, ReglerÄndertDenAnhaltewegWieDieFormelSagt)
     EXPECT_NEAR(b, -8.0, 0.1);
     EXPECT_EQ(regler->Wert(), b);
 
-    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
     double tempoMitte = -1;
-    for (int k = 1; k <= 100; ++k) {
-        uhr += 1.0;
-        mA::ZeitschrittAusführen();
+    schritte(100, [&](int k) {
         if (k == 25)
             tempoMitte = tacho->Wert();
-    }
+    });
     // After 1 s the car runs at 20 + b m/s.
     EXPECT_NEAR(tempoMitte, (20.0 + b) * 3.6, 1e-6);
     EXPECT_EQ(wert("Geschwindigkeit"), 0.0);

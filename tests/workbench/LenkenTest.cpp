@@ -7,25 +7,14 @@
 #include "elements/sTacho.h"
 #include "elements/sUhr.h"
 #include "platform/Joystick.h"
-#include "workbench/fAnwendung.h"
-
-#include "scene/mObjektraum.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
-#include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
-#include "tests/LeereRaeume.h"
-
-#include <QTemporaryDir>
+#include "tests/workbench/BeispielImFenster.h"
 
 #include <gtest/gtest.h>
 
 using namespace Applikation;
-namespace mA = Applikation::mAblaufsteuerung;
 
 namespace {
-
-double uhr = 0.0;
 
 // One joystick whose y axis stands at its upper end.
 class VollgasJoystick : public Plattform::Joystick {
@@ -48,16 +37,11 @@ public:
     }
 };
 
-class Lenken : public ::testing::Test {
+class Lenken : public BeispielImFenster {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        uhr = 0.0;
-        mDefinitionen::zurücksetzen();
-        mKonfiguration::zurücksetzen();
-        mA::zurücksetzen();
-        räumeLeeren();
+        BeispielImFenster::SetUp();
         auto j = std::make_unique<VollgasJoystick>();
         joystick = j.get();
         Plattform::setJoystick(std::move(j));
@@ -65,38 +49,17 @@ protected:
     void TearDown() override
     {
         Plattform::setJoystick(nullptr);
-        mA::Hauptfenster = {};
-        mA::zurücksetzen();
-        räumeLeeren();
-        mDefinitionen::zurücksetzen();
+        BeispielImFenster::TearDown();
     }
 
-    static double wert(const char* größe)
-    {
-        const cBerechnung& b = mObjektraum::Objekt(1)->Berechnung;
-        return b.XN(b.GrößenNummer(QString::fromUtf8(größe)));
-    }
-
-    QTemporaryDir ordner;
     VollgasJoystick* joystick = nullptr;
 };
 
 TEST_F(Lenken, JoystickGibtGasUndDieAnzeigenFolgen)
 {
-    fAnwendung fenster;
-    fenster.show();
-    QStringList fehler;
-    fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
-    mA::Hauptfenster.Uhr = [] { return uhr; };
-    fenster.StandardWerteSetzen();
-    mA::AufzeichnungsDateiLöschen();
-    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
-    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
-    mDefinitionen::AktuelleDatei = QStringLiteral("Lenken.kmr");
-    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"))
-        << fenster.FehlerErgebnis.toStdString();
-    ASSERT_EQ(mObjektraum::Objekt(1)->Berechnung.AnzahlFehler(), 0)
-        << mObjektraum::Objekt(1)->Berechnung.FehlerGesamt().toStdString();
+    fAnwendung& fenster = fensterZeigen();
+    ASSERT_TRUE(öffnen(fenster, "Lenken.kmr"));
+    ASSERT_TRUE(ohneModellfehler());
     EXPECT_EQ(fenster.Anzahl(QStringLiteral("Standard")), 7);
 
     auto element = [&fenster](const char* name) {
@@ -111,11 +74,7 @@ TEST_F(Lenken, JoystickGibtGasUndDieAnzeigenFolgen)
     EXPECT_FALSE(steuerung->mausModus());
     EXPECT_EQ(zeit->Modus(), 2); // the standard clock shows the model time
 
-    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
-    for (int k = 1; k <= 25; ++k) {
-        uhr += 1.0;
-        mA::ZeitschrittAusführen();
-    }
+    schritte(25);
     // Each step computes with the gas the previous step wrote: full gas from the second step.
     EXPECT_EQ(wert("Gas"), 1.0);
     EXPECT_NEAR(wert("Geschwindigkeit"), 3.0 * 0.96, 1e-9);
@@ -126,10 +85,7 @@ TEST_F(Lenken, JoystickGibtGasUndDieAnzeigenFolgen)
     // The joystick is pulled out: the element falls back to the mouse, whose knob rests in the
     // middle, and the car rolls on at the speed it has.
     joystick->da = false;
-    for (int k = 1; k <= 5; ++k) {
-        uhr += 1.0;
-        mA::ZeitschrittAusführen();
-    }
+    schritte(5);
     EXPECT_TRUE(steuerung->mausModus());
     EXPECT_EQ(wert("Gas"), 0.0);
     EXPECT_NEAR(wert("Geschwindigkeit"), 3.0, 1e-9);

@@ -1,22 +1,14 @@
 // The sample's scene end to end: the main window opens the sample, its simulation view paints
 // the lit car, and after 50 run steps the car stands further along in the picture.
 #include "elements/sSimulation.h"
-#include "workbench/fAnwendung.h"
-
-#include "tests/LeereRaeume.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mKonfiguration.h"
 #include "engine/mBerechnung.h"
+#include "tests/workbench/BeispielImFenster.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Applikation;
-namespace mA = Applikation::mAblaufsteuerung;
 
 namespace {
-
-double uhr = 0.0;
 
 // The car's body is red (200, 30, 30) under white light: its pixels are clearly red.
 bool rot(QRgb p) { return qRed(p) > 90 && qGreen(p) < qRed(p) / 2 && qBlue(p) < qRed(p) / 2; }
@@ -36,39 +28,12 @@ std::pair<int, int> autoSpalten(const QImage& bild)
     return {links, rechts};
 }
 
-class SimulationBeispiel : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        mDefinitionen::zurücksetzen();
-        mKonfiguration::zurücksetzen();
-        mA::zurücksetzen();
-        räumeLeeren();
-    }
-    void TearDown() override
-    {
-        mA::Hauptfenster = {};
-        mA::zurücksetzen();
-        räumeLeeren();
-        mDefinitionen::zurücksetzen();
-    }
-    QTemporaryDir ordner;
-};
+class SimulationBeispiel : public BeispielImFenster {};
 
 TEST_F(SimulationBeispiel, AutoFährtBeleuchtetDurchsBild)
 {
-    fAnwendung fenster;
-    fenster.show();
-    QStringList fehler;
-    fenster.FehlerZeigen = [&fehler](const QString& t) { fehler.append(t); };
-    mA::Hauptfenster.Uhr = [] { return uhr; };
-    fenster.StandardWerteSetzen();
-    mA::AufzeichnungsDateiLöschen();
-    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
-    mDefinitionen::AktuellerOrdner = QStringLiteral(KINEMORA_BEISPIELE);
-    mDefinitionen::AktuelleDatei = QStringLiteral("Bremsweg.kmr");
-    ASSERT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0")) << fenster.FehlerErgebnis.toStdString();
+    fAnwendung& fenster = fensterZeigen();
+    ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
     auto* ansicht = dynamic_cast<sSimulation*>(fenster.Register().ElementNachName(QStringLiteral("Simulation1")));
     ASSERT_NE(ansicht, nullptr);
     ASSERT_TRUE(ansicht->isVisible());
@@ -86,9 +51,7 @@ TEST_F(SimulationBeispiel, AutoFährtBeleuchtetDurchsBild)
                         (mBerechnung::FarbeAusText(QStringLiteral("himmelblau")) >> 16) & 0xFF);
     EXPECT_EQ(vorher.pixelColor(vorher.width() - 5, 5), himmel);
 
-    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
-    for (int k = 0; k < 50; ++k)
-        mA::ZeitschrittAusführen();
+    schritte(50);
     const QImage nachher = bild();
     const auto [links1, rechts1] = autoSpalten(nachher);
     ASSERT_GE(links1, 0) << "no car in the picture after 50 steps";
@@ -101,7 +64,7 @@ TEST_F(SimulationBeispiel, AutoFährtBeleuchtetDurchsBild)
     EXPECT_TRUE(frei) << "the car left its old place";
 
     // Back to the start through the recording: the picture shows the car where it started.
-    mA::ZeitSetzen(0.0);
+    mAblaufsteuerung::ZeitSetzen(0.0);
     EXPECT_EQ(autoSpalten(bild()), std::make_pair(links0, rechts0));
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
 }
