@@ -242,8 +242,20 @@ void BildZeichenfläche::pixelPolygon(std::span<const QPointF> punkte)
         MalerZeichenfläche::pixelPolygon(punkte);
         return;
     }
+    direktMalen(punkte, füllung()->rgba());
+}
+
+bool BildZeichenfläche::flächeMalen(std::span<const QPointF> punkte, QRgb farbe)
+{
+    if (!pixel_ || maßstab() != Maßstab::Pixel || punkte.size() < 2 || punkte.size() > HöchstEcken)
+        return false;
+    direktMalen(punkte, farbe | 0xFF000000u);
+    return true;
+}
+
+void BildZeichenfläche::direktMalen(std::span<const QPointF> punkte, quint32 farbe)
+{
     auto* bild = reinterpret_cast<quint32*>(pixel_);
-    const quint32 farbe = füllung()->rgba();
     if (konvex(punkte)) {
         konvexFüllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
         return;

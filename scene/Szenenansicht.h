@@ -79,8 +79,11 @@ private:
     };
     struct Körperlage {
         Raumvektor s, verschiebung, schwerpunkt, position;
+        Raumvektor sSchwerpunkt; // s times schwerpunkt per axis, once per body
+
         double cosT = 1, sinT = 0, cosE = 1, sinE = 0, cosC = 1, sinC = 0;
     };
+    static QRgb farbwert(const Fläche& f);
     Kamerabild kamerabild() const;
     static Körperlage körperlage(int körper);
     static BildPunkt projizieren(const Körperlage& k, const Kamerabild& c, double faktor,

@@ -2,7 +2,7 @@
 #include "scene/Szenenansicht.h"
 
 #include "engine/mBerechnung.h"
-#include "platform/Zeichenflaeche.h"
+#include "platform/BildZeichenflaeche.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
 
@@ -136,14 +136,18 @@ void Szenenansicht::FlächenBeleuchten()
             f.LichtGrün += i * l.FarbeGrün / mittel;
             f.LichtBlau += i * l.FarbeBlau / mittel;
         }
-        malen_[static_cast<std::size_t>(j)].farbe = Flächenfarbe(f).rgb();
+        malen_[static_cast<std::size_t>(j)].farbe = farbwert(f);
     }
 }
 
 QColor Szenenansicht::Flächenfarbe(const Fläche& f)
 {
-    return QColor(kanal(f.FarbeRot, f.LichtRot), kanal(f.FarbeGrün, f.LichtGrün),
-                  kanal(f.FarbeBlau, f.LichtBlau));
+    return QColor::fromRgb(farbwert(f));
+}
+
+QRgb Szenenansicht::farbwert(const Fläche& f)
+{
+    return qRgb(kanal(f.FarbeRot, f.LichtRot), kanal(f.FarbeGrün, f.LichtGrün), kanal(f.FarbeBlau, f.LichtBlau));
 }
 
 void Szenenansicht::Zeichnen(bool SeiteLöschen)
@@ -157,6 +161,10 @@ void Szenenansicht::Zeichnen(bool SeiteLöschen)
     const std::size_t bilder = bilder_.size();
     if (AktuelleKamera != 0 && mObjektraum::AnzahlKameras() >= 1) {
         const std::size_t malbar = malen_.size();
+        // A picture in memory takes the solid faces straight; pen, fill and mode are then set
+        // once after the loop to those of the last face, as painting each face would leave them.
+        auto* bild = dynamic_cast<Plattform::BildZeichenfläche*>(ziel);
+        const Malfläche* zuletztDirekt = nullptr;
         for (int j : reihenfolge_) {
             if (j < 1 || static_cast<std::size_t>(j) >= malbar)
                 continue;
@@ -164,12 +172,24 @@ void Szenenansicht::Zeichnen(bool SeiteLöschen)
             // A face with any corner at or behind the camera's plane is left out whole.
             if (!m.vorn || static_cast<std::size_t>(m.erster + m.anzahl) > bilder)
                 continue;
+            const std::span<const QPointF> ecken(polygon_.data() + m.erster, static_cast<std::size_t>(m.anzahl));
+            if (bild && m.modus != 5 && bild->flächeMalen(ecken, m.farbe)) {
+                zuletztDirekt = &m;
+                continue;
+            }
+            zuletztDirekt = nullptr;
             const QColor farbe = QColor::fromRgb(m.farbe);
             ziel->setStift(farbe);
             ziel->setFüllung(farbe);
             ziel->setRastermodus(m.modus == 5 ? Plattform::Zeichenfläche::Rastermodus::MaskeStiftNicht
                                               : Plattform::Zeichenfläche::Rastermodus::Kopieren);
-            ziel->polygon(std::span<const QPointF>(polygon_.data() + m.erster, static_cast<std::size_t>(m.anzahl)));
+            ziel->polygon(ecken);
+        }
+        if (zuletztDirekt) {
+            const QColor farbe = QColor::fromRgb(zuletztDirekt->farbe);
+            ziel->setStift(farbe);
+            ziel->setFüllung(farbe);
+            ziel->setRastermodus(Plattform::Zeichenfläche::Rastermodus::Kopieren);
         }
     }
     // The frame: the draw mode of the last face stays.

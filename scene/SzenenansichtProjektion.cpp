@@ -151,6 +151,7 @@ Szenenansicht::Körperlage Szenenansicht::körperlage(int n)
     l.verschiebung = b.Versatz;
     l.position = b.Position;
     l.schwerpunkt = b.Schwerpunkt;
+    l.sSchwerpunkt = {l.s.x * l.schwerpunkt.x, l.s.y * l.schwerpunkt.y, l.s.z * l.schwerpunkt.z};
     l.cosT = std::cos(b.Drehwinkel);
     l.sinT = std::sin(b.Drehwinkel);
     winkel(b.Richtung, l.cosE, l.sinE, l.cosC, l.sinC);
@@ -161,9 +162,9 @@ inline BildPunkt Szenenansicht::projizieren(const Körperlage& k, const Kamerabi
                                             const Raumvektor& p)
 {
     // Place within the body: the reference point is scaled like the point, the offset is not.
-    double x = k.s.x * p.x + k.verschiebung.x - k.s.x * k.schwerpunkt.x;
-    double y = k.s.y * p.y + k.verschiebung.y - k.s.y * k.schwerpunkt.y;
-    double z = k.s.z * p.z + k.verschiebung.z - k.s.z * k.schwerpunkt.z;
+    double x = k.s.x * p.x + k.verschiebung.x - k.sSchwerpunkt.x;
+    double y = k.s.y * p.y + k.verschiebung.y - k.sSchwerpunkt.y;
+    double z = k.s.z * p.z + k.verschiebung.z - k.sSchwerpunkt.z;
     // Twist about the body's x axis.
     const double y1 = y * k.cosT - z * k.sinT;
     z = y * k.sinT + z * k.cosT;
@@ -193,8 +194,14 @@ inline BildPunkt Szenenansicht::projizieren(const Körperlage& k, const Kamerabi
         b.VorDerKamera = 0;
         return b;
     }
-    b.BildX = pixel(c.halbeBreite + (cx / cz * 100.0) * c.zoom * faktor);
-    b.BildY = pixel(c.halbeHöhe - (cy / cz * 100.0) * c.zoom * faktor);
+    // Times 1 changes no value: on screen the factor is left out.
+    double bx = (cx / cz * 100.0) * c.zoom, by = (cy / cz * 100.0) * c.zoom;
+    if (faktor != 1.0) {
+        bx *= faktor;
+        by *= faktor;
+    }
+    b.BildX = pixel(c.halbeBreite + bx);
+    b.BildY = pixel(c.halbeHöhe - by);
     b.VorDerKamera = cz > 0.0 ? 1 : 0;
     return b;
 }
