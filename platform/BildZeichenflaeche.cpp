@@ -156,7 +156,8 @@ bool konvex(std::span<const QPointF> p)
     }
     // The change from the last edge back to the first one counts too.
     for (std::size_t i = 0; i < n; ++i) {
-        const int richtung = p[(i + 1) % n].y() > p[i].y() ? 1 : (p[(i + 1) % n].y() < p[i].y() ? -1 : 0);
+        const double folgend = p[i + 1 < n ? i + 1 : 0].y();
+        const int richtung = folgend > p[i].y() ? 1 : (folgend < p[i].y() ? -1 : 0);
         if (richtung != 0) {
             if (richtung != letzteRichtung)
                 ++wechsel;

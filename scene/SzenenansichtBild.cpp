@@ -35,6 +35,18 @@ int kanal(double basis, double licht)
     return static_cast<int>(std::nearbyint(c));
 }
 
+// The unit vector from b to a as the engine's direction gives it, and in länge the distance of
+// the two points as the engine's point distance gives it: both from the same square root.
+Raumvektor richtung(const Raumvektor& a, const Raumvektor& b, double& länge)
+{
+    const Raumvektor d = B::VektorDifferenz(a, b);
+    länge = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    // A length that is a number and finite has finite parts.
+    if (!std::isfinite(länge))
+        return {};
+    return B::VektorMalSkalar(d, 1.0 / (länge == 0.0 ? 1e-7 : länge));
+}
+
 QColor farbeAusWert(int wert)
 {
     return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
@@ -91,14 +103,14 @@ Raumvektor Szenenansicht::FlächenNormale(int j) const
     if (j < 1 || j > Z::AnzahlFlächen())
         return {};
     const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
-    const std::size_t n = bilder_.size();
+    const std::size_t n = lagen_.size();
     const auto erster = static_cast<std::size_t>(f.ErsterPunkt);
     const auto letzter = static_cast<std::size_t>(f.LetzterPunkt);
     if (f.ErsterPunkt < 1 || f.AnzahlPunkte < 2 || letzter >= n || erster + 1 >= n)
         return {};
-    const Raumvektor p0 = lage(bilder_[erster]);
-    const Raumvektor nrm = B::Kreuzprodukt(B::VektorDifferenz(lage(bilder_[erster + 1]), p0),
-                                           B::VektorDifferenz(lage(bilder_[letzter]), p0));
+    const Raumvektor p0 = lagen_[erster];
+    const Raumvektor nrm = B::Kreuzprodukt(B::VektorDifferenz(lagen_[erster + 1], p0),
+                                           B::VektorDifferenz(lagen_[letzter], p0));
     const double betrag = std::sqrt(B::Skalarprodukt(nrm, nrm));
     // Three corners on one line have no normal: the face stays unlit.
     if (!(betrag > 0.0) || !std::isfinite(betrag))
@@ -118,11 +130,12 @@ void Szenenansicht::FlächenBeleuchten()
         f.LichtRot = f.LichtGrün = f.LichtBlau = 0.0;
         const Raumvektor nrm = FlächenNormale(j);
         const Raumvektor m = lage(f.MittelpunktBild);
-        const double cosV = B::Skalarprodukt(nrm, B::Richtungsvektor(m, auge));
+        double zumAuge = 0.0;
+        const double cosV = B::Skalarprodukt(nrm, richtung(m, auge, zumAuge));
         for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
-            const Raumvektor zurFläche = B::Richtungsvektor(m, l.Position);
+            double d = 0.0;
+            const Raumvektor zurFläche = richtung(m, l.Position, d);
             const double cosL = B::Skalarprodukt(nrm, zurFläche);
-            const double d = B::PunktAbstand(m, l.Position);
             if (!(cosV * cosL > 0.0) || !(d > 0.0))
                 continue;
             // The angle costs an arc cosine: it is taken only for a light with a cone.
@@ -158,7 +171,7 @@ void Szenenansicht::Zeichnen(bool SeiteLöschen)
     ziel->setMaßstab(Plattform::Zeichenfläche::Maßstab::Pixel);
     if (SeiteLöschen)
         ziel->löschen(Hintergrund);
-    const std::size_t bilder = bilder_.size();
+    const std::size_t bilder = polygon_.size();
     if (AktuelleKamera != 0 && mObjektraum::AnzahlKameras() >= 1) {
         const std::size_t malbar = malen_.size();
         // A picture in memory takes the solid faces straight; pen, fill and mode are then set

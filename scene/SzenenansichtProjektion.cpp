@@ -214,18 +214,18 @@ BildPunkt Szenenansicht::PunktProjizieren(int Körper, const Raumvektor& p) cons
 void Szenenansicht::PunkteProjizieren()
 {
     const std::size_t punkte = Z::Punkte.size();
-    bilder_.resize(punkte);
+    lagen_.resize(punkte);
     polygon_.resize(punkte);
     const int körperAnzahl = Z::AnzahlKörper();
-    lagen_.resize(static_cast<std::size_t>(körperAnzahl) + 1);
+    körperlagen_.resize(static_cast<std::size_t>(körperAnzahl) + 1);
     const Kamerabild c = kamerabild();
     const double f = Druckfaktor;
 
-    lagen_[0] = körperlage(0);
+    körperlagen_[0] = körperlage(0);
     for (int k = 1; k <= körperAnzahl; ++k) {
-        lagen_[static_cast<std::size_t>(k)] = körperlage(k);
+        körperlagen_[static_cast<std::size_t>(k)] = körperlage(k);
         Körper& b = Z::KörperListe[static_cast<std::size_t>(k)];
-        b.SchwerpunktBild = projizieren(lagen_[static_cast<std::size_t>(k)], c, f, b.Schwerpunkt);
+        b.SchwerpunktBild = projizieren(körperlagen_[static_cast<std::size_t>(k)], c, f, b.Schwerpunkt);
     }
     const int flächen = Z::AnzahlFlächen();
     const int letzterPunkt = static_cast<int>(punkte) - 1;
@@ -233,7 +233,7 @@ void Szenenansicht::PunkteProjizieren()
     for (int j = 1; j <= flächen; ++j) {
         Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
         const int k = fl.KörperNummer >= 1 && fl.KörperNummer <= körperAnzahl ? fl.KörperNummer : 0;
-        const Körperlage& l = lagen_[static_cast<std::size_t>(k)];
+        const Körperlage& l = körperlagen_[static_cast<std::size_t>(k)];
         fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
         Malfläche& m = malen_[static_cast<std::size_t>(j)];
         m.erster = fl.ErsterPunkt;
@@ -247,7 +247,7 @@ void Szenenansicht::PunkteProjizieren()
         bool vorn = true;
         for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
             const BildPunkt b = projizieren(l, c, f, Z::Punkte[static_cast<std::size_t>(i)]);
-            bilder_[static_cast<std::size_t>(i)] = b;
+            lagen_[static_cast<std::size_t>(i)] = {b.X, b.Y, b.Z};
             polygon_[static_cast<std::size_t>(i)] = QPointF(b.BildX, b.BildY);
             vorn = vorn && b.VorDerKamera == 1;
         }
