@@ -178,7 +178,22 @@ void Szenenansicht::Zeichnen(bool SeiteLöschen)
         // once after the loop to those of the last face, as painting each face would leave them.
         auto* bild = dynamic_cast<Plattform::BildZeichenfläche*>(ziel);
         const Malfläche* zuletztDirekt = nullptr;
-        for (int j : reihenfolge_) {
+        // The painting order jumps about the face and point lists: the entries of the faces a
+        // few places ahead are fetched into the cache while this one is painted.
+        constexpr std::size_t Vorlauf = 8;
+        const std::size_t anzahl = reihenfolge_.size();
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (i + 2 * Vorlauf < anzahl) {
+                const auto später = static_cast<std::size_t>(reihenfolge_[i + 2 * Vorlauf]);
+                if (später < malbar)
+                    __builtin_prefetch(&malen_[später]);
+            }
+            if (i + Vorlauf < anzahl) {
+                const auto bald = static_cast<std::size_t>(reihenfolge_[i + Vorlauf]);
+                if (bald < malbar && static_cast<std::size_t>(malen_[bald].erster) < bilder)
+                    __builtin_prefetch(polygon_.data() + malen_[bald].erster);
+            }
+            const int j = reihenfolge_[i];
             if (j < 1 || static_cast<std::size_t>(j) >= malbar)
                 continue;
             const Malfläche& m = malen_[static_cast<std::size_t>(j)];
