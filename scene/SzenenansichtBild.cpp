@@ -83,12 +83,16 @@ void Szenenansicht::FlächenSortieren()
 void Szenenansicht::radixSortieren(std::vector<Sortierschlüssel>& a, std::vector<Sortierschlüssel>& puffer)
 {
     puffer.resize(a.size());
-    for (int stelle = 0; stelle < 64; stelle += 8) {
-        std::array<std::size_t, 257> zähler{};
-        for (const Sortierschlüssel& k : a)
-            ++zähler[((k.schlüssel >> stelle) & 0xFF) + 1];
+    // The counts of all eight digits in one pass over the keys.
+    std::array<std::array<std::uint32_t, 257>, 8> zählerJeStelle{};
+    for (const Sortierschlüssel& k : a)
+        for (int s = 0; s < 8; ++s)
+            ++zählerJeStelle[static_cast<std::size_t>(s)][((k.schlüssel >> (8 * s)) & 0xFF) + 1];
+    for (int s = 0; s < 8; ++s) {
+        const int stelle = 8 * s;
+        auto& zähler = zählerJeStelle[static_cast<std::size_t>(s)];
         // A digit that all keys share changes nothing.
-        if (std::find_if(zähler.begin() + 1, zähler.end(), [&a](std::size_t z) { return z == a.size(); }) != zähler.end())
+        if (std::find_if(zähler.begin() + 1, zähler.end(), [&a](std::uint32_t z) { return z == a.size(); }) != zähler.end())
             continue;
         for (std::size_t i = 1; i < zähler.size(); ++i)
             zähler[i] += zähler[i - 1];
