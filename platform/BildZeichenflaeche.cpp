@@ -156,7 +156,8 @@ bool konvex(std::span<const QPointF> p)
     }
     // The change from the last edge back to the first one counts too.
     for (std::size_t i = 0; i < n; ++i) {
-        const int richtung = p[(i + 1) % n].y() > p[i].y() ? 1 : (p[(i + 1) % n].y() < p[i].y() ? -1 : 0);
+        const double folgend = p[i + 1 < n ? i + 1 : 0].y();
+        const int richtung = folgend > p[i].y() ? 1 : (folgend < p[i].y() ? -1 : 0);
         if (richtung != 0) {
             if (richtung != letzteRichtung)
                 ++wechsel;
@@ -242,8 +243,20 @@ void BildZeichenfläche::pixelPolygon(std::span<const QPointF> punkte)
         MalerZeichenfläche::pixelPolygon(punkte);
         return;
     }
+    direktMalen(punkte, füllung()->rgba());
+}
+
+bool BildZeichenfläche::flächeMalen(std::span<const QPointF> punkte, QRgb farbe)
+{
+    if (!pixel_ || maßstab() != Maßstab::Pixel || punkte.size() < 2 || punkte.size() > HöchstEcken)
+        return false;
+    direktMalen(punkte, farbe | 0xFF000000u);
+    return true;
+}
+
+void BildZeichenfläche::direktMalen(std::span<const QPointF> punkte, quint32 farbe)
+{
     auto* bild = reinterpret_cast<quint32*>(pixel_);
-    const quint32 farbe = füllung()->rgba();
     if (konvex(punkte)) {
         konvexFüllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
         return;

@@ -15,10 +15,19 @@ public:
     // pixel, or not at 96 dpi, is painted by the QPainter alone.
     explicit BildZeichenfläche(QImage& bild);
 
+    // One solid face of a scene: fill and one-pixel outline in the opaque colour farbe,
+    // copying, at the pixel scale; the same pixels as setting pen, fill and copy mode and
+    // painting the polygon, but without touching the surface's pen and fill. False (nothing
+    // painted) when the face cannot go straight into the picture: the caller paints it the
+    // usual way.
+    bool flächeMalen(std::span<const QPointF> punkte, QRgb farbe);
+
 protected:
     void pixelPolygon(std::span<const QPointF> punkte) override;
 
 private:
+    void direktMalen(std::span<const QPointF> punkte, quint32 farbe);
+
     uchar* pixel_ = nullptr;
     qsizetype zeilenLänge_ = 0;
     int breite_ = 0;

@@ -60,9 +60,11 @@ public:
     void Zeichnen(bool SeiteLöschen = true);
 
     // --- Results of the last frame --------------------------------------------------------
-    // Image i of point i of the shared point list (index 0 unused).
-    const std::vector<BildPunkt>& Bilder() const { return bilder_; }
-    // (BildX, BildY) of image i, ready to be handed to the polygon call as one run per face.
+    // The image list of the points, kept as two lists side by side so that each step reads
+    // only what it needs (index 0 unused): the scene position (X, Y, Z) of point i, for the
+    // faces' normals, and its (BildX, BildY), ready to be handed to the polygon call as one
+    // run per face. Whether a point lies in front of the camera is kept per face.
+    const std::vector<Raumvektor>& Lagen() const { return lagen_; }
     const std::vector<QPointF>& Polygonpunkte() const { return polygon_; }
     // Entry i (from 0) is the face painted i-th; 0 means none.
     const std::vector<int>& Reihenfolge() const { return reihenfolge_; }
@@ -79,18 +81,21 @@ private:
     };
     struct Körperlage {
         Raumvektor s, verschiebung, schwerpunkt, position;
+        Raumvektor sSchwerpunkt; // s times schwerpunkt per axis, once per body
+
         double cosT = 1, sinT = 0, cosE = 1, sinE = 0, cosC = 1, sinC = 0;
     };
+    static QRgb farbwert(const Fläche& f);
     Kamerabild kamerabild() const;
     static Körperlage körperlage(int körper);
     static BildPunkt projizieren(const Körperlage& k, const Kamerabild& c, double faktor,
                                  const Raumvektor& p);
     const KameraDaten* kamera() const;
 
-    std::vector<BildPunkt> bilder_;
+    std::vector<Raumvektor> lagen_;
     std::vector<QPointF> polygon_;
     std::vector<int> reihenfolge_;
-    std::vector<Körperlage> lagen_;
+    std::vector<Körperlage> körperlagen_;
     // What painting needs of face j, kept together so that the painting order does not jump
     // about the large face records: its run, its draw mode, whether all its corners lie in
     // front of the camera (projection) and its colour (light).

@@ -2,7 +2,7 @@
 #include "scene/Szenenansicht.h"
 
 #include "engine/mBerechnung.h"
-#include "platform/Zeichenflaeche.h"
+#include "platform/BildZeichenflaeche.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
 
@@ -33,6 +33,18 @@ int kanal(double basis, double licht)
     if (c >= 255.0)
         return 255;
     return static_cast<int>(std::nearbyint(c));
+}
+
+// The unit vector from b to a as the engine's direction gives it, and in länge the distance of
+// the two points as the engine's point distance gives it: both from the same square root.
+Raumvektor richtung(const Raumvektor& a, const Raumvektor& b, double& länge)
+{
+    const Raumvektor d = B::VektorDifferenz(a, b);
+    länge = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    // A length that is a number and finite has finite parts.
+    if (!std::isfinite(länge))
+        return {};
+    return B::VektorMalSkalar(d, 1.0 / (länge == 0.0 ? 1e-7 : länge));
 }
 
 QColor farbeAusWert(int wert)
@@ -71,12 +83,16 @@ void Szenenansicht::FlächenSortieren()
 void Szenenansicht::radixSortieren(std::vector<Sortierschlüssel>& a, std::vector<Sortierschlüssel>& puffer)
 {
     puffer.resize(a.size());
-    for (int stelle = 0; stelle < 64; stelle += 8) {
-        std::array<std::size_t, 257> zähler{};
-        for (const Sortierschlüssel& k : a)
-            ++zähler[((k.schlüssel >> stelle) & 0xFF) + 1];
+    // The counts of all eight digits in one pass over the keys.
+    std::array<std::array<std::uint32_t, 257>, 8> zählerJeStelle{};
+    for (const Sortierschlüssel& k : a)
+        for (int s = 0; s < 8; ++s)
+            ++zählerJeStelle[static_cast<std::size_t>(s)][((k.schlüssel >> (8 * s)) & 0xFF) + 1];
+    for (int s = 0; s < 8; ++s) {
+        const int stelle = 8 * s;
+        auto& zähler = zählerJeStelle[static_cast<std::size_t>(s)];
         // A digit that all keys share changes nothing.
-        if (std::find_if(zähler.begin() + 1, zähler.end(), [&a](std::size_t z) { return z == a.size(); }) != zähler.end())
+        if (std::find_if(zähler.begin() + 1, zähler.end(), [&a](std::uint32_t z) { return z == a.size(); }) != zähler.end())
             continue;
         for (std::size_t i = 1; i < zähler.size(); ++i)
             zähler[i] += zähler[i - 1];
@@ -91,14 +107,14 @@ Raumvektor Szenenansicht::FlächenNormale(int j) const
     if (j < 1 || j > Z::AnzahlFlächen())
         return {};
     const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
-    const std::size_t n = bilder_.size();
+    const std::size_t n = lagen_.size();
     const auto erster = static_cast<std::size_t>(f.ErsterPunkt);
     const auto letzter = static_cast<std::size_t>(f.LetzterPunkt);
     if (f.ErsterPunkt < 1 || f.AnzahlPunkte < 2 || letzter >= n || erster + 1 >= n)
         return {};
-    const Raumvektor p0 = lage(bilder_[erster]);
-    const Raumvektor nrm = B::Kreuzprodukt(B::VektorDifferenz(lage(bilder_[erster + 1]), p0),
-                                           B::VektorDifferenz(lage(bilder_[letzter]), p0));
+    const Raumvektor p0 = lagen_[erster];
+    const Raumvektor nrm = B::Kreuzprodukt(B::VektorDifferenz(lagen_[erster + 1], p0),
+                                           B::VektorDifferenz(lagen_[letzter], p0));
     const double betrag = std::sqrt(B::Skalarprodukt(nrm, nrm));
     // Three corners on one line have no normal: the face stays unlit.
     if (!(betrag > 0.0) || !std::isfinite(betrag))
@@ -118,11 +134,12 @@ void Szenenansicht::FlächenBeleuchten()
         f.LichtRot = f.LichtGrün = f.LichtBlau = 0.0;
         const Raumvektor nrm = FlächenNormale(j);
         const Raumvektor m = lage(f.MittelpunktBild);
-        const double cosV = B::Skalarprodukt(nrm, B::Richtungsvektor(m, auge));
+        double zumAuge = 0.0;
+        const double cosV = B::Skalarprodukt(nrm, richtung(m, auge, zumAuge));
         for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
-            const Raumvektor zurFläche = B::Richtungsvektor(m, l.Position);
+            double d = 0.0;
+            const Raumvektor zurFläche = richtung(m, l.Position, d);
             const double cosL = B::Skalarprodukt(nrm, zurFläche);
-            const double d = B::PunktAbstand(m, l.Position);
             if (!(cosV * cosL > 0.0) || !(d > 0.0))
                 continue;
             // The angle costs an arc cosine: it is taken only for a light with a cone.
@@ -136,14 +153,18 @@ void Szenenansicht::FlächenBeleuchten()
             f.LichtGrün += i * l.FarbeGrün / mittel;
             f.LichtBlau += i * l.FarbeBlau / mittel;
         }
-        malen_[static_cast<std::size_t>(j)].farbe = Flächenfarbe(f).rgb();
+        malen_[static_cast<std::size_t>(j)].farbe = farbwert(f);
     }
 }
 
 QColor Szenenansicht::Flächenfarbe(const Fläche& f)
 {
-    return QColor(kanal(f.FarbeRot, f.LichtRot), kanal(f.FarbeGrün, f.LichtGrün),
-                  kanal(f.FarbeBlau, f.LichtBlau));
+    return QColor::fromRgb(farbwert(f));
+}
+
+QRgb Szenenansicht::farbwert(const Fläche& f)
+{
+    return qRgb(kanal(f.FarbeRot, f.LichtRot), kanal(f.FarbeGrün, f.LichtGrün), kanal(f.FarbeBlau, f.LichtBlau));
 }
 
 void Szenenansicht::Zeichnen(bool SeiteLöschen)
@@ -154,22 +175,53 @@ void Szenenansicht::Zeichnen(bool SeiteLöschen)
     ziel->setMaßstab(Plattform::Zeichenfläche::Maßstab::Pixel);
     if (SeiteLöschen)
         ziel->löschen(Hintergrund);
-    const std::size_t bilder = bilder_.size();
+    const std::size_t bilder = polygon_.size();
     if (AktuelleKamera != 0 && mObjektraum::AnzahlKameras() >= 1) {
         const std::size_t malbar = malen_.size();
-        for (int j : reihenfolge_) {
+        // A picture in memory takes the solid faces straight; pen, fill and mode are then set
+        // once after the loop to those of the last face, as painting each face would leave them.
+        auto* bild = dynamic_cast<Plattform::BildZeichenfläche*>(ziel);
+        const Malfläche* zuletztDirekt = nullptr;
+        // The painting order jumps about the face and point lists: the entries of the faces a
+        // few places ahead are fetched into the cache while this one is painted.
+        constexpr std::size_t Vorlauf = 8;
+        const std::size_t anzahl = reihenfolge_.size();
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (i + 2 * Vorlauf < anzahl) {
+                const auto später = static_cast<std::size_t>(reihenfolge_[i + 2 * Vorlauf]);
+                if (später < malbar)
+                    __builtin_prefetch(&malen_[später]);
+            }
+            if (i + Vorlauf < anzahl) {
+                const auto bald = static_cast<std::size_t>(reihenfolge_[i + Vorlauf]);
+                if (bald < malbar && static_cast<std::size_t>(malen_[bald].erster) < bilder)
+                    __builtin_prefetch(polygon_.data() + malen_[bald].erster);
+            }
+            const int j = reihenfolge_[i];
             if (j < 1 || static_cast<std::size_t>(j) >= malbar)
                 continue;
             const Malfläche& m = malen_[static_cast<std::size_t>(j)];
             // A face with any corner at or behind the camera's plane is left out whole.
             if (!m.vorn || static_cast<std::size_t>(m.erster + m.anzahl) > bilder)
                 continue;
+            const std::span<const QPointF> ecken(polygon_.data() + m.erster, static_cast<std::size_t>(m.anzahl));
+            if (bild && m.modus != 5 && bild->flächeMalen(ecken, m.farbe)) {
+                zuletztDirekt = &m;
+                continue;
+            }
+            zuletztDirekt = nullptr;
             const QColor farbe = QColor::fromRgb(m.farbe);
             ziel->setStift(farbe);
             ziel->setFüllung(farbe);
             ziel->setRastermodus(m.modus == 5 ? Plattform::Zeichenfläche::Rastermodus::MaskeStiftNicht
                                               : Plattform::Zeichenfläche::Rastermodus::Kopieren);
-            ziel->polygon(std::span<const QPointF>(polygon_.data() + m.erster, static_cast<std::size_t>(m.anzahl)));
+            ziel->polygon(ecken);
+        }
+        if (zuletztDirekt) {
+            const QColor farbe = QColor::fromRgb(zuletztDirekt->farbe);
+            ziel->setStift(farbe);
+            ziel->setFüllung(farbe);
+            ziel->setRastermodus(Plattform::Zeichenfläche::Rastermodus::Kopieren);
         }
     }
     // The frame: the draw mode of the last face stays.

@@ -151,6 +151,7 @@ Szenenansicht::Körperlage Szenenansicht::körperlage(int n)
     l.verschiebung = b.Versatz;
     l.position = b.Position;
     l.schwerpunkt = b.Schwerpunkt;
+    l.sSchwerpunkt = {l.s.x * l.schwerpunkt.x, l.s.y * l.schwerpunkt.y, l.s.z * l.schwerpunkt.z};
     l.cosT = std::cos(b.Drehwinkel);
     l.sinT = std::sin(b.Drehwinkel);
     winkel(b.Richtung, l.cosE, l.sinE, l.cosC, l.sinC);
@@ -161,9 +162,9 @@ inline BildPunkt Szenenansicht::projizieren(const Körperlage& k, const Kamerabi
                                             const Raumvektor& p)
 {
     // Place within the body: the reference point is scaled like the point, the offset is not.
-    double x = k.s.x * p.x + k.verschiebung.x - k.s.x * k.schwerpunkt.x;
-    double y = k.s.y * p.y + k.verschiebung.y - k.s.y * k.schwerpunkt.y;
-    double z = k.s.z * p.z + k.verschiebung.z - k.s.z * k.schwerpunkt.z;
+    double x = k.s.x * p.x + k.verschiebung.x - k.sSchwerpunkt.x;
+    double y = k.s.y * p.y + k.verschiebung.y - k.sSchwerpunkt.y;
+    double z = k.s.z * p.z + k.verschiebung.z - k.sSchwerpunkt.z;
     // Twist about the body's x axis.
     const double y1 = y * k.cosT - z * k.sinT;
     z = y * k.sinT + z * k.cosT;
@@ -193,8 +194,14 @@ inline BildPunkt Szenenansicht::projizieren(const Körperlage& k, const Kamerabi
         b.VorDerKamera = 0;
         return b;
     }
-    b.BildX = pixel(c.halbeBreite + (cx / cz * 100.0) * c.zoom * faktor);
-    b.BildY = pixel(c.halbeHöhe - (cy / cz * 100.0) * c.zoom * faktor);
+    // Times 1 changes no value: on screen the factor is left out.
+    double bx = (cx / cz * 100.0) * c.zoom, by = (cy / cz * 100.0) * c.zoom;
+    if (faktor != 1.0) {
+        bx *= faktor;
+        by *= faktor;
+    }
+    b.BildX = pixel(c.halbeBreite + bx);
+    b.BildY = pixel(c.halbeHöhe - by);
     b.VorDerKamera = cz > 0.0 ? 1 : 0;
     return b;
 }
@@ -207,18 +214,18 @@ BildPunkt Szenenansicht::PunktProjizieren(int Körper, const Raumvektor& p) cons
 void Szenenansicht::PunkteProjizieren()
 {
     const std::size_t punkte = Z::Punkte.size();
-    bilder_.resize(punkte);
+    lagen_.resize(punkte);
     polygon_.resize(punkte);
     const int körperAnzahl = Z::AnzahlKörper();
-    lagen_.resize(static_cast<std::size_t>(körperAnzahl) + 1);
+    körperlagen_.resize(static_cast<std::size_t>(körperAnzahl) + 1);
     const Kamerabild c = kamerabild();
     const double f = Druckfaktor;
 
-    lagen_[0] = körperlage(0);
+    körperlagen_[0] = körperlage(0);
     for (int k = 1; k <= körperAnzahl; ++k) {
-        lagen_[static_cast<std::size_t>(k)] = körperlage(k);
+        körperlagen_[static_cast<std::size_t>(k)] = körperlage(k);
         Körper& b = Z::KörperListe[static_cast<std::size_t>(k)];
-        b.SchwerpunktBild = projizieren(lagen_[static_cast<std::size_t>(k)], c, f, b.Schwerpunkt);
+        b.SchwerpunktBild = projizieren(körperlagen_[static_cast<std::size_t>(k)], c, f, b.Schwerpunkt);
     }
     const int flächen = Z::AnzahlFlächen();
     const int letzterPunkt = static_cast<int>(punkte) - 1;
@@ -226,7 +233,7 @@ void Szenenansicht::PunkteProjizieren()
     for (int j = 1; j <= flächen; ++j) {
         Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
         const int k = fl.KörperNummer >= 1 && fl.KörperNummer <= körperAnzahl ? fl.KörperNummer : 0;
-        const Körperlage& l = lagen_[static_cast<std::size_t>(k)];
+        const Körperlage& l = körperlagen_[static_cast<std::size_t>(k)];
         fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
         Malfläche& m = malen_[static_cast<std::size_t>(j)];
         m.erster = fl.ErsterPunkt;
@@ -240,7 +247,7 @@ void Szenenansicht::PunkteProjizieren()
         bool vorn = true;
         for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
             const BildPunkt b = projizieren(l, c, f, Z::Punkte[static_cast<std::size_t>(i)]);
-            bilder_[static_cast<std::size_t>(i)] = b;
+            lagen_[static_cast<std::size_t>(i)] = {b.X, b.Y, b.Z};
             polygon_[static_cast<std::size_t>(i)] = QPointF(b.BildX, b.BildY);
             vorn = vorn && b.VorDerKamera == 1;
         }

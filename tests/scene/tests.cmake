@@ -4,4 +4,5 @@ kinemora_kerntest(tests_scene
   scene/mZeichnungsraumTest.cpp
   scene/ZeichnungsZeileTest.cpp
   scene/SzenenansichtTest.cpp
+  scene/SzenenbildTest.cpp
 )
