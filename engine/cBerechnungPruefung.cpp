@@ -12,29 +12,6 @@ namespace Applikation {
 
 namespace {
 
-// Class or value of a cell as a whole number; 0 for an empty or null cell.
-int zelleGanz(const QVariant& zelle)
-{
-    if (!zelle.isValid() || istNullwert(zelle))
-        return 0;
-    bool ok = false;
-    const double wert = zelle.toDouble(&ok);
-    if (!ok || wert > 32767.0 || wert < -32768.0)
-        return 0;
-    return static_cast<int>(wert);
-}
-
-QString artwort(int typ)
-{
-    switch (typ) {
-    case 0: return QStringLiteral("Zustandsgröße");
-    case 1: return QStringLiteral("Zwischengröße");
-    case 2: return QStringLiteral("Parameter");
-    case 3: return QStringLiteral("Verzweigung");
-    default: return QString();
-    }
-}
-
 using Paar = std::pair<QString, QString>;
 
 // Distinct element indices (0-based) per key, in list order.
@@ -134,7 +111,7 @@ void cBerechnung::Syntaxprüfung()
                 FehlerMelden(QStringLiteral("Zustandsgröße"), g->Name, ziel, 1, zielNr);
             if (start == zielNr)
                 if (const cGröße* s = größeNr(start))
-                    FehlerMelden(artwort(s->Typ), g->Name, QStringLiteral("ist sich selbst zugeordnet"), 1, zielNr);
+                    FehlerMelden(cGröße::Typwort(s->Typ), g->Name, QStringLiteral("ist sich selbst zugeordnet"), 1, zielNr);
         } else if (zielNr >= 1) {
             if (cÄnderung* r = änderungNr(zielNr))
                 r->AlsZiel = true;
@@ -181,10 +158,10 @@ void cBerechnung::Syntaxprüfung()
     auto formelPrüfen = [&](auto holen, short nr, short zielArt, const QString& artText) {
         for (int k = 1; holen(nr) && k <= holen(nr)->AnzahlElemente; ++k) {
             const auto* e = holen(nr);
-            if (zelleGanz(e->Codierung(k, 1)) != 2)
+            if (Formelzelle::ganzeZahl(e->Codierung(k, 1)) != 2)
                 continue;
-            const short u = static_cast<short>(zelleGanz(e->Codierung(k, 2)));
-            const int teil = zelleGanz(e->Codierung(k, 6));
+            const short u = static_cast<short>(Formelzelle::ganzeZahl(e->Codierung(k, 2)));
+            const int teil = Formelzelle::ganzeZahl(e->Codierung(k, 6));
             const cGröße* benutzt = größeNr(u);
             if (!verwenden(u, nr, zielArt)) {
                 ZuordnungPrüfen(artText, e->Name, QStringLiteral("Größe"), benutzt ? benutzt->Name : QString(),
