@@ -541,6 +541,8 @@ private:
     void EindeutigkeitPrüfen();
     void ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
                               short Zeilennummer, const QString& wTeilModellName);
+    // The reader of one line, one function per line kind (cBerechnungZeilen.cpp).
+    struct Zeilenleser;
 
     // Records an error once and raises FehlerEreignis; element type 1 marks quantity
     // Elementnummer, 2 rate Elementnummer, anything else no element.
