@@ -431,6 +431,8 @@ private:
     // Whether writing the model back and reading it again would give the same quantities and
     // rates in the same order.
     bool LesefolgeStabil() const;
+    // One run of Syntaxprüfung, one function per step (cBerechnungPruefung.cpp).
+    struct Prüflauf;
 
     // Names of the elements and assignments of the running check, looked up by text instead of
     // scanned per use; built at the first use that needs it, dropped when the check ends.
