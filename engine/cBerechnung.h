@@ -381,7 +381,9 @@ private:
     // Evaluator.
     void FormelBerechnen(short i, short n);
     void ÄnderungsrateBerechnen(short j, short n);
-    Raumvektor OperandWert(double Nummer, short Teil) const;
+    // Suffix: the operand's suffix code (0 the whole value, 1..3 x, y, z, 4 magnitude, 5 unit
+    // vector, 6 its normal; -1 a constant); component words of queries are Teil.
+    Raumvektor OperandWert(double Nummer, short Suffix) const;
     void OperationAusführen(int Position, int Links, int Rechts, const QString& Art, const QString& Name,
                             short Elementtyp, short Elementnummer);
     bool ArbeitstabelleFüllen(const Formelcode& code, const QString& Art, short Elementtyp, short Elementnummer);
@@ -472,7 +474,7 @@ private:
     // One operator of code 1..15 on three rows of the working table.
     void OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art, const QString& Name,
                           short Elementtyp, short Elementnummer);
-    Raumvektor GrößenWert(int nummer, short Teil) const;
+    Raumvektor GrößenWert(int nummer, short Suffix) const;
     // The operators of OperatorAnwenden, one function per class (cBerechnungAuswertung.cpp).
     struct Operatorschritt;
 

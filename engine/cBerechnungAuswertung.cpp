@@ -23,23 +23,23 @@ inline bool endlich(const Raumvektor& v)
 
 } // namespace
 
-Raumvektor cBerechnung::OperandWert(double Nummer, short Teil) const
+Raumvektor cBerechnung::OperandWert(double Nummer, short Suffix) const
 {
-    if (!(Nummer > 0.0) || Teil == -1)
+    if (!(Nummer > 0.0) || Suffix == -1)
         return {Nummer, 0.0, 0.0};
     // Quantity numbers are whole; only another value needs the rounding.
     const double gerundet = Nummer == std::floor(Nummer) ? Nummer : Plattform::rundeGerade(Nummer);
     if (gerundet > 32767.0)
         return {};
-    return GrößenWert(static_cast<int>(gerundet), Teil);
+    return GrößenWert(static_cast<int>(gerundet), Suffix);
 }
 
-Raumvektor cBerechnung::GrößenWert(int nummer, short Teil) const
+Raumvektor cBerechnung::GrößenWert(int nummer, short Suffix) const
 {
     if (nummer < 1 || static_cast<std::size_t>(nummer) > Größen_.size())
         return {};
     const cGröße* g = Größen_[static_cast<std::size_t>(nummer - 1)].get();
-    switch (Teil) {
+    switch (Suffix) {
     case 0:
         if (g->istSkalar())
             return {g->x(), 0.0, 0.0};

@@ -81,7 +81,7 @@ struct cBerechnung::Prüflauf {
 
     cBerechnung& b;
     const QString ziel = QStringLiteral("kann nicht Ziel einer Zuordnung sein");
-    const QString suffix = QStringLiteral("entält ein Skalar mit einem Suffix");
+    const QString suffixMeldung = QStringLiteral("entält ein Skalar mit einem Suffix");
     // The assignments by (target, kind, start); those the check creates join the table.
     QHash<std::pair<std::pair<int, int>, int>, std::vector<short>> nachZiel;
     std::size_t eingetragen = 0;
@@ -172,7 +172,7 @@ struct cBerechnung::Prüflauf {
             if (Formelzelle::ganzeZahl(e->Codierung(k, 1)) != 2)
                 continue;
             const short u = static_cast<short>(Formelzelle::ganzeZahl(e->Codierung(k, 2)));
-            const int teil = Formelzelle::ganzeZahl(e->Codierung(k, 6));
+            const int suffix = Formelzelle::ganzeZahl(e->Codierung(k, 6));
             const cGröße* benutzt = b.größeNr(u);
             if (!verwenden(u, nr, zielArt)) {
                 b.ZuordnungPrüfen(artText, e->Name, QStringLiteral("Größe"), benutzt ? benutzt->Name : QString(),
@@ -182,8 +182,8 @@ struct cBerechnung::Prüflauf {
             }
             e = holen(nr);
             benutzt = b.größeNr(u);
-            if (e && benutzt && teil > 0 && benutzt->istSkalar())
-                b.FehlerMelden(artText, e->Name, suffix, zielArt, nr);
+            if (e && benutzt && suffix > 0 && benutzt->istSkalar())
+                b.FehlerMelden(artText, e->Name, suffixMeldung, zielArt, nr);
         }
         return true;
     }

@@ -42,7 +42,8 @@ public:
         return nummer >= 1 && nummer <= anzahl_ ? felder_[nummer - 1] : leer;
     }
 
-    double zahl(int nummer) const
+    // A number the line must hold: missing or wrong ends the line as a syntax error.
+    double pflichtzahl(int nummer) const
     {
         bool ok = false;
         const double wert = Plattform::CDbl(text(nummer), &ok);
@@ -53,7 +54,7 @@ public:
 
     double geteilt(int nummer, double siFaktor) const
     {
-        const double wert = zahl(nummer);
+        const double wert = pflichtzahl(nummer);
         if (siFaktor == 0.0)
             throw Syntaxfehler{};
         const double quotient = wert / siFaktor;
@@ -66,7 +67,7 @@ public:
     void zahlWennGegeben(int nummer, double& ziel) const
     {
         if (!text(nummer).isEmpty())
-            ziel = zahl(nummer);
+            ziel = pflichtzahl(nummer);
     }
 
     double grenze(int nummer, double siFaktor, double vorgabe) const
@@ -212,8 +213,8 @@ struct cBerechnung::Zeilenleser {
 
     void nullpunkt()
     {
-        b.setNullX(TeilModell, f.zahl(1));
-        b.setNullY(TeilModell, f.zahl(2));
+        b.setNullX(TeilModell, f.pflichtzahl(1));
+        b.setNullY(TeilModell, f.pflichtzahl(2));
     }
 
     void zustand() { festeGröße(true); }
@@ -236,7 +237,7 @@ struct cBerechnung::Zeilenleser {
         g->Name = Plattform::ProperCase(f.text(1));
         g->Formelzeichen = f.text(2);
         g->Einheit = gespaced(f.text(3));
-        g->SIFaktor = f.zahl(4);
+        g->SIFaktor = f.pflichtzahl(4);
         g->Individuell = f.text(6);
         const double startX = f.geteilt(7, g->SIFaktor);
         g->setX(startX);
@@ -286,7 +287,7 @@ struct cBerechnung::Zeilenleser {
             g->setTabellenKapitel(gespaced(f.text(6)));
         }
         g->Einheit = gespaced(f.text(7));
-        g->SIFaktor = f.zahl(8);
+        g->SIFaktor = f.pflichtzahl(8);
         if (marke < 0) {
             b.FehlerMelden(QStringLiteral("Zwischengröße"), f.text(1),
                            QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
@@ -326,7 +327,7 @@ struct cBerechnung::Zeilenleser {
         g->Name = Plattform::ProperCase(f.text(1));
         g->Formelzeichen = f.text(2);
         g->Einheit = gespaced(f.text(3));
-        g->SIFaktor = f.zahl(4);
+        g->SIFaktor = f.pflichtzahl(4);
         if (marke < 0) {
             b.FehlerMelden(QStringLiteral("Verzweigung"), f.text(1),
                            QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
