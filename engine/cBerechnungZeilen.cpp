@@ -211,6 +211,28 @@ struct cBerechnung::Zeilenleser {
         b.TeilModelle_.push_back(ziel);
     }
 
+    // The head of a quantity line with a vector mark in field 5: the mark (taken first, so that a
+    // line that ends early keeps it), name, symbol, unit and SI factor. Gives the mark.
+    int kopfLesen(cGröße* g)
+    {
+        const int marke = vektorMarke(f.text(5));
+        if (marke >= 0)
+            g->Vektoriell = marke;
+        g->Name = Plattform::ProperCase(f.text(1));
+        g->Formelzeichen = f.text(2);
+        g->Einheit = gespaced(f.text(3));
+        g->SIFaktor = f.pflichtzahl(4);
+        return marke;
+    }
+
+    // A quantity line whose mark is neither vector nor scalar: reported, and kept as written.
+    void markeFehlt(const cGröße* g, short nummer)
+    {
+        b.FehlerMelden(cGröße::Typwort(g->Typ), f.text(1),
+                       QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
+        markeUnbekannt = true;
+    }
+
     void nullpunkt()
     {
         b.setNullX(TeilModell, f.pflichtzahl(1));
@@ -229,24 +251,13 @@ struct cBerechnung::Zeilenleser {
         // Limits of fields the line does not reach, also when it ends early.
         g->MinimumX = g->MinimumY = g->MinimumZ = -10000.0;
         g->MaximumX = g->MaximumY = g->MaximumZ = 10000.0;
-        // The kind of value is taken before the numbers, so that a line that ends early at
-        // one of them still keeps it.
-        const int marke = vektorMarke(f.text(5));
-        if (marke >= 0)
-            g->Vektoriell = marke;
-        g->Name = Plattform::ProperCase(f.text(1));
-        g->Formelzeichen = f.text(2);
-        g->Einheit = gespaced(f.text(3));
-        g->SIFaktor = f.pflichtzahl(4);
+        const int marke = kopfLesen(g);
         g->Individuell = f.text(6);
         const double startX = f.geteilt(7, g->SIFaktor);
         g->setX(startX);
         g->setStartX(startX);
         if (marke < 0) {
-            b.FehlerMelden(zustand ? QStringLiteral("Zustandsgröße") : QStringLiteral("Parameter"),
-                           f.text(1), QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"),
-                           1, nummer);
-            markeUnbekannt = true;
+            markeFehlt(g, nummer);
         } else {
             g->Vektoriell = marke;
             if (marke == cGröße::Vektor) {
@@ -289,10 +300,8 @@ struct cBerechnung::Zeilenleser {
         g->Einheit = gespaced(f.text(7));
         g->SIFaktor = f.pflichtzahl(8);
         if (marke < 0) {
-            b.FehlerMelden(QStringLiteral("Zwischengröße"), f.text(1),
-                           QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
+            markeFehlt(g, nummer);
             g->Vektoriell = cGröße::Unbekannt;
-            markeUnbekannt = true;
         } else {
             g->Vektoriell = marke;
         }
@@ -321,17 +330,9 @@ struct cBerechnung::Zeilenleser {
         cGröße* g = zeilenGröße();
         const short nummer = b.AnzahlGrößen();
         g->Typ = cGröße::Verzweigung;
-        const int marke = vektorMarke(f.text(5));
-        if (marke >= 0)
-            g->Vektoriell = marke;
-        g->Name = Plattform::ProperCase(f.text(1));
-        g->Formelzeichen = f.text(2);
-        g->Einheit = gespaced(f.text(3));
-        g->SIFaktor = f.pflichtzahl(4);
+        const int marke = kopfLesen(g);
         if (marke < 0) {
-            b.FehlerMelden(QStringLiteral("Verzweigung"), f.text(1),
-                           QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
-            markeUnbekannt = true;
+            markeFehlt(g, nummer);
         } else {
             g->Vektoriell = marke;
         }
