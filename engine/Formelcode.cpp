@@ -14,6 +14,15 @@ bool istNullwert(const QVariant& zelle)
     return zelle.typeId() == QMetaType::Nullptr;
 }
 
+short Formelzelle::ganzeZahlGerundet(const QVariant& zelle)
+{
+    bool ok = false;
+    const double wert = zelle.toDouble(&ok);
+    if (!ok || !Plattform::passtInInt16(wert))
+        return 0;
+    return static_cast<short>(Plattform::CInt(wert));
+}
+
 QVariant Formelcode::Codierung(int element, int spalte, bool* ok) const
 {
     if (ok)
@@ -152,15 +161,6 @@ bool inKlasse(int klasse, int code)
     }
 }
 
-short alsKurz(const QVariant& zelle)
-{
-    bool ok = false;
-    const double wert = zelle.toDouble(&ok);
-    if (!ok || !Plattform::passtInInt16(wert))
-        return 0;
-    return static_cast<short>(Plattform::CInt(wert));
-}
-
 } // namespace
 
 void Formelcode::ReihenfolgeFestlegen()
@@ -173,13 +173,13 @@ void Formelcode::ReihenfolgeFestlegen()
     int ops = 0;
     int tiefe = 0;
     for (int i = 1; i <= n; ++i) {
-        short status = alsKurz(Codierung(i, 4));
+        short status = Formelzelle::ganzeZahlGerundet(Codierung(i, 4));
         if (status == 1)
             status = 2;
         elementStatus[i] = status;
         if (status == 3)
             ++ops;
-        elementTiefe[i] = alsKurz(Codierung(i, 5));
+        elementTiefe[i] = Formelzelle::ganzeZahlGerundet(Codierung(i, 5));
         if (elementTiefe[i] > tiefe)
             tiefe = elementTiefe[i];
     }
@@ -197,7 +197,7 @@ void Formelcode::ReihenfolgeFestlegen()
         for (int klasse = 0; klasse < 5 && gefunden == 0; ++klasse) {
             for (int i = 1; i <= n; ++i) {
                 if (elementStatus[i] == 3 && elementTiefe[i] == tiefe
-                    && inKlasse(klasse, alsKurz(Codierung(i, 2)))) {
+                    && inKlasse(klasse, Formelzelle::ganzeZahlGerundet(Codierung(i, 2)))) {
                     gefunden = i;
                     break;
                 }

@@ -20,15 +20,28 @@ bool istNullwert(const QVariant& zelle);
 
 // Reading cells as the evaluator reads them.
 namespace Formelzelle {
-// A whole number from a cell that holds a number; 0 for anything else.
+// Two rules turn a cell into a whole number; each caller keeps the one its rule needs.
+// Cut toward zero, as the evaluator reads classes, kinds and numbers of elements: 0 for a
+// value outside 16 bits or not finite.
+inline int ganzAbgeschnitten(double wert)
+{
+    if (!std::isfinite(wert) || wert > 32767.0 || wert < -32768.0)
+        return 0;
+    return static_cast<int>(wert);
+}
+
+// A whole number cut toward zero from a cell that holds a number; 0 for anything else
+// (empty, null, text).
 inline int ganzeZahl(const QVariant& zelle)
 {
     bool ok = false;
     const double wert = zelle.toDouble(&ok);
-    if (!ok || !std::isfinite(wert) || wert > 32767.0 || wert < -32768.0)
-        return 0;
-    return static_cast<int>(wert);
+    return ok ? ganzAbgeschnitten(wert) : 0;
 }
+
+// Rounded half to even, as every index is rounded (the operator order reads status and
+// depth so): 0 for anything else and for a value that rounds outside 16 bits.
+short ganzeZahlGerundet(const QVariant& zelle);
 
 inline double zahl(const QVariant& zelle)
 {
@@ -74,10 +87,7 @@ public:
     int GanzeZahl(int element, int spalte) const
     {
         if (const Element* e = element_(element, spalte); e && (e->Art[spalte - 1] == Ganz || e->Art[spalte - 1] == Kommazahl)) {
-            const double wert = e->Zahl[spalte - 1];
-            if (!std::isfinite(wert) || wert > 32767.0 || wert < -32768.0)
-                return 0;
-            return static_cast<int>(wert);
+            return Formelzelle::ganzAbgeschnitten(e->Zahl[spalte - 1]);
         }
         return Formelzelle::ganzeZahl(Codierung(element, spalte));
     }

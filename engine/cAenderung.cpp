@@ -24,7 +24,7 @@ void cÄnderung::eigeneZellen()
 
 void cÄnderung::ZellenVerlegen(int stufe, double* werte, int* art)
 {
-    const int n = stufeBegrenzt(stufe);
+    const int n = Rechenstufen::begrenzt(stufe);
     for (int c = 0; c < 3; ++c)
         werte[c] = kopie_[n][c];
     *art = *art_[n];

@@ -3,6 +3,7 @@
 // quantity. Holds the coded formula (Formelcode), six stage copies of its value for the
 // integration methods, and the two points with which the model diagram draws it.
 #include "engine/Formelcode.h"
+#include "engine/Rechenstufen.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@ namespace Applikation {
 
 class cÄnderung : public Formelcode {
 public:
-    static constexpr int Stufen = 6;
+    static constexpr int Stufen = Rechenstufen::Anzahl;
 
     cÄnderung() { eigeneZellen(); }
     cÄnderung(const cÄnderung&) = delete;
@@ -43,27 +44,25 @@ public:
     bool Unvollständig = false;
 
     // Stage copies 0..5; an index below 0 is taken as 0, one above 5 as 5.
-    double KopieX(int stufe) const { return kopie_[stufeBegrenzt(stufe)][0]; }
-    double KopieY(int stufe) const { return kopie_[stufeBegrenzt(stufe)][1]; }
-    double KopieZ(int stufe) const { return kopie_[stufeBegrenzt(stufe)][2]; }
+    double KopieX(int stufe) const { return kopie_[Rechenstufen::begrenzt(stufe)][0]; }
+    double KopieY(int stufe) const { return kopie_[Rechenstufen::begrenzt(stufe)][1]; }
+    double KopieZ(int stufe) const { return kopie_[Rechenstufen::begrenzt(stufe)][2]; }
     // Value kind of the stage's value: 1 vector, 2 scalar, other values for no value.
-    int KopieV(int stufe) const { return *art_[stufeBegrenzt(stufe)]; }
-    void setKopieX(int stufe, double wert) { kopie_[stufeBegrenzt(stufe)][0] = wert; }
-    void setKopieY(int stufe, double wert) { kopie_[stufeBegrenzt(stufe)][1] = wert; }
-    void setKopieZ(int stufe, double wert) { kopie_[stufeBegrenzt(stufe)][2] = wert; }
-    void setKopieV(int stufe, int wert) { *art_[stufeBegrenzt(stufe)] = wert; }
+    int KopieV(int stufe) const { return *art_[Rechenstufen::begrenzt(stufe)]; }
+    void setKopieX(int stufe, double wert) { kopie_[Rechenstufen::begrenzt(stufe)][0] = wert; }
+    void setKopieY(int stufe, double wert) { kopie_[Rechenstufen::begrenzt(stufe)][1] = wert; }
+    void setKopieZ(int stufe, double wert) { kopie_[Rechenstufen::begrenzt(stufe)][2] = wert; }
+    void setKopieV(int stufe, int wert) { *art_[Rechenstufen::begrenzt(stufe)] = wert; }
 
     // Where stage copies 1 to 5 live: normally here; while the engine runs a compiled step
     // program, in its packed value store (three doubles per stage, and the kind).
     void ZellenVerlegen(int stufe, double* werte, int* art);
     void ZellenZurückholen();
-    const double* KopieZelle(int stufe) const { return kopie_[stufeBegrenzt(stufe)]; }
+    const double* KopieZelle(int stufe) const { return kopie_[Rechenstufen::begrenzt(stufe)]; }
 
     short FehlerZahl() const { return FehlerZahl_; }
     void FehlerLöschen() { FehlerZahl_ = 0; }
     void FehlerGefunden();
-
-    static int stufeBegrenzt(int stufe) { return stufe < 0 ? 0 : (stufe > 5 ? 5 : stufe); }
 
 private:
     void eigeneZellen();

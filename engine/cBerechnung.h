@@ -4,7 +4,8 @@
 // rates of change and assignments. Element numbers are 1-based and valid until the next
 // reading pass, which builds every element anew. Errors are collected as German texts.
 //
-// Several files implement this class; each group of members is declared in its own block.
+// Public members are grouped by what a caller does; several files implement them. Private
+// helpers follow, then the engine's state.
 #include "engine/Raumvektor.h"
 #include "engine/cAenderung.h"
 #include "engine/cGroesse.h"
@@ -35,12 +36,40 @@ public:
     // Raised at every error report: the composed sentence and the number of error records.
     Plattform::Ereignis<QString, short> FehlerEreignis;
 
+    // Reading a model: the main model, the reading cycle, write-back and saved values.
+    QString HauptModellName() const;
+    void setHauptModellName(const QString& name);
+    QString AktuellesTeilModell() const;
+    void setAktuellesTeilModell(const QString& name);
     // Reading cycle: read, resolve, compile, check; write back and read again while a pass
     // dropped something.
     void ModellNeuEinlesen();
     // Tells every quantity the number of the scene object that owns this engine.
     void MutterObjekteZuweisen(short Nummer);
+    void FormelnEinlesen(bool OhneFehlermeldungen);
+    void Syntaxprüfung();
+    // False, with the error recorded, when the lines would not fit into the store; the store is
+    // then unchanged.
+    bool ModellNeuSchreiben(const QString& Auslassen = QString());
+    void IndividualWerteSichern(bool Erhaltend, bool Komplett);
+    void IndividualWerteZurücklesen(bool Erhaltend);
+    QString ReferenzenBestücken(short ONr);
+    // Adds a link to quantity Nummer (1..AnzahlGrößen); any other number does nothing.
+    void LinkHinzufügenN(short Nummer, int RLRi, const QString& RONa, short RONr, const QString& RGNa,
+                         short RGNr, const QString& RMNa, short RMNr);
+    double NullX(const QString& teilModell) const;
+    double NullY(const QString& teilModell) const;
+    void setNullX(const QString& teilModell, double wert);
+    void setNullY(const QString& teilModell, double wert);
 
+    // Stepping.
+    // Advances the model by dt with the method named by mDefinitionen::Iterationsverfahren.
+    void Zeitschritt(double dt);
+    // Compare, at every step, everything a step program was compiled from (tests and builds
+    // with assertions): a change that was not counted stops the program with a message.
+    static bool AbdruckPrüfen;
+
+    // Queries: counts, lookups, lists, values and the properties of the elements.
     short AnzahlGrößen() const { return static_cast<short>(Größen_.size()); }
     short AnzahlÄnderungen() const { return static_cast<short>(Änderungen_.size()); }
     short AnzahlZuordnungen() const { return static_cast<short>(Zuordnungen_.size()); }
@@ -49,194 +78,11 @@ public:
     short AnzahlModellBaumEinträge() const { return static_cast<short>(ModellBaumName_.size()); }
     short AnzahlNullpunkte() const { return static_cast<short>(NullpunktNamen_.size()); }
     short AnzahlAblaufpositionen() const { return AnzahlAblaufpositionen_; }
-
-    // Error texts.
-    short AnzahlFehler() const { return static_cast<short>(Fehlerliste_.size()); }
-    QString FehlerGesamt() const;
-    // No value for an element type other than 1 (quantity) or 2 (rate of change).
-    std::optional<QString> FehlerEinzeln(short wElementNummer, short wElementTyp) const;
-
-    // Members of other groups that the reading cycle and the quantities call.
-    QString HauptModellName() const;
-    void setHauptModellName(const QString& name);
-    QString AktuellesTeilModell() const;
-    void setAktuellesTeilModell(const QString& name);
     QString NameN(short nummer) const;
     double XN(short nummer) const;
     double YN(short nummer) const;
     double ZN(short nummer) const;
-    double NullX(const QString& teilModell) const;
-    double NullY(const QString& teilModell) const;
-    void setNullX(const QString& teilModell, double wert);
-    void setNullY(const QString& teilModell, double wert);
-    void FormelnEinlesen(bool OhneFehlermeldungen);
-    void Syntaxprüfung();
-    // False, with the error recorded, when the lines would not fit into the store; the store is
-    // then unchanged.
-    bool ModellNeuSchreiben(const QString& Auslassen = QString());
-    void LöscheÄnderung(short ÄnderungsNummer);
-    void LöscheZuordnung(short ZuordnungsNummer);
-    void ModellVerknüpfungEntfernen(const QString& wTeilModellName);
-    void IndividualWerteSichern(bool Erhaltend, bool Komplett);
-    void IndividualWerteZurücklesen(bool Erhaltend);
-    QString ReferenzenBestücken(short ONr);
 
-    // The two blocks below belong to the compiler, evaluator, time step, write-back, editing
-    // and check group, and to the queries, lists and properties group. Each group declares its
-    // members between its own two marker lines.
-
-    // ---- Formeln, Auswertung, Zeitschritt, Schreiben, Bearbeiten, Prüfung ----
-    // Adds a link to quantity Nummer (1..AnzahlGrößen); any other number does nothing.
-    void LinkHinzufügenN(short Nummer, int RLRi, const QString& RONa, short RONr, const QString& RGNa,
-                         short RGNr, const QString& RMNa, short RMNr);
-
-    // Advances the model by dt with the method named by mDefinitionen::Iterationsverfahren.
-    void Zeitschritt(double dt);
-
-    // Editing. NeuesElement gives the new element's number, or no value for an unknown kind.
-    std::optional<short> NeuesElement(const QString& ElementArt);
-    QString EindeutigMachen(const QString& Grundwort, bool MitName, bool MitFormelzeichen,
-                            const QString& Ausschließen);
-    void LöscheGröße(short GrößenNummer);
-    void ZuordnungenAktualisieren(const QString& NameVorher, const QString& NameNachher);
-    void TeilModellVerknüpfen(const QString& wTeilModellName);
-    void TeilModellUmbenennen(const QString& Nachher);
-    void TeilModellKopieren(const QString& Nachher);
-    void ModellErzeugen(const QString& wModellName);
-
-private:
-    // Compiler.
-    void FormelÜbersetzen(Formelcode& code, const QString& F, const QString& BesitzerName, short t, short n,
-                          const QString& A, const QString& M, bool OhneFehlermeldungen);
-    short FormelElementKlasse(const QString& E, short t, short n);
-    std::optional<double> FormelElementWert(const QString& E, short c, const QString& BesitzerName,
-                                            const QString& Art, const QString& M, short t, short n);
-    std::pair<double, short> VerzweigungsOperandAuflösen(const QString& T, const QString& Rolle,
-                                                         const QString& Name, int V, const QString& M, short b);
-    void ReferenzAuflösen(short i, short P);
-
-    // Evaluator.
-    void FormelBerechnen(short i, short n);
-    void ÄnderungsrateBerechnen(short j, short n);
-    Raumvektor OperandWert(double Nummer, short Teil) const;
-    void OperationAusführen(int Position, int Links, int Rechts, const QString& Art, const QString& Name,
-                            short Elementtyp, short Elementnummer);
-    bool ArbeitstabelleFüllen(const Formelcode& code, const QString& Art, short Elementtyp, short Elementnummer);
-    void ReihenfolgeAbarbeiten(const Formelcode& code, const QString& Art, const QString& Name,
-                               short Elementtyp, short Elementnummer);
-
-    // Time step. The routines that loop over elements can start at an element: when the
-    // compiled program is given up inside a loop, the general path goes on from there.
-    void EulerCauchySchritt(double dt);
-    void RungeKuttaSchritt(double dt);
-    // ab: the first quantity; nurVerzweigung: of quantity ab only the branch part is left.
-    void ZwischengrößenAktualisieren(short ab = 1, bool nurVerzweigung = false);
-    void ÄnderungenIntegrieren(double h);
-    void ZustandsKopienErzeugen(short n);
-    void ZustandsKopienZurücklesen(short n);
-    void AlleKopienErzeugen(short n);
-    void AlleKopienZurücklesen(short n);
-    void AlleKopienKopieren(short a, short b);
-    void ÄnderungsratenBerechnen(short n, short ab = 1);
-    void ÄnderungsratenAnwenden(short r, short s, double h, short ab = 1);
-    void RungeKuttaMittelBilden();
-    void ÄnderungsrateAnwenden(short j, double h, short r, short s);
-    void RungeKuttaMittel(short j);
-    void TabellenwertBerechnen(short i, short n);
-    void VerzweigungBerechnen(short i, short n);
-
-    // Write-back: the lines of one sub-model, in store order.
-    struct Rohzeile;
-    void TeilModellSchreiben(const QString& name, std::vector<Rohzeile>& zeilen) const;
-    // The complete line of an element (1 quantity, 2 rate, 3 assignment) as the write-back forms
-    // it, under the element's sub-model; no value for an unknown element or kind.
-    std::optional<Rohzeile> ElementZeile(short Elementart, short Elementnummer) const;
-    static QString Zeilenabbild(const std::optional<Rohzeile>& zeile);
-    // The edit cycle: write back, save, read again, restore.
-    void Bearbeitungszyklus();
-    void TeilModellNamenErsetzen(const QString& alt, const QString& Nachher);
-
-    // Syntax check.
-    void ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n, short u);
-    // Appends an assignment from S to Z in M that the check created for the use of quantity u by
-    // element n of type t; the reading cycle writes it back and reads the model again.
-    void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z, short u, short t, short n);
-    QString ElementNameSuchen(const QString& M, const QString& T) const;
-    // Whether an assignment from S to Z in M would, once read, start at quantity u and end at
-    // element n of type t.
-    bool ZuordnungTrifft(const QString& M, const QString& S, const QString& Z, short u, short t, short n) const;
-    // Whether writing the model back and reading it again would give the same quantities and
-    // rates in the same order.
-    bool LesefolgeStabil() const;
-
-    // Assignments created by the running check. While the elements are not in the order that a
-    // write-back gives, the check stops after the first one, so that the others are found in the
-    // order of the model as it is read again.
-    short AngelegteZuordnungen_ = 0;
-    bool EinzelnAnlegen_ = false;
-    // Names of the elements and assignments of the running check, looked up by text instead of
-    // scanned per use; built at the first use that needs it, dropped when the check ends.
-    struct Namensverzeichnis;
-    std::unique_ptr<Namensverzeichnis, void (*)(Namensverzeichnis*)> Verzeichnis_{nullptr, nullptr};
-    Namensverzeichnis& verzeichnis();
-
-    // One row of the working table of a formula evaluation.
-    struct Arbeitszeile {
-        // 0 none, 1 vector, 2 scalar, 3 operator not yet executed, 4 bracket.
-        int Art = 0;
-        // The operator code 1..15 of an operator or function element; 0 for every other
-        // element and for a code that is not exactly one of these, which does nothing.
-        int Operator = 0;
-        double x = 0.0;
-        double y = 0.0;
-        double z = 0.0;
-    };
-
-    // The compiled step program (Schrittprogramm.h): built by the first step after a change of
-    // anything it was compiled from, given up (its values moved back into the elements) when
-    // a change shows.
-    bool programmAktiv() const { return Programm_ && !Programm_->Aufgegeben; }
-    void ProgrammPrüfen();
-    void ProgrammErstellen();
-    bool ProgrammAktuell() const;
-    bool Abdruckgleich() const;
-    void ProgrammAufgeben();
-    bool FormelKompilieren(const Formelcode& code, const std::vector<int>& plätze, std::vector<Schrittbefehl>& befehle,
-                           std::vector<double>& konstanten, int& temporäre, int& quelle, int& art) const;
-    // Runs the instructions [anfang, ende) for rate stage stufe and step h; false when the
-    // program was given up, *halt then names the instruction after whose element it stopped.
-    bool BefehleAusführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, int stufe, double h,
-                          const Schrittbefehl** halt);
-    // The general evaluation an instruction stands for; false when the program was given up.
-    bool AllgemeinAuswerten(const Schrittbefehl& befehl, int stufe, double h);
-    std::unique_ptr<Schrittprogramm> Programm_;
-    // Depth of time steps running inside one another (a handler may step the engine).
-    int SchrittTiefe_ = 0;
-    // Counts reports: a general evaluation that reported may have run a handler.
-    std::uint64_t Meldungen_ = 0;
-    // Tests compare the program with the general path; this keeps an engine on the latter.
-    bool NurAllgemein_ = false;
-
-public:
-    // Compare, at every step, everything a step program was compiled from (tests and builds
-    // with assertions): a change that was not counted stops the program with a message.
-    static bool AbdruckPrüfen;
-
-private:
-
-    // One operator of code 1..15 on three rows of the working table.
-    void OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art, const QString& Name,
-                          short Elementtyp, short Elementnummer);
-    Raumvektor GrößenWert(int nummer, short Teil) const;
-
-public:
-    // (Ende Formeln)
-
-public:
-    // Blocks of other groups start with their own access label; members below them are
-    // declared with theirs.
-
-    // ---- Abfragen, Listen, Eigenschaften ----
     // Lookups. Quantity names are compared without regard to letter case (first match in list
     // order), sub-model names exactly. 0 means not found.
     short GrößenNummer(const QString& GrößenName) const;
@@ -295,11 +141,6 @@ public:
     short GrößenReihenfolgeN(short nr) const;
     short ÄnderungsReihenfolgeN(short nr) const;
 
-    // Edits that end in writing the model back and reading it again.
-    void GrößeTeilModellÄndern(short wGrößenNummer, short wGrößenArt,
-                               const QString& wTeilModellName);
-    void GrößenArtÄndern(short wGrößenNummer, const QString& wGrößenArt);
-    void ModellÄnderungenVerwerfen();
 
     // Properties of quantities by name (first quantity whose name matches without regard to
     // case) and by number. A miss reads the neutral value and writes nothing. Values, start
@@ -497,14 +338,145 @@ public:
     short TeilModellNummer(const QString& ModellName) const;
     short BakModellDateiNummer(const QString& wModellName) const;
     bool ModellGeändert() const;
-    // (Ende Abfragen)
 
-    // End of the groups' blocks; the engine's data follows.
-    // Data members carry a trailing underscore, so that properties of the same name can
-    // exist beside them.
+    // Editing: new and deleted elements, names, sub-models.
+    // NeuesElement gives the new element's number, or no value for an unknown kind.
+    std::optional<short> NeuesElement(const QString& ElementArt);
+    QString EindeutigMachen(const QString& Grundwort, bool MitName, bool MitFormelzeichen,
+                            const QString& Ausschließen);
+    void LöscheGröße(short GrößenNummer);
+    void ZuordnungenAktualisieren(const QString& NameVorher, const QString& NameNachher);
+    void TeilModellVerknüpfen(const QString& wTeilModellName);
+    void TeilModellUmbenennen(const QString& Nachher);
+    void TeilModellKopieren(const QString& Nachher);
+    void ModellErzeugen(const QString& wModellName);
+    void LöscheÄnderung(short ÄnderungsNummer);
+    void LöscheZuordnung(short ZuordnungsNummer);
+    void ModellVerknüpfungEntfernen(const QString& wTeilModellName);
+    // Edits that end in writing the model back and reading it again.
+    void GrößeTeilModellÄndern(short wGrößenNummer, short wGrößenArt,
+                               const QString& wTeilModellName);
+    void GrößenArtÄndern(short wGrößenNummer, const QString& wGrößenArt);
+    void ModellÄnderungenVerwerfen();
+
+    // Errors.
+    short AnzahlFehler() const { return static_cast<short>(Fehlerliste_.size()); }
+    QString FehlerGesamt() const;
+    // No value for an element type other than 1 (quantity) or 2 (rate of change).
+    std::optional<QString> FehlerEinzeln(short wElementNummer, short wElementTyp) const;
 
 private:
     friend struct cBerechnungZugang;
+
+    // Compiler.
+    void FormelÜbersetzen(Formelcode& code, const QString& F, const QString& BesitzerName, short t, short n,
+                          const QString& A, const QString& M, bool OhneFehlermeldungen);
+    short FormelElementKlasse(const QString& E, short t, short n);
+    std::optional<double> FormelElementWert(const QString& E, short c, const QString& BesitzerName,
+                                            const QString& Art, const QString& M, short t, short n);
+    std::pair<double, short> VerzweigungsOperandAuflösen(const QString& T, const QString& Rolle,
+                                                         const QString& Name, int V, const QString& M, short b);
+    void ReferenzAuflösen(short i, short P);
+
+    // Evaluator.
+    void FormelBerechnen(short i, short n);
+    void ÄnderungsrateBerechnen(short j, short n);
+    // Suffix: the operand's suffix code (0 the whole value, 1..3 x, y, z, 4 magnitude, 5 unit
+    // vector, 6 its normal; -1 a constant); component words of queries are Teil.
+    Raumvektor OperandWert(double Nummer, short Suffix) const;
+    void OperationAusführen(int Position, int Links, int Rechts, const QString& Art, const QString& Name,
+                            short Elementtyp, short Elementnummer);
+    bool ArbeitstabelleFüllen(const Formelcode& code, const QString& Art, short Elementtyp, short Elementnummer);
+    void ReihenfolgeAbarbeiten(const Formelcode& code, const QString& Art, const QString& Name,
+                               short Elementtyp, short Elementnummer);
+
+    // Time step. The routines that loop over elements can start at an element: when the
+    // compiled program is given up inside a loop, the general path goes on from there.
+    void EulerCauchySchritt(double dt);
+    void RungeKuttaSchritt(double dt);
+    // ab: the first quantity; nurVerzweigung: of quantity ab only the branch part is left.
+    void ZwischengrößenAktualisieren(short ab = 1, bool nurVerzweigung = false);
+    void ÄnderungenIntegrieren(double h);
+    void ZustandsKopienErzeugen(short n);
+    void ZustandsKopienZurücklesen(short n);
+    void AlleKopienErzeugen(short n);
+    void AlleKopienZurücklesen(short n);
+    void AlleKopienKopieren(short a, short b);
+    void ÄnderungsratenBerechnen(short n, short ab = 1);
+    void ÄnderungsratenAnwenden(short r, short s, double h, short ab = 1);
+    void RungeKuttaMittelBilden();
+    void ÄnderungsrateAnwenden(short j, double h, short r, short s);
+    void RungeKuttaMittel(short j);
+    void TabellenwertBerechnen(short i, short n);
+    void VerzweigungBerechnen(short i, short n);
+
+    // Write-back: the lines of one sub-model, in store order.
+    struct Rohzeile;
+    void TeilModellSchreiben(const QString& name, std::vector<Rohzeile>& zeilen) const;
+    // The complete line of an element (1 quantity, 2 rate, 3 assignment) as the write-back forms
+    // it, under the element's sub-model; no value for an unknown element or kind.
+    std::optional<Rohzeile> ElementZeile(short Elementart, short Elementnummer) const;
+    static QString Zeilenabbild(const std::optional<Rohzeile>& zeile);
+    // The edit cycle: write back, save, read again, restore.
+    void Bearbeitungszyklus();
+    void TeilModellNamenErsetzen(const QString& alt, const QString& Nachher);
+
+    // Syntax check.
+    void ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n, short u);
+    // Appends an assignment from S to Z in M that the check created for the use of quantity u by
+    // element n of type t; the reading cycle writes it back and reads the model again.
+    void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z, short u, short t, short n);
+    QString ElementNameSuchen(const QString& M, const QString& T) const;
+    // Whether an assignment from S to Z in M would, once read, start at quantity u and end at
+    // element n of type t.
+    bool ZuordnungTrifft(const QString& M, const QString& S, const QString& Z, short u, short t, short n) const;
+    // Whether writing the model back and reading it again would give the same quantities and
+    // rates in the same order.
+    bool LesefolgeStabil() const;
+    // One run of Syntaxprüfung, one function per step (cBerechnungPruefung.cpp).
+    struct Prüflauf;
+
+    // Names of the elements and assignments of the running check, looked up by text instead of
+    // scanned per use; built at the first use that needs it, dropped when the check ends.
+    struct Namensverzeichnis;
+    Namensverzeichnis& verzeichnis();
+
+    // One row of the working table of a formula evaluation.
+    struct Arbeitszeile {
+        // 0 none, 1 vector, 2 scalar, 3 operator not yet executed, 4 bracket.
+        int Art = 0;
+        // The operator code 1..15 of an operator or function element; 0 for every other
+        // element and for a code that is not exactly one of these, which does nothing.
+        int Operator = 0;
+        double x = 0.0;
+        double y = 0.0;
+        double z = 0.0;
+    };
+
+    // The compiled step program (Schrittprogramm.h): built by the first step after a change of
+    // anything it was compiled from, given up (its values moved back into the elements) when
+    // a change shows.
+    bool programmAktiv() const { return Programm_ && !Programm_->Aufgegeben; }
+    void ProgrammPrüfen();
+    void ProgrammErstellen();
+    bool ProgrammAktuell() const;
+    bool Abdruckgleich() const;
+    void ProgrammAufgeben();
+    bool FormelKompilieren(const Formelcode& code, const std::vector<int>& plätze, std::vector<Schrittbefehl>& befehle,
+                           std::vector<double>& konstanten, int& temporäre, int& quelle, int& art) const;
+    // Runs the instructions [anfang, ende) for rate stage stufe and step h; false when the
+    // program was given up, *halt then names the instruction after whose element it stopped.
+    bool BefehleAusführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, int stufe, double h,
+                          const Schrittbefehl** halt);
+    // The general evaluation an instruction stands for; false when the program was given up.
+    bool AllgemeinAuswerten(const Schrittbefehl& befehl, int stufe, double h);
+
+    // One operator of code 1..15 on three rows of the working table.
+    void OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art, const QString& Name,
+                          short Elementtyp, short Elementnummer);
+    Raumvektor GrößenWert(int nummer, short Suffix) const;
+    // The operators of OperatorAnwenden, one function per class (cBerechnungAuswertung.cpp).
+    struct Operatorschritt;
 
     // One error record: the element's name (or expression), the kind word and the message.
     struct Fehlereintrag {
@@ -572,10 +544,11 @@ private:
         Namensindex Rate;          // rates by Formelzeichen and Name
     };
     const Namensindizes& namensindizes(bool neu = false, bool mitZielen = false);
-    Namensindizes Namensindizes_;
     void EindeutigkeitPrüfen();
     void ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
                               short Zeilennummer, const QString& wTeilModellName);
+    // The reader of one line, one function per line kind (cBerechnungZeilen.cpp).
+    struct Zeilenleser;
 
     // Records an error once and raises FehlerEreignis; element type 1 marks quantity
     // Elementnummer, 2 rate Elementnummer, anything else no element.
@@ -601,6 +574,23 @@ private:
     cÄnderung* neueÄnderung();
     cZuordnung* neueZuordnung();
 
+    // The engine's state. Data members carry a trailing underscore, so that properties of the
+    // same name can exist beside them.
+    // Assignments created by the running check. While the elements are not in the order that a
+    // write-back gives, the check stops after the first one, so that the others are found in the
+    // order of the model as it is read again.
+    short AngelegteZuordnungen_ = 0;
+    bool EinzelnAnlegen_ = false;
+    // Names of the elements and assignments of the running check (see verzeichnis()).
+    std::unique_ptr<Namensverzeichnis, void (*)(Namensverzeichnis*)> Verzeichnis_{nullptr, nullptr};
+    std::unique_ptr<Schrittprogramm> Programm_;
+    // Depth of time steps running inside one another (a handler may step the engine).
+    int SchrittTiefe_ = 0;
+    // Counts reports: a general evaluation that reported may have run a handler.
+    std::uint64_t Meldungen_ = 0;
+    // Tests compare the program with the general path; this keeps an engine on the latter.
+    bool NurAllgemein_ = false;
+    Namensindizes Namensindizes_;
     std::vector<QString> NullpunktNamen_;
     std::vector<double> NullpunktX_;
     std::vector<double> NullpunktY_;

@@ -23,23 +23,23 @@ inline bool endlich(const Raumvektor& v)
 
 } // namespace
 
-Raumvektor cBerechnung::OperandWert(double Nummer, short Teil) const
+Raumvektor cBerechnung::OperandWert(double Nummer, short Suffix) const
 {
-    if (!(Nummer > 0.0) || Teil == -1)
+    if (!(Nummer > 0.0) || Suffix == -1)
         return {Nummer, 0.0, 0.0};
     // Quantity numbers are whole; only another value needs the rounding.
     const double gerundet = Nummer == std::floor(Nummer) ? Nummer : Plattform::rundeGerade(Nummer);
     if (gerundet > 32767.0)
         return {};
-    return GrößenWert(static_cast<int>(gerundet), Teil);
+    return GrößenWert(static_cast<int>(gerundet), Suffix);
 }
 
-Raumvektor cBerechnung::GrößenWert(int nummer, short Teil) const
+Raumvektor cBerechnung::GrößenWert(int nummer, short Suffix) const
 {
     if (nummer < 1 || static_cast<std::size_t>(nummer) > Größen_.size())
         return {};
     const cGröße* g = Größen_[static_cast<std::size_t>(nummer - 1)].get();
-    switch (Teil) {
+    switch (Suffix) {
     case 0:
         if (g->istSkalar())
             return {g->x(), 0.0, 0.0};
@@ -131,25 +131,34 @@ void cBerechnung::OperationAusführen(int Position, int Links, int Rechts, const
     OperatorAnwenden(code, Position, Links, Rechts, Art, Name, Elementtyp, Elementnummer);
 }
 
-void cBerechnung::OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art,
-                                   const QString& Name, short Elementtyp, short Elementnummer)
-{
-    Arbeitszeile& P = Arbeitstabelle_[Position];
-    Arbeitszeile& L = Arbeitstabelle_[Links];
-    Arbeitszeile& R = Arbeitstabelle_[Rechts];
-    const int a = 10 * L.Art + R.Art;
-    const Raumvektor lv{L.x, L.y, L.z};
-    const Raumvektor rv{R.x, R.y, R.z};
+// One operator on three rows of the working table: P receives the result of L and R. One
+// function per class of operators; an operator whose arithmetic fails ends at once, its row
+// keeps kind 3 and the operands stay.
+struct cBerechnung::Operatorschritt {
+    cBerechnung& b;
+    Arbeitszeile& P;
+    Arbeitszeile& L;
+    Arbeitszeile& R;
+    const QString& Art;
+    const QString& Name;
+    short Elementtyp;
+    short Elementnummer;
+    // The kinds of both operands as one number: 10 * left + right.
+    int a = 10 * L.Art + R.Art;
+    Raumvektor lv{L.x, L.y, L.z};
+    Raumvektor rv{R.x, R.y, R.z};
 
-    auto meldung = [&](const char16_t* text) {
-        FehlerMelden(Art, Name, QString::fromUtf16(text), Elementtyp, Elementnummer);
-    };
-    // An operator whose arithmetic fails ends at once: its row keeps kind 3, the operands stay.
-    auto rechenfehler = [&]() {
-        FehlerMelden(Art, Name, QStringLiteral("hat einen Fehler bei der Berechnung ausgelöst"), Elementtyp,
-                     Elementnummer);
-    };
-    auto vektor = [&](const Raumvektor& v) {
+    void meldung(const char16_t* text)
+    {
+        b.FehlerMelden(Art, Name, QString::fromUtf16(text), Elementtyp, Elementnummer);
+    }
+    void rechenfehler()
+    {
+        b.FehlerMelden(Art, Name, QStringLiteral("hat einen Fehler bei der Berechnung ausgelöst"), Elementtyp,
+                       Elementnummer);
+    }
+    bool vektor(const Raumvektor& v)
+    {
         if (!endlich(v)) {
             rechenfehler();
             return false;
@@ -159,8 +168,9 @@ void cBerechnung::OperatorAnwenden(int code, int Position, int Links, int Rechts
         P.z = v.z;
         P.Art = 1;
         return true;
-    };
-    auto skalar = [&](double w) {
+    }
+    bool skalar(double w)
+    {
         if (!std::isfinite(w)) {
             rechenfehler();
             return false;
@@ -168,28 +178,31 @@ void cBerechnung::OperatorAnwenden(int code, int Position, int Links, int Rechts
         P.x = w;
         P.Art = 2;
         return true;
-    };
-    auto beideVerbraucht = [&]() {
+    }
+    void beideVerbraucht()
+    {
         L.Art = 0;
         R.Art = 0;
-    };
+    }
 
-    switch (code) {
-    case 1:
-        if (a == 11) {
-            if (!vektor(mBerechnung::VektorSumme(lv, rv)))
-                return;
-        } else if (a == 22) {
-            if (!skalar(L.x + R.x))
-                return;
-        } else {
-            meldung(u"enthält eine Addition von Vektoren und Skalaren");
+    // 1 addition, 2 subtraction (also the sign before a single operand).
+    void strichrechnung(int code)
+    {
+        if (code == 1) {
+            if (a == 11) {
+                if (!vektor(mBerechnung::VektorSumme(lv, rv)))
+                    return;
+            } else if (a == 22) {
+                if (!skalar(L.x + R.x))
+                    return;
+            } else {
+                meldung(u"enthält eine Addition von Vektoren und Skalaren");
+            }
+            beideVerbraucht();
+            return;
         }
-        beideVerbraucht();
-        return;
-    case 2:
         if (a == 1 || a == 31 || a == 41) {
-            if (!vektor(mBerechnung::VektorDifferenz(Nullvektor_, rv)))
+            if (!vektor(mBerechnung::VektorDifferenz(b.Nullvektor_, rv)))
                 return;
         } else if (a == 2 || a == 32 || a == 42) {
             if (!skalar(-R.x))
@@ -204,43 +217,51 @@ void cBerechnung::OperatorAnwenden(int code, int Position, int Links, int Rechts
             meldung(u"enthält eine Subtraktion von Vektoren und Skalaren");
         }
         beideVerbraucht();
-        return;
-    case 3:
-        if (a == 11) {
-            if (!skalar(mBerechnung::Skalarprodukt(lv, rv)))
-                return;
-        } else if (a == 12) {
-            if (!vektor(mBerechnung::VektorMalSkalar(lv, R.x)))
-                return;
-        } else if (a == 21) {
-            if (!vektor(mBerechnung::VektorMalSkalar(rv, L.x)))
-                return;
-        } else if (a == 22) {
-            if (!skalar(L.x * R.x))
-                return;
-        }
-        beideVerbraucht();
-        return;
-    case 4: {
-        const Raumvektor v = a == 11 ? mBerechnung::Kreuzprodukt(lv, rv) : Raumvektor{};
-        if (!vektor(v))
-            return;
-        beideVerbraucht();
-        return;
     }
-    case 5:
-        if (a == 12) {
-            if (!vektor(mBerechnung::VektorDurchSkalar(lv, R.x)))
+
+    // 3 product, 4 cross product, 5 quotient.
+    void punktrechnung(int code)
+    {
+        switch (code) {
+        case 3:
+            if (a == 11) {
+                if (!skalar(mBerechnung::Skalarprodukt(lv, rv)))
+                    return;
+            } else if (a == 12) {
+                if (!vektor(mBerechnung::VektorMalSkalar(lv, R.x)))
+                    return;
+            } else if (a == 21) {
+                if (!vektor(mBerechnung::VektorMalSkalar(rv, L.x)))
+                    return;
+            } else if (a == 22) {
+                if (!skalar(L.x * R.x))
+                    return;
+            }
+            break;
+        case 4: {
+            const Raumvektor v = a == 11 ? mBerechnung::Kreuzprodukt(lv, rv) : Raumvektor{};
+            if (!vektor(v))
                 return;
-        } else if (a == 22) {
-            if (!skalar(R.x == 0.0 ? 0.0 : L.x / R.x))
-                return;
-        } else {
-            meldung(u"enthält eine Division durch einen Vektor");
+            break;
+        }
+        default:
+            if (a == 12) {
+                if (!vektor(mBerechnung::VektorDurchSkalar(lv, R.x)))
+                    return;
+            } else if (a == 22) {
+                if (!skalar(R.x == 0.0 ? 0.0 : L.x / R.x))
+                    return;
+            } else {
+                meldung(u"enthält eine Division durch einen Vektor");
+            }
+            break;
         }
         beideVerbraucht();
-        return;
-    case 6:
+    }
+
+    // 6 power.
+    void potenz()
+    {
         if (a == 12) {
             if (!skalar(mBerechnung::PotenzSumme(lv, R.x)))
                 return;
@@ -256,97 +277,116 @@ void cBerechnung::OperatorAnwenden(int code, int Position, int Links, int Rechts
             meldung(u"weist einen Vektor im Exponenten auf");
         }
         beideVerbraucht();
-        return;
-    default:
-        break;
     }
 
     // Functions 7 to 15 take their right neighbour only.
-    const bool rSkalar = R.Art == 2;
-    switch (code) {
-    case 7:
-        if (rSkalar) {
-            if (R.x < 0.0) {
-                rechenfehler();
-                return;
+    void funktion(int code)
+    {
+        const bool rSkalar = R.Art == 2;
+        switch (code) {
+        case 7:
+            if (rSkalar) {
+                if (R.x < 0.0) {
+                    rechenfehler();
+                    return;
+                }
+                if (!skalar(std::sqrt(R.x)))
+                    return;
+            } else {
+                meldung(u"enthält eine Wurzel aus einem Vektor");
             }
-            if (!skalar(std::sqrt(R.x)))
-                return;
-        } else {
-            meldung(u"enthält eine Wurzel aus einem Vektor");
+            break;
+        case 8:
+            if (R.Art == 1) {
+                if (!skalar(mBerechnung::VektorBetrag(rv)))
+                    return;
+            } else if (rSkalar) {
+                if (!skalar(std::fabs(R.x)))
+                    return;
+            } else {
+                meldung(u"enthält eine unzulässige Betragsbildung");
+            }
+            break;
+        case 9:
+            if (rSkalar) {
+                if (!skalar(std::sin(R.x)))
+                    return;
+            } else {
+                meldung(u"enthält einen Sinus aus einem Vektor");
+            }
+            break;
+        case 10:
+            if (rSkalar) {
+                if (!skalar(std::cos(R.x)))
+                    return;
+            } else {
+                meldung(u"enthält eine Cosinus aus einem Vektor");
+            }
+            break;
+        case 11:
+            if (rSkalar) {
+                if (!skalar(std::tan(R.x)))
+                    return;
+            } else {
+                meldung(u"enthält eine Tangens aus einem Vektor");
+            }
+            break;
+        case 12:
+            if (rSkalar) {
+                if (!skalar(std::atan(R.x)))
+                    return;
+            } else {
+                meldung(u"enthält eine Arcustangens aus einem Vektor");
+            }
+            break;
+        case 13:
+            if (rSkalar) {
+                if (!vektor({std::cos(R.x), 0.0, std::sin(R.x)}))
+                    return;
+            } else {
+                meldung(u"enthält eine ungültige Winkelkonvertierung");
+            }
+            break;
+        case 14:
+            if (rSkalar) {
+                if (!vektor({std::cos(R.x), std::sin(R.x), 0.0}))
+                    return;
+            } else {
+                meldung(u"enthält eine ungültige Winkelkonvertierung");
+            }
+            break;
+        case 15:
+            if (rSkalar) {
+                if (!skalar(R.x >= 0.0 ? R.x : 0.0))
+                    return;
+            } else {
+                meldung(u"enthält eine Positivierung eines Vektors");
+            }
+            break;
+        default:
+            return;
         }
-        break;
-    case 8:
-        if (R.Art == 1) {
-            if (!skalar(mBerechnung::VektorBetrag(rv)))
-                return;
-        } else if (rSkalar) {
-            if (!skalar(std::fabs(R.x)))
-                return;
-        } else {
-            meldung(u"enthält eine unzulässige Betragsbildung");
-        }
-        break;
-    case 9:
-        if (rSkalar) {
-            if (!skalar(std::sin(R.x)))
-                return;
-        } else {
-            meldung(u"enthält einen Sinus aus einem Vektor");
-        }
-        break;
-    case 10:
-        if (rSkalar) {
-            if (!skalar(std::cos(R.x)))
-                return;
-        } else {
-            meldung(u"enthält eine Cosinus aus einem Vektor");
-        }
-        break;
-    case 11:
-        if (rSkalar) {
-            if (!skalar(std::tan(R.x)))
-                return;
-        } else {
-            meldung(u"enthält eine Tangens aus einem Vektor");
-        }
-        break;
-    case 12:
-        if (rSkalar) {
-            if (!skalar(std::atan(R.x)))
-                return;
-        } else {
-            meldung(u"enthält eine Arcustangens aus einem Vektor");
-        }
-        break;
-    case 13:
-        if (rSkalar) {
-            if (!vektor({std::cos(R.x), 0.0, std::sin(R.x)}))
-                return;
-        } else {
-            meldung(u"enthält eine ungültige Winkelkonvertierung");
-        }
-        break;
-    case 14:
-        if (rSkalar) {
-            if (!vektor({std::cos(R.x), std::sin(R.x), 0.0}))
-                return;
-        } else {
-            meldung(u"enthält eine ungültige Winkelkonvertierung");
-        }
-        break;
-    case 15:
-        if (rSkalar) {
-            if (!skalar(R.x >= 0.0 ? R.x : 0.0))
-                return;
-        } else {
-            meldung(u"enthält eine Positivierung eines Vektors");
-        }
-        break;
+        R.Art = 0;
+    }
+};
+
+void cBerechnung::OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art,
+                                   const QString& Name, short Elementtyp, short Elementnummer)
+{
+    Operatorschritt schritt{*this, Arbeitstabelle_[Position], Arbeitstabelle_[Links], Arbeitstabelle_[Rechts],
+                            Art, Name, Elementtyp, Elementnummer};
+    switch (code) {
+    case 1:
+    case 2: schritt.strichrechnung(code); return;
+    case 3:
+    case 4:
+    case 5: schritt.punktrechnung(code); return;
+    case 6: schritt.potenz(); return;
     default:
+        if (code >= 7 && code <= 15)
+            schritt.funktion(code);
         return;
     }
-    R.Art = 0;
 }
 
 void cBerechnung::FormelBerechnen(short i, short n)

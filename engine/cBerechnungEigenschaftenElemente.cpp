@@ -3,6 +3,7 @@
 // Every numbered property reads 0 or the empty text outside its list and writes nothing there.
 #include "engine/cBerechnung.h"
 
+#include "engine/Eigenschaftsfeld.h"
 #include "engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 
@@ -10,21 +11,8 @@ namespace Applikation {
 
 namespace {
 
-template <typename E, typename T, typename N>
-T lies(const E* e, T E::*feld, N neutral)
-{
-    return e ? e->*feld : T(neutral);
-}
-
-template <typename E, typename T>
-void schreib(E* e, T E::*feld, const T& wert)
-{
-    if (!e)
-        return;
-    e->*feld = wert;
-    // A rate's state quantity is read by the compiled step program.
-    StrukturGeändert();
-}
+using Eigenschaftsfeld::lies;
+using Eigenschaftsfeld::schreib;
 
 // A number given as any numeric value names element 1..anzahl, rounded as every index is
 // rounded (halves to even); anything else names none.

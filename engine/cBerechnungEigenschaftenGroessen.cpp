@@ -9,6 +9,7 @@
 // property and write nothing.
 #include "engine/cBerechnung.h"
 
+#include "engine/Eigenschaftsfeld.h"
 #include "engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 
@@ -18,21 +19,8 @@ namespace {
 
 // ---- Plain fields ------------------------------------------------------------------------------
 
-template <typename T, typename N>
-T lies(const cGröße* g, T cGröße::*feld, N neutral)
-{
-    return g ? g->*feld : T(neutral);
-}
-
-template <typename T>
-void schreib(cGröße* g, T cGröße::*feld, const T& wert)
-{
-    if (!g)
-        return;
-    g->*feld = wert;
-    // Kinds and the like are read by the compiled step program.
-    StrukturGeändert();
-}
+using Eigenschaftsfeld::lies;
+using Eigenschaftsfeld::schreib;
 
 void schreibFormeltext(cGröße* g, QString cGröße::*feld, const QString& wert)
 {

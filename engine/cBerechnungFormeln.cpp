@@ -34,7 +34,7 @@ constexpr Operatorwort Operatorwörter[] = {
     {u"Positiv", 15}, {u"positiv", 15},
 };
 
-int operatorCode(const QString& e)
+int operatorCodeAusWort(const QString& e)
 {
     for (const auto& w : Operatorwörter)
         if (e == QStringView(w.Wort))
@@ -73,13 +73,13 @@ int suffixCode(QChar c)
 
 // Splits a quantity element into its name part and its component code, as far as the
 // suffix rule reaches; unknown is set for a suffix letter outside x y z b w s.
-QString nameOhneSuffix(const QString& e, int* teil, bool* unbekannt)
+QString nameOhneSuffix(const QString& e, int* suffix, bool* unbekannt)
 {
-    *teil = 0;
+    *suffix = 0;
     *unbekannt = false;
     if (e.size() >= 3 && e.at(e.size() - 2) == u'.') {
-        *teil = suffixCode(e.at(e.size() - 1));
-        *unbekannt = *teil == 0;
+        *suffix = suffixCode(e.at(e.size() - 1));
+        *unbekannt = *suffix == 0;
         return e.left(e.size() - 2);
     }
     return e;
@@ -91,7 +91,7 @@ QString nameOhneSuffix(const QString& e, int* teil, bool* unbekannt)
 
 short cBerechnung::FormelElementKlasse(const QString& E, short t, short n)
 {
-    if (operatorCode(E) != 0)
+    if (operatorCodeAusWort(E) != 0)
         return 0;
     if (istKlammer(E))
         return 3;
@@ -127,7 +127,7 @@ std::optional<double> cBerechnung::FormelElementWert(const QString& E, short c, 
 {
     switch (c) {
     case 0: {
-        const int code = operatorCode(E);
+        const int code = operatorCodeAusWort(E);
         if (code == 0)
             return std::nullopt;
         return code;
@@ -142,9 +142,9 @@ std::optional<double> cBerechnung::FormelElementWert(const QString& E, short c, 
         return wert;
     }
     case 2: {
-        int teil = 0;
+        int suffix = 0;
         bool unbekannt = false;
-        const QString H = nameOhneSuffix(E, &teil, &unbekannt);
+        const QString H = nameOhneSuffix(E, &suffix, &unbekannt);
         if (unbekannt)
             FehlerMelden(Art, BesitzerName,
                          QStringLiteral("weist eine Variable mit dem ") + QStringLiteral("unbekannten Suffix `")
@@ -156,7 +156,7 @@ std::optional<double> cBerechnung::FormelElementWert(const QString& E, short c, 
         const int gefunden = std::max(index.Name.letzte(M, eigenName), index.Zeichen.letzte(M, H));
         if (gefunden == 0)
             return std::nullopt;
-        return gefunden + teil / 100.0;
+        return gefunden + suffix / 100.0;
     }
     case 3:
         if (E == u"(" || E == u"[" || E == u"{")
@@ -237,8 +237,8 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
                 art = 4;
             } else if (c == 2) {
                 const cGröße* g = größeNr(static_cast<int>(wert));
-                const int teil = static_cast<int>(Plattform::rundeGerade((v - wert) * 100.0));
-                if (g && !g->istSkalar() && (teil == 0 || teil == 5 || teil == 6))
+                const int suffix = static_cast<int>(Plattform::rundeGerade((v - wert) * 100.0));
+                if (g && !g->istSkalar() && (suffix == 0 || suffix == 5 || suffix == 6))
                     art = 1;
             }
             code.setCodierung(k, 4, art);

@@ -105,8 +105,8 @@ bool cBerechnung::FormelKompilieren(const Formelcode& code, const std::vector<in
         switch (ganzeZahl(klasse)) {
         case 2: {
             const double nummer = zahl(code.Codierung(k, 2));
-            const int teil = static_cast<short>(ganzeZahl(code.Codierung(k, 6)));
-            if (!(nummer > 0.0) || teil == -1 || nummer != std::floor(nummer)
+            const int suffix = static_cast<short>(ganzeZahl(code.Codierung(k, 6)));
+            if (!(nummer > 0.0) || suffix == -1 || nummer != std::floor(nummer)
                 || nummer > static_cast<double>(Größen_.size()))
                 return abbruch();
             const int i = static_cast<int>(nummer);
@@ -116,15 +116,15 @@ bool cBerechnung::FormelKompilieren(const Formelcode& code, const std::vector<in
             const int basis = (zustandOderParameter(g) ? p.W : p.X) + plätze[static_cast<std::size_t>(i)];
             const bool skalar = g.istSkalar();
             const int a = zeilenArt[k];
-            if (teil == 0) {
+            if (suffix == 0) {
                 if (a != (skalar ? 2 : 1))
                     return abbruch();
                 zeilenQuelle[k] = basis;
-            } else if (teil >= 1 && teil <= 3) {
-                if (a != 2 || (skalar && teil != 1))
+            } else if (suffix >= 1 && suffix <= 3) {
+                if (a != 2 || (skalar && suffix != 1))
                     return abbruch();
-                zeilenQuelle[k] = basis + teil - 1;
-            } else if (teil == 4) {
+                zeilenQuelle[k] = basis + suffix - 1;
+            } else if (suffix == 4) {
                 if (a != 2)
                     return abbruch();
                 if (skalar) {
@@ -134,11 +134,11 @@ bool cBerechnung::FormelKompilieren(const Formelcode& code, const std::vector<in
                     befehle.push_back({B::QBETRAG, 1, i, t, basis, 0});
                     zeilenQuelle[k] = t;
                 }
-            } else if (teil == 5 || teil == 6) {
+            } else if (suffix == 5 || suffix == 6) {
                 if (a != 1 || skalar)
                     return abbruch();
                 const int t = neu();
-                befehle.push_back({teil == 5 ? B::QEINHEIT : B::QSENKRECHT, 3, i, t, basis, 0});
+                befehle.push_back({suffix == 5 ? B::QEINHEIT : B::QSENKRECHT, 3, i, t, basis, 0});
                 zeilenQuelle[k] = t;
             } else {
                 return abbruch();

@@ -12,29 +12,6 @@ namespace Applikation {
 
 namespace {
 
-// Class or value of a cell as a whole number; 0 for an empty or null cell.
-int zelleGanz(const QVariant& zelle)
-{
-    if (!zelle.isValid() || istNullwert(zelle))
-        return 0;
-    bool ok = false;
-    const double wert = zelle.toDouble(&ok);
-    if (!ok || wert > 32767.0 || wert < -32768.0)
-        return 0;
-    return static_cast<int>(wert);
-}
-
-QString artwort(int typ)
-{
-    switch (typ) {
-    case 0: return QStringLiteral("Zustandsgröße");
-    case 1: return QStringLiteral("Zwischengröße");
-    case 2: return QStringLiteral("Parameter");
-    case 3: return QStringLiteral("Verzweigung");
-    default: return QString();
-    }
-}
-
 using Paar = std::pair<QString, QString>;
 
 // Distinct element indices (0-based) per key, in list order.
@@ -97,74 +74,83 @@ cBerechnung::Namensverzeichnis& cBerechnung::verzeichnis()
     return v;
 }
 
-void cBerechnung::Syntaxprüfung()
-{
+// One run of the check, along its numbered steps. A step that returns false ends the run: the
+// rest is left to the next reading pass.
+struct cBerechnung::Prüflauf {
+    explicit Prüflauf(cBerechnung& berechnung) : b(berechnung) {}
+
+    cBerechnung& b;
     const QString ziel = QStringLiteral("kann nicht Ziel einer Zuordnung sein");
-    AngelegteZuordnungen_ = 0;
-    EinzelnAnlegen_ = mDefinitionen::ZuordnungenAutomatisch != 0 && !LesefolgeStabil();
-    struct VerzeichnisFreigeben {
-        cBerechnung& b;
-        ~VerzeichnisFreigeben() { b.Verzeichnis_.reset(); }
-    } freigeben{*this};
-    Verzeichnis_.reset();
+    const QString suffixMeldung = QStringLiteral("entält ein Skalar mit einem Suffix");
+    // The assignments by (target, kind, start); those the check creates join the table.
+    QHash<std::pair<std::pair<int, int>, int>, std::vector<short>> nachZiel;
+    std::size_t eingetragen = 0;
+
     // Once the first assignment of a model in another order than a write-back's is made, the
     // rest of the check is left to the next reading pass.
-    const auto abbrechen = [this] {
-        if (!EinzelnAnlegen_ || AngelegteZuordnungen_ == 0)
+    bool abbrechen()
+    {
+        if (!b.EinzelnAnlegen_ || b.AngelegteZuordnungen_ == 0)
             return false;
-        NeuSchreibenNötig_ = true;
+        b.NeuSchreibenNötig_ = true;
         return true;
-    };
+    }
 
     // 1. Assignments: counters and targets that cannot take an assignment.
-    for (int d = 1; d <= AnzahlZuordnungen(); ++d) {
-        cZuordnung* z = zuordnungNr(d);
-        z->Verwendet = false;
-        const short start = z->GrößenNummerStart;
-        const short zielNr = z->GrößenNummerZiel;
-        if (start >= 1)
-            if (cGröße* s = größeNr(start))
-                s->AlsStart = true;
-        if (z->GrößenArtZiel == 1 && zielNr >= 1) {
-            cGröße* g = größeNr(zielNr);
-            if (!g)
-                continue;
-            g->AlsZiel = true;
-            if (g->Typ == cGröße::Zustand)
-                FehlerMelden(QStringLiteral("Zustandsgröße"), g->Name, ziel, 1, zielNr);
-            if (start == zielNr)
-                if (const cGröße* s = größeNr(start))
-                    FehlerMelden(artwort(s->Typ), g->Name, QStringLiteral("ist sich selbst zugeordnet"), 1, zielNr);
-        } else if (zielNr >= 1) {
-            if (cÄnderung* r = änderungNr(zielNr))
-                r->AlsZiel = true;
+    void zuordnungenMarkieren()
+    {
+        for (int d = 1; d <= b.AnzahlZuordnungen(); ++d) {
+            cZuordnung* z = b.zuordnungNr(d);
+            z->Verwendet = false;
+            const short start = z->GrößenNummerStart;
+            const short zielNr = z->GrößenNummerZiel;
+            if (start >= 1)
+                if (cGröße* s = b.größeNr(start))
+                    s->AlsStart = true;
+            if (z->GrößenArtZiel == 1 && zielNr >= 1) {
+                cGröße* g = b.größeNr(zielNr);
+                if (!g)
+                    continue;
+                g->AlsZiel = true;
+                if (g->Typ == cGröße::Zustand)
+                    b.FehlerMelden(QStringLiteral("Zustandsgröße"), g->Name, ziel, 1, zielNr);
+                if (start == zielNr)
+                    if (const cGröße* s = b.größeNr(start))
+                        b.FehlerMelden(cGröße::Typwort(s->Typ), g->Name, QStringLiteral("ist sich selbst zugeordnet"),
+                                       1, zielNr);
+            } else if (zielNr >= 1) {
+                if (cÄnderung* r = b.änderungNr(zielNr))
+                    r->AlsZiel = true;
+            }
         }
     }
 
     // 2. Rates count as targets of their state quantities.
-    for (int j = 1; j <= AnzahlÄnderungen(); ++j) {
-        const short zustand = änderungNr(j)->Zustandsnummer;
-        if (zustand >= 1)
-            if (cGröße* g = größeNr(zustand))
-                g->AlsZiel = true;
+    void ratenAlsZiele()
+    {
+        for (int j = 1; j <= b.AnzahlÄnderungen(); ++j) {
+            const short zustand = b.änderungNr(j)->Zustandsnummer;
+            if (zustand >= 1)
+                if (cGröße* g = b.größeNr(zustand))
+                    g->AlsZiel = true;
+        }
     }
 
     // 3. Parameters as targets.
-    for (int i = 1; i <= AnzahlGrößen(); ++i) {
-        const cGröße* g = größeNr(i);
-        if (g->Typ == cGröße::Parameter && g->AlsZiel)
-            FehlerMelden(QStringLiteral("Parameter"), g->Name, ziel, 1, i);
+    void parameterAlsZiele()
+    {
+        for (int i = 1; i <= b.AnzahlGrößen(); ++i) {
+            const cGröße* g = b.größeNr(i);
+            if (g->Typ == cGröße::Parameter && g->AlsZiel)
+                b.FehlerMelden(QStringLiteral("Parameter"), g->Name, ziel, 1, i);
+        }
     }
 
-    const QString suffix = QStringLiteral("entält ein Skalar mit einem Suffix");
-
-    // Marks every assignment from start to the element as used; false when there is none. The
-    // assignments are looked up by (target, kind, start); those the check creates join the table.
-    QHash<std::pair<std::pair<int, int>, int>, std::vector<short>> nachZiel;
-    std::size_t eingetragen = 0;
-    auto verwenden = [this, &nachZiel, &eingetragen](short start, short zielNr, short zielArt) {
-        for (; eingetragen < Zuordnungen_.size(); ++eingetragen) {
-            const cZuordnung& z = *Zuordnungen_[eingetragen];
+    // Marks every assignment from start to the element as used; false when there is none.
+    bool verwenden(short start, short zielNr, short zielArt)
+    {
+        for (; eingetragen < b.Zuordnungen_.size(); ++eingetragen) {
+            const cZuordnung& z = *b.Zuordnungen_[eingetragen];
             nachZiel[{{z.GrößenNummerZiel, z.GrößenArtZiel}, z.GrößenNummerStart}].push_back(
                 static_cast<short>(eingetragen + 1));
         }
@@ -172,109 +158,162 @@ void cBerechnung::Syntaxprüfung()
         if (treffer == nachZiel.cend())
             return false;
         for (short d : *treffer)
-            zuordnungNr(d)->Verwendet = true;
+            b.zuordnungNr(d)->Verwendet = true;
         return true;
-    };
+    }
 
     // Every quantity used in the formula of element nr (a quantity, or a rate of change) needs an
     // assignment, and a scalar takes no suffix.
-    auto formelPrüfen = [&](auto holen, short nr, short zielArt, const QString& artText) {
+    template <typename Holen>
+    bool formelPrüfen(Holen holen, short nr, short zielArt, const QString& artText)
+    {
         for (int k = 1; holen(nr) && k <= holen(nr)->AnzahlElemente; ++k) {
             const auto* e = holen(nr);
-            if (zelleGanz(e->Codierung(k, 1)) != 2)
+            if (Formelzelle::ganzeZahl(e->Codierung(k, 1)) != 2)
                 continue;
-            const short u = static_cast<short>(zelleGanz(e->Codierung(k, 2)));
-            const int teil = zelleGanz(e->Codierung(k, 6));
-            const cGröße* benutzt = größeNr(u);
+            const short u = static_cast<short>(Formelzelle::ganzeZahl(e->Codierung(k, 2)));
+            const int suffix = Formelzelle::ganzeZahl(e->Codierung(k, 6));
+            const cGröße* benutzt = b.größeNr(u);
             if (!verwenden(u, nr, zielArt)) {
-                ZuordnungPrüfen(artText, e->Name, QStringLiteral("Größe"), benutzt ? benutzt->Name : QString(),
-                                zielArt, nr, u);
+                b.ZuordnungPrüfen(artText, e->Name, QStringLiteral("Größe"), benutzt ? benutzt->Name : QString(),
+                                  zielArt, nr, u);
                 if (abbrechen())
                     return false;
             }
             e = holen(nr);
-            benutzt = größeNr(u);
-            if (e && benutzt && teil > 0 && benutzt->istSkalar())
-                FehlerMelden(artText, e->Name, suffix, zielArt, nr);
+            benutzt = b.größeNr(u);
+            if (e && benutzt && suffix > 0 && benutzt->istSkalar())
+                b.FehlerMelden(artText, e->Name, suffixMeldung, zielArt, nr);
         }
         return true;
-    };
+    }
 
-    // 4. Uses by the quantities.
-    for (int i = 1; i <= AnzahlGrößen(); ++i) {
-        const cGröße* g = größeNr(i);
-        if (!g)
-            continue;
-        if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteFormel) {
-            if (!formelPrüfen([this](short n) { return größeNr(n); }, i, 1, QStringLiteral("Zwischengröße")))
-                return;
-        } else if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteTabelle) {
-            const short n = GrößenNummerErweitert(g->TabellenGröße);
-            if (n < 1) {
-                FehlerMelden(QStringLiteral("Zwischengröße"), g->Name,
-                             QStringLiteral("besitzt den ungültigen Tabellenbezug `") + g->TabellenGröße
-                                 + QStringLiteral("´"),
-                             1, i);
-            } else if (!verwenden(n, i, 1)) {
-                const cGröße* eingang = größeNr(n);
-                if (eingang->TeilModellName == g->TeilModellName) {
-                    ZuordnungPrüfen(QStringLiteral("Zwischengröße"), g->Name, QStringLiteral("Bezugsgröße"),
-                                    eingang->Name, 1, i, n);
-                    if (abbrechen())
-                        return;
-                }
-            }
-        } else if (g->Typ == cGröße::Verzweigung) {
-            const double nummern[4] = {g->ArgumentNummer1, g->ArgumentNummer2, g->VerweisNummer1, g->VerweisNummer2};
-            const short teile[4] = {g->ArgumentTeil1, g->ArgumentTeil2, g->VerweisTeil1, g->VerweisTeil2};
-            const QString texte[4] = {g->ArgumentName1, g->ArgumentName2, g->VerweisName1, g->VerweisName2};
-            bool gedeckt[4] = {false, false, false, false};
-            for (int d = 1; d <= AnzahlZuordnungen(); ++d) {
-                cZuordnung* z = zuordnungNr(d);
-                if (z->GrößenNummerZiel != i || z->GrößenArtZiel != 1)
-                    continue;
-                for (int o = 0; o < 4; ++o)
-                    if (nummern[o] == static_cast<double>(z->GrößenNummerStart))
-                        gedeckt[o] = true;
-                z->Verwendet = true;
-            }
-            const QString name = g->Name;
-            for (int o = 0; o < 4; ++o) {
-                if (!gedeckt[o] && teile[o] >= 0)
-                    ZuordnungPrüfen(QStringLiteral("Verzweigung"), name, QStringLiteral("Größe"), texte[o], 1, i,
-                                    nummern[o] >= 1.0 && nummern[o] <= 32767.0 ? static_cast<short>(nummern[o]) : 0);
+    // The input of a table quantity.
+    bool tabellenbezugPrüfen(short i, const cGröße* g)
+    {
+        const short n = b.GrößenNummerErweitert(g->TabellenGröße);
+        if (n < 1) {
+            b.FehlerMelden(QStringLiteral("Zwischengröße"), g->Name,
+                           QStringLiteral("besitzt den ungültigen Tabellenbezug `") + g->TabellenGröße
+                               + QStringLiteral("´"),
+                           1, i);
+        } else if (!verwenden(n, i, 1)) {
+            const cGröße* eingang = b.größeNr(n);
+            if (eingang->TeilModellName == g->TeilModellName) {
+                b.ZuordnungPrüfen(QStringLiteral("Zwischengröße"), g->Name, QStringLiteral("Bezugsgröße"),
+                                  eingang->Name, 1, i, n);
                 if (abbrechen())
-                    return;
+                    return false;
             }
         }
+        return true;
+    }
+
+    // The two operands and the two results of a branch.
+    bool verzweigungPrüfen(short i, const cGröße* g)
+    {
+        const double nummern[4] = {g->ArgumentNummer1, g->ArgumentNummer2, g->VerweisNummer1, g->VerweisNummer2};
+        const short teile[4] = {g->ArgumentTeil1, g->ArgumentTeil2, g->VerweisTeil1, g->VerweisTeil2};
+        const QString texte[4] = {g->ArgumentName1, g->ArgumentName2, g->VerweisName1, g->VerweisName2};
+        bool gedeckt[4] = {false, false, false, false};
+        for (int d = 1; d <= b.AnzahlZuordnungen(); ++d) {
+            cZuordnung* z = b.zuordnungNr(d);
+            if (z->GrößenNummerZiel != i || z->GrößenArtZiel != 1)
+                continue;
+            for (int o = 0; o < 4; ++o)
+                if (nummern[o] == static_cast<double>(z->GrößenNummerStart))
+                    gedeckt[o] = true;
+            z->Verwendet = true;
+        }
+        const QString name = g->Name;
+        for (int o = 0; o < 4; ++o) {
+            if (!gedeckt[o] && teile[o] >= 0)
+                b.ZuordnungPrüfen(QStringLiteral("Verzweigung"), name, QStringLiteral("Größe"), texte[o], 1, i,
+                                  nummern[o] >= 1.0 && nummern[o] <= 32767.0 ? static_cast<short>(nummern[o]) : 0);
+            if (abbrechen())
+                return false;
+        }
+        return true;
+    }
+
+    // 4. Uses by the quantities.
+    bool größenPrüfen()
+    {
+        for (int i = 1; i <= b.AnzahlGrößen(); ++i) {
+            const cGröße* g = b.größeNr(i);
+            if (!g)
+                continue;
+            bool weiter = true;
+            if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteFormel)
+                weiter = formelPrüfen([this](short n) { return b.größeNr(n); }, static_cast<short>(i), 1,
+                                      QStringLiteral("Zwischengröße"));
+            else if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteTabelle)
+                weiter = tabellenbezugPrüfen(static_cast<short>(i), g);
+            else if (g->Typ == cGröße::Verzweigung)
+                weiter = verzweigungPrüfen(static_cast<short>(i), g);
+            if (!weiter)
+                return false;
+        }
+        return true;
     }
 
     // 5. Uses by the rates.
-    for (int j = 1; j <= AnzahlÄnderungen(); ++j)
-        if (!formelPrüfen([this](short n) { return änderungNr(n); }, j, 2, QStringLiteral("Änderungsrate")))
-            return;
+    bool ratenPrüfen()
+    {
+        for (int j = 1; j <= b.AnzahlÄnderungen(); ++j)
+            if (!formelPrüfen([this](short n) { return b.änderungNr(n); }, static_cast<short>(j), 2,
+                              QStringLiteral("Änderungsrate")))
+                return false;
+        return true;
+    }
 
     // 6. Unused assignments go when assignments are automatic; created ones make the cycle read
     // the model again.
-    if (AngelegteZuordnungen_ > 0)
-        NeuSchreibenNötig_ = true;
-    if (mDefinitionen::ZuordnungenAutomatisch != 0) {
-        for (int d = 1; d <= AnzahlZuordnungen(); ++d)
-            if (!zuordnungNr(d)->Verwendet) {
-                LöscheZuordnung(d);
-                NeuSchreibenNötig_ = true;
-            }
+    void ungenutzteEntfernen()
+    {
+        if (b.AngelegteZuordnungen_ > 0)
+            b.NeuSchreibenNötig_ = true;
+        if (mDefinitionen::ZuordnungenAutomatisch != 0) {
+            for (int d = 1; d <= b.AnzahlZuordnungen(); ++d)
+                if (!b.zuordnungNr(d)->Verwendet) {
+                    b.LöscheZuordnung(d);
+                    b.NeuSchreibenNötig_ = true;
+                }
+        }
     }
 
     // 7. Sub-models that link each other.
-    const std::size_t paare = std::min(ModellPaarVon_.size(), ModellPaarNach_.size());
-    for (std::size_t a = 0; a < paare; ++a)
-        for (std::size_t b = a; b < paare; ++b)
-            if (ModellPaarNach_[b] == ModellPaarVon_[a] && ModellPaarNach_[a] == ModellPaarVon_[b])
-                FehlerMelden(QStringLiteral("Modelldatei"), ModellPaarVon_[a],
-                             QStringLiteral("ist mit Modelldatei `") + ModellPaarNach_[a]
-                                 + QStringLiteral("´ wechselseitig verlinkt"),
-                             0, 0);
+    void wechselseitigeLinks()
+    {
+        const std::size_t paare = std::min(b.ModellPaarVon_.size(), b.ModellPaarNach_.size());
+        for (std::size_t p = 0; p < paare; ++p)
+            for (std::size_t q = p; q < paare; ++q)
+                if (b.ModellPaarNach_[q] == b.ModellPaarVon_[p] && b.ModellPaarNach_[p] == b.ModellPaarVon_[q])
+                    b.FehlerMelden(QStringLiteral("Modelldatei"), b.ModellPaarVon_[p],
+                                   QStringLiteral("ist mit Modelldatei `") + b.ModellPaarNach_[p]
+                                       + QStringLiteral("´ wechselseitig verlinkt"),
+                                   0, 0);
+    }
+};
+
+void cBerechnung::Syntaxprüfung()
+{
+    AngelegteZuordnungen_ = 0;
+    EinzelnAnlegen_ = mDefinitionen::ZuordnungenAutomatisch != 0 && !LesefolgeStabil();
+    struct VerzeichnisFreigeben {
+        cBerechnung& b;
+        ~VerzeichnisFreigeben() { b.Verzeichnis_.reset(); }
+    } freigeben{*this};
+    Verzeichnis_.reset();
+
+    Prüflauf lauf(*this);
+    lauf.zuordnungenMarkieren();
+    lauf.ratenAlsZiele();
+    lauf.parameterAlsZiele();
+    if (!lauf.größenPrüfen() || !lauf.ratenPrüfen())
+        return;
+    lauf.ungenutzteEntfernen();
+    lauf.wechselseitigeLinks();
 }
 
 void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n,

@@ -13,7 +13,7 @@ namespace Applikation {
 
 namespace {
 
-QString zahl(double wert)
+QString zahltext(double wert)
 {
     return Plattform::CStr(wert);
 }
@@ -41,20 +41,20 @@ QStringList startUndGrenzen(const cGröße& g)
     return {g.Name,
             g.Formelzeichen,
             gespaced(g.Einheit),
-            zahl(g.SIFaktor),
+            zahltext(g.SIFaktor),
             vektorwort(g.Vektoriell),
             g.Individuell,
-            zahl(g.StartX() * f),
-            zahl(g.StartY() * f),
-            zahl(g.StartZ() * f),
+            zahltext(g.StartX() * f),
+            zahltext(g.StartY() * f),
+            zahltext(g.StartZ() * f),
             gerundet(g.SymbolX, 2),
             gerundet(g.SymbolY, 2),
-            zahl(g.MinimumX * f),
-            zahl(g.MaximumX * f),
-            zahl(g.MinimumY * f),
-            zahl(g.MaximumY * f),
-            zahl(g.MinimumZ * f),
-            zahl(g.MaximumZ * f)};
+            zahltext(g.MinimumX * f),
+            zahltext(g.MaximumX * f),
+            zahltext(g.MinimumY * f),
+            zahltext(g.MaximumY * f),
+            zahltext(g.MinimumZ * f),
+            zahltext(g.MaximumZ * f)};
 }
 
 } // namespace
@@ -83,13 +83,13 @@ std::optional<cBerechnung::Rohzeile> cBerechnung::ElementZeile(short Elementart,
                 f << QStringLiteral("Formel") << gespaced(g->Formel) << QString() << QString();
             else
                 f << QStringLiteral("Tabelle") << g->TabellenGröße << QString() << g->TabellenKapitel();
-            f << gespaced(g->Einheit) << zahl(g->SIFaktor) << vektorwort(g->Vektoriell) << gerundet(g->SymbolX, 2)
+            f << gespaced(g->Einheit) << zahltext(g->SIFaktor) << vektorwort(g->Vektoriell) << gerundet(g->SymbolX, 2)
               << gerundet(g->SymbolY, 2);
             return felder(m, u"Zwischengröße", f);
         }
         case cGröße::Verzweigung:
             return felder(m, u"Verzweigung",
-                          {g->Name, g->Formelzeichen, gespaced(g->Einheit), zahl(g->SIFaktor),
+                          {g->Name, g->Formelzeichen, gespaced(g->Einheit), zahltext(g->SIFaktor),
                            vektorwort(g->Vektoriell), g->ArgumentName1, mBerechnung::VergleichsZeichen(g->Vergleich),
                            g->ArgumentName2, g->VerweisName1, g->VerweisName2, gerundet(g->SymbolX, 2),
                            gerundet(g->SymbolY, 2)});

@@ -42,7 +42,8 @@ public:
         return nummer >= 1 && nummer <= anzahl_ ? felder_[nummer - 1] : leer;
     }
 
-    double zahl(int nummer) const
+    // A number the line must hold: missing or wrong ends the line as a syntax error.
+    double pflichtzahl(int nummer) const
     {
         bool ok = false;
         const double wert = Plattform::CDbl(text(nummer), &ok);
@@ -53,7 +54,7 @@ public:
 
     double geteilt(int nummer, double siFaktor) const
     {
-        const double wert = zahl(nummer);
+        const double wert = pflichtzahl(nummer);
         if (siFaktor == 0.0)
             throw Syntaxfehler{};
         const double quotient = wert / siFaktor;
@@ -66,7 +67,7 @@ public:
     void zahlWennGegeben(int nummer, double& ziel) const
     {
         if (!text(nummer).isEmpty())
-            ziel = zahl(nummer);
+            ziel = pflichtzahl(nummer);
     }
 
     double grenze(int nummer, double siFaktor, double vorgabe) const
@@ -78,37 +79,6 @@ private:
     QString felder_[maxFelder];
     int anzahl_ = 0;
 };
-
-enum class Zeilentyp { Nullpunkt, Zustand, Parameter, Verzweigung, Zwischengröße, Referenz,
-                       Änderung, Zuordnung, Unbekannt };
-
-Zeilentyp artAusText(const QString& klein)
-{
-    static const struct {
-        const char16_t* wort;
-        Zeilentyp art;
-    } tabelle[] = {
-        {u"nullpunkt", Zeilentyp::Nullpunkt},
-        {u"zustandsgröße", Zeilentyp::Zustand},
-        {u"zustand", Zeilentyp::Zustand},
-        {u"exogenegröße", Zeilentyp::Parameter},
-        {u"exogene größe", Zeilentyp::Parameter},
-        {u"konstante", Zeilentyp::Parameter},
-        {u"parameter", Zeilentyp::Parameter},
-        {u"verzweigung", Zeilentyp::Verzweigung},
-        {u"entscheidung", Zeilentyp::Verzweigung},
-        {u"zwischengröße", Zeilentyp::Zwischengröße},
-        {u"referenz", Zeilentyp::Referenz},
-        {u"rate", Zeilentyp::Änderung},
-        {u"änderung", Zeilentyp::Änderung},
-        {u"änderungsrate", Zeilentyp::Änderung},
-        {u"zuordnung", Zeilentyp::Zuordnung},
-    };
-    for (const auto& eintrag : tabelle)
-        if (klein == QStringView(eintrag.wort))
-            return eintrag.art;
-    return Zeilentyp::Unbekannt;
-}
 
 QString gespaced(const QString& text)
 {
@@ -127,273 +97,329 @@ int vektorMarke(const QString& text)
 
 } // namespace
 
-void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
-                                       short Zeilennummer, const QString& wTeilModellName)
-{
-    const auto syntaxfehler = [&](const QString& meldung) {
-        FehlerMelden(QStringLiteral("Modell "), wTeilModellName,
-                     meldung + QStringLiteral(" in Zeile `") + QString::number(Zeilennummer)
-                         + QStringLiteral("´"));
-        UngeleseneZeilen_.push_back(Rohzeile{wTeilModellName, Zeilenart, Zeilentext});
-    };
+// The reader of one model line: the line's fields and what its element has become so far. One
+// reader function per line kind, chosen by the keyword table below.
+struct cBerechnung::Zeilenleser {
+    using Leser = void (Zeilenleser::*)();
 
-    // 1. Link to another sub-model: the whole text, untrimmed, is its name.
-    if (Zeilenart == QLatin1String("Untermodell") || Zeilenart == QLatin1String("untermodell")) {
-        const QString& ziel = Zeilentext;
-        bool doppelt = false;
-        for (std::size_t k = 0; k < ModellPaarNach_.size(); ++k)
-            if (ModellPaarNach_[k] == ziel && ModellPaarVon_[k] == wTeilModellName)
-                doppelt = true;
-        if (doppelt) {
-            FehlerMelden(QStringLiteral("Teilmodell"), wTeilModellName,
-                         QStringLiteral("enthält mehrere Links auf Teilmodell `") + ziel
-                             + QStringLiteral("´"));
-            LinkEntfernenNötig_ = true;
-        } else if (ModellPaarVon_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
-            syntaxfehler(QStringLiteral(" enthält einen Syntaxfehler "));
-            return;
-        } else {
-            ModellPaarVon_.push_back(wTeilModellName);
-            ModellPaarNach_.push_back(ziel);
-        }
-        for (const QString& t : TeilModelle_)
-            if (t == ziel)
-                return;
-        if (TeilModelle_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
-            syntaxfehler(QStringLiteral(" enthält einen Syntaxfehler "));
-            return;
-        }
-        TeilModelle_.push_back(ziel);
-        return;
-    }
-
-    // 2. Fields. A line of more than 20 fields is not read; it is reported and kept as it
-    // stands, so that writing the model back does not lose it.
+    cBerechnung& b;
+    const QString& Zeilenart;
+    const QString& Zeilentext;
+    short Zeilennummer;
+    const QString& TeilModell;
     Felder f;
-    if (!f.zerlegen(Zeilentext)) {
-        syntaxfehler(QStringLiteral(" enthält mehr als 20 Felder "));
-        return;
-    }
-
-    // 3. Keyword.
-    const auto art = artAusText(Plattform::LCase(Zeilenart));
-    if (art == Zeilentyp::Unbekannt) {
-        FehlerMelden(QStringLiteral("Anweisung"), Zeilenart, QStringLiteral("wurde nicht erkannt"));
-        UngeleseneZeilen_.push_back(Rohzeile{wTeilModellName, Zeilenart, Zeilentext});
-        return;
-    }
-
     bool* unvollständig = nullptr;
     // The element this line creates (1 quantity, 2 rate, 3 assignment) and its number.
     short elementArt = 0;
     short elementNummer = 0;
     // A vector mark the reader does not know: the line is read on, but kept as written.
     bool markeUnbekannt = false;
+
+    // The reader of a keyword (in lower case); nullptr for an unknown one.
+    static Leser leserFür(const QString& klein)
+    {
+        static const struct {
+            const char16_t* wort;
+            Leser leser;
+        } tabelle[] = {
+            {u"nullpunkt", &Zeilenleser::nullpunkt},
+            {u"zustandsgröße", &Zeilenleser::zustand},
+            {u"zustand", &Zeilenleser::zustand},
+            {u"exogenegröße", &Zeilenleser::parameter},
+            {u"exogene größe", &Zeilenleser::parameter},
+            {u"konstante", &Zeilenleser::parameter},
+            {u"parameter", &Zeilenleser::parameter},
+            {u"verzweigung", &Zeilenleser::verzweigung},
+            {u"entscheidung", &Zeilenleser::verzweigung},
+            {u"zwischengröße", &Zeilenleser::zwischengröße},
+            {u"referenz", &Zeilenleser::referenz},
+            {u"rate", &Zeilenleser::änderung},
+            {u"änderung", &Zeilenleser::änderung},
+            {u"änderungsrate", &Zeilenleser::änderung},
+            {u"zuordnung", &Zeilenleser::zuordnung},
+        };
+        for (const auto& eintrag : tabelle)
+            if (klein == QStringView(eintrag.wort))
+                return eintrag.leser;
+        return nullptr;
+    }
+
+    void syntaxfehler(const QString& meldung)
+    {
+        b.FehlerMelden(QStringLiteral("Modell "), TeilModell,
+                       meldung + QStringLiteral(" in Zeile `") + QString::number(Zeilennummer)
+                           + QStringLiteral("´"));
+        b.UngeleseneZeilen_.push_back(Rohzeile{TeilModell, Zeilenart, Zeilentext});
+    }
+
     // A new quantity of this line; a full list ends the line as a syntax error.
-    auto zeilenGröße = [&]() -> cGröße* {
-        cGröße* g = neueGröße();
+    cGröße* zeilenGröße()
+    {
+        cGröße* g = b.neueGröße();
         if (!g)
             throw Syntaxfehler{};
         unvollständig = &g->Unvollständig;
         elementArt = 1;
-        elementNummer = AnzahlGrößen();
-        g->TeilModellName = wTeilModellName;
+        elementNummer = b.AnzahlGrößen();
+        g->TeilModellName = TeilModell;
         g->ZeilenNummer = Zeilennummer;
         return g;
-    };
+    }
+
     // The line is kept as written, tied to its element so that deleting or editing the element
     // still reaches the store.
-    auto behalten = [&]() {
+    void behalten()
+    {
         if (unvollständig)
             *unvollständig = true;
-        Rohzeile roh{wTeilModellName, Zeilenart, Zeilentext};
+        Rohzeile roh{TeilModell, Zeilenart, Zeilentext};
         if (elementArt != 0) {
             roh.Elementart = elementArt;
             roh.Elementnummer = elementNummer;
-            roh.Abbild = Zeilenabbild(ElementZeile(elementArt, elementNummer));
+            roh.Abbild = Zeilenabbild(b.ElementZeile(elementArt, elementNummer));
         }
-        UngeleseneZeilen_.push_back(std::move(roh));
-    };
-    try {
-        switch (art) {
-        case Zeilentyp::Nullpunkt:
-            setNullX(wTeilModellName, f.zahl(1));
-            setNullY(wTeilModellName, f.zahl(2));
-            break;
+        b.UngeleseneZeilen_.push_back(std::move(roh));
+    }
 
-        case Zeilentyp::Zustand:
-        case Zeilentyp::Parameter: {
-            cGröße* g = zeilenGröße();
-            const short nummer = AnzahlGrößen();
-            const bool zustand = art == Zeilentyp::Zustand;
-            g->Typ = zustand ? cGröße::Zustand : cGröße::Parameter;
-            // Limits of fields the line does not reach, also when it ends early.
-            g->MinimumX = g->MinimumY = g->MinimumZ = -10000.0;
-            g->MaximumX = g->MaximumY = g->MaximumZ = 10000.0;
-            // The kind of value is taken before the numbers, so that a line that ends early at
-            // one of them still keeps it.
-            const int marke = vektorMarke(f.text(5));
-            if (marke >= 0)
-                g->Vektoriell = marke;
-            g->Name = Plattform::ProperCase(f.text(1));
-            g->Formelzeichen = f.text(2);
-            g->Einheit = gespaced(f.text(3));
-            g->SIFaktor = f.zahl(4);
-            g->Individuell = f.text(6);
-            const double startX = f.geteilt(7, g->SIFaktor);
-            g->setX(startX);
-            g->setStartX(startX);
-            if (marke < 0) {
-                FehlerMelden(zustand ? QStringLiteral("Zustandsgröße") : QStringLiteral("Parameter"),
-                             f.text(1), QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"),
-                             1, nummer);
-                markeUnbekannt = true;
-            } else {
-                g->Vektoriell = marke;
-                if (marke == cGröße::Vektor) {
-                    const double startY = f.geteilt(8, g->SIFaktor);
-                    g->setY(startY);
-                    g->setStartY(startY);
-                    const double startZ = f.geteilt(9, g->SIFaktor);
-                    g->setZ(startZ);
-                    g->setStartZ(startZ);
-                }
-            }
-            f.zahlWennGegeben(10, g->SymbolX);
-            f.zahlWennGegeben(11, g->SymbolY);
-            g->MinimumX = f.grenze(12, g->SIFaktor, -10000.0);
-            g->MaximumX = f.grenze(13, g->SIFaktor, 10000.0);
-            g->MinimumY = f.grenze(14, g->SIFaktor, -10000.0);
-            g->MaximumY = f.grenze(15, g->SIFaktor, 10000.0);
-            g->MinimumZ = f.grenze(16, g->SIFaktor, -10000.0);
-            g->MaximumZ = f.grenze(17, g->SIFaktor, 10000.0);
-            break;
+    // Link to another sub-model: the whole text, untrimmed, is its name.
+    void untermodell()
+    {
+        const QString& ziel = Zeilentext;
+        bool doppelt = false;
+        for (std::size_t k = 0; k < b.ModellPaarNach_.size(); ++k)
+            if (b.ModellPaarNach_[k] == ziel && b.ModellPaarVon_[k] == TeilModell)
+                doppelt = true;
+        if (doppelt) {
+            b.FehlerMelden(QStringLiteral("Teilmodell"), TeilModell,
+                           QStringLiteral("enthält mehrere Links auf Teilmodell `") + ziel
+                               + QStringLiteral("´"));
+            b.LinkEntfernenNötig_ = true;
+        } else if (b.ModellPaarVon_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
+            syntaxfehler(QStringLiteral(" enthält einen Syntaxfehler "));
+            return;
+        } else {
+            b.ModellPaarVon_.push_back(TeilModell);
+            b.ModellPaarNach_.push_back(ziel);
         }
-
-        case Zeilentyp::Zwischengröße: {
-            cGröße* g = zeilenGröße();
-            const short nummer = AnzahlGrößen();
-            g->Typ = cGröße::Zwischengröße;
-            const int marke = vektorMarke(f.text(9));
-            g->Vektoriell = marke >= 0 ? marke : cGröße::Unbekannt;
-            g->Name = Plattform::ProperCase(f.text(1));
-            g->Formelzeichen = f.text(2);
-            const QString& variante = f.text(3);
-            if (variante == QLatin1String("Formel") || variante == QLatin1String("formel")) {
-                g->ZwischengrößenVariante = cGröße::VarianteFormel;
-                g->Formel = gespaced(f.text(4));
-            } else if (variante == QLatin1String("Tabelle") || variante == QLatin1String("tabelle")) {
-                g->ZwischengrößenVariante = cGröße::VarianteTabelle;
-                g->TabellenGröße = gespaced(f.text(4));
-                g->setTabellenKapitel(gespaced(f.text(6)));
-            }
-            g->Einheit = gespaced(f.text(7));
-            g->SIFaktor = f.zahl(8);
-            if (marke < 0) {
-                FehlerMelden(QStringLiteral("Zwischengröße"), f.text(1),
-                             QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
-                g->Vektoriell = cGröße::Unbekannt;
-                markeUnbekannt = true;
-            } else {
-                g->Vektoriell = marke;
-            }
-            f.zahlWennGegeben(10, g->SymbolX);
-            f.zahlWennGegeben(11, g->SymbolY);
-            break;
+        for (const QString& t : b.TeilModelle_)
+            if (t == ziel)
+                return;
+        if (b.TeilModelle_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
+            syntaxfehler(QStringLiteral(" enthält einen Syntaxfehler "));
+            return;
         }
+        b.TeilModelle_.push_back(ziel);
+    }
 
-        case Zeilentyp::Referenz: {
-            cGröße* g = zeilenGröße();
-            g->Typ = cGröße::Zwischengröße;
-            g->ZwischengrößenVariante = cGröße::VarianteReferenz;
+    // The head of a quantity line with a vector mark in field 5: the mark (taken first, so that a
+    // line that ends early keeps it), name, symbol, unit and SI factor. Gives the mark.
+    int kopfLesen(cGröße* g)
+    {
+        const int marke = vektorMarke(f.text(5));
+        if (marke >= 0)
+            g->Vektoriell = marke;
+        g->Name = Plattform::ProperCase(f.text(1));
+        g->Formelzeichen = f.text(2);
+        g->Einheit = gespaced(f.text(3));
+        g->SIFaktor = f.pflichtzahl(4);
+        return marke;
+    }
+
+    // A quantity line whose mark is neither vector nor scalar: reported, and kept as written.
+    void markeFehlt(const cGröße* g, short nummer)
+    {
+        b.FehlerMelden(cGröße::Typwort(g->Typ), f.text(1),
+                       QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
+        markeUnbekannt = true;
+    }
+
+    void nullpunkt()
+    {
+        b.setNullX(TeilModell, f.pflichtzahl(1));
+        b.setNullY(TeilModell, f.pflichtzahl(2));
+    }
+
+    void zustand() { festeGröße(true); }
+    void parameter() { festeGröße(false); }
+
+    // A state quantity or a parameter: the same fields, start values and limits.
+    void festeGröße(bool zustand)
+    {
+        cGröße* g = zeilenGröße();
+        const short nummer = b.AnzahlGrößen();
+        g->Typ = zustand ? cGröße::Zustand : cGröße::Parameter;
+        // Limits of fields the line does not reach, also when it ends early.
+        g->MinimumX = g->MinimumY = g->MinimumZ = -10000.0;
+        g->MaximumX = g->MaximumY = g->MaximumZ = 10000.0;
+        const int marke = kopfLesen(g);
+        g->Individuell = f.text(6);
+        const double startX = f.geteilt(7, g->SIFaktor);
+        g->setX(startX);
+        g->setStartX(startX);
+        if (marke < 0) {
+            markeFehlt(g, nummer);
+        } else {
+            g->Vektoriell = marke;
+            if (marke == cGröße::Vektor) {
+                const double startY = f.geteilt(8, g->SIFaktor);
+                g->setY(startY);
+                g->setStartY(startY);
+                const double startZ = f.geteilt(9, g->SIFaktor);
+                g->setZ(startZ);
+                g->setStartZ(startZ);
+            }
+        }
+        f.zahlWennGegeben(10, g->SymbolX);
+        f.zahlWennGegeben(11, g->SymbolY);
+        g->MinimumX = f.grenze(12, g->SIFaktor, -10000.0);
+        g->MaximumX = f.grenze(13, g->SIFaktor, 10000.0);
+        g->MinimumY = f.grenze(14, g->SIFaktor, -10000.0);
+        g->MaximumY = f.grenze(15, g->SIFaktor, 10000.0);
+        g->MinimumZ = f.grenze(16, g->SIFaktor, -10000.0);
+        g->MaximumZ = f.grenze(17, g->SIFaktor, 10000.0);
+    }
+
+    void zwischengröße()
+    {
+        cGröße* g = zeilenGröße();
+        const short nummer = b.AnzahlGrößen();
+        g->Typ = cGröße::Zwischengröße;
+        const int marke = vektorMarke(f.text(9));
+        g->Vektoriell = marke >= 0 ? marke : cGröße::Unbekannt;
+        g->Name = Plattform::ProperCase(f.text(1));
+        g->Formelzeichen = f.text(2);
+        const QString& variante = f.text(3);
+        if (variante == QLatin1String("Formel") || variante == QLatin1String("formel")) {
+            g->ZwischengrößenVariante = cGröße::VarianteFormel;
+            g->Formel = gespaced(f.text(4));
+        } else if (variante == QLatin1String("Tabelle") || variante == QLatin1String("tabelle")) {
+            g->ZwischengrößenVariante = cGröße::VarianteTabelle;
+            g->TabellenGröße = gespaced(f.text(4));
+            g->setTabellenKapitel(gespaced(f.text(6)));
+        }
+        g->Einheit = gespaced(f.text(7));
+        g->SIFaktor = f.pflichtzahl(8);
+        if (marke < 0) {
+            markeFehlt(g, nummer);
             g->Vektoriell = cGröße::Unbekannt;
-            g->Name = f.text(1);
-            g->Formelzeichen = f.text(2);
-            g->ReferenzObjektName = f.text(3);
-            g->ReferenzModell = f.text(4);
-            g->ReferenzGrößeName = f.text(5);
-            g->Individuell = f.text(6);
-            f.zahlWennGegeben(7, g->SymbolX);
-            f.zahlWennGegeben(8, g->SymbolY);
-            break;
+        } else {
+            g->Vektoriell = marke;
         }
+        f.zahlWennGegeben(10, g->SymbolX);
+        f.zahlWennGegeben(11, g->SymbolY);
+    }
 
-        case Zeilentyp::Verzweigung: {
-            cGröße* g = zeilenGröße();
-            const short nummer = AnzahlGrößen();
-            g->Typ = cGröße::Verzweigung;
-            const int marke = vektorMarke(f.text(5));
-            if (marke >= 0)
-                g->Vektoriell = marke;
-            g->Name = Plattform::ProperCase(f.text(1));
-            g->Formelzeichen = f.text(2);
-            g->Einheit = gespaced(f.text(3));
-            g->SIFaktor = f.zahl(4);
-            if (marke < 0) {
-                FehlerMelden(QStringLiteral("Verzweigung"), f.text(1),
-                             QStringLiteral("ist nicht als Vektor oder Skalar gekennzeichnet"), 1, nummer);
-                markeUnbekannt = true;
-            } else {
-                g->Vektoriell = marke;
-            }
-            g->ArgumentName1 = f.text(6);
-            g->Vergleich = mBerechnung::VergleichsCode(f.text(7));
-            g->ArgumentName2 = f.text(8);
-            g->VerweisName1 = f.text(9);
-            g->VerweisName2 = f.text(10);
-            f.zahlWennGegeben(11, g->SymbolX);
-            f.zahlWennGegeben(12, g->SymbolY);
-            break;
-        }
+    void referenz()
+    {
+        cGröße* g = zeilenGröße();
+        g->Typ = cGröße::Zwischengröße;
+        g->ZwischengrößenVariante = cGröße::VarianteReferenz;
+        g->Vektoriell = cGröße::Unbekannt;
+        g->Name = f.text(1);
+        g->Formelzeichen = f.text(2);
+        g->ReferenzObjektName = f.text(3);
+        g->ReferenzModell = f.text(4);
+        g->ReferenzGrößeName = f.text(5);
+        g->Individuell = f.text(6);
+        f.zahlWennGegeben(7, g->SymbolX);
+        f.zahlWennGegeben(8, g->SymbolY);
+    }
 
-        case Zeilentyp::Änderung: {
-            cÄnderung* a = neueÄnderung();
-            if (!a)
-                throw Syntaxfehler{};
-            unvollständig = &a->Unvollständig;
-            elementArt = 2;
-            elementNummer = AnzahlÄnderungen();
-            a->TeilModellName = wTeilModellName;
-            a->DateiZeile = Zeilennummer;
-            a->Name = f.text(1);
-            a->Formelzeichen = f.text(2);
-            a->ZustandsName = f.text(3);
-            a->Rate = gespaced(f.text(4));
-            f.zahlWennGegeben(5, a->SymbolX);
-            f.zahlWennGegeben(6, a->SymbolY);
-            break;
+    void verzweigung()
+    {
+        cGröße* g = zeilenGröße();
+        const short nummer = b.AnzahlGrößen();
+        g->Typ = cGröße::Verzweigung;
+        const int marke = kopfLesen(g);
+        if (marke < 0) {
+            markeFehlt(g, nummer);
+        } else {
+            g->Vektoriell = marke;
         }
+        g->ArgumentName1 = f.text(6);
+        g->Vergleich = mBerechnung::VergleichsCode(f.text(7));
+        g->ArgumentName2 = f.text(8);
+        g->VerweisName1 = f.text(9);
+        g->VerweisName2 = f.text(10);
+        f.zahlWennGegeben(11, g->SymbolX);
+        f.zahlWennGegeben(12, g->SymbolY);
+    }
 
-        case Zeilentyp::Zuordnung: {
-            cZuordnung* z = neueZuordnung();
-            if (!z)
-                throw Syntaxfehler{};
-            unvollständig = &z->Unvollständig;
-            elementArt = 3;
-            elementNummer = AnzahlZuordnungen();
-            z->TeilModellName = wTeilModellName;
-            z->DateiZeile = Zeilennummer;
-            z->GrößenNameStart = f.text(1);
-            z->GrößenNameZiel = f.text(2);
-            z->RelMitteX = 0.5;
-            z->RelMitteY = 0.5;
-            f.zahlWennGegeben(3, z->RelMitteX);
-            f.zahlWennGegeben(4, z->RelMitteY);
-            break;
-        }
+    void änderung()
+    {
+        cÄnderung* a = b.neueÄnderung();
+        if (!a)
+            throw Syntaxfehler{};
+        unvollständig = &a->Unvollständig;
+        elementArt = 2;
+        elementNummer = b.AnzahlÄnderungen();
+        a->TeilModellName = TeilModell;
+        a->DateiZeile = Zeilennummer;
+        a->Name = f.text(1);
+        a->Formelzeichen = f.text(2);
+        a->ZustandsName = f.text(3);
+        a->Rate = gespaced(f.text(4));
+        f.zahlWennGegeben(5, a->SymbolX);
+        f.zahlWennGegeben(6, a->SymbolY);
+    }
 
-        case Zeilentyp::Unbekannt:
-            break;
-        }
-        if (markeUnbekannt)
-            behalten();
+    void zuordnung()
+    {
+        cZuordnung* z = b.neueZuordnung();
+        if (!z)
+            throw Syntaxfehler{};
+        unvollständig = &z->Unvollständig;
+        elementArt = 3;
+        elementNummer = b.AnzahlZuordnungen();
+        z->TeilModellName = TeilModell;
+        z->DateiZeile = Zeilennummer;
+        z->GrößenNameStart = f.text(1);
+        z->GrößenNameZiel = f.text(2);
+        z->RelMitteX = 0.5;
+        z->RelMitteY = 0.5;
+        f.zahlWennGegeben(3, z->RelMitteX);
+        f.zahlWennGegeben(4, z->RelMitteY);
+    }
+};
+
+void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
+                                       short Zeilennummer, const QString& wTeilModellName)
+{
+    Zeilenleser z{*this, Zeilenart, Zeilentext, Zeilennummer, wTeilModellName, {}};
+
+    // 1. Link to another sub-model.
+    if (Zeilenart == QLatin1String("Untermodell") || Zeilenart == QLatin1String("untermodell")) {
+        z.untermodell();
+        return;
+    }
+
+    // 2. Fields. A line of more than 20 fields is not read; it is reported and kept as it
+    // stands, so that writing the model back does not lose it.
+    if (!z.f.zerlegen(Zeilentext)) {
+        z.syntaxfehler(QStringLiteral(" enthält mehr als 20 Felder "));
+        return;
+    }
+
+    // 3. Keyword.
+    const Zeilenleser::Leser leser = Zeilenleser::leserFür(Plattform::LCase(Zeilenart));
+    if (!leser) {
+        FehlerMelden(QStringLiteral("Anweisung"), Zeilenart, QStringLiteral("wurde nicht erkannt"));
+        UngeleseneZeilen_.push_back(Rohzeile{wTeilModellName, Zeilenart, Zeilentext});
+        return;
+    }
+
+    // 4. The line kind's reader.
+    try {
+        (z.*leser)();
+        if (z.markeUnbekannt)
+            z.behalten();
     } catch (const Syntaxfehler&) {
         // The element keeps what was read before the failing field; the write-back writes the
         // user's line in its place.
         FehlerMelden(QStringLiteral("Modell "), wTeilModellName,
                      QStringLiteral(" enthält einen Syntaxfehler ") + QStringLiteral(" in Zeile `")
                          + QString::number(Zeilennummer) + QStringLiteral("´"));
-        behalten();
+        z.behalten();
     }
 }
 

@@ -287,10 +287,7 @@ void cBerechnung::ÄnderungsrateAnwenden(short j, double h, short r, short s)
         if (rate->KopieV(r) == 2) {
             zustand->setKopieX(s, rate->KopieX(r) * h + zustand->KopieX(s));
         } else {
-            static const QString artwörter[] = {QStringLiteral("Zustandsgröße"), QStringLiteral("Zwischengröße"),
-                                                QStringLiteral("Parameter"), QStringLiteral("Verzweigung")};
-            const QString art = zustand->Typ >= 0 && zustand->Typ <= 3 ? artwörter[zustand->Typ] : QString();
-            FehlerMelden(art, zustand->Name,
+            FehlerMelden(cGröße::Typwort(zustand->Typ), zustand->Name,
                          QStringLiteral("ist ein Skalar, die Änderungsrate `") + rate->Name
                              + QStringLiteral("´ ergibt aber einen Vektor"),
                          1, e);

@@ -11,6 +11,17 @@
 
 namespace Applikation {
 
+QString cGröße::Typwort(int typ)
+{
+    switch (typ) {
+    case Zustand: return QStringLiteral("Zustandsgröße");
+    case Zwischengröße: return QStringLiteral("Zwischengröße");
+    case Parameter: return QStringLiteral("Parameter");
+    case Verzweigung: return QStringLiteral("Verzweigung");
+    default: return QString();
+    }
+}
+
 double cGröße::referenzWert(int komponente) const
 {
     if (liestReferenz_) {

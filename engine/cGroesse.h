@@ -4,6 +4,7 @@
 // unit Einheit is the stored value times SIFaktor. Reads apply the limits of state quantities
 // and parameters; a reference reads its source through the scene's object list every time.
 #include "engine/Formelcode.h"
+#include "engine/Rechenstufen.h"
 #include "platform/Ereignis.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace Applikation {
 
 class cGröße : public Formelcode {
 public:
-    static constexpr int Stufen = 6;
+    static constexpr int Stufen = Rechenstufen::Anzahl;
 
     cGröße() { eigeneZellen(); }
     cGröße(const cGröße&) = delete;
@@ -21,6 +22,8 @@ public:
 
     // Kinds of Typ, ZwischengrößenVariante and Vektoriell.
     enum : int { Zustand = 0, Zwischengröße = 1, Parameter = 2, Verzweigung = 3 };
+    // The kind word of a Typ as error records name it; the empty text for any other number.
+    static QString Typwort(int typ);
     enum : int { VarianteFormel = 0, VarianteTabelle = 1, VarianteReferenz = 2 };
     enum : int { Vektor = 0, Skalar = 1, Unbekannt = 2 };
 
@@ -214,8 +217,6 @@ public:
     double gespeichertStartY() const { return StartY_; }
     double gespeichertStartZ() const { return StartZ_; }
 
-    static int stufeBegrenzt(int stufe) { return stufe < 0 ? 0 : (stufe > 5 ? 5 : stufe); }
-
 private:
     struct Link {
         QString ObjektName;
@@ -259,7 +260,7 @@ private:
     double* kopie2_[3];
     double* kopie(int stufe, int c) const
     {
-        const int n = stufeBegrenzt(stufe);
+        const int n = Rechenstufen::begrenzt(stufe);
         if (n == 1)
             return kopie1_[c];
         if (n == 2)

@@ -4,6 +4,7 @@ kinemora_kerntest(tests_engine
   engine/cBerechnungEigenschaftenTest.cpp
   engine/cObjektTest.cpp
   engine/FormelcodeTest.cpp
+  engine/EngineHilfenTest.cpp
   engine/cGroesseTest.cpp
   engine/ModellZeilenTest.cpp
   engine/ModellEinlesenTest.cpp
