@@ -1,0 +1,94 @@
+#include "diagram/Diagrammachse.h"
+
+#include "diagram/Skalenteil.h"
+
+#include <cmath>
+
+namespace Applikation::Diagrammachsen {
+
+namespace {
+
+bool positivEndlich(double v) { return v > 0.0 && std::isfinite(v); }
+
+} // namespace
+
+void SkalenteilAnpassen(Diagrammachse a)
+{
+    if (a.maßstab == 0.0)
+        a.maßstab = 1.0;
+    const double s = SkalenteilBerechnen(a.maßstab);
+    if (s > 0.0)
+        a.skalenteil = s;
+}
+
+bool GrenzenFestlegen(Diagrammachse a, double länge, double rand, double minimum, double maximum)
+{
+    const double d = maximum - minimum;
+    if (d == 0.0)
+        return false;
+    // The frame could not step along a scale of 0 or below.
+    const double m = länge / d;
+    if (!positivEndlich(m) || !std::isfinite(minimum))
+        return false;
+    a.maßstab = m;
+    SkalenteilAnpassen(a);
+    a.ursprung = (a.achsenPosition - rand) / m + minimum;
+    return true;
+}
+
+bool GrenzenNull(Diagrammachse a, double länge, double rand, double maximum)
+{
+    if (maximum == 0.0)
+        return false;
+    const double m = länge / maximum;
+    if (!positivEndlich(m))
+        return false;
+    a.maßstab = m;
+    SkalenteilAnpassen(a);
+    a.ursprung = 0.0;
+    a.achsenPosition = rand;
+    return true;
+}
+
+void ProportionalitätErzwingen(Diagrammachse x, Diagrammachse y)
+{
+    if (x.maßstab < y.maßstab) {
+        y.maßstab = x.maßstab;
+        SkalenteilAnpassen(y);
+    }
+    if (y.maßstab < x.maßstab) {
+        x.maßstab = y.maßstab;
+        SkalenteilAnpassen(x);
+    }
+}
+
+void Zoomen(Diagrammachse a, bool vergrößern)
+{
+    if (vergrößern)
+        a.maßstab *= DiagrammZoomfaktor;
+    else
+        a.maßstab /= DiagrammZoomfaktor;
+    SkalenteilAnpassen(a);
+}
+
+void Ziehen(Diagrammachse a, double ursprung0, double achse0, double d, bool amAchsenkreuz, bool links)
+{
+    if (amAchsenkreuz) {
+        a.achsenPosition = achse0 + d;
+        if (links) {
+            a.ursprung = ursprung0 + d / a.maßstab;
+            if (std::abs(a.ursprung) < a.skalenteil / 2.0) {
+                a.achsenPosition -= a.ursprung * a.maßstab;
+                a.ursprung = 0.0;
+            }
+        }
+    } else if (links) {
+        a.ursprung = ursprung0 - d / a.maßstab;
+        if (std::abs(a.ursprung) < a.skalenteil / 2.0)
+            a.ursprung = 0.0;
+    } else {
+        a.achsenPosition = achse0 + d;
+    }
+}
+
+} // namespace Applikation::Diagrammachsen
