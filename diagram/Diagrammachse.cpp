@@ -4,13 +4,15 @@
 
 #include <cmath>
 
-namespace Applikation::Diagrammachsen {
+namespace Applikation {
 
 namespace {
 
 bool positivEndlich(double v) { return v > 0.0 && std::isfinite(v); }
 
 } // namespace
+
+namespace Diagrammachsen {
 
 void SkalenteilAnpassen(Diagrammachse a)
 {
@@ -91,4 +93,23 @@ void Ziehen(Diagrammachse a, double ursprung0, double achse0, double d, bool amA
     }
 }
 
-} // namespace Applikation::Diagrammachsen
+} // namespace Diagrammachsen
+
+bool DiagrammSeiteEinpassen(double w, double h, double pw, double ph, Seitenausschnitt& aus)
+{
+    if (!positivEndlich(w) || !positivEndlich(h) || !positivEndlich(pw) || !positivEndlich(ph))
+        return false;
+    Seitenausschnitt s{0.0, 0.0, w, h};
+    if (ph / pw >= h / w) {
+        // The page is relatively taller: the width fills it and the diagram is centred in height.
+        s.höhe = w * (ph / pw);
+        s.oben = (h - s.höhe) / 2.0;
+    } else {
+        s.breite = h * (pw / ph);
+        s.links = (w - s.breite) / 2.0;
+    }
+    aus = s;
+    return true;
+}
+
+} // namespace Applikation

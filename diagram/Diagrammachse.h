@@ -43,4 +43,15 @@ void Ziehen(Diagrammachse a, double ursprung0, double achse0, double d, bool amA
             bool links);
 
 } // namespace Diagrammachsen
+
+// The part of the diagram's units (from its left and top edge) that a printed page shows.
+struct Seitenausschnitt {
+    double links = 0.0, oben = 0.0, breite = 0.0, höhe = 0.0;
+};
+
+// Fits a diagram of w by h units onto a page of pw by ph pixels: the diagram fills the page's
+// narrower direction and is centred in the other. An empty or endless diagram or page has
+// nothing to scale by: false then, and aus is left alone.
+bool DiagrammSeiteEinpassen(double w, double h, double pw, double ph, Seitenausschnitt& aus);
+
 } // namespace Applikation

@@ -17,8 +17,6 @@ namespace {
 
 constexpr double Kreuzradius = 0.4;
 
-bool positivEndlich(double v) { return v > 0.0 && std::isfinite(v); }
-
 } // namespace
 
 // --- Tick steps -----------------------------------------------------------------------------------
@@ -282,23 +280,15 @@ bool cDiagramm::Drucken(Plattform::Zeichenfläche& seite)
     const QSizeF seitePixel = seite.größePixel();
     const double pw = seitePixel.width(), ph = seitePixel.height();
     // An empty box or page has nothing to scale by; no factor of 0 is ever divided by.
-    if (!positivEndlich(w) || !positivEndlich(h) || !positivEndlich(pw) || !positivEndlich(ph)) {
+    Seitenausschnitt a;
+    if (!DiagrammSeiteEinpassen(w, h, pw, ph, a)) {
         Fehler(QStringLiteral("Beim Versuch, das Diagramm zu drucken, ist ein Fehler aufgetreten."));
         return false;
     }
     druckvorgang_ = -1.0;
     aktuelleFläche_ = &seite;
-    double breite = w, höhe = h, links = 0.0, oben = 0.0;
-    if (ph / pw >= h / w) {
-        // The page is relatively taller: the width fills it and the diagram is centred in height.
-        höhe = w * (ph / pw);
-        oben = (h - höhe) / 2.0;
-    } else {
-        breite = h * (pw / ph);
-        links = (w - breite) / 2.0;
-    }
-    seite.setBenutzerMaßstab(links, oben, breite, höhe);
-    mGrafikraum::PixelFaktorSetzen(pw / breite);
+    seite.setBenutzerMaßstab(a.links, a.oben, a.breite, a.höhe);
+    mGrafikraum::PixelFaktorSetzen(pw / a.breite);
     Wiederherstellen();
     return true;
 }

@@ -18,8 +18,6 @@ namespace {
 constexpr double Kreuzradius = 0.4;
 namespace Diagrammachsen = Applikation::Diagrammachsen;
 
-bool positivEndlich(double v) { return v > 0.0 && std::isfinite(v); }
-
 } // namespace
 
 // ---- Tick steps --------------------------------------------------------------------------------
@@ -262,19 +260,12 @@ bool cDiagramm::Drucken(Plattform::Zeichenfläche& seite)
         const double h = diagrammfläche_ ? diagrammfläche_->skalenHöhe() : 0.0;
         const QSizeF seitePixel = seite.größePixel();
         const double pw = seitePixel.width(), ph = seitePixel.height();
-        if (positivEndlich(w) && positivEndlich(h) && positivEndlich(pw) && positivEndlich(ph)) {
+        Applikation::Seitenausschnitt a;
+        if (Applikation::DiagrammSeiteEinpassen(w, h, pw, ph, a)) {
             druckvorgang_ = -1.0;
             aktuelleFläche_ = &seite;
-            double breite = w, höhe = h, links = 0.0, oben = 0.0;
-            if (ph / pw >= h / w) {
-                höhe = w * (ph / pw);
-                oben = (h - höhe) / 2.0;
-            } else {
-                breite = h * (pw / ph);
-                links = (w - breite) / 2.0;
-            }
-            seite.setBenutzerMaßstab(links, oben, breite, höhe);
-            Applikation::mGrafikraum::PixelFaktorSetzen(pw / breite);
+            seite.setBenutzerMaßstab(a.links, a.oben, a.breite, a.höhe);
+            Applikation::mGrafikraum::PixelFaktorSetzen(pw / a.breite);
             Wiederherstellen();
             gut = true;
         }
