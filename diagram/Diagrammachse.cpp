@@ -73,6 +73,21 @@ void Zoomen(Diagrammachse a, bool vergrößern)
     SkalenteilAnpassen(a);
 }
 
+bool Zoombefehl(const QString& begriff, Diagrammachse x, Diagrammachse y)
+{
+    if (begriff == QLatin1String(">x<"))
+        Zoomen(x, false);
+    else if (begriff == QLatin1String("<x>"))
+        Zoomen(x, true);
+    else if (begriff == QLatin1String(">y<"))
+        Zoomen(y, false);
+    else if (begriff == QLatin1String("<y>"))
+        Zoomen(y, true);
+    else
+        return false;
+    return true;
+}
+
 void Ziehen(Diagrammachse a, double ursprung0, double achse0, double d, bool amAchsenkreuz, bool links)
 {
     if (amAchsenkreuz) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 // One axis of an x-y diagram: its scale, tick step, the value where the axes cross and where the
 // crossing stands. The workbench's diagram element and the library's diagram keep these as
 // fields of their own and share the rules that change them.
@@ -33,6 +35,10 @@ void ProportionalitätErzwingen(Diagrammachse x, Diagrammachse y);
 
 // One zoom step: the scale shrinks (vergrößern false) or grows by the zoom factor.
 void Zoomen(Diagrammachse a, bool vergrößern);
+
+// The bar's zoom commands ">x<", "<x>", ">y<" and "<y>": true when begriff is one of them and
+// has been carried out.
+bool Zoombefehl(const QString& begriff, Diagrammachse x, Diagrammachse y);
 
 // Dragging along this axis by d centimetres (positive to the right or upwards) from the state at
 // the press (ursprung0, achse0). On the crossing the axes move: with the left button the data

@@ -174,17 +174,7 @@ void cDiagramm::Einpassen(int)
 bool cDiagramm::SchalterAusführen(const QString& begriff)
 {
     // The zoom buttons change the scales directly: no change report, the redraw is explicit.
-    if (begriff == QLatin1String(">x<")) {
-        Diagrammachsen::Zoomen(achseX(), false);
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("<x>")) {
-        Diagrammachsen::Zoomen(achseX(), true);
-        Wiederherstellen();
-    } else if (begriff == QLatin1String(">y<")) {
-        Diagrammachsen::Zoomen(achseY(), false);
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("<y>")) {
-        Diagrammachsen::Zoomen(achseY(), true);
+    if (Diagrammachsen::Zoombefehl(begriff, achseX(), achseY())) {
         Wiederherstellen();
     } else if (begriff == QLatin1String("Einpassen")) {
         Einpassen(GewählteDatenreihe());

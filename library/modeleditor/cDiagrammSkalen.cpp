@@ -148,17 +148,7 @@ void cDiagramm::Einpassen(int)
 bool cDiagramm::SchalterAusführen(const QString& begriff)
 {
     // The scale commands set the fields directly: no report to the host.
-    if (begriff == QLatin1String(">x<")) {
-        Diagrammachsen::Zoomen(achseX(), false);
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("<x>")) {
-        Diagrammachsen::Zoomen(achseX(), true);
-        Wiederherstellen();
-    } else if (begriff == QLatin1String(">y<")) {
-        Diagrammachsen::Zoomen(achseY(), false);
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("<y>")) {
-        Diagrammachsen::Zoomen(achseY(), true);
+    if (Diagrammachsen::Zoombefehl(begriff, achseX(), achseY())) {
         Wiederherstellen();
     } else if (begriff == QLatin1String("Einpassen")) {
         Einpassen(0);
