@@ -5,6 +5,7 @@
 // The workbench's element sDiagramm adds the widgets (toolbar, drawing box, choosers) and
 // mirrors the selection state in them. Everything draws on the surface that the owner hands
 // over (setDiagrammfläche) in centimetres; tests hand a recording surface.
+#include "diagram/Diagrammachse.h"
 #include "elements/Element.h"
 #include "platform/Ereignis.h"
 
@@ -355,6 +356,8 @@ private:
     double achsenPositionX_ = 0.5, achsenPositionY_ = 0.5;
     double maßstabX_ = 1.0, maßstabY_ = 1.0;
     double skalenteilX_ = 1.0, skalenteilY_ = 1.0;
+    Applikation::Diagrammachse achseX() { return {maßstabX_, skalenteilX_, ursprungX_, achsenPositionX_}; }
+    Applikation::Diagrammachse achseY() { return {maßstabY_, skalenteilY_, ursprungY_, achsenPositionY_}; }
     double markierungslänge_ = 0.1;
     QString titel_ = QStringLiteral("Diagramm");
     QString bezeichnungX_ = QStringLiteral("x"), bezeichnungY_ = QStringLiteral("y");

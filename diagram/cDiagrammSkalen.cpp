@@ -15,10 +15,7 @@ namespace Applikation {
 
 namespace {
 
-constexpr double Zoomfaktor = 1.25;
 constexpr double Kreuzradius = 0.4;
-
-bool positivEndlich(double v) { return v > 0.0 && std::isfinite(v); }
 
 } // namespace
 
@@ -32,81 +29,38 @@ void cDiagramm::SklalenteileAnpassen()
 
 void cDiagramm::SkalenteileAnpassenX()
 {
-    if (maßstabX_ == 0.0)
-        maßstabX_ = 1.0;
-    const double s = SkalenteilBerechnen(maßstabX_);
-    if (s > 0.0)
-        skalenteilX_ = s;
+    Diagrammachsen::SkalenteilAnpassen(achseX());
 }
 
 void cDiagramm::SkalenteileAnpassenY()
 {
-    if (maßstabY_ == 0.0)
-        maßstabY_ = 1.0;
-    const double s = SkalenteilBerechnen(maßstabY_);
-    if (s > 0.0)
-        skalenteilY_ = s;
+    Diagrammachsen::SkalenteilAnpassen(achseY());
 }
 
 // --- Limits -----------------------------------------------------------------------------------------
 
 void cDiagramm::GrenzenFestlegenX(double minimum, double maximum)
 {
-    const double d = maximum - minimum;
-    if (d == 0.0)
-        return;
-    // Minimum lies one margin inside the plotting area's left edge and Maximum one margin inside
-    // its right edge. A reversed or endless span would give a scale the frame cannot step by:
-    // nothing changes then.
-    const double m = (Zeichenbreite() - randLinks_ - randRechts_) / d;
-    if (!positivEndlich(m) || !std::isfinite(minimum))
-        return;
-    maßstabX_ = m;
-    SkalenteileAnpassenX();
-    ursprungX_ = (achsenPositionX_ - randLinks_) / maßstabX_ + minimum;
-    Wiederherstellen();
+    if (Diagrammachsen::GrenzenFestlegen(achseX(), Zeichenbreite() - randLinks_ - randRechts_, randLinks_, minimum, maximum))
+        Wiederherstellen();
 }
 
 void cDiagramm::GrenzenFestlegenY(double minimum, double maximum)
 {
-    const double d = maximum - minimum;
-    if (d == 0.0)
-        return;
-    const double m = (Zeichenhöhe() - randOben_ - randUnten_) / d;
-    if (!positivEndlich(m) || !std::isfinite(minimum))
-        return;
-    maßstabY_ = m;
-    SkalenteileAnpassenY();
-    ursprungY_ = (achsenPositionY_ - randUnten_) / maßstabY_ + minimum;
-    Wiederherstellen();
+    if (Diagrammachsen::GrenzenFestlegen(achseY(), Zeichenhöhe() - randOben_ - randUnten_, randUnten_, minimum, maximum))
+        Wiederherstellen();
 }
 
 void cDiagramm::GrenzenNullX(double maximum)
 {
-    if (maximum == 0.0)
-        return;
-    const double m = (Zeichenbreite() - randLinks_ - randRechts_) / maximum;
-    if (!positivEndlich(m))
-        return;
-    maßstabX_ = m;
-    SkalenteileAnpassenX();
-    ursprungX_ = 0.0;
-    achsenPositionX_ = randLinks_;
-    Wiederherstellen();
+    if (Diagrammachsen::GrenzenNull(achseX(), Zeichenbreite() - randLinks_ - randRechts_, randLinks_, maximum))
+        Wiederherstellen();
 }
 
 void cDiagramm::GrenzenNullY(double maximum)
 {
-    if (maximum == 0.0)
-        return;
-    const double m = (Zeichenhöhe() - randOben_ - randUnten_) / maximum;
-    if (!positivEndlich(m))
-        return;
-    maßstabY_ = m;
-    SkalenteileAnpassenY();
-    ursprungY_ = 0.0;
-    achsenPositionY_ = randUnten_;
-    Wiederherstellen();
+    if (Diagrammachsen::GrenzenNull(achseY(), Zeichenhöhe() - randOben_ - randUnten_, randUnten_, maximum))
+        Wiederherstellen();
 }
 
 void cDiagramm::UrsprungErzwingen()
@@ -117,14 +71,7 @@ void cDiagramm::UrsprungErzwingen()
 
 void cDiagramm::ProportionalitätErzwingen()
 {
-    if (maßstabX_ < maßstabY_) {
-        maßstabY_ = maßstabX_;
-        SkalenteileAnpassenY();
-    }
-    if (maßstabY_ < maßstabX_) {
-        maßstabX_ = maßstabY_;
-        SkalenteileAnpassenX();
-    }
+    Diagrammachsen::ProportionalitätErzwingen(achseX(), achseY());
     Wiederherstellen();
 }
 
@@ -227,21 +174,7 @@ void cDiagramm::Einpassen(int)
 bool cDiagramm::SchalterAusführen(const QString& begriff)
 {
     // The zoom buttons change the scales directly: no change report, the redraw is explicit.
-    if (begriff == QLatin1String(">x<")) {
-        maßstabX_ /= Zoomfaktor;
-        SkalenteileAnpassenX();
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("<x>")) {
-        maßstabX_ *= Zoomfaktor;
-        SkalenteileAnpassenX();
-        Wiederherstellen();
-    } else if (begriff == QLatin1String(">y<")) {
-        maßstabY_ /= Zoomfaktor;
-        SkalenteileAnpassenY();
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("<y>")) {
-        maßstabY_ *= Zoomfaktor;
-        SkalenteileAnpassenY();
+    if (Diagrammachsen::Zoombefehl(begriff, achseX(), achseY())) {
         Wiederherstellen();
     } else if (begriff == QLatin1String("Einpassen")) {
         Einpassen(GewählteDatenreihe());
@@ -293,35 +226,8 @@ void cDiagramm::MausBewegen(double sx, double sy, Knopf knopf)
     }
     const Verschiebung& v = verschiebung_;
     const bool links = knopf == Knopf::Links;
-    if (v.amAchsenkreuz) {
-        achsenPositionX_ = v.achseX + (sx - v.x0);
-        achsenPositionY_ = v.achseY - (sy - v.y0);
-        if (links) {
-            // The data stay where they are; only the crossing moves over them, and it snaps onto
-            // the data's zero within half a tick step.
-            ursprungX_ = v.ursprungX - (v.x0 - sx) / maßstabX_;
-            ursprungY_ = v.ursprungY + (v.y0 - sy) / maßstabY_;
-            if (std::abs(ursprungX_) < skalenteilX_ / 2.0) {
-                achsenPositionX_ -= ursprungX_ * maßstabX_;
-                ursprungX_ = 0.0;
-            }
-            if (std::abs(ursprungY_) < skalenteilY_ / 2.0) {
-                achsenPositionY_ -= ursprungY_ * maßstabY_;
-                ursprungY_ = 0.0;
-            }
-        }
-    } else if (links) {
-        // The data slide under the fixed axes.
-        ursprungX_ = v.ursprungX + (v.x0 - sx) / maßstabX_;
-        ursprungY_ = v.ursprungY - (v.y0 - sy) / maßstabY_;
-        if (std::abs(ursprungX_) < skalenteilX_ / 2.0)
-            ursprungX_ = 0.0;
-        if (std::abs(ursprungY_) < skalenteilY_ / 2.0)
-            ursprungY_ = 0.0;
-    } else {
-        achsenPositionX_ = v.achseX + (sx - v.x0);
-        achsenPositionY_ = v.achseY - (sy - v.y0);
-    }
+    Diagrammachsen::Ziehen(achseX(), v.ursprungX, v.achseX, sx - v.x0, v.amAchsenkreuz, links);
+    Diagrammachsen::Ziehen(achseY(), v.ursprungY, v.achseY, v.y0 - sy, v.amAchsenkreuz, links);
     // The frame only: the points come back at the release.
     Konstruktion();
 }
@@ -364,23 +270,15 @@ bool cDiagramm::Drucken(Plattform::Zeichenfläche& seite)
     const QSizeF seitePixel = seite.größePixel();
     const double pw = seitePixel.width(), ph = seitePixel.height();
     // An empty box or page has nothing to scale by; no factor of 0 is ever divided by.
-    if (!positivEndlich(w) || !positivEndlich(h) || !positivEndlich(pw) || !positivEndlich(ph)) {
+    Seitenausschnitt a;
+    if (!DiagrammSeiteEinpassen(w, h, pw, ph, a)) {
         Fehler(QStringLiteral("Beim Versuch, das Diagramm zu drucken, ist ein Fehler aufgetreten."));
         return false;
     }
     druckvorgang_ = -1.0;
     aktuelleFläche_ = &seite;
-    double breite = w, höhe = h, links = 0.0, oben = 0.0;
-    if (ph / pw >= h / w) {
-        // The page is relatively taller: the width fills it and the diagram is centred in height.
-        höhe = w * (ph / pw);
-        oben = (h - höhe) / 2.0;
-    } else {
-        breite = h * (pw / ph);
-        links = (w - breite) / 2.0;
-    }
-    seite.setBenutzerMaßstab(links, oben, breite, höhe);
-    mGrafikraum::PixelFaktorSetzen(pw / breite);
+    seite.setBenutzerMaßstab(a.links, a.oben, a.breite, a.höhe);
+    mGrafikraum::PixelFaktorSetzen(pw / a.breite);
     Wiederherstellen();
     return true;
 }

@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
   diagram/cDiagrammBeutel.cpp
   diagram/cDiagrammSkalen.cpp
   diagram/Skalenteil.cpp
+  diagram/Diagrammachse.cpp
   diagram/cTabelle.cpp
   diagram/cTabelleGrafik.cpp
 )

@@ -437,7 +437,6 @@ void cDiagramm::setFarbeMarkierungen(int n, const QString& v)
 namespace {
 
 cDiagramm& d(Applikation::Element& e) { return static_cast<cDiagramm&>(e); }
-const cDiagramm& d(const Applikation::Element& e) { return static_cast<const cDiagramm&>(e); }
 QVariant arg(const QVariantList& a, int i) { return i < a.size() ? a[i] : QVariant(); }
 template <typename T>
 T argAls(const QVariantList& a, int i)
@@ -451,21 +450,10 @@ Eigenschaft feld(const char16_t* name, T (cDiagramm::*lesen)() const, void (cDia
     return Applikation::zugriffEigenschaft<cDiagramm>(QString::fromUtf16(name), lesen, schreiben);
 }
 
-// A per-series property: read with one argument, set with two (series, value).
-template <typename T>
-Methode reihe(const char16_t* name, T (cDiagramm::*lesen)(int) const, void (cDiagramm::*schreiben)(int, T))
-{
-    return {QString::fromUtf16(name), [lesen, schreiben](Applikation::Element& e, const QVariantList& a) {
-                const int n = argAls<int>(a, 0);
-                if (a.size() >= 2) {
-                    (d(e).*schreiben)(n, wertAus<T>(a[1]));
-                    return QVariant();
-                }
-                return QVariant::fromValue((d(e).*lesen)(n));
-            }};
-}
-template <typename T>
-Methode reihe(const char16_t* name, T (cDiagramm::*lesen)(int) const, void (cDiagramm::*schreiben)(int, const T&))
+// A per-series property: read with one argument, set with two (series, value). S is the
+// setter's parameter, the value itself or a reference to it.
+template <typename T, typename S>
+Methode reihe(const char16_t* name, T (cDiagramm::*lesen)(int) const, void (cDiagramm::*schreiben)(int, S))
 {
     return {QString::fromUtf16(name), [lesen, schreiben](Applikation::Element& e, const QVariantList& a) {
                 const int n = argAls<int>(a, 0);

@@ -10,6 +10,7 @@
 // Files: settings, bag and series (cDiagramm.cpp), point file and painting (cDiagrammPunkte.cpp),
 // scales, fitting, pointer and printing (cDiagrammSkalen.cpp), binding, selection bar,
 // configuration file, saving and opening (cDiagrammBindung.cpp).
+#include "diagram/Diagrammachse.h"
 #include "elements/Element.h"
 #include "platform/Ereignis.h"
 
@@ -390,6 +391,8 @@ private:
     double achsenPositionX_ = 0.5, achsenPositionY_ = 0.5;
     double maßstabX_ = 1.0, maßstabY_ = 1.0;
     double skalenteilX_ = 1.0, skalenteilY_ = 1.0;
+    Applikation::Diagrammachse achseX() { return {maßstabX_, skalenteilX_, ursprungX_, achsenPositionX_}; }
+    Applikation::Diagrammachse achseY() { return {maßstabY_, skalenteilY_, ursprungY_, achsenPositionY_}; }
     double markierungsLänge_ = 0.1;
     QString titel_, bezeichnungX_, bezeichnungY_, einheitX_, einheitY_;
     short schriftgröße_ = 7;

@@ -15,10 +15,8 @@ namespace Quindel {
 
 namespace {
 
-constexpr double Zoomfaktor = 1.25;
 constexpr double Kreuzradius = 0.4;
-
-bool positivEndlich(double v) { return v > 0.0 && std::isfinite(v); }
+namespace Diagrammachsen = Applikation::Diagrammachsen;
 
 } // namespace
 
@@ -39,81 +37,38 @@ void cDiagramm::SklalenteileAnpassen()
 
 void cDiagramm::SkalenteileAnpassenX()
 {
-    if (maßstabX_ == 0.0)
-        maßstabX_ = 1.0;
-    const double s = SkalenteilBerechnen(maßstabX_);
-    if (s > 0.0)
-        skalenteilX_ = s;
+    Diagrammachsen::SkalenteilAnpassen(achseX());
 }
 
 void cDiagramm::SkalenteileAnpassenY()
 {
-    if (maßstabY_ == 0.0)
-        maßstabY_ = 1.0;
-    const double s = SkalenteilBerechnen(maßstabY_);
-    if (s > 0.0)
-        skalenteilY_ = s;
+    Diagrammachsen::SkalenteilAnpassen(achseY());
 }
 
 // ---- Limits ------------------------------------------------------------------------------------
 
 void cDiagramm::GrenzenFestlegenX(double minimum, double maximum)
 {
-    const double d = maximum - minimum;
-    if (d == 0.0)
-        return;
-    // Minimum one margin inside the plotting rectangle's left edge, Maximum one inside its
-    // right edge. A reversed span, or one that gives no usable scale, changes nothing: the frame
-    // could not step along a scale of 0 or below.
-    const double m = (FlächenBreite() - randLinks_ - randRechts_) / d;
-    if (!positivEndlich(m) || !std::isfinite(minimum))
-        return;
-    maßstabX_ = m;
-    SkalenteileAnpassenX();
-    ursprungX_ = (achsenPositionX_ - randLinks_) / m + minimum;
-    Wiederherstellen();
+    if (Diagrammachsen::GrenzenFestlegen(achseX(), FlächenBreite() - randLinks_ - randRechts_, randLinks_, minimum, maximum))
+        Wiederherstellen();
 }
 
 void cDiagramm::GrenzenFestlegenY(double minimum, double maximum)
 {
-    const double d = maximum - minimum;
-    if (d == 0.0)
-        return;
-    const double m = (FlächenHöhe() - randOben_ - randUnten_) / d;
-    if (!positivEndlich(m) || !std::isfinite(minimum))
-        return;
-    maßstabY_ = m;
-    SkalenteileAnpassenY();
-    ursprungY_ = (achsenPositionY_ - randUnten_) / m + minimum;
-    Wiederherstellen();
+    if (Diagrammachsen::GrenzenFestlegen(achseY(), FlächenHöhe() - randOben_ - randUnten_, randUnten_, minimum, maximum))
+        Wiederherstellen();
 }
 
 void cDiagramm::GrenzenNullX(double maximum)
 {
-    if (maximum == 0.0)
-        return;
-    const double m = (FlächenBreite() - randLinks_ - randRechts_) / maximum;
-    if (!positivEndlich(m))
-        return;
-    maßstabX_ = m;
-    SkalenteileAnpassenX();
-    ursprungX_ = 0.0;
-    achsenPositionX_ = randLinks_;
-    Wiederherstellen();
+    if (Diagrammachsen::GrenzenNull(achseX(), FlächenBreite() - randLinks_ - randRechts_, randLinks_, maximum))
+        Wiederherstellen();
 }
 
 void cDiagramm::GrenzenNullY(double maximum)
 {
-    if (maximum == 0.0)
-        return;
-    const double m = (FlächenHöhe() - randOben_ - randUnten_) / maximum;
-    if (!positivEndlich(m))
-        return;
-    maßstabY_ = m;
-    SkalenteileAnpassenY();
-    ursprungY_ = 0.0;
-    achsenPositionY_ = randUnten_;
-    Wiederherstellen();
+    if (Diagrammachsen::GrenzenNull(achseY(), FlächenHöhe() - randOben_ - randUnten_, randUnten_, maximum))
+        Wiederherstellen();
 }
 
 void cDiagramm::UrsprungErzwingen()
@@ -124,14 +79,7 @@ void cDiagramm::UrsprungErzwingen()
 
 void cDiagramm::ProportionalitätErzwingen()
 {
-    if (maßstabX_ < maßstabY_) {
-        maßstabY_ = maßstabX_;
-        SkalenteileAnpassenY();
-    }
-    if (maßstabY_ < maßstabX_) {
-        maßstabX_ = maßstabY_;
-        SkalenteileAnpassenX();
-    }
+    Diagrammachsen::ProportionalitätErzwingen(achseX(), achseY());
     Wiederherstellen();
 }
 
@@ -200,21 +148,7 @@ void cDiagramm::Einpassen(int)
 bool cDiagramm::SchalterAusführen(const QString& begriff)
 {
     // The scale commands set the fields directly: no report to the host.
-    if (begriff == QLatin1String(">x<")) {
-        maßstabX_ /= Zoomfaktor;
-        SkalenteileAnpassenX();
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("<x>")) {
-        maßstabX_ *= Zoomfaktor;
-        SkalenteileAnpassenX();
-        Wiederherstellen();
-    } else if (begriff == QLatin1String(">y<")) {
-        maßstabY_ /= Zoomfaktor;
-        SkalenteileAnpassenY();
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("<y>")) {
-        maßstabY_ *= Zoomfaktor;
-        SkalenteileAnpassenY();
+    if (Diagrammachsen::Zoombefehl(begriff, achseX(), achseY())) {
         Wiederherstellen();
     } else if (begriff == QLatin1String("Einpassen")) {
         Einpassen(0);
@@ -270,33 +204,8 @@ void cDiagramm::MausBewegen(double sx, double sy, Knopf knopf)
     }
     const double dX = sx - ziehen_.startX, dY = ziehen_.startY - sy;
     const bool links = knopf == Knopf::Links;
-    if (ziehen_.achsenkreuz) {
-        achsenPositionX_ = ziehen_.achseX + dX;
-        achsenPositionY_ = ziehen_.achseY + dY;
-        if (links) {
-            // The data stay in place while the axes move; the axes snap onto the value 0.
-            ursprungX_ = ziehen_.ursprungX + dX / maßstabX_;
-            ursprungY_ = ziehen_.ursprungY + dY / maßstabY_;
-            if (std::abs(ursprungX_) < skalenteilX_ / 2.0) {
-                achsenPositionX_ -= ursprungX_ * maßstabX_;
-                ursprungX_ = 0.0;
-            }
-            if (std::abs(ursprungY_) < skalenteilY_ / 2.0) {
-                achsenPositionY_ -= ursprungY_ * maßstabY_;
-                ursprungY_ = 0.0;
-            }
-        }
-    } else if (links) {
-        ursprungX_ = ziehen_.ursprungX - dX / maßstabX_;
-        ursprungY_ = ziehen_.ursprungY - dY / maßstabY_;
-        if (std::abs(ursprungX_) < skalenteilX_ / 2.0)
-            ursprungX_ = 0.0;
-        if (std::abs(ursprungY_) < skalenteilY_ / 2.0)
-            ursprungY_ = 0.0;
-    } else {
-        achsenPositionX_ = ziehen_.achseX + dX;
-        achsenPositionY_ = ziehen_.achseY + dY;
-    }
+    Diagrammachsen::Ziehen(achseX(), ziehen_.ursprungX, ziehen_.achseX, dX, ziehen_.achsenkreuz, links);
+    Diagrammachsen::Ziehen(achseY(), ziehen_.ursprungY, ziehen_.achseY, dY, ziehen_.achsenkreuz, links);
     // The frame only; the points come back at the release.
     Konstruktion();
 }
@@ -341,19 +250,12 @@ bool cDiagramm::Drucken(Plattform::Zeichenfläche& seite)
         const double h = diagrammfläche_ ? diagrammfläche_->skalenHöhe() : 0.0;
         const QSizeF seitePixel = seite.größePixel();
         const double pw = seitePixel.width(), ph = seitePixel.height();
-        if (positivEndlich(w) && positivEndlich(h) && positivEndlich(pw) && positivEndlich(ph)) {
+        Applikation::Seitenausschnitt a;
+        if (Applikation::DiagrammSeiteEinpassen(w, h, pw, ph, a)) {
             druckvorgang_ = -1.0;
             aktuelleFläche_ = &seite;
-            double breite = w, höhe = h, links = 0.0, oben = 0.0;
-            if (ph / pw >= h / w) {
-                höhe = w * (ph / pw);
-                oben = (h - höhe) / 2.0;
-            } else {
-                breite = h * (pw / ph);
-                links = (w - breite) / 2.0;
-            }
-            seite.setBenutzerMaßstab(links, oben, breite, höhe);
-            Applikation::mGrafikraum::PixelFaktorSetzen(pw / breite);
+            seite.setBenutzerMaßstab(a.links, a.oben, a.breite, a.höhe);
+            Applikation::mGrafikraum::PixelFaktorSetzen(pw / a.breite);
             Wiederherstellen();
             gut = true;
         }
