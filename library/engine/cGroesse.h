@@ -8,6 +8,7 @@
 //
 // Plain members are public fields: writing one only stores it. Flags that the engine hands
 // out as 16-bit truth values keep the value written (-1 true, 0 false).
+#include "engine/Rechenstufen.h"
 #include "engine/Formelcode.h"
 #include "platform/Ereignis.h"
 
@@ -157,7 +158,7 @@ public:
     void FehlerLöschen() { FehlerZahl_ = 0; }
     void FehlerGefunden();
 
-    static int stufeBegrenzt(int stufe) { return stufe < 0 ? 0 : (stufe > 5 ? 5 : stufe); }
+    static int stufeBegrenzt(int stufe) { return Applikation::Rechenstufen::begrenzt(stufe); }
 
 private:
     static short alsNummer(double wert);
