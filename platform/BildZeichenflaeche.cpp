@@ -139,6 +139,7 @@ bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
     struct Kante {
         double oben, unten; // its y range
         double ax, ay, steigung;
+        double x; // at the top of the band of the row in hand, or at its own top if lower
         bool waagrecht;
     };
     std::array<Kante, HöchstEcken> kanten; // left uninitialised: a face uses a few entries
@@ -167,7 +168,7 @@ bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
         }
         const bool waagrecht = a.y() == b.y();
         kanten[i] = {std::min(a.y(), b.y()), std::max(a.y(), b.y()), a.x(), a.y(),
-                     waagrecht ? b.x() : (b.x() - a.x()) / (b.y() - a.y()), waagrecht};
+                     waagrecht ? b.x() : (b.x() - a.x()) / (b.y() - a.y()), 0.0, waagrecht};
         yMin = std::min(yMin, a.y());
         yMax = std::max(yMax, a.y());
     }
@@ -179,11 +180,17 @@ bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
     const auto runden = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
     const int r0 = std::max(0, runden(std::max(yMin, -1.0)));
     const int r1 = std::min(höhe - 1, runden(std::min(yMax, double(höhe))));
+    // An edge's x at the bottom of one row's band is the x at the top of the next one's: each
+    // is worked out once, by the same expression.
+    for (std::size_t i = 0; i < n; ++i) {
+        Kante& k = kanten[i];
+        k.x = k.ax + (std::max(k.oben, r0 - 0.5) - k.ay) * k.steigung;
+    }
     for (int r = r0; r <= r1; ++r) {
         const double oben = r - 0.5, unten = r + 0.5;
         double links = 1e300, rechts = -1e300;
         for (std::size_t i = 0; i < n; ++i) {
-            const Kante& k = kanten[i];
+            Kante& k = kanten[i];
             if (k.unten < oben || k.oben > unten)
                 continue;
             if (k.waagrecht) { // steigung holds the other end's x
@@ -191,8 +198,9 @@ bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
                 rechts = std::max({rechts, k.ax, k.steigung});
                 continue;
             }
-            const double x1 = k.ax + (std::max(k.oben, oben) - k.ay) * k.steigung;
+            const double x1 = k.x;
             const double x2 = k.ax + (std::min(k.unten, unten) - k.ay) * k.steigung;
+            k.x = x2;
             links = std::min({links, x1, x2});
             rechts = std::max({rechts, x1, x2});
         }
