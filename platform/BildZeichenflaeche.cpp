@@ -129,12 +129,23 @@ void strich(quint32* pixel, qsizetype zeile, int breite, int höhe, QPointF a, Q
     }
 }
 
-// True for a convex polygon that does not cross itself: every turn goes the same way, and the
-// edges go down and up once each round.
-bool konvex(std::span<const QPointF> p)
+// A convex polygon with its one-pixel outline in one pass: on every row, every pixel from the
+// leftmost to the rightmost point of the polygon within the row's band (half a pixel above and
+// below the row's centre line) is set. False, with nothing painted, when the polygon is not
+// convex (every turn goes the same way, and the edges go down and up once each round), which
+// is found in the same pass that sets up the edges, so a face's corners are read once.
+bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
 {
+    struct Kante {
+        double oben, unten; // its y range
+        double ax, ay, steigung;
+        double x; // at the top of the band of the row in hand, or at its own top if lower
+        bool waagrecht;
+    };
+    std::array<Kante, HöchstEcken> kanten; // left uninitialised: a face uses a few entries
     const std::size_t n = p.size();
-    int drehung = 0, wechsel = 0, letzteRichtung = 0;
+    double yMin = p[0].y(), yMax = p[0].y();
+    int drehung = 0, wechsel = 0, letzteRichtung = 0, ersteRichtung = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = i + 1 < n ? i + 1 : 0;
         const QPointF& a = p[i];
@@ -151,52 +162,35 @@ bool konvex(std::span<const QPointF> p)
         if (richtung != 0) {
             if (letzteRichtung != 0 && richtung != letzteRichtung)
                 ++wechsel;
+            else if (letzteRichtung == 0)
+                ersteRichtung = richtung;
             letzteRichtung = richtung;
         }
-    }
-    // The change from the last edge back to the first one counts too.
-    for (std::size_t i = 0; i < n; ++i) {
-        const double folgend = p[i + 1 < n ? i + 1 : 0].y();
-        const int richtung = folgend > p[i].y() ? 1 : (folgend < p[i].y() ? -1 : 0);
-        if (richtung != 0) {
-            if (richtung != letzteRichtung)
-                ++wechsel;
-            break;
-        }
-    }
-    return wechsel <= 2;
-}
-
-// A convex polygon with its one-pixel outline in one pass: on every row, every pixel from the
-// leftmost to the rightmost point of the polygon within the row's band (half a pixel above and
-// below the row's centre line) is set.
-void konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
-{
-    struct Kante {
-        double oben, unten; // its y range
-        double ax, ay, steigung;
-        bool waagrecht;
-    };
-    std::array<Kante, HöchstEcken> kanten; // left uninitialised: a face uses a few entries
-    const std::size_t n = p.size();
-    double yMin = p[0].y(), yMax = p[0].y();
-    for (std::size_t i = 0; i < n; ++i) {
-        const QPointF& a = p[i];
-        const QPointF& b = p[i + 1 < n ? i + 1 : 0];
         const bool waagrecht = a.y() == b.y();
         kanten[i] = {std::min(a.y(), b.y()), std::max(a.y(), b.y()), a.x(), a.y(),
-                     waagrecht ? b.x() : (b.x() - a.x()) / (b.y() - a.y()), waagrecht};
+                     waagrecht ? b.x() : (b.x() - a.x()) / (b.y() - a.y()), 0.0, waagrecht};
         yMin = std::min(yMin, a.y());
         yMax = std::max(yMax, a.y());
     }
+    // The change from the last edge back to the first one counts too.
+    if (ersteRichtung != 0 && ersteRichtung != letzteRichtung)
+        ++wechsel;
+    if (wechsel > 2)
+        return false;
     const auto runden = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
     const int r0 = std::max(0, runden(std::max(yMin, -1.0)));
     const int r1 = std::min(höhe - 1, runden(std::min(yMax, double(höhe))));
+    // An edge's x at the bottom of one row's band is the x at the top of the next one's: each
+    // is worked out once, by the same expression.
+    for (std::size_t i = 0; i < n; ++i) {
+        Kante& k = kanten[i];
+        k.x = k.ax + (std::max(k.oben, r0 - 0.5) - k.ay) * k.steigung;
+    }
     for (int r = r0; r <= r1; ++r) {
         const double oben = r - 0.5, unten = r + 0.5;
         double links = 1e300, rechts = -1e300;
         for (std::size_t i = 0; i < n; ++i) {
-            const Kante& k = kanten[i];
+            Kante& k = kanten[i];
             if (k.unten < oben || k.oben > unten)
                 continue;
             if (k.waagrecht) { // steigung holds the other end's x
@@ -204,8 +198,9 @@ void konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
                 rechts = std::max({rechts, k.ax, k.steigung});
                 continue;
             }
-            const double x1 = k.ax + (std::max(k.oben, oben) - k.ay) * k.steigung;
+            const double x1 = k.x;
             const double x2 = k.ax + (std::min(k.unten, unten) - k.ay) * k.steigung;
+            k.x = x2;
             links = std::min({links, x1, x2});
             rechts = std::max({rechts, x1, x2});
         }
@@ -217,6 +212,7 @@ void konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
         for (int x = x0; x <= x1; ++x)
             reihe[x] = farbe;
     }
+    return true;
 }
 
 } // namespace
@@ -257,10 +253,8 @@ bool BildZeichenfläche::flächeMalen(std::span<const QPointF> punkte, QRgb farb
 void BildZeichenfläche::direktMalen(std::span<const QPointF> punkte, quint32 farbe)
 {
     auto* bild = reinterpret_cast<quint32*>(pixel_);
-    if (konvex(punkte)) {
-        konvexFüllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
+    if (konvexFüllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe))
         return;
-    }
     füllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
     for (std::size_t i = 0; i < punkte.size(); ++i)
         strich(bild, zeilenLänge_, breite_, höhe_, punkte[i], punkte[(i + 1) % punkte.size()], farbe);

@@ -9,6 +9,13 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
 using namespace Applikation;
 using Plattform::Zeichenfläche;
 namespace Z = Applikation::mZeichnungsraum;
@@ -59,6 +66,236 @@ private:
     Plattform::BildZeichenfläche& ziel_;
 };
 
+// The straight path for solid faces as it was before the edge walk, kept here unchanged (row by
+// row, every edge on every row) as the yardstick for the faster one.
+namespace alt {
+
+constexpr std::size_t HöchstEcken = 64;
+
+// Fills the pixels whose centres lie inside the polygon (non-zero winding), clipped to the
+// picture. Each edge is set up once: its rows, its x at the first row's centre, its slope.
+void füllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
+{
+    struct Kante {
+        int oben, unten; // rows whose centres it crosses: oben … unten - 1
+        double x, schritt;
+        int richtung;
+    };
+    std::array<Kante, HöchstEcken> kanten;
+    std::size_t anzahl = 0;
+    int y0 = höhe, y1 = 0;
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF& a = p[i];
+        const QPointF& b = p[(i + 1) % n];
+        if (a.y() == b.y())
+            continue;
+        const bool ab = a.y() < b.y();
+        const QPointF& o = ab ? a : b;
+        const QPointF& u = ab ? b : a;
+        // Centre y + 0.5 within [o.y, u.y).
+        const int oben = std::max(0, static_cast<int>(std::ceil(std::max(o.y(), -1.0) - 0.5)));
+        const int unten = std::min(höhe, static_cast<int>(std::ceil(std::min(u.y(), double(höhe) + 1) - 0.5)));
+        if (oben >= unten)
+            continue;
+        const double schritt = (u.x() - o.x()) / (u.y() - o.y());
+        kanten[anzahl++] = {oben, unten, o.x() + (oben + 0.5 - o.y()) * schritt, schritt, ab ? 1 : -1};
+        y0 = std::min(y0, oben);
+        y1 = std::max(y1, unten);
+    }
+    // Left uninitialised: a face uses a few entries of each list.
+    struct Schnitt {
+        double x;
+        int richtung;
+    };
+    std::array<Schnitt, HöchstEcken> schnitte;
+    for (int y = y0; y < y1; ++y) {
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const Kante& e = kanten[i];
+            if (y < e.oben || y >= e.unten)
+                continue;
+            const double x = e.x + (y - e.oben) * e.schritt;
+            // Insertion by x: a face has few edges.
+            std::size_t j = k++;
+            while (j > 0 && schnitte[j - 1].x > x) {
+                schnitte[j] = schnitte[j - 1];
+                --j;
+            }
+            schnitte[j] = {x, e.richtung};
+        }
+        quint32* reihe = reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + y * zeile);
+        int wicklung = 0;
+        for (std::size_t i = 0; i + 1 < k; ++i) {
+            wicklung += schnitte[i].richtung;
+            if (wicklung == 0)
+                continue;
+            const double l = std::max(schnitte[i].x, -1.0), r = std::min(schnitte[i + 1].x, double(breite) + 1);
+            const int x0 = std::max(0, static_cast<int>(std::ceil(l - 0.5)));
+            const int x1 = std::min(breite, static_cast<int>(std::ceil(r - 0.5)));
+            for (int x = x0; x < x1; ++x)
+                reihe[x] = farbe;
+        }
+    }
+}
+
+// A one-pixel line between two points, clipped to the picture first (Liang-Barsky), so that
+// far-away corners cost nothing.
+void strich(quint32* pixel, qsizetype zeile, int breite, int höhe, QPointF a, QPointF b, quint32 farbe)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double grenzen[4][2] = {{-dx, a.x() - 0.0}, {dx, (breite - 1) - a.x()},
+                                  {-dy, a.y() - 0.0}, {dy, (höhe - 1) - a.y()}};
+    auto innen = [breite, höhe](QPointF q) {
+        return q.x() >= 0.0 && q.y() >= 0.0 && q.x() <= breite - 1 && q.y() <= höhe - 1;
+    };
+    const bool beideInnen = innen(a) && innen(b); // the common case: nothing to clip
+    for (const auto& g : grenzen) {
+        if (beideInnen)
+            break;
+        if (g[0] == 0.0) {
+            if (g[1] < 0.0)
+                return;
+            continue;
+        }
+        const double t = g[1] / g[0];
+        if (g[0] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return;
+    }
+    // Within the picture now, so never negative: adding a half and cutting off rounds.
+    auto runden = [](double v) { return static_cast<int>(v + 0.5); };
+    int x = runden(a.x() + t0 * dx), y = runden(a.y() + t0 * dy);
+    const int xe = runden(a.x() + t1 * dx), ye = runden(a.y() + t1 * dy);
+    const int sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
+    const int ddx = std::abs(xe - x), ddy = -std::abs(ye - y);
+    int fehler = ddx + ddy;
+    for (;;) {
+        if (x >= 0 && x < breite && y >= 0 && y < höhe)
+            reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + y * zeile)[x] = farbe;
+        if (x == xe && y == ye)
+            break;
+        const int e2 = 2 * fehler;
+        if (e2 >= ddy) {
+            fehler += ddy;
+            x += sx;
+        }
+        if (e2 <= ddx) {
+            fehler += ddx;
+            y += sy;
+        }
+    }
+}
+
+// True for a convex polygon that does not cross itself: every turn goes the same way, and the
+// edges go down and up once each round.
+bool konvex(std::span<const QPointF> p)
+{
+    const std::size_t n = p.size();
+    int drehung = 0, wechsel = 0, letzteRichtung = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = i + 1 < n ? i + 1 : 0;
+        const QPointF& a = p[i];
+        const QPointF& b = p[j];
+        const QPointF& c = p[j + 1 < n ? j + 1 : 0];
+        const double kreuz = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
+        const int d = kreuz > 0 ? 1 : (kreuz < 0 ? -1 : 0);
+        if (d != 0) {
+            if (drehung != 0 && d != drehung)
+                return false;
+            drehung = d;
+        }
+        const int richtung = b.y() > a.y() ? 1 : (b.y() < a.y() ? -1 : 0);
+        if (richtung != 0) {
+            if (letzteRichtung != 0 && richtung != letzteRichtung)
+                ++wechsel;
+            letzteRichtung = richtung;
+        }
+    }
+    // The change from the last edge back to the first one counts too.
+    for (std::size_t i = 0; i < n; ++i) {
+        const double folgend = p[i + 1 < n ? i + 1 : 0].y();
+        const int richtung = folgend > p[i].y() ? 1 : (folgend < p[i].y() ? -1 : 0);
+        if (richtung != 0) {
+            if (richtung != letzteRichtung)
+                ++wechsel;
+            break;
+        }
+    }
+    return wechsel <= 2;
+}
+
+// A convex polygon with its one-pixel outline in one pass: on every row, every pixel from the
+// leftmost to the rightmost point of the polygon within the row's band is set.
+void konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
+{
+    struct Kante {
+        double oben, unten; // its y range
+        double ax, ay, steigung;
+        bool waagrecht;
+    };
+    std::array<Kante, HöchstEcken> kanten;
+    const std::size_t n = p.size();
+    double yMin = p[0].y(), yMax = p[0].y();
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF& a = p[i];
+        const QPointF& b = p[i + 1 < n ? i + 1 : 0];
+        const bool waagrecht = a.y() == b.y();
+        kanten[i] = {std::min(a.y(), b.y()), std::max(a.y(), b.y()), a.x(), a.y(),
+                     waagrecht ? b.x() : (b.x() - a.x()) / (b.y() - a.y()), waagrecht};
+        yMin = std::min(yMin, a.y());
+        yMax = std::max(yMax, a.y());
+    }
+    const auto runden = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    const int r0 = std::max(0, runden(std::max(yMin, -1.0)));
+    const int r1 = std::min(höhe - 1, runden(std::min(yMax, double(höhe))));
+    for (int r = r0; r <= r1; ++r) {
+        const double oben = r - 0.5, unten = r + 0.5;
+        double links = 1e300, rechts = -1e300;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Kante& k = kanten[i];
+            if (k.unten < oben || k.oben > unten)
+                continue;
+            if (k.waagrecht) {
+                links = std::min({links, k.ax, k.steigung});
+                rechts = std::max({rechts, k.ax, k.steigung});
+                continue;
+            }
+            const double x1 = k.ax + (std::max(k.oben, oben) - k.ay) * k.steigung;
+            const double x2 = k.ax + (std::min(k.unten, unten) - k.ay) * k.steigung;
+            links = std::min({links, x1, x2});
+            rechts = std::max({rechts, x1, x2});
+        }
+        if (links > rechts)
+            continue;
+        const int x0 = std::max(0, runden(std::max(links, -1.0)));
+        const int x1 = std::min(breite - 1, runden(std::min(rechts, double(breite))));
+        quint32* reihe = reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + r * zeile);
+        for (int x = x0; x <= x1; ++x)
+            reihe[x] = farbe;
+    }
+}
+
+// The whole straight path for one face, as it was.
+void direktMalen(QImage& bild, std::span<const QPointF> punkte, quint32 farbe)
+{
+    auto* pixel = reinterpret_cast<quint32*>(bild.bits());
+    const qsizetype zeile = bild.bytesPerLine();
+    if (konvex(punkte)) {
+        konvexFüllen(pixel, zeile, bild.width(), bild.height(), punkte, farbe);
+        return;
+    }
+    füllen(pixel, zeile, bild.width(), bild.height(), punkte, farbe);
+    for (std::size_t i = 0; i < punkte.size(); ++i)
+        strich(pixel, zeile, bild.width(), bild.height(), punkte[i], punkte[(i + 1) % punkte.size()], farbe);
+}
+
+} // namespace alt
+
 QImage leeresBild()
 {
     QImage bild(800, 600, QImage::Format_RGB32);
@@ -98,6 +335,75 @@ TEST_F(Szenenbild, GeraderWegMaltDasselbeBildWieDerUeblicheWeg)
     EXPECT_EQ(geradeFläche.stiftFarbe(), weiter.stiftFarbe());
     EXPECT_EQ(geradeFläche.rastermodus(), weiter.rastermodus());
     EXPECT_EQ(geradeFläche.füllung().has_value(), weiter.füllung().has_value());
+}
+
+// Many small random faces, convex and not, painted by the straight path and by the old routine:
+// the same pixels. Corners on whole and half pixels, repeated and in a line, faces across the
+// picture's edges and far outside it, and a few taller than the edge walk takes.
+TEST(Flaechenfuellung, GleichePixelWieDieZeileFuerZeileFuellung)
+{
+    constexpr int B = 48, H = 40;
+    auto bildMachen = [] {
+        QImage b(B, H, QImage::Format_RGB32);
+        b.setDotsPerMeterX(3780);
+        b.setDotsPerMeterY(3780);
+        b.fill(Qt::black);
+        return b;
+    };
+    QImage neu = bildMachen(), vorher = bildMachen(), groß(B, 200, QImage::Format_RGB32);
+    groß.setDotsPerMeterX(3780);
+    groß.setDotsPerMeterY(3780);
+    QImage großVorher = groß;
+    std::mt19937 zufall(4711);
+    std::uniform_real_distribution<double> eins(0.0, 1.0);
+    std::vector<QPointF> p;
+    std::vector<double> winkel;
+    long konvexe = 0, anders = 0;
+    for (int fall = 0; fall < 40000; ++fall) {
+        const int art = fall % 8;
+        const bool hoch = fall % 97 == 0;
+        QImage& ziel = hoch ? groß : neu;
+        QImage& yardstick = hoch ? großVorher : vorher;
+        ziel.fill(Qt::black);
+        yardstick.fill(Qt::black);
+        const double mx = -6 + eins(zufall) * (B + 12), my = -6 + eins(zufall) * ((hoch ? 200 : H) + 12);
+        const double r = hoch ? 40 + eins(zufall) * 80 : 0.1 + eins(zufall) * (art == 7 ? 30 : 5);
+        const int n = 2 + static_cast<int>(eins(zufall) * 7);
+        p.clear();
+        if (art < 4) { // convex: corners round a centre by angle
+            winkel.clear();
+            for (int i = 0; i < n; ++i)
+                winkel.push_back(eins(zufall) * 2 * std::numbers::pi);
+            std::sort(winkel.begin(), winkel.end());
+            for (int i = 0; i < n; ++i)
+                p.emplace_back(mx + r * std::cos(winkel[i]), my + r * std::sin(winkel[i]));
+        } else { // anything, crossing itself too
+            for (int i = 0; i < n; ++i)
+                p.emplace_back(mx + (eins(zufall) - 0.5) * 2 * r, my + (eins(zufall) - 0.5) * 2 * r);
+        }
+        for (QPointF& q : p) {
+            if (art == 1 || art == 5) // on half pixels
+                q = {std::round(q.x() * 2) / 2, std::round(q.y() * 2) / 2};
+            if (art == 2 || art == 6) // on whole pixels
+                q = {std::round(q.x()), std::round(q.y())};
+        }
+        if (art == 3 && n > 2) // a repeated corner and one on the line between two others
+            p[1] = p[0], p[n - 1] = (p[n - 2] + p[0]) / 2;
+        if (fall % 13 == 0) // a flat face: every corner on one row
+            for (QPointF& q : p)
+                q.setY(p[0].y());
+        if (fall % 17 == 0) // far outside
+            for (QPointF& q : p)
+                q += QPointF(fall % 2 ? 1e6 : -1e6, 0);
+        konvexe += alt::konvex(p);
+        Plattform::BildZeichenfläche fläche(ziel);
+        fläche.setMaßstab(Zeichenfläche::Maßstab::Pixel);
+        ASSERT_TRUE(fläche.flächeMalen(p, qRgb(10, 200, 30)));
+        alt::direktMalen(yardstick, p, qRgb(10, 200, 30) | 0xFF000000u);
+        anders += ziel != yardstick;
+    }
+    EXPECT_EQ(anders, 0);
+    EXPECT_GT(konvexe, 15000); // both ways of filling are at work
 }
 
 } // namespace
