@@ -142,11 +142,13 @@ sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
         zufallsdaten = true;
     }
     AufzeichnungsStatus_ = 1;
+    AufzeichnungZurücksetzen();
+    TempDateiAnlegen();
     HintergrundBildGeladen_ = false;
     Anordnen();
 }
 
-sSimulation::~sSimulation() = default;
+sSimulation::~sSimulation() { TempDateiLöschen(); }
 
 sEingabe& sSimulation::Eingabe(const QString& name)
 {

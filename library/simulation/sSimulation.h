@@ -21,6 +21,7 @@
 #include "library/simulation/cVektor.h"
 #include "platform/Ereignis.h"
 #include "platform/Taktgeber.h"
+#include "workbench/cAufzeichnungsDatei.h"
 
 #include <QImage>
 #include <QVariant>
@@ -228,6 +229,21 @@ public:
     void Neustart();
     void FarbschemaAktualisieren() override;
 
+    // ---- Recording and playback ----
+    void WiedergabeStarten();
+    void AufnahmeStarten();
+    void AufzeichnungSpeichern(const QString& DateiName);
+    void AufzeichnungSpeichernMitDialog();
+    void AufzeichnungÖffnen(const QString& DateiName);
+    void AufzeichnungÖffnenMitDialog();
+    // Places the reading position at ZeitPunkt (after the time marker was dragged).
+    void AufzeichnungSuchen();
+    double Schreibposition() const { return Schreibposition_; }
+    double Leseposition() const { return Leseposition_; }
+    double AufzeichnungsEnde() const { return AufzeichnungsEnde_; }
+    // The file dialogs (save True or open, title, filter); tests hand in their own.
+    std::function<QString(bool, const QString&, const QString&)> DateiDialog;
+
     // ---- Toolbar commands ----
     void AutoreverseUmschalten();
     void StatusUmschalten();
@@ -310,7 +326,14 @@ private:
     void AuswahlListenFüllen() {}
     void VektorNummerPrüfen() {}
     void VektorEingabenAnzeigen() {}
-    void TempDateiLöschen() {}
+    void TempDateiAnlegen();
+    void TempDateiLöschen();
+    void AufzeichnungZurücksetzen();
+    void AufzeichnungSchreiben();
+    void AufzeichnungLesen();
+    void KopfSchreiben(Applikation::cAufzeichnungsDatei& datei);
+    bool AufzeichnungKopieren(const QString& von, const QString& nach);
+    QString dateiWählen(bool speichern, const QString& titel, const QString& filter);
 
     SimulationEinstellungen e_;
     std::vector<std::unique_ptr<cObjekt>> Objekte_;
@@ -323,7 +346,10 @@ private:
     short AnzahlKollisionen_ = 0;
     double LetzteZeit_ = 0.0;
     double AufzeichnungsEnde_ = 0.0;
-    double Schreibposition_ = 0.0;
+    double Schreibposition_ = 1.0;
+    double Leseposition_ = 1.0;
+    bool WiedergabeNeustart_ = false;
+    std::vector<Applikation::AufzeichnungsDatensatz> Vorausgelesen_;
     int Intervall_ = 40;
     std::function<double()> uhr_;
 

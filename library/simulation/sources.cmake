@@ -15,6 +15,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/simulation/SimulationEinstellungen.cpp
   library/simulation/SimulationAnordnung.cpp
   library/simulation/ObjektDatei.cpp
+  library/simulation/AufzeichnungsPruefung.cpp
 )
 list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulation.cpp
@@ -22,4 +23,5 @@ list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulationAnsicht.cpp
   library/simulation/sSimulationSchritt.cpp
   library/simulation/sSimulationName.cpp
+  library/simulation/sSimulationAufzeichnung.cpp
 )
