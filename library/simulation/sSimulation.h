@@ -229,6 +229,9 @@ public:
     void Neustart();
     void FarbschemaAktualisieren() override;
 
+    // ---- Scenario file ----
+    void LadeSzenario();
+
     // ---- Recording and playback ----
     void WiedergabeStarten();
     void AufnahmeStarten();
@@ -254,6 +257,7 @@ public:
     cAmpel* Ampel(int n) const;
     cStraße* Straße(int n) const;
     cGegenstand* Gegenstand(int n) const;
+    double AnzahlStraßen() const { return static_cast<double>(Straßen_.size()); }
     double AnzahlGegenstände() const { return static_cast<double>(Gegenstände_.size()); }
     cVektor* Vektor(int n) const;
     cLinearkombi* Linearkombi(int n) const;
@@ -326,6 +330,7 @@ private:
     void AuswahlListenFüllen() {}
     void VektorNummerPrüfen() {}
     void VektorEingabenAnzeigen() {}
+    void SzenarioZeileLesen(const QString& Zeile);
     void TempDateiAnlegen();
     void TempDateiLöschen();
     void AufzeichnungZurücksetzen();

@@ -199,6 +199,7 @@ std::span<const Methode> sSimulation::eigeneMethoden() const
         ohne(u"ObjektDateiSchreiben", &sSimulation::ObjektDateiSchreiben),
         ohne(u"ObjektDateiEinlesen", &sSimulation::ObjektDateiEinlesen),
         ohne(u"Neustart", &sSimulation::Neustart),
+        ohne(u"LadeSzenario", &sSimulation::LadeSzenario),
         ohne(u"WiedergabeStarten", &sSimulation::WiedergabeStarten),
         ohne(u"AufnahmeStarten", &sSimulation::AufnahmeStarten),
         ohne(u"AufzeichnungSpeichernMitDialog", &sSimulation::AufzeichnungSpeichernMitDialog),

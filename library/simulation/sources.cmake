@@ -16,6 +16,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/simulation/SimulationAnordnung.cpp
   library/simulation/ObjektDatei.cpp
   library/simulation/AufzeichnungsPruefung.cpp
+  library/simulation/SzenarioWoerter.cpp
 )
 list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulation.cpp
@@ -24,4 +25,5 @@ list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulationSchritt.cpp
   library/simulation/sSimulationName.cpp
   library/simulation/sSimulationAufzeichnung.cpp
+  library/simulation/sSimulationDateien.cpp
 )

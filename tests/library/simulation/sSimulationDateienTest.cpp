@@ -1,0 +1,132 @@
+// The traffic view's scenario file: roads, lights, houses and trees line by line, the words of
+// types, views and phases, broken lines and files, and the example scene drawn.
+#include "library/simulation/SzenarioWoerter.h"
+#include "library/simulation/mZeichnenSzene.h"
+#include "library/simulation/sSimulation.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Quindel;
+
+class Szenario : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        s.InitProperties();
+        s.resize(400, 300);
+        s.Anordnen();
+        s.setPfad(ordner.path());
+    }
+    void TearDown() override { mZeichnen::zurücksetzen(); }
+    void laden(const QByteArray& inhalt)
+    {
+        QFile f(ordner.filePath(QStringLiteral("t.szn")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        f.close();
+        s.setSzenarioDatei(QStringLiteral("t.szn"));
+        s.LadeSzenario();
+    }
+
+    QTemporaryDir ordner;
+    sSimulation s;
+};
+
+TEST(SzenarioWoerter, TypesViewsAndPhases)
+{
+    using namespace SzenarioWörter;
+    const std::pair<const char16_t*, int> typen[] = {
+        {u"NS", 0}, {u"GeradeWaagerecht", 1}, {u"NW", 5}, {u"Kreuzung", 6}, {u"NSWO", 6}, {u"Kreuzunk", 6},
+        {u"SWO", 10}, {u"Start", 12}, {u"StartGerade", 12}, {u"ns", 6}, {u"11", 6}};
+    for (const auto& [w, n] : typen)
+        EXPECT_EQ(StraßenTyp(QString::fromUtf16(w)), n) << QString::fromUtf16(w).toStdString();
+    const std::pair<const char16_t*, int> ansichten[] = {{u"ObenLinks", 3}, {u"3", 3}, {u"Seitlich", 2}, {u"SeiteRechts", 0}};
+    for (const auto& [w, n] : ansichten)
+        EXPECT_EQ(AmpelAnsicht(QString::fromUtf16(w)), n);
+    const std::pair<const char16_t*, int> phasen[] = {{u"Grün", 3}, {u"3", 3}, {u"RotGelb", 2}, {u"Blau", 0}};
+    for (const auto& [w, n] : phasen)
+        EXPECT_EQ(AmpelPhase(QString::fromUtf16(w)), n);
+}
+
+TEST_F(Szenario, ARoadLineOnTheGridWithDecimalCommas)
+{
+    laden(QString::fromUtf16(u"Straße 2;0;0;NS;MittelGrau;10;0,6;1\nStraße 0;1;0;Kraezung;Rot;5;0,5;0,7\n").toUtf8());
+    ASSERT_EQ(s.AnzahlStraßen(), 2.0);
+    EXPECT_EQ(s.Straße(1)->Typ(), 0);
+    EXPECT_EQ(s.Straße(1)->PositionX, 20.0);
+    EXPECT_EQ(s.Straße(1)->KantenLänge(), 10.0);
+    EXPECT_DOUBLE_EQ(s.Straße(1)->RelativeFahrbahnbreite(), 0.6);
+    EXPECT_EQ(s.Straße(1)->Haftung(), 1.0);
+    EXPECT_EQ(s.Straße(2)->Typ(), 6);
+    EXPECT_EQ(s.Straße(2)->PositionY, 5.0);
+    EXPECT_FALSE(s.FehlerKastenSichtbar());
+}
+
+TEST_F(Szenario, ShortLinesAreReportedAndReadingGoesOn)
+{
+    laden(QString::fromUtf16(u"Ampel 1;2;0;ObenLinks;Grün;1\n"
+                             u"Ampel 1;2;0;ObenLinks;Grün;1;0,5\n"
+                             u"straße 2;0;0;NS;MittelGrau;10;0,6;1\n"
+                             u" Ampel 1;2;0;3;3;1;1\n"
+                             u"Baum 1;1;0;5;2;0\nBaum 1;1;0;5;2;1\n"
+                             u"Haus 1;1;0;5;2;Rot;Blau;vielleicht\n")
+              .toUtf8());
+    EXPECT_TRUE(s.FehlerKastenSichtbar());
+    EXPECT_EQ(s.FehlerText(), QStringLiteral("Fehler beim Einlesen des Szenarios."));
+    ASSERT_EQ(s.AnzahlAmpeln(), 1.0);
+    EXPECT_EQ(s.Ampel(1)->Ansicht, 3);
+    EXPECT_EQ(s.Ampel(1)->Zustand(), 3);
+    EXPECT_EQ(s.AnzahlStraßen(), 0.0);
+    ASSERT_EQ(s.AnzahlGegenstände(), 3.0);
+    EXPECT_FALSE(s.Gegenstand(1)->Durchlässig);
+    EXPECT_TRUE(s.Gegenstand(2)->Durchlässig);
+    EXPECT_EQ(s.Gegenstand(3)->Typ, 1); // created before the report
+}
+
+TEST_F(Szenario, MissingCommentOnlyAndHugeFiles)
+{
+    s.setSzenarioDatei(QStringLiteral("fehlt.szn"));
+    s.LadeSzenario();
+    EXPECT_EQ(s.FehlerText(), QString::fromUtf16(u"Szenario-Datei 'fehlt.szn' konnte nicht geöffnet werden."));
+    laden("' nur Kommentar\n[Abschnitt]\n\n");
+    EXPECT_FALSE(s.FehlerKastenSichtbar());
+    EXPECT_EQ(s.AnzahlStraßen(), 0.0);
+    QByteArray viel;
+    for (int i = 0; i < 10000; ++i)
+        viel += i % 2 ? "Ampel 1;2\n" : "\xff\xfe;;;;;;;;\n";
+    laden(viel);
+    EXPECT_TRUE(s.FehlerKastenSichtbar());
+    EXPECT_EQ(s.AnzahlAmpeln(), 0.0);
+}
+
+TEST_F(Szenario, TheExampleSceneShowsRoadsAndLights)
+{
+    const auto grauePunkte = [this] {
+        s.Zeichnen(false);
+        s.Umschalten();
+        const QImage& bild = s.sichtbaresBild();
+        int grau = 0;
+        for (int y = 0; y < bild.height(); y += 2)
+            for (int x = 0; x < bild.width(); x += 2) {
+                const QColor c = bild.pixelColor(x, y);
+                grau += c.red() == c.green() && c.green() == c.blue() && c.red() > 60 && c.red() < 200;
+            }
+        return grau;
+    };
+    s.setMaßstabEinsZu(400.0);
+    const int ohne = grauePunkte();
+    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard"));
+    s.setSzenarioDatei(QStringLiteral("Standard.szn"));
+    s.LadeSzenario();
+    EXPECT_FALSE(s.FehlerKastenSichtbar());
+    EXPECT_GE(s.AnzahlStraßen(), 4.0);
+    EXPECT_GE(s.AnzahlAmpeln(), 2.0);
+    // Road grey appears on the green background.
+    EXPECT_GT(grauePunkte(), ohne + 50);
+}
+
+} // namespace
