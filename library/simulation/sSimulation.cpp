@@ -313,7 +313,7 @@ void sSimulation::setZeichnungsDatei(const QString& w)
 void sSimulation::setVektorDatei(const QString& w)
 {
     e_.VektorDatei = w;
-    // The vector file is read by the vector editor's reader.
+    VektorDateiEinlesen();
     AuswahlListenFüllen();
     VektorNummerPrüfen();
     VektorEingabenAnzeigen();

@@ -229,8 +229,10 @@ public:
     void Neustart();
     void FarbschemaAktualisieren() override;
 
-    // ---- Scenario file ----
+    // ---- Scenario and vector files ----
     void LadeSzenario();
+    void VektorDateiSchreiben();
+    void VektorDateiEinlesen();
 
     // ---- Recording and playback ----
     void WiedergabeStarten();
@@ -331,6 +333,7 @@ private:
     void VektorNummerPrüfen() {}
     void VektorEingabenAnzeigen() {}
     void SzenarioZeileLesen(const QString& Zeile);
+    void VektorZeileLesen(QString& Zeile);
     void TempDateiAnlegen();
     void TempDateiLöschen();
     void AufzeichnungZurücksetzen();

@@ -200,6 +200,8 @@ std::span<const Methode> sSimulation::eigeneMethoden() const
         ohne(u"ObjektDateiEinlesen", &sSimulation::ObjektDateiEinlesen),
         ohne(u"Neustart", &sSimulation::Neustart),
         ohne(u"LadeSzenario", &sSimulation::LadeSzenario),
+        ohne(u"VektorDateiSchreiben", &sSimulation::VektorDateiSchreiben),
+        ohne(u"VektorDateiEinlesen", &sSimulation::VektorDateiEinlesen),
         ohne(u"WiedergabeStarten", &sSimulation::WiedergabeStarten),
         ohne(u"AufnahmeStarten", &sSimulation::AufnahmeStarten),
         ohne(u"AufzeichnungSpeichernMitDialog", &sSimulation::AufzeichnungSpeichernMitDialog),

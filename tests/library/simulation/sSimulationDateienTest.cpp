@@ -4,7 +4,10 @@
 #include "library/simulation/mZeichnenSzene.h"
 #include "library/simulation/sSimulation.h"
 
+#include "platform/Zahlen.h"
+
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -127,6 +130,103 @@ TEST_F(Szenario, TheExampleSceneShowsRoadsAndLights)
     EXPECT_GE(s.AnzahlAmpeln(), 2.0);
     // Road grey appears on the green background.
     EXPECT_GT(grauePunkte(), ohne + 50);
+}
+
+class VektorDatei : public Szenario {
+protected:
+    void SetUp() override
+    {
+        Szenario::SetUp();
+        s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation"));
+        s.setModellDatei(QStringLiteral("Kugel.mod"));
+        s.setZeichnungsDatei(QStringLiteral("Kugel.drw"));
+        s.setDatenDatei(QStringLiteral("Kugel.dat"));
+        for (int i = 0; i < 2; ++i)
+            s.ErzeugeObjekt(QStringLiteral("Kugel"), QStringLiteral("Kugel"), QStringLiteral("Kugel"),
+                            QStringLiteral("Kugel"), QStringLiteral("Rot"), QStringLiteral("Blau"));
+        s.setPfad(ordner.path());
+    }
+    void TearDown() override
+    {
+        Plattform::setProgrammLocale(alt);
+        Szenario::TearDown();
+    }
+    void schreibenUndLesen(const QByteArray& inhalt)
+    {
+        QFile f(ordner.filePath(QStringLiteral("t.vkt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        f.close();
+        s.setVektorDatei(QStringLiteral("t.vkt"));
+    }
+    QLocale alt = Plattform::programmLocale();
+};
+
+TEST_F(VektorDatei, RoundTripUnderCommaAndPointLocales)
+{
+    for (const QLocale& l : {QLocale(QLocale::German), QLocale(QLocale::C)}) {
+        Plattform::setProgrammLocale(l);
+        schreibenUndLesen(QString::fromUtf16(u"Vektor 1 ; Geschwindigkeit ; Rot ; LängeProportional ; 3 ; 0,5 ; v\n"
+                                             u"Linearkombi 2 ; Position ; Geschwindigkeit ; Rot ; Blau ; Grün ; Wahr ; "
+                                             u"2,5 ; 1 ; Schwarz ; 0.75 ; a ; b ; c\n")
+                              .toUtf8());
+        ASSERT_EQ(s.AnzahlVektoren(), 1.0);
+        ASSERT_EQ(s.AnzahlLinearkombis(), 1.0);
+        s.VektorDateiSchreiben();
+        s.VektorDateiEinlesen();
+        ASSERT_EQ(s.AnzahlVektoren(), 1.0);
+        const cVektor& v = *s.Vektor(1);
+        EXPECT_EQ(v.Objekt, 1);
+        EXPECT_EQ(v.Größe, QStringLiteral("Geschwindigkeit"));
+        EXPECT_EQ(v.WertAnpassung, QString::fromUtf16(u"LängeProportional"));
+        EXPECT_EQ(v.Breite, 3.0);
+        EXPECT_EQ(v.LängenMaßstab, 0.5);
+        EXPECT_EQ(v.Beschriftung, QStringLiteral("v"));
+        ASSERT_EQ(s.AnzahlLinearkombis(), 1.0);
+        const cLinearkombi& k = *s.Linearkombi(1);
+        EXPECT_EQ(k.Objekt(), 2);
+        EXPECT_TRUE(k.Strichel);
+        EXPECT_TRUE(k.Aktiv);
+        EXPECT_EQ(k.Breite(), 2.5);
+        EXPECT_EQ(k.KreisRadius, 0.75);
+        EXPECT_EQ(k.KreisFarbe, QStringLiteral("Schwarz"));
+        EXPECT_EQ(k.Farbe(3), QString::fromUtf16(u"Grün"));
+        EXPECT_EQ(k.Beschriftung(3), QStringLiteral("c"));
+        EXPECT_FALSE(s.FehlerKastenSichtbar());
+        QFile f(ordner.filePath(QStringLiteral("t.vkt")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith("'Kinemora\r\n'--------------------\r\n'Vektordatei\r\n\r\nVektor 1 ; "));
+    }
+}
+
+TEST_F(VektorDatei, BadLinesAndFiles)
+{
+    schreibenUndLesen(QString::fromUtf16(u"Kombination 1 ; F1 ; F2 ; Rot ; Blau ; Grün\n"
+                                         u"Pfeil 2 ; Kraft ; Blau\n"
+                                         u"vektor 1 ; v\nVektor\n[Vektor 1 ; v\n"
+                                         u"Vektor 99999 ; v\nVektor 9 ; v\n")
+                          .toUtf8());
+    EXPECT_TRUE(s.FehlerKastenSichtbar());
+    EXPECT_EQ(s.FehlerText(), QStringLiteral("Fehler beim Einlesen der Vektor-Datei."));
+    EXPECT_EQ(s.AnzahlLinearkombis(), 0.0);
+    ASSERT_EQ(s.AnzahlVektoren(), 1.0);
+    EXPECT_EQ(s.Vektor(1)->Objekt, 2);
+    EXPECT_EQ(s.Vektor(1)->WertAnpassung, QString());
+    EXPECT_EQ(s.Vektor(1)->Breite, 0.0);
+    // Missing file.
+    s.setVektorDatei(QStringLiteral("fehlt.vkt"));
+    EXPECT_EQ(s.FehlerText(), QString::fromUtf16(u"Vektor-Datei 'fehlt.vkt' konnte nicht geöffnet werden."));
+    EXPECT_EQ(s.AnzahlVektoren(), 0.0);
+    // 10,000 lines of junk.
+    QByteArray viel;
+    for (int i = 0; i < 10000; ++i)
+        viel += i % 2 ? "Linearkombi 1 ; a ; b\n" : "\xff;;;;\n";
+    schreibenUndLesen(viel);
+    EXPECT_EQ(s.AnzahlLinearkombis(), 0.0);
+    // A write into a missing folder leaves no partial file and reports.
+    s.setPfad(ordner.filePath(QStringLiteral("fehlt")));
+    s.VektorDateiSchreiben();
+    EXPECT_EQ(s.FehlerText(), QStringLiteral("Vektor-Datei 't.vkt' konnte nicht geschrieben werden."));
 }
 
 } // namespace
