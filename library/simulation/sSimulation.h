@@ -229,6 +229,32 @@ public:
     void Neustart();
     void FarbschemaAktualisieren() override;
 
+    // ---- Elements by number, queries on an object's model ----
+    double StraßeRelativeFahrbahnbreite(short Nummer) const;
+    void setStraßeRelativeFahrbahnbreite(short Nummer, double w);
+    double AmpelPhasenDauer(short Nummer, int Phase) const;
+    void setAmpelPhasenDauer(short Nummer, int Phase, double w);
+    int AmpelZustand(short Nummer) const;
+    void setAmpelZustand(short Nummer, int w);
+    double AmpelBreite(short Nummer) const;
+    void setAmpelBreite(short Nummer, double w);
+    // Teil: 'x', 'y', 'z', 'b' (Betrag), 'r' (Richtungswinkel), 'h' (Höhenwinkel).
+    double ObjektWert(short Nummer, const QString& GrößenName, char Teil) const;
+    short Kopplung(short ObjektNummer) const;
+    double GrößenAbfrage(short ObjektNummer, const QString& GrößenName, const QString& GrößenTeil) const;
+    enum class Listenart { Namen, Nummern, Schlüssel, Zeichen, Einheiten };
+    QString Liste(short ObjektNummer, Listenart art, bool VektorenAufnehmen, bool SkalareAufnehmen);
+    QString ListeNamen(short n, bool v, bool s) { return Liste(n, Listenart::Namen, v, s); }
+    QString ListeNummern(short n, bool v, bool s) { return Liste(n, Listenart::Nummern, v, s); }
+    QString ListeSchlüssel(short n, bool v, bool s) { return Liste(n, Listenart::Schlüssel, v, s); }
+    QString ListeZeichen(short n, bool v, bool s) { return Liste(n, Listenart::Zeichen, v, s); }
+    QString ListeEinheiten(short n, bool v, bool s) { return Liste(n, Listenart::Einheiten, v, s); }
+    QString ListeTeile(short ObjektNummer) const;
+    QString GrößenEinheit(short ObjektNummer, const QString& GrößenName) const;
+    QString GrößenFormelzeichen(short ObjektNummer, const QString& GrößenName) const;
+    int GrößeVektoriell(short ObjektNummer, const QString& GrößenName) const;
+    bool LinearKombiKreisberührung(short Nummer) const;
+
     // ---- Scenario and vector files ----
     void LadeSzenario();
     void VektorDateiSchreiben();

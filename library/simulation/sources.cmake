@@ -26,4 +26,5 @@ list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulationName.cpp
   library/simulation/sSimulationAufzeichnung.cpp
   library/simulation/sSimulationDateien.cpp
+  library/simulation/sSimulationAbfragen.cpp
 )

@@ -230,3 +230,50 @@ TEST_F(VektorDatei, BadLinesAndFiles)
 }
 
 } // namespace
+
+namespace {
+
+using namespace Quindel;
+
+TEST(Abfragen, ElementsByNumberAndModelLists)
+{
+    sSimulation s;
+    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation"));
+    s.setModellDatei(QStringLiteral("Kugel.mod"));
+    s.setZeichnungsDatei(QStringLiteral("Kugel.drw"));
+    s.setDatenDatei(QStringLiteral("Kugel.dat"));
+    s.ErzeugeObjekt(QStringLiteral("Kugel"), QStringLiteral("Kugel"), QStringLiteral("Kugel"),
+                    QStringLiteral("Kugel"), QStringLiteral("Rot"), QStringLiteral("Blau"));
+    for (int i = 0; i < 3; ++i)
+        s.ErzeugeStraße(0, 0, 0, 0);
+    s.setStraßeRelativeFahrbahnbreite(0, 0.5);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(s.Straße(i)->RelativeFahrbahnbreite(), 0.5);
+    EXPECT_EQ(s.StraßeRelativeFahrbahnbreite(0), 0.0);
+    s.setStraßeRelativeFahrbahnbreite(2, 0.9);
+    EXPECT_EQ(s.Straße(1)->RelativeFahrbahnbreite(), 0.5);
+    EXPECT_EQ(s.StraßeRelativeFahrbahnbreite(2), 0.9);
+    EXPECT_EQ(s.AmpelBreite(1), 0.0);
+    s.setAmpelBreite(1, 3.0); // no light: nothing
+
+    const QString namen = s.ListeNamen(1, true, true);
+    EXPECT_TRUE(namen.startsWith(QStringLiteral("Ausdehnung;Ausrichtung;Geschwindigkeit;Masse;Position")))
+        << namen.toStdString();
+    EXPECT_EQ(s.ListeSchlüssel(1, false, false).split(u';').size(), namen.split(u';').size());
+    EXPECT_TRUE(s.ListeSchlüssel(1, false, false).startsWith(QStringLiteral("Vektor;Vektor;Vektor;Skalar;Vektor")));
+    EXPECT_EQ(s.ListeNamen(0, true, true), QString());
+    EXPECT_EQ(s.ListeNamen(2, true, true), QString());
+    EXPECT_EQ(s.ListeNamen(-1, true, true), QString());
+    EXPECT_EQ(s.GrößeVektoriell(1, QStringLiteral("Masse")), 1);
+    EXPECT_EQ(s.GrößeVektoriell(1, QStringLiteral("Position")), 0);
+    EXPECT_EQ(s.GrößeVektoriell(1, QStringLiteral("Gibtsnicht")), 2);
+    EXPECT_EQ(s.ListeTeile(1), QString::fromUtf16(u"Betrag;x;y;z;Richtungswinkel;Höhenwinkel"));
+    EXPECT_EQ(s.ListeTeile(2), QString());
+    EXPECT_EQ(s.GrößenEinheit(1, QStringLiteral("Tempo")), QStringLiteral("km / h"));
+    EXPECT_EQ(s.GrößenEinheit(2, QStringLiteral("Tempo")), QString());
+    EXPECT_FALSE(s.LinearKombiKreisberührung(0));
+    // By name, as hosts call it.
+    EXPECT_EQ(s.aufrufen(QString::fromUtf16(u"GrößeVektoriell"), {1, QStringLiteral("Masse")}).value_or(QVariant()).toInt(), 1);
+}
+
+} // namespace
