@@ -33,6 +33,7 @@
 #include <vector>
 
 class QFrame;
+class QPrinter;
 class QLabel;
 
 namespace Plattform {
@@ -254,6 +255,13 @@ public:
     QString GrößenFormelzeichen(short ObjektNummer, const QString& GrößenName) const;
     int GrößeVektoriell(short ObjektNummer, const QString& GrößenName) const;
     bool LinearKombiKreisberührung(short Nummer) const;
+
+    // ---- Printing ----
+    void DruckenMitDialog();
+    void Drucken();
+    void Drucken(QPrinter& drucker);
+    // Where Drucken writes a PDF when there is no printer (empty: "Simulation.pdf" in Pfad).
+    QString DruckDatei;
 
     // ---- Scenario and vector files ----
     void LadeSzenario();

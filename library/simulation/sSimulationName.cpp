@@ -213,6 +213,8 @@ std::span<const Methode> sSimulation::eigeneMethoden() const
         ohne(u"ObjektDateiEinlesen", &sSimulation::ObjektDateiEinlesen),
         ohne(u"Neustart", &sSimulation::Neustart),
         ohne(u"LadeSzenario", &sSimulation::LadeSzenario),
+        ohne(u"DruckenMitDialog", &sSimulation::DruckenMitDialog),
+        mit(u"Drucken", [](sSimulation& x, const QVariantList&) { x.Drucken(); }),
         frage(u"ListeNamen", [](sSimulation& x, const QVariantList& a) { return x.ListeNamen(ganz(a, 0), wahrArg(a, 1), wahrArg(a, 2)); }),
         frage(u"ListeNummern", [](sSimulation& x, const QVariantList& a) { return x.ListeNummern(ganz(a, 0), wahrArg(a, 1), wahrArg(a, 2)); }),
         frage(u"ListeSchlüssel", [](sSimulation& x, const QVariantList& a) { return x.ListeSchlüssel(ganz(a, 0), wahrArg(a, 1), wahrArg(a, 2)); }),

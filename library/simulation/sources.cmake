@@ -17,6 +17,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/simulation/ObjektDatei.cpp
   library/simulation/AufzeichnungsPruefung.cpp
   library/simulation/SzenarioWoerter.cpp
+  library/simulation/DruckMassstab.cpp
 )
 list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulation.cpp
@@ -27,4 +28,5 @@ list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulationAufzeichnung.cpp
   library/simulation/sSimulationDateien.cpp
   library/simulation/sSimulationAbfragen.cpp
+  library/simulation/sSimulationDrucken.cpp
 )

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -274,6 +275,67 @@ TEST(Abfragen, ElementsByNumberAndModelLists)
     EXPECT_FALSE(s.LinearKombiKreisberührung(0));
     // By name, as hosts call it.
     EXPECT_EQ(s.aufrufen(QString::fromUtf16(u"GrößeVektoriell"), {1, QStringLiteral("Masse")}).value_or(QVariant()).toInt(), 1);
+}
+
+} // namespace
+
+#include "library/simulation/DruckMassstab.h"
+
+namespace {
+
+using namespace Quindel;
+
+TEST(Drucken, ThePictureFitsThePageOneMetreAcrossAsDown)
+{
+    struct Fall {
+        double w, h, seiteB, seiteH;
+        bool quer;
+        double sw, sh, links, oben;
+    };
+    const Fall fälle[] = {
+        {10, 5, 1410, 1000, true, 10, 7.0922, 0, -1.0461},
+        {5, 20, 1000, 1410, false, 14.1844, 20, -4.5922, 0},
+        {20, 10, 1410, 1000, true, 20, 14.1844, 0, -2.0922},
+        {4, 4, 1000, 1410, false, 4, 5.64, 0, -0.82},
+    };
+    for (const Fall& f : fälle) {
+        const DruckMaßstab m = druckMaßstab(f.w, f.h, f.seiteB, f.seiteH);
+        EXPECT_EQ(m.Querformat, f.quer);
+        EXPECT_NEAR(m.ScaleWidth, f.sw, 1e-3);
+        EXPECT_NEAR(m.ScaleHeight, f.sh, 1e-3);
+        EXPECT_NEAR(m.ScaleLeft, f.links, 1e-3);
+        EXPECT_NEAR(m.ScaleTop, f.oben, 1e-3);
+        EXPECT_NEAR(m.PixelFaktor, f.seiteB / m.ScaleWidth, 1e-9);
+        EXPECT_NEAR(m.PixelFaktor, f.seiteB / f.sw, 1e-3);
+    }
+    EXPECT_EQ(druckMaßstab(0, 5, 100, 100).PixelFaktor, 0.0);
+}
+
+TEST(Drucken, ToPdfAndAFailedPrintRestoreThePixelFactor)
+{
+    QTemporaryDir ordner;
+    sSimulation s;
+    s.InitProperties();
+    s.resize(400, 300);
+    s.Anordnen();
+    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard"));
+    s.setSzenarioDatei(QStringLiteral("Standard.szn"));
+    s.LadeSzenario();
+    const double faktor = s.FlächenPixelFaktor();
+    s.DruckDatei = ordner.filePath(QStringLiteral("s.pdf"));
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(s.DruckDatei);
+    s.Drucken(drucker);
+    EXPECT_FALSE(s.FehlerKastenSichtbar());
+    EXPECT_EQ(s.FlächenPixelFaktor(), faktor);
+    EXPECT_GT(QFile(s.DruckDatei).size(), 2000);
+    EXPECT_NE(s.Zeichenziel(), nullptr);
+    drucker.setOutputFileName(ordner.filePath(QStringLiteral("fehlt/s.pdf")));
+    s.Drucken(drucker);
+    EXPECT_TRUE(s.FehlerKastenSichtbar());
+    EXPECT_EQ(s.FehlerText(), QStringLiteral("Beim Versuch, die Simulation zu drucken, ist ein Fehler aufgetreten."));
+    EXPECT_EQ(s.FlächenPixelFaktor(), faktor);
 }
 
 } // namespace
