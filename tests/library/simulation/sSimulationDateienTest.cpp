@@ -131,6 +131,12 @@ TEST_F(Szenario, TheExampleSceneShowsRoadsAndLights)
     EXPECT_GE(s.AnzahlAmpeln(), 2.0);
     // Road grey appears on the green background.
     EXPECT_GT(grauePunkte(), ohne + 50);
+    // The car of the object file and its arrow.
+    s.setObjektDatei(QStringLiteral("Standard.obj"));
+    s.setVektorDatei(QStringLiteral("Standard.vkt"));
+    EXPECT_FALSE(s.FehlerKastenSichtbar()) << s.FehlerText().toStdString();
+    EXPECT_EQ(s.AnzahlObjekte(), 1.0);
+    EXPECT_EQ(s.AnzahlVektoren(), 1.0);
 }
 
 class VektorDatei : public Szenario {
