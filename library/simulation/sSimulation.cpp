@@ -92,7 +92,7 @@ sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
     anzeige_ = new Anzeige(this, *this);
     TaktgeberSetzen(std::make_unique<Plattform::QtTaktgeber>());
     Leiste_ = new sLeiste(this);
-    Leiste_->Klick.verbinden([this](QString& b) { SchalterGedrückt(b); });
+    Leiste_->Klick.verbinden([this](QString& b) { LeisteKlick(b); });
 
     AuswahlPanel1_ = new QWidget(this);
     AuswahlPanel2_ = new QWidget(this);
@@ -110,6 +110,12 @@ sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
     AuswahlVektorGröße_ = new QWidget(AuswahlPanel1_);
     SchalterVektorenSpeichern_ = new sSchalter(AuswahlPanel1_);
     SchalterVektorenSpeichern_->setBeschriftung(QStringLiteral("Speichern"));
+    SchalterVektorenSpeichern_->Klick.verbinden([this] { VektorDateiSchreiben(); });
+    AuswahlZeit_->Änderung.verbinden([this] { AuswahlZeitGeändert(); });
+    AuswahlVektorNummer_->Änderung.verbinden([this] {
+        VektorNummerPrüfen();
+        VektorEingabenAnzeigen();
+    });
 
     FehlerKasten_ = new QFrame(this);
     FehlerKasten_->resize(Plattform::pixelAusTwips(2655), Plattform::pixelAusTwips(1455));

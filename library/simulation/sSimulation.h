@@ -256,6 +256,16 @@ public:
     int GrößeVektoriell(short ObjektNummer, const QString& GrößenName) const;
     bool LinearKombiKreisberührung(short Nummer) const;
 
+    // ---- Toolbar, bars and mouse (surface units: scene metres, y downward) ----
+    void LeisteKlick(const QString& Beschriftung);
+    void AuswahlZeitGeändert();
+    void VektorNummerPrüfen();
+    void VektorEingabenAnzeigen();
+    void MausGedrückt(double X, double Y);
+    void MausBewegt(double X, double Y);
+    void MausLosgelassen();
+    int NullpunktAnzeigen() const { return NullpunktAnzeigen_; }
+
     // ---- Printing ----
     void DruckenMitDialog();
     void Drucken();
@@ -364,8 +374,6 @@ private:
     void hintergrundSetzen(const QColor& farbe);
     // What the selection bars show; filled by the vector editor.
     void AuswahlListenFüllen() {}
-    void VektorNummerPrüfen() {}
-    void VektorEingabenAnzeigen() {}
     void SzenarioZeileLesen(const QString& Zeile);
     void VektorZeileLesen(QString& Zeile);
     void TempDateiAnlegen();
@@ -391,6 +399,9 @@ private:
     double Schreibposition_ = 1.0;
     double Leseposition_ = 1.0;
     bool WiedergabeNeustart_ = false;
+    bool TimerVorZiehen_ = false;
+    bool Verschieben_ = false;
+    double VerschiebeAnkerX_ = 0.0, VerschiebeAnkerY_ = 0.0, VerschiebeAnkerZ_ = 0.0;
     std::vector<Applikation::AufzeichnungsDatensatz> Vorausgelesen_;
     int Intervall_ = 40;
     std::function<double()> uhr_;

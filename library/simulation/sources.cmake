@@ -29,4 +29,5 @@ list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulationDateien.cpp
   library/simulation/sSimulationAbfragen.cpp
   library/simulation/sSimulationDrucken.cpp
+  library/simulation/sSimulationBedienung.cpp
 )

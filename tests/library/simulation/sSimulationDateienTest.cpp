@@ -223,7 +223,9 @@ TEST_F(VektorDatei, BadLinesAndFiles)
     // Missing file.
     s.setVektorDatei(QStringLiteral("fehlt.vkt"));
     EXPECT_EQ(s.FehlerText(), QString::fromUtf16(u"Vektor-Datei 'fehlt.vkt' konnte nicht geöffnet werden."));
-    EXPECT_EQ(s.AnzahlVektoren(), 0.0);
+    // Only the vector editor's own new vector is left.
+    EXPECT_EQ(s.AnzahlVektoren(), 1.0);
+    EXPECT_EQ(s.Vektor(1)->Größe, QStringLiteral("<Leer>"));
     // 10,000 lines of junk.
     QByteArray viel;
     for (int i = 0; i < 10000; ++i)
@@ -285,6 +287,7 @@ TEST(Abfragen, ElementsByNumberAndModelLists)
 
 } // namespace
 
+#include "library/modeleditor/sEingabe.h"
 #include "library/simulation/DruckMassstab.h"
 
 namespace {
@@ -342,6 +345,54 @@ TEST(Drucken, ToPdfAndAFailedPrintRestoreThePixelFactor)
     EXPECT_TRUE(s.FehlerKastenSichtbar());
     EXPECT_EQ(s.FehlerText(), QStringLiteral("Beim Versuch, die Simulation zu drucken, ist ein Fehler aufgetreten."));
     EXPECT_EQ(s.FlächenPixelFaktor(), faktor);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Quindel;
+
+TEST(Bedienung, ToolbarVectorNumberTimeFieldAndTimeMarker)
+{
+    sSimulation s;
+    s.InitProperties();
+    s.resize(400, 300);
+    s.Anordnen();
+    QStringList gedrückt;
+    s.SchalterGedrückt.verbinden([&](QString& b) { gedrückt << b; });
+    s.LeisteKlick(QStringLiteral("Nullpunkt"));
+    EXPECT_EQ(s.NullpunktAnzeigen(), 1);
+    s.LeisteKlick(QStringLiteral("Nullpunkt"));
+    EXPECT_EQ(s.NullpunktAnzeigen(), 0);
+    s.LeisteKlick(QStringLiteral("nullpunkt"));
+    EXPECT_EQ(gedrückt, (QStringList{QStringLiteral("Nullpunkt"), QStringLiteral("Nullpunkt")}));
+
+    // Typing 7 with two vectors makes vector 3.
+    s.setMaßstabEinsZu(100.0);
+    for (const char* n : {"1", "2"}) {
+        s.Eingabe(QStringLiteral("AuswahlVektorNummer")).setWert(QString::fromLatin1(n));
+        s.VektorNummerPrüfen();
+    }
+    ASSERT_EQ(s.AnzahlVektoren(), 2.0);
+    s.Eingabe(QStringLiteral("AuswahlVektorNummer")).setWert(QStringLiteral("7"));
+    s.VektorNummerPrüfen();
+    ASSERT_EQ(s.AnzahlVektoren(), 3.0);
+    EXPECT_EQ(s.Eingabe(QStringLiteral("AuswahlVektorNummer")).Wert(), QStringLiteral("3"));
+    EXPECT_EQ(s.Vektor(3)->Farbe, QString::fromUtf16(u"Weiß"));
+    EXPECT_EQ(s.Vektor(3)->Breite, 5.0);
+
+    // The time field: 5 is taken while recording, shows 1 in playback.
+    sEingabe& zeit = s.Eingabe(QStringLiteral("AuswahlZeit"));
+    zeit.setWert(QStringLiteral("5"));
+    s.AuswahlZeitGeändert();
+    EXPECT_EQ(s.ZeitFaktor(), 5.0);
+    s.WiedergabeStarten();
+    s.TimerStop();
+    zeit.setWert(QStringLiteral("5"));
+    s.AuswahlZeitGeändert();
+    EXPECT_EQ(zeit.Wert(), QStringLiteral("1"));
+    EXPECT_EQ(s.ZeitFaktor(), 1.0);
 }
 
 } // namespace
