@@ -13,6 +13,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -25,7 +26,7 @@ namespace {
 // Shows the surface that is not being drawn.
 class Anzeige : public QWidget {
 public:
-    Anzeige(QWidget* eltern, const sSimulation& s) : QWidget(eltern), s_(s) {}
+    Anzeige(QWidget* eltern, sSimulation& s) : QWidget(eltern), s_(s) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -33,9 +34,28 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, s_.sichtbaresBild());
     }
+    // The mouse in surface units (scene metres from the top left corner, y downward), whatever
+    // button and shift state.
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const QPointF p = einheiten(e->position());
+        s_.MausGedrückt(p.x(), p.y());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        const QPointF p = einheiten(e->position());
+        s_.MausBewegt(p.x(), p.y());
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { s_.MausLosgelassen(); }
 
 private:
-    const sSimulation& s_;
+    QPointF einheiten(const QPointF& px)
+    {
+        Bildfeld& f = s_.Zeichenfläche1();
+        const double b = std::max(1, f.breitePixel()), h = std::max(1, f.höhePixel());
+        return {px.x() * f.ScaleWidth() / b, px.y() * f.ScaleHeight() / h};
+    }
+    sSimulation& s_;
 };
 
 // Starting settings of an input field: title, type, step, factor, value, minimum, maximum.

@@ -4,6 +4,7 @@
 #include "library/simulation/mZeichnenSzene.h"
 #include "library/simulation/sSimulation.h"
 
+#include "platform/Taktgeber.h"
 #include "platform/Zahlen.h"
 
 #include <QFile>
@@ -393,6 +394,58 @@ TEST(Bedienung, ToolbarVectorNumberTimeFieldAndTimeMarker)
     s.AuswahlZeitGeändert();
     EXPECT_EQ(zeit.Wert(), QStringLiteral("1"));
     EXPECT_EQ(s.ZeitFaktor(), 1.0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Quindel;
+
+TEST(Bedienung, DraggingTheMarkerPastTheBarsEndSetsTheEndTime)
+{
+    sSimulation s;
+    s.InitProperties();
+    s.setBenutzerleiste(0);
+    s.setAuswahlLeiste(0);
+    s.resize(400, 300);
+    s.Anordnen();
+    auto t = std::make_unique<Plattform::HandTaktgeber>();
+    Plattform::HandTaktgeber* takt = t.get();
+    s.TaktgeberSetzen(std::move(t));
+    double uhr = 10.0;
+    s.UhrSetzen([&] { return uhr; });
+    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation"));
+    s.setModellDatei(QStringLiteral("Kugel.mod"));
+    s.setZeichnungsDatei(QStringLiteral("Kugel.drw"));
+    s.setDatenDatei(QStringLiteral("Kugel.dat"));
+    s.ErzeugeObjekt(QStringLiteral("Kugel"), QStringLiteral("Kugel"), QStringLiteral("Kugel"),
+                    QStringLiteral("Kugel"), QStringLiteral("Rot"), QStringLiteral("Blau"));
+    s.MaßstabsAnpassung();
+    ASSERT_GT(s.FlächenPixelFaktor(), 0.0);
+    s.setStatusAnzeigen(true);
+    s.Neustart();
+    s.TimerStart();
+    for (int i = 0; i < 4; ++i) {
+        uhr += 0.5;
+        takt->ticken();
+    }
+    s.TimerStop();
+    // The time bar shows in playback.
+    s.WiedergabeStarten();
+    s.TimerStop();
+    const double ende = s.AufzeichnungsEnde();
+    ASSERT_GT(ende, 1.0);
+    const std::array<double, 4> z = s.Zeitleiste();
+    ASSERT_NE(z[0], 0.0);
+    ASSERT_NE(z[1], 0.0);
+    s.MausGedrückt(z[0], z[1] + 0.4);
+    EXPECT_TRUE(s.ZeitZiehen);
+    s.MausBewegt(z[3] + 50.0, z[1]);
+    EXPECT_EQ(s.ZeitPunkt(), ende);
+    s.MausLosgelassen();
+    EXPECT_FALSE(s.ZeitZiehen);
+    EXPECT_FALSE(takt->läuft());
 }
 
 } // namespace
