@@ -132,6 +132,14 @@ sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
     SchalterVektorenSpeichern_->setBeschriftung(QStringLiteral("Speichern"));
     SchalterVektorenSpeichern_->Klick.verbinden([this] { VektorDateiSchreiben(); });
     AuswahlZeit_->Änderung.verbinden([this] { AuswahlZeitGeändert(); });
+    AuswahlZoom_->Änderung.verbinden([this] { AnsichtsFeldGeändert(QStringLiteral("AuswahlZoom")); });
+    AuswahlPerspektive_->Änderung.verbinden([this] { AnsichtsFeldGeändert(QStringLiteral("AuswahlPerspektive")); });
+    AuswahlKamera_->Änderung.verbinden([this] { AnsichtsFeldGeändert(QStringLiteral("AuswahlKamera")); });
+    for (const auto& [feld, e] : {std::pair{QStringLiteral("AuswahlVektorObjektNummer"), AuswahlVektorObjektNummer_},
+                                  std::pair{QStringLiteral("AuswahlVektorFarbe"), AuswahlVektorFarbe_},
+                                  std::pair{QStringLiteral("AuswahlVektorBreite"), AuswahlVektorBreite_},
+                                  std::pair{QString::fromUtf16(u"AuswahlVektorLänge"), AuswahlVektorLänge_}})
+        e->Änderung.verbinden([this, name = feld] { VektorFeldGeändert(name); });
     AuswahlVektorNummer_->Änderung.verbinden([this] {
         VektorNummerPrüfen();
         VektorEingabenAnzeigen();

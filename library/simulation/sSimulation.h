@@ -259,6 +259,11 @@ public:
     // ---- Toolbar, bars and mouse (surface units: scene metres, y downward) ----
     void LeisteKlick(const QString& Beschriftung);
     void AuswahlZeitGeändert();
+    // The choice lists of both bars (the quantity chooser's lists are not filled yet).
+    void AuswahlListenFüllen();
+    // A field of the view bar or of the vector editor bar was changed (by its name).
+    void AnsichtsFeldGeändert(const QString& feld);
+    void VektorFeldGeändert(const QString& feld);
     void VektorNummerPrüfen();
     void VektorEingabenAnzeigen();
     void MausGedrückt(double X, double Y);
@@ -372,8 +377,6 @@ private:
     double jetzt() const;
     Ansichtswerte ansicht();
     void hintergrundSetzen(const QColor& farbe);
-    // What the selection bars show; filled by the vector editor.
-    void AuswahlListenFüllen() {}
     void SzenarioZeileLesen(const QString& Zeile);
     void VektorZeileLesen(QString& Zeile);
     void TempDateiAnlegen();

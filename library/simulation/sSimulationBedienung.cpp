@@ -50,6 +50,74 @@ void sSimulation::AuswahlZeitGeändert()
         e_.ZeitFaktor = w;
 }
 
+void sSimulation::AnsichtsFeldGeändert(const QString& feld)
+{
+    if (feld == u"AuswahlZoom") {
+        bool ok = false;
+        const double w = Plattform::CDbl(AuswahlZoom_->Wert(), &ok);
+        if (ok)
+            e_.MaßstabEinsZu = w;
+        MaßstabsAnpassung();
+        BezugAktualisieren();
+    } else if (feld == u"AuswahlPerspektive") {
+        const QString w = AuswahlPerspektive_->Wert();
+        if (w == u"Draufsicht")
+            e_.Perspektive = QStringLiteral("oben");
+        else if (w == u"Seitenansicht")
+            e_.Perspektive = QStringLiteral("seitlich");
+        Zeichnen(false);
+        Umschalten();
+    } else if (feld == u"AuswahlKamera") {
+        using Befehl = void (sSimulation::*)();
+        static const std::pair<const char16_t*, Befehl> modi[] = {
+            {u"Genordet fest", &sSimulation::BezugStraße},
+            {u"Genordet gleitend", &sSimulation::BezugNachführen},
+            {u"Genordet springend", &sSimulation::BezugSpringend},
+            {u"Fahrtrichtung", &sSimulation::BezugObjekt},
+        };
+        const QString w = AuswahlKamera_->Wert();
+        for (const auto& [name, befehl] : modi)
+            if (w == QString::fromUtf16(name))
+                (this->*befehl)();
+    }
+}
+
+void sSimulation::VektorFeldGeändert(const QString& feld)
+{
+    VektorNummerPrüfen();
+    bool ok = false;
+    cVektor* v = Vektor(static_cast<int>(Plattform::CDbl(AuswahlVektorNummer_->Wert(), &ok)));
+    if (!v)
+        return;
+    const auto zahl = [](sEingabe* e) { return Plattform::CDbl(e->Wert()); };
+    if (feld == u"AuswahlVektorObjektNummer") {
+        if (Objekte_.empty())
+            return;
+        v->Objekt = static_cast<short>(std::clamp(zahl(AuswahlVektorObjektNummer_), -32768.0, 32767.0));
+    } else if (feld == u"AuswahlVektorFarbe") {
+        v->Farbe = AuswahlVektorFarbe_->Wert();
+    } else if (feld == u"AuswahlVektorBreite") {
+        v->Breite = zahl(AuswahlVektorBreite_);
+    } else if (feld == QString::fromUtf16(u"AuswahlVektorLänge")) {
+        v->LängenMaßstab = zahl(AuswahlVektorLänge_);
+    }
+    if (!läuft())
+        Animationsschritt();
+}
+
+void sSimulation::AuswahlListenFüllen()
+{
+    const double n = static_cast<double>(Objekte_.size());
+    AuswahlVektorObjektNummer_->setMinimum(n > 0.0 ? 1.0 : 0.0);
+    AuswahlVektorObjektNummer_->setMaximum(n);
+    AuswahlKamera_->setBegriffsListe(QStringLiteral("Genordet fest;Genordet springend;Genordet gleitend;Fahrtrichtung"));
+    AuswahlPerspektive_->setBegriffsListe(QStringLiteral("Draufsicht;Seitenansicht"));
+    AuswahlVektorFarbe_->setBegriffsListe(
+        QString::fromUtf16(u"<Leer>;Schwarz;Grau;Braun;Rot;Orange;Gelb;Grün;Türkis;Blau;Violett;Weiß"));
+    AuswahlZoom_->setNachkommastellen(2);
+    AuswahlZeit_->setNachkommastellen(3);
+}
+
 void sSimulation::VektorNummerPrüfen()
 {
     bool ok = false;

@@ -449,3 +449,28 @@ TEST(Bedienung, DraggingTheMarkerPastTheBarsEndSetsTheEndTime)
 }
 
 } // namespace
+
+namespace {
+
+using namespace Quindel;
+
+TEST(Bedienung, ViewBarAndVectorFields)
+{
+    sSimulation s;
+    s.InitProperties();
+    s.resize(400, 300);
+    s.Anordnen();
+    s.AuswahlListenFüllen();
+    s.Eingabe(QStringLiteral("AuswahlPerspektive")).setWert(QStringLiteral("Seitenansicht"));
+    s.AnsichtsFeldGeändert(QStringLiteral("AuswahlPerspektive"));
+    EXPECT_EQ(s.Perspektive(), QStringLiteral("seitlich"));
+    s.Eingabe(QStringLiteral("AuswahlZoom")).setWert(QStringLiteral("250"));
+    s.AnsichtsFeldGeändert(QStringLiteral("AuswahlZoom"));
+    EXPECT_EQ(s.MaßstabEinsZu(), 250.0);
+    s.Eingabe(QStringLiteral("AuswahlVektorFarbe")).setWert(QStringLiteral("Rot"));
+    s.VektorFeldGeändert(QStringLiteral("AuswahlVektorFarbe"));
+    ASSERT_EQ(s.AnzahlVektoren(), 1.0);
+    EXPECT_EQ(s.Vektor(1)->Farbe, QStringLiteral("Rot"));
+}
+
+} // namespace
