@@ -13,6 +13,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -25,7 +26,7 @@ namespace {
 // Shows the surface that is not being drawn.
 class Anzeige : public QWidget {
 public:
-    Anzeige(QWidget* eltern, const sSimulation& s) : QWidget(eltern), s_(s) {}
+    Anzeige(QWidget* eltern, sSimulation& s) : QWidget(eltern), s_(s) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -33,9 +34,28 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, s_.sichtbaresBild());
     }
+    // The mouse in surface units (scene metres from the top left corner, y downward), whatever
+    // button and shift state.
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const QPointF p = einheiten(e->position());
+        s_.MausGedrückt(p.x(), p.y());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        const QPointF p = einheiten(e->position());
+        s_.MausBewegt(p.x(), p.y());
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { s_.MausLosgelassen(); }
 
 private:
-    const sSimulation& s_;
+    QPointF einheiten(const QPointF& px)
+    {
+        Bildfeld& f = s_.Zeichenfläche1();
+        const double b = std::max(1, f.breitePixel()), h = std::max(1, f.höhePixel());
+        return {px.x() * f.ScaleWidth() / b, px.y() * f.ScaleHeight() / h};
+    }
+    sSimulation& s_;
 };
 
 // Starting settings of an input field: title, type, step, factor, value, minimum, maximum.
@@ -92,7 +112,7 @@ sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
     anzeige_ = new Anzeige(this, *this);
     TaktgeberSetzen(std::make_unique<Plattform::QtTaktgeber>());
     Leiste_ = new sLeiste(this);
-    Leiste_->Klick.verbinden([this](QString& b) { SchalterGedrückt(b); });
+    Leiste_->Klick.verbinden([this](QString& b) { LeisteKlick(b); });
 
     AuswahlPanel1_ = new QWidget(this);
     AuswahlPanel2_ = new QWidget(this);
@@ -110,6 +130,20 @@ sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
     AuswahlVektorGröße_ = new QWidget(AuswahlPanel1_);
     SchalterVektorenSpeichern_ = new sSchalter(AuswahlPanel1_);
     SchalterVektorenSpeichern_->setBeschriftung(QStringLiteral("Speichern"));
+    SchalterVektorenSpeichern_->Klick.verbinden([this] { VektorDateiSchreiben(); });
+    AuswahlZeit_->Änderung.verbinden([this] { AuswahlZeitGeändert(); });
+    AuswahlZoom_->Änderung.verbinden([this] { AnsichtsFeldGeändert(QStringLiteral("AuswahlZoom")); });
+    AuswahlPerspektive_->Änderung.verbinden([this] { AnsichtsFeldGeändert(QStringLiteral("AuswahlPerspektive")); });
+    AuswahlKamera_->Änderung.verbinden([this] { AnsichtsFeldGeändert(QStringLiteral("AuswahlKamera")); });
+    for (const auto& [feld, e] : {std::pair{QStringLiteral("AuswahlVektorObjektNummer"), AuswahlVektorObjektNummer_},
+                                  std::pair{QStringLiteral("AuswahlVektorFarbe"), AuswahlVektorFarbe_},
+                                  std::pair{QStringLiteral("AuswahlVektorBreite"), AuswahlVektorBreite_},
+                                  std::pair{QString::fromUtf16(u"AuswahlVektorLänge"), AuswahlVektorLänge_}})
+        e->Änderung.verbinden([this, name = feld] { VektorFeldGeändert(name); });
+    AuswahlVektorNummer_->Änderung.verbinden([this] {
+        VektorNummerPrüfen();
+        VektorEingabenAnzeigen();
+    });
 
     FehlerKasten_ = new QFrame(this);
     FehlerKasten_->resize(Plattform::pixelAusTwips(2655), Plattform::pixelAusTwips(1455));
@@ -142,11 +176,13 @@ sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
         zufallsdaten = true;
     }
     AufzeichnungsStatus_ = 1;
+    AufzeichnungZurücksetzen();
+    TempDateiAnlegen();
     HintergrundBildGeladen_ = false;
     Anordnen();
 }
 
-sSimulation::~sSimulation() = default;
+sSimulation::~sSimulation() { TempDateiLöschen(); }
 
 sEingabe& sSimulation::Eingabe(const QString& name)
 {
@@ -311,7 +347,7 @@ void sSimulation::setZeichnungsDatei(const QString& w)
 void sSimulation::setVektorDatei(const QString& w)
 {
     e_.VektorDatei = w;
-    // The vector file is read by the vector editor's reader.
+    VektorDateiEinlesen();
     AuswahlListenFüllen();
     VektorNummerPrüfen();
     VektorEingabenAnzeigen();

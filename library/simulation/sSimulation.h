@@ -21,6 +21,7 @@
 #include "library/simulation/cVektor.h"
 #include "platform/Ereignis.h"
 #include "platform/Taktgeber.h"
+#include "workbench/cAufzeichnungsDatei.h"
 
 #include <QImage>
 #include <QVariant>
@@ -32,6 +33,7 @@
 #include <vector>
 
 class QFrame;
+class QPrinter;
 class QLabel;
 
 namespace Plattform {
@@ -228,6 +230,74 @@ public:
     void Neustart();
     void FarbschemaAktualisieren() override;
 
+    // ---- Elements by number, queries on an object's model ----
+    double StraßeRelativeFahrbahnbreite(short Nummer) const;
+    void setStraßeRelativeFahrbahnbreite(short Nummer, double w);
+    double AmpelPhasenDauer(short Nummer, int Phase) const;
+    void setAmpelPhasenDauer(short Nummer, int Phase, double w);
+    int AmpelZustand(short Nummer) const;
+    void setAmpelZustand(short Nummer, int w);
+    double AmpelBreite(short Nummer) const;
+    void setAmpelBreite(short Nummer, double w);
+    // Teil: 'x', 'y', 'z', 'b' (Betrag), 'r' (Richtungswinkel), 'h' (Höhenwinkel).
+    double ObjektWert(short Nummer, const QString& GrößenName, char Teil) const;
+    short Kopplung(short ObjektNummer) const;
+    double GrößenAbfrage(short ObjektNummer, const QString& GrößenName, const QString& GrößenTeil) const;
+    enum class Listenart { Namen, Nummern, Schlüssel, Zeichen, Einheiten };
+    QString Liste(short ObjektNummer, Listenart art, bool VektorenAufnehmen, bool SkalareAufnehmen);
+    QString ListeNamen(short n, bool v, bool s) { return Liste(n, Listenart::Namen, v, s); }
+    QString ListeNummern(short n, bool v, bool s) { return Liste(n, Listenart::Nummern, v, s); }
+    QString ListeSchlüssel(short n, bool v, bool s) { return Liste(n, Listenart::Schlüssel, v, s); }
+    QString ListeZeichen(short n, bool v, bool s) { return Liste(n, Listenart::Zeichen, v, s); }
+    QString ListeEinheiten(short n, bool v, bool s) { return Liste(n, Listenart::Einheiten, v, s); }
+    QString ListeTeile(short ObjektNummer) const;
+    QString GrößenEinheit(short ObjektNummer, const QString& GrößenName) const;
+    QString GrößenFormelzeichen(short ObjektNummer, const QString& GrößenName) const;
+    int GrößeVektoriell(short ObjektNummer, const QString& GrößenName) const;
+    bool LinearKombiKreisberührung(short Nummer) const;
+
+    // ---- Toolbar, bars and mouse (surface units: scene metres, y downward) ----
+    void LeisteKlick(const QString& Beschriftung);
+    void AuswahlZeitGeändert();
+    // The choice lists of both bars (the quantity chooser's lists are not filled yet).
+    void AuswahlListenFüllen();
+    // A field of the view bar or of the vector editor bar was changed (by its name).
+    void AnsichtsFeldGeändert(const QString& feld);
+    void VektorFeldGeändert(const QString& feld);
+    void VektorNummerPrüfen();
+    void VektorEingabenAnzeigen();
+    void MausGedrückt(double X, double Y);
+    void MausBewegt(double X, double Y);
+    void MausLosgelassen();
+    int NullpunktAnzeigen() const { return NullpunktAnzeigen_; }
+
+    // ---- Printing ----
+    void DruckenMitDialog();
+    void Drucken();
+    void Drucken(QPrinter& drucker);
+    // Where Drucken writes a PDF when there is no printer (empty: "Simulation.pdf" in Pfad).
+    QString DruckDatei;
+
+    // ---- Scenario and vector files ----
+    void LadeSzenario();
+    void VektorDateiSchreiben();
+    void VektorDateiEinlesen();
+
+    // ---- Recording and playback ----
+    void WiedergabeStarten();
+    void AufnahmeStarten();
+    void AufzeichnungSpeichern(const QString& DateiName);
+    void AufzeichnungSpeichernMitDialog();
+    void AufzeichnungÖffnen(const QString& DateiName);
+    void AufzeichnungÖffnenMitDialog();
+    // Places the reading position at ZeitPunkt (after the time marker was dragged).
+    void AufzeichnungSuchen();
+    double Schreibposition() const { return Schreibposition_; }
+    double Leseposition() const { return Leseposition_; }
+    double AufzeichnungsEnde() const { return AufzeichnungsEnde_; }
+    // The file dialogs (save True or open, title, filter); tests hand in their own.
+    std::function<QString(bool, const QString&, const QString&)> DateiDialog;
+
     // ---- Toolbar commands ----
     void AutoreverseUmschalten();
     void StatusUmschalten();
@@ -238,6 +308,7 @@ public:
     cAmpel* Ampel(int n) const;
     cStraße* Straße(int n) const;
     cGegenstand* Gegenstand(int n) const;
+    double AnzahlStraßen() const { return static_cast<double>(Straßen_.size()); }
     double AnzahlGegenstände() const { return static_cast<double>(Gegenstände_.size()); }
     cVektor* Vektor(int n) const;
     cLinearkombi* Linearkombi(int n) const;
@@ -306,11 +377,16 @@ private:
     double jetzt() const;
     Ansichtswerte ansicht();
     void hintergrundSetzen(const QColor& farbe);
-    // What the selection bars show; filled by the vector editor.
-    void AuswahlListenFüllen() {}
-    void VektorNummerPrüfen() {}
-    void VektorEingabenAnzeigen() {}
-    void TempDateiLöschen() {}
+    void SzenarioZeileLesen(const QString& Zeile);
+    void VektorZeileLesen(QString& Zeile);
+    void TempDateiAnlegen();
+    void TempDateiLöschen();
+    void AufzeichnungZurücksetzen();
+    void AufzeichnungSchreiben();
+    void AufzeichnungLesen();
+    void KopfSchreiben(Applikation::cAufzeichnungsDatei& datei);
+    bool AufzeichnungKopieren(const QString& von, const QString& nach);
+    QString dateiWählen(bool speichern, const QString& titel, const QString& filter);
 
     SimulationEinstellungen e_;
     std::vector<std::unique_ptr<cObjekt>> Objekte_;
@@ -323,7 +399,13 @@ private:
     short AnzahlKollisionen_ = 0;
     double LetzteZeit_ = 0.0;
     double AufzeichnungsEnde_ = 0.0;
-    double Schreibposition_ = 0.0;
+    double Schreibposition_ = 1.0;
+    double Leseposition_ = 1.0;
+    bool WiedergabeNeustart_ = false;
+    bool TimerVorZiehen_ = false;
+    bool Verschieben_ = false;
+    double VerschiebeAnkerX_ = 0.0, VerschiebeAnkerY_ = 0.0, VerschiebeAnkerZ_ = 0.0;
+    std::vector<Applikation::AufzeichnungsDatensatz> Vorausgelesen_;
     int Intervall_ = 40;
     std::function<double()> uhr_;
 

@@ -75,6 +75,19 @@ Methode mit(const char16_t* name, F f)
             }};
 }
 
+// A function with arguments and a result.
+template <typename F>
+Methode frage(const char16_t* name, F f)
+{
+    return {QString::fromUtf16(name),
+            [f](Applikation::Element& e, const QVariantList& a) { return QVariant(f(s(e), a)); }};
+}
+
+bool wahrArg(const QVariantList& a, int i)
+{
+    return i < a.size() && (a[i].toBool() || a[i].toInt() == -1);
+}
+
 } // namespace
 
 std::span<const Eigenschaft> sSimulation::eigeneEigenschaften() const
@@ -199,6 +212,35 @@ std::span<const Methode> sSimulation::eigeneMethoden() const
         ohne(u"ObjektDateiSchreiben", &sSimulation::ObjektDateiSchreiben),
         ohne(u"ObjektDateiEinlesen", &sSimulation::ObjektDateiEinlesen),
         ohne(u"Neustart", &sSimulation::Neustart),
+        ohne(u"LadeSzenario", &sSimulation::LadeSzenario),
+        ohne(u"DruckenMitDialog", &sSimulation::DruckenMitDialog),
+        mit(u"Drucken", [](sSimulation& x, const QVariantList&) { x.Drucken(); }),
+        frage(u"ListeNamen", [](sSimulation& x, const QVariantList& a) { return x.ListeNamen(ganz(a, 0), wahrArg(a, 1), wahrArg(a, 2)); }),
+        frage(u"ListeNummern", [](sSimulation& x, const QVariantList& a) { return x.ListeNummern(ganz(a, 0), wahrArg(a, 1), wahrArg(a, 2)); }),
+        frage(u"ListeSchlüssel", [](sSimulation& x, const QVariantList& a) { return x.ListeSchlüssel(ganz(a, 0), wahrArg(a, 1), wahrArg(a, 2)); }),
+        frage(u"ListeZeichen", [](sSimulation& x, const QVariantList& a) { return x.ListeZeichen(ganz(a, 0), wahrArg(a, 1), wahrArg(a, 2)); }),
+        frage(u"ListeEinheiten", [](sSimulation& x, const QVariantList& a) { return x.ListeEinheiten(ganz(a, 0), wahrArg(a, 1), wahrArg(a, 2)); }),
+        frage(u"ListeTeile", [](sSimulation& x, const QVariantList& a) { return x.ListeTeile(ganz(a, 0)); }),
+        frage(u"GrößenEinheit", [](sSimulation& x, const QVariantList& a) { return x.GrößenEinheit(ganz(a, 0), text(a, 1)); }),
+        frage(u"GrößenFormelzeichen", [](sSimulation& x, const QVariantList& a) { return x.GrößenFormelzeichen(ganz(a, 0), text(a, 1)); }),
+        frage(u"GrößeVektoriell", [](sSimulation& x, const QVariantList& a) { return x.GrößeVektoriell(ganz(a, 0), text(a, 1)); }),
+        frage(u"GrößenAbfrage", [](sSimulation& x, const QVariantList& a) { return x.GrößenAbfrage(ganz(a, 0), text(a, 1), text(a, 2)); }),
+        frage(u"Kopplung", [](sSimulation& x, const QVariantList& a) { return x.Kopplung(ganz(a, 0)); }),
+        frage(u"LinearKombiKreisberührung", [](sSimulation& x, const QVariantList& a) { return x.LinearKombiKreisberührung(ganz(a, 0)); }),
+        frage(u"StraßeRelativeFahrbahnbreite", [](sSimulation& x, const QVariantList& a) {
+            // With a second argument: the let.
+            if (a.size() > 1)
+                x.setStraßeRelativeFahrbahnbreite(ganz(a, 0), zahl(a, 1));
+            return x.StraßeRelativeFahrbahnbreite(ganz(a, 0));
+        }),
+        ohne(u"VektorDateiSchreiben", &sSimulation::VektorDateiSchreiben),
+        ohne(u"VektorDateiEinlesen", &sSimulation::VektorDateiEinlesen),
+        ohne(u"WiedergabeStarten", &sSimulation::WiedergabeStarten),
+        ohne(u"AufnahmeStarten", &sSimulation::AufnahmeStarten),
+        ohne(u"AufzeichnungSpeichernMitDialog", &sSimulation::AufzeichnungSpeichernMitDialog),
+        ohne(u"AufzeichnungÖffnenMitDialog", &sSimulation::AufzeichnungÖffnenMitDialog),
+        mit(u"AufzeichnungSpeichern", [](sSimulation& x, const QVariantList& a) { x.AufzeichnungSpeichern(text(a, 0)); }),
+        mit(u"AufzeichnungÖffnen", [](sSimulation& x, const QVariantList& a) { x.AufzeichnungÖffnen(text(a, 0)); }),
         {QStringLiteral("AnzahlKollisionen"),
          [](Applikation::Element& e, const QVariantList&) { return QVariant(s(e).AnzahlKollisionen()); }},
         ohne(u"KollisionsPrüfung", &sSimulation::KollisionsPrüfung),

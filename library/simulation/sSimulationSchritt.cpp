@@ -97,6 +97,8 @@ void sSimulation::Animationsschritt(const QVariant& Intern)
         AmpelnSchalten();
         if (AufzeichnungsStatus_ == 1)
             ObjekteRechnen(IterationAngepasst_);
+        if (AufzeichnungsStatus_ == 0)
+            AufzeichnungLesen();
         KollisionsPrüfung();
         if (!ZeitZiehen)
             BerechnungDurchgeführt();
@@ -108,7 +110,7 @@ void sSimulation::Animationsschritt(const QVariant& Intern)
     Zeichnen(false);
     // Every step drawn while recording is one more recorded step.
     if (AufzeichnungsStatus_ == 1)
-        Schreibposition_ += 1.0;
+        AufzeichnungSchreiben();
     Umschalten();
 }
 
@@ -196,15 +198,6 @@ void sSimulation::VektorenAktualisieren()
         k->Zeitschritt(E.X(Position), E.Y(Position), E.z(Position), E.Betrag(g1), -E.Richtungswinkel(g1),
                        -E.Höhenwinkel(g1), E.Betrag(g2), -E.Richtungswinkel(g2), -E.Höhenwinkel(g2));
     }
-}
-
-void sSimulation::Neustart()
-{
-    ZeitPunkt_ = 0.0;
-    Schreibposition_ = 0.0;
-    AufzeichnungsEnde_ = 0.0;
-    if (!läuft())
-        Animationsschritt();
 }
 
 // ---- Collisions --------------------------------------------------------------------------------

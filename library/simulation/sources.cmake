@@ -15,6 +15,9 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/simulation/SimulationEinstellungen.cpp
   library/simulation/SimulationAnordnung.cpp
   library/simulation/ObjektDatei.cpp
+  library/simulation/AufzeichnungsPruefung.cpp
+  library/simulation/SzenarioWoerter.cpp
+  library/simulation/DruckMassstab.cpp
 )
 list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulation.cpp
@@ -22,4 +25,9 @@ list(APPEND QUINDEL_SOURCES
   library/simulation/sSimulationAnsicht.cpp
   library/simulation/sSimulationSchritt.cpp
   library/simulation/sSimulationName.cpp
+  library/simulation/sSimulationAufzeichnung.cpp
+  library/simulation/sSimulationDateien.cpp
+  library/simulation/sSimulationAbfragen.cpp
+  library/simulation/sSimulationDrucken.cpp
+  library/simulation/sSimulationBedienung.cpp
 )

@@ -51,6 +51,8 @@ target_link_libraries(tests_simulation_kern PRIVATE quindel_core)
 kinemora_test(tests_simulation
   library/simulation/sSimulationTest.cpp
   library/simulation/sSimulationSchrittTest.cpp
+  library/simulation/sSimulationAufzeichnungTest.cpp
+  library/simulation/sSimulationDateienTest.cpp
 )
 target_link_libraries(tests_simulation PRIVATE quindel)
 # The host program from its command line.

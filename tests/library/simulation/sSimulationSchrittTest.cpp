@@ -119,13 +119,14 @@ TEST_F(Schritt, StillStepKeepsTimeLightsAndCouplingsButRedraws)
 {
     kugeln(2);
     s.setIterationsModus(1);
+    // A restart makes a full still step of its own (lights, collisions): before the set-up.
+    s.Neustart();
     s.ErzeugeAmpel(1, 1, 1, 0);
     s.Ampel(1)->setPhasenDauer(1, 0.0);
     s.Objekt(1)->setKopplungsinstanz(3);
     int ereignisse = 0;
     s.Zeitschritt.verbinden([&](double&) { ++ereignisse; });
     s.BerechnungDurchgeführt.verbinden([&] { ++ereignisse; });
-    s.Neustart();
     const Bildfeld* vorher = s.Zeichenziel();
     s.Animationsschritt();
     s.Animationsschritt(QVariant(5)); // only True makes a full step

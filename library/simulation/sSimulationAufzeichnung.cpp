@@ -1,0 +1,309 @@
+// The traffic view's recording and playback: the temporary file of 36-byte records (a head
+// record, then per step the values of every quantity of every object and an end record),
+// writing, reading at the pace of real time, seeking, resetting, the mode switches and the
+// copies to and from ".rec" files.
+#include "library/simulation/sSimulation.h"
+
+#include "library/modeleditor/sEingabe.h"
+#include "library/simulation/AufzeichnungsPruefung.h"
+#include "platform/Dateifilter.h"
+#include "platform/Zahlen.h"
+#include "workbench/cAufzeichnungsDatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryFile>
+#include <cmath>
+
+namespace Quindel {
+
+using Applikation::AufzeichnungsDatensatz;
+using Applikation::cAufzeichnungsDatei;
+
+namespace {
+
+qint64 satzNummer(double position)
+{
+    return static_cast<qint64>(position);
+}
+
+} // namespace
+
+// ---- The temporary file ------------------------------------------------------------------------
+
+void sSimulation::TempDateiAnlegen()
+{
+    QTemporaryFile f(QDir::tempPath() + QStringLiteral("/~recXXXXXX"));
+    f.setAutoRemove(false);
+    if (f.open()) {
+        TempDateiAufzeichnung_ = f.fileName();
+        f.close();
+    }
+}
+
+void sSimulation::TempDateiLöschen()
+{
+    if (!TempDateiAufzeichnung_.isEmpty())
+        QFile::remove(TempDateiAufzeichnung_);
+}
+
+void sSimulation::AufzeichnungZurücksetzen()
+{
+    TempDateiLöschen();
+    Schreibposition_ = 1.0;
+    Leseposition_ = 1.0;
+    AufzeichnungsEnde_ = 0.0;
+    ZeitPunkt_ = 0.0;
+}
+
+// ---- Writing -----------------------------------------------------------------------------------
+
+void sSimulation::AufzeichnungSchreiben()
+{
+    if (Objekte_.empty() || TempDateiAufzeichnung_.isEmpty())
+        return;
+    cAufzeichnungsDatei datei(TempDateiAufzeichnung_);
+    datei.öffnen(true);
+    for (std::size_t i = 0; i < Objekte_.size(); ++i) {
+        const cBerechnung& E = *Objekte_[i]->Berechnung;
+        for (short j = 1; j <= E.AnzahlGrößen(); ++j) {
+            if (Schreibposition_ == 1.0)
+                ZeitPunkt_ = 0.0;
+            Schreibposition_ += 1.0;
+            AufzeichnungsDatensatz s;
+            s.Objekt = static_cast<qint16>(i + 1);
+            s.Größe = j;
+            s.Zeit = ZeitPunkt_;
+            s.X = E.XN(j);
+            s.Y = E.YN(j);
+            s.Z = E.ZN(j);
+            datei.schreiben(satzNummer(Schreibposition_), s);
+            short o = s.Objekt, g = s.Größe;
+            DiagrammEinzelwert(o, g, s.X, s.Y, s.Z);
+        }
+    }
+    Schreibposition_ += 1.0;
+    KopfSchreiben(datei);
+    datei.schreiben(satzNummer(Schreibposition_), AufzeichnungsDatensatz{});
+    DiagrammWertübernahme();
+}
+
+void sSimulation::KopfSchreiben(cAufzeichnungsDatei& datei)
+{
+    AufzeichnungsDatensatz kopf;
+    kopf.Objekt = static_cast<qint16>(std::min<std::size_t>(Objekte_.size(), 32767));
+    kopf.Größe = Objekte_.empty() ? 0 : Objekte_.front()->Berechnung->AnzahlGrößen();
+    kopf.Zeit = AufzeichnungsEnde_;
+    kopf.X = Schreibposition_;
+    datei.schreiben(1, kopf);
+}
+
+// ---- Reading -----------------------------------------------------------------------------------
+
+void sSimulation::AufzeichnungLesen()
+{
+    if (Leseposition_ >= Schreibposition_) {
+        // An empty recording (nothing behind the head) never restarts itself.
+        if (Autoreverse_ && Schreibposition_ > 1.0 && !WiedergabeNeustart_)
+            WiedergabeStarten();
+        else
+            TimerStop();
+        return;
+    }
+    // The next step is read ahead; it is taken over only once its recorded time has come, so
+    // the view waits between timer ticks instead of blocking.
+    Vorausgelesen_.clear();
+    double ziel = 0.0;
+    qint64 position = satzNummer(Leseposition_);
+    {
+        cAufzeichnungsDatei datei(TempDateiAufzeichnung_);
+        if (datei.öffnen(false)) {
+            AufzeichnungsDatensatz s;
+            // Records behind the end of the recording belong to an older one.
+            while (position < satzNummer(Schreibposition_) && datei.lesen(position + 1, s)) {
+                ++position;
+                if (s.Objekt == 0)
+                    break;
+                Vorausgelesen_.push_back(s);
+                ziel = s.Zeit;
+            }
+        } else {
+            position = satzNummer(Schreibposition_);
+        }
+    }
+    const double t = jetzt();
+    const double faktor = e_.ZeitFaktor;
+    double T = ZeitPunkt_ + (t - LetzteZeit_) * faktor;
+    if (faktor > 0.0) {
+        if (T < ziel)
+            return; // not yet: the same step is read again at the next tick
+    } else {
+        // Without a forward-running clock every step is shown at once.
+        T = std::max(T, ziel);
+    }
+    IterationAngepasst_ = (t - LetzteZeit_) * faktor;
+    Leseposition_ = static_cast<double>(position);
+    for (AufzeichnungsDatensatz& s : Vorausgelesen_) {
+        if (cObjekt* o = Objekt(s.Objekt)) {
+            o->Berechnung->setXN(s.Größe, s.X);
+            o->Berechnung->setYN(s.Größe, s.Y);
+            o->Berechnung->setZN(s.Größe, s.Z);
+        }
+        short ob = s.Objekt, g = s.Größe;
+        DiagrammEinzelwert(ob, g, s.X, s.Y, s.Z);
+    }
+    ZeitPunkt_ = T;
+    LetzteZeit_ = t;
+    DiagrammWertübernahme();
+}
+
+void sSimulation::AufzeichnungSuchen()
+{
+    Leseposition_ = 1.0;
+    cAufzeichnungsDatei datei(TempDateiAufzeichnung_);
+    if (datei.öffnen(false)) {
+        AufzeichnungsDatensatz s;
+        while (Leseposition_ < Schreibposition_) {
+            Leseposition_ += 1.0;
+            if (!datei.lesen(satzNummer(Leseposition_), s))
+                break;
+            if (s.Zeit >= ZeitPunkt_ && s.Objekt != 0)
+                break;
+        }
+    }
+    Leseposition_ = std::max(1.0, Leseposition_ - 1.0);
+    LetzteZeit_ = jetzt();
+}
+
+// ---- Mode switches -----------------------------------------------------------------------------
+
+void sSimulation::WiedergabeStarten()
+{
+    if (AufzeichnungsStatus_ != 1 && Schreibposition_ < Leseposition_)
+        return;
+    AufzeichnungsStatus_ = 0;
+    if (AuswahlZeit_) {
+        bool ok = false;
+        const double w = Plattform::CDbl(AuswahlZeit_->Wert(), &ok);
+        if (ok && w > 1.0)
+            AuswahlZeit_->setWert(QStringLiteral("1"));
+    }
+    WiedergabeNeustart_ = true;
+    Neustart();
+    WiedergabeNeustart_ = false;
+    TimerStart();
+}
+
+void sSimulation::AufnahmeStarten()
+{
+    Schreibposition_ = Leseposition_;
+    AufzeichnungsEnde_ = ZeitPunkt_;
+    AufzeichnungsStatus_ = 1;
+    // The head names the new end at once: a playback started before the next recorded step
+    // never shows the records of the old recording behind it.
+    if (!Objekte_.empty() && !TempDateiAufzeichnung_.isEmpty() && QFile::exists(TempDateiAufzeichnung_)) {
+        cAufzeichnungsDatei datei(TempDateiAufzeichnung_);
+        if (datei.öffnen(true))
+            KopfSchreiben(datei);
+    }
+}
+
+void sSimulation::Neustart()
+{
+    cObjekt* erstes = Objekt(1);
+    ZeitPunkt_ = erstes ? erstes->Berechnung->StartX(QStringLiteral("Zeit")) : 0.0;
+    if (AufzeichnungsStatus_ == 0) {
+        AufzeichnungsDatensatz kopf;
+        cAufzeichnungsDatei datei(TempDateiAufzeichnung_);
+        if (!datei.öffnen(false) || !datei.lesen(1, kopf))
+            kopf = AufzeichnungsDatensatz{};
+        Schreibposition_ = kopf.X;
+        AufzeichnungsEnde_ = kopf.Zeit;
+        Leseposition_ = 1.0;
+        ZeitPunkt_ = 0.0;
+    } else {
+        AufzeichnungZurücksetzen();
+        Schreibposition_ = 1.0;
+        AufzeichnungsEnde_ = 0.0;
+    }
+    if (!läuft()) {
+        AmpelnSchalten();
+        if (AufzeichnungsStatus_ == 1) {
+            ObjekteRechnen(0.0);
+        } else {
+            LetzteZeit_ = jetzt();
+            AufzeichnungLesen();
+        }
+        ZeitPunkt_ = 0.0;
+        AnsichtNachführen();
+        VektorenAktualisieren();
+        KollisionsPrüfung();
+        Zeichnen(false);
+        Umschalten();
+    }
+    short anzahl = static_cast<short>(std::min<std::size_t>(Objekte_.size(), 32767));
+    short aktOb = 1;
+    DiagrammrelevanteÄnderung(anzahl, aktOb);
+}
+
+// ---- Copies ------------------------------------------------------------------------------------
+
+bool sSimulation::AufzeichnungKopieren(const QString& von, const QString& nach)
+{
+    // The copy is made next to the target and takes its place only when whole.
+    const QString neu = nach + QStringLiteral(".neu");
+    QFile::remove(neu);
+    if (!QFile::copy(von, neu))
+        return false;
+    QFile::remove(nach);
+    if (!QFile::rename(neu, nach)) {
+        QFile::remove(neu);
+        return false;
+    }
+    return true;
+}
+
+void sSimulation::AufzeichnungSpeichern(const QString& DateiName)
+{
+    if (DateiName.isEmpty() || !QFile::exists(TempDateiAufzeichnung_) ||
+        !AufzeichnungKopieren(TempDateiAufzeichnung_, DateiName))
+        FehlerAnzeigen(QStringLiteral("Fehler beim Speichern der Datei."));
+}
+
+void sSimulation::AufzeichnungÖffnen(const QString& DateiName)
+{
+    if (!AufzeichnungGültig(DateiName) || !AufzeichnungKopieren(DateiName, TempDateiAufzeichnung_))
+        FehlerAnzeigen(QString::fromUtf16(u"Fehler beim Öffnen der Datei."));
+}
+
+QString sSimulation::dateiWählen(bool speichern, const QString& titel, const QString& filter)
+{
+    if (DateiDialog)
+        return DateiDialog(speichern, titel, filter);
+    QFileDialog f(this, titel, e_.Pfad, Plattform::dateiFilter(filter));
+    f.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    f.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    f.setDefaultSuffix(QStringLiteral("rec"));
+    if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty())
+        return {};
+    return f.selectedFiles().front();
+}
+
+void sSimulation::AufzeichnungSpeichernMitDialog()
+{
+    const QString name = dateiWählen(true, QStringLiteral("Aufzeichnung Speichern"),
+                                     QStringLiteral("Aufzeichnungen (*.rec)|*.rec"));
+    if (!name.isEmpty())
+        AufzeichnungSpeichern(name);
+}
+
+void sSimulation::AufzeichnungÖffnenMitDialog()
+{
+    const QString name =
+        dateiWählen(false, QString::fromUtf16(u"Diagramm Öffnen"), QStringLiteral("Aufzeichnung (*.rec)|*.rec"));
+    if (!name.isEmpty())
+        AufzeichnungÖffnen(name);
+}
+
+} // namespace Quindel

@@ -1,0 +1,281 @@
+// The traffic view's recording and playback: the record layout of a step, the head, appending,
+// playback paced by a handed-in clock, the end of a playback, recording on from mid-playback,
+// and saving and opening ".rec" files, broken ones included.
+#include "library/simulation/sSimulation.h"
+#include "library/simulation/mZeichnenSzene.h"
+#include "platform/Taktgeber.h"
+#include "workbench/cAufzeichnungsDatei.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Quindel;
+using Applikation::AufzeichnungsDatensatz;
+using Applikation::cAufzeichnungsDatei;
+
+const QString Ordner = QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation");
+const QString Position = QStringLiteral("Position");
+
+class Aufzeichnung : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        s.InitProperties();
+        s.setBenutzerleiste(0);
+        s.setAuswahlLeiste(0);
+        s.resize(400, 300);
+        s.Anordnen();
+        auto t = std::make_unique<Plattform::HandTaktgeber>();
+        takt = t.get();
+        s.TaktgeberSetzen(std::move(t));
+        s.UhrSetzen([this] { return uhr; });
+        s.setPfad(Ordner);
+        s.setModellDatei(QStringLiteral("Aufzeichnung.mod"));
+        s.setZeichnungsDatei(QStringLiteral("Kugel.drw"));
+        s.setDatenDatei(QStringLiteral("Kugel.dat"));
+    }
+    void TearDown() override { mZeichnen::zurücksetzen(); }
+
+    // Object 1 with three quantities, object 2 with two.
+    void zweiObjekte()
+    {
+        for (const char* m : {"Drei", "Zwei"})
+            s.ErzeugeObjekt(QString::fromLatin1(m), QString::fromLatin1(m), QStringLiteral("Kugel"),
+                            QStringLiteral("Kugel"), QStringLiteral("Rot"), QStringLiteral("Blau"));
+        ASSERT_EQ(s.Objekt(1)->Berechnung->AnzahlGrößen(), 3);
+        ASSERT_EQ(s.Objekt(2)->Berechnung->AnzahlGrößen(), 2);
+    }
+    // Records `n` steps of 0.5 s each (the real time runs 0.5 s per tick at factor 1).
+    void aufnehmen(int n)
+    {
+        s.setZeitFaktor(1.0);
+        s.TimerStart();
+        for (int i = 0; i < n; ++i) {
+            uhr += 0.5;
+            s.Objekt(1)->Berechnung->setX(Position, 10.0 * (i + 1));
+            takt->ticken();
+        }
+        s.TimerStop();
+    }
+    AufzeichnungsDatensatz satz(qint64 n)
+    {
+        cAufzeichnungsDatei d(s.TempDateiAufzeichnung());
+        AufzeichnungsDatensatz r;
+        EXPECT_TRUE(d.öffnen(false));
+        EXPECT_TRUE(d.lesen(n, r)) << n;
+        return r;
+    }
+    qint64 größe() { return QFile(s.TempDateiAufzeichnung()).size(); }
+
+    sSimulation s;
+    Plattform::HandTaktgeber* takt = nullptr;
+    double uhr = 100.0;
+};
+
+TEST_F(Aufzeichnung, OneStepWritesTheBlocksTheEndRecordAndTheHead)
+{
+    zweiObjekte();
+    s.Neustart();
+    int einzelwerte = 0, übernahmen = 0;
+    s.DiagrammEinzelwert.verbinden([&](short&, short&, double&, double&, double&) { ++einzelwerte; });
+    s.DiagrammWertübernahme.verbinden([&] { ++übernahmen; });
+    s.Objekt(1)->Berechnung->setX(Position, 1.0);
+    s.Objekt(1)->Berechnung->setz(Position, 3.0);
+    s.Objekt(2)->Berechnung->setX(Position, 5.0);
+    uhr += 3.0;
+    s.Animationsschritt(); // a still step records too, at time 0 after a reset
+    EXPECT_EQ(s.Schreibposition(), 7.0);
+    EXPECT_EQ(größe(), 252);
+    EXPECT_EQ(einzelwerte, 5);
+    EXPECT_EQ(übernahmen, 1);
+    const AufzeichnungsDatensatz kopf = satz(1);
+    EXPECT_EQ(kopf.Objekt, 2);
+    EXPECT_EQ(kopf.Größe, 3);
+    EXPECT_EQ(kopf.Zeit, s.AufzeichnungsEnde());
+    EXPECT_EQ(kopf.X, 7.0);
+    EXPECT_EQ(kopf.Y, 0.0);
+    const int erwartet[][2] = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {0, 0}};
+    for (int n = 2; n <= 7; ++n) {
+        const AufzeichnungsDatensatz r = satz(n);
+        EXPECT_EQ(r.Objekt, erwartet[n - 2][0]) << n;
+        EXPECT_EQ(r.Größe, erwartet[n - 2][1]) << n;
+        EXPECT_EQ(r.Zeit, 0.0) << n;
+    }
+    EXPECT_EQ(satz(2).X, 1.0);
+    EXPECT_EQ(satz(2).Z, 3.0);
+    EXPECT_EQ(satz(5).X, 5.0);
+    // A second step follows the end record.
+    aufnehmen(1);
+    EXPECT_EQ(s.Schreibposition(), 13.0);
+    EXPECT_EQ(satz(7).Objekt, 0);
+    EXPECT_EQ(satz(8).Objekt, 1);
+    EXPECT_DOUBLE_EQ(satz(8).Zeit, 0.5);
+    EXPECT_EQ(satz(1).X, 13.0);
+}
+
+TEST_F(Aufzeichnung, PlaybackWaitsForTheRecordedTimeWithoutBlocking)
+{
+    zweiObjekte();
+    s.Neustart();
+    aufnehmen(4); // steps at 0, 0.5, 1.0, 1.5
+    s.WiedergabeStarten();
+    EXPECT_EQ(s.AufzeichnungsStatus(), 0);
+    EXPECT_TRUE(takt->läuft());
+    // The restart showed the first step.
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(Position), 10.0);
+    EXPECT_EQ(s.Leseposition(), 7.0);
+    // 0.2 s later the next step (0.5 s) is not due: nothing changes, and the call returns.
+    uhr += 0.2;
+    takt->ticken();
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(Position), 10.0);
+    EXPECT_EQ(s.Leseposition(), 7.0);
+    uhr += 0.35;
+    takt->ticken();
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(Position), 20.0);
+    EXPECT_NEAR(s.ZeitPunkt(), 0.55, 1e-9);
+    // A factor of 0 or below waits for nothing.
+    s.setZeitFaktor(0.0);
+    takt->ticken();
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(Position), 30.0);
+    takt->ticken();
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(Position), 40.0);
+    // The end stops the timer without Autoreverse.
+    takt->ticken();
+    EXPECT_FALSE(takt->läuft());
+}
+
+TEST_F(Aufzeichnung, AutoreverseRestartsButAnEmptyRecordingStops)
+{
+    zweiObjekte();
+    s.Neustart();
+    aufnehmen(2);
+    s.setAutoreverse(true);
+    s.setZeitFaktor(0.0);
+    s.WiedergabeStarten();
+    takt->ticken(); // step 2
+    takt->ticken(); // end: starts anew
+    EXPECT_TRUE(takt->läuft());
+    EXPECT_EQ(s.Leseposition(), 1.0);
+    // An empty recording: the head reads as zeros, nothing restarts forever.
+    sSimulation leer;
+    leer.setAutoreverse(true);
+    leer.WiedergabeStarten();
+    leer.Animationsschritt(true);
+    EXPECT_EQ(leer.AufzeichnungsStatus(), 0);
+    EXPECT_LE(leer.Schreibposition(), 1.0);
+}
+
+TEST_F(Aufzeichnung, RecordingOnFromMidPlaybackDropsTheRestOfTheOldRecording)
+{
+    zweiObjekte();
+    s.Neustart();
+    aufnehmen(8); // 8 blocks of 6 records: end record 49
+    s.setZeitFaktor(0.0);
+    s.WiedergabeStarten();
+    takt->ticken(5); // steps 1 to 6 read: at the end record 37... of step 6
+    const double lese = s.Leseposition();
+    EXPECT_EQ(lese, 37.0);
+    s.AufnahmeStarten();
+    EXPECT_EQ(s.AufzeichnungsStatus(), 1);
+    EXPECT_EQ(s.Schreibposition(), 37.0);
+    // Played back before anything new is recorded: the old steps 7 and 8 never show.
+    s.TimerStop();
+    s.WiedergabeStarten();
+    takt->ticken(10);
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(Position), 60.0);
+    EXPECT_FALSE(takt->läuft());
+    // Recording on goes on at the record after the position reached.
+    s.TimerStop();
+    s.WiedergabeStarten();
+    takt->ticken(2);
+    s.AufnahmeStarten();
+    const double p = s.Schreibposition();
+    aufnehmen(1);
+    EXPECT_EQ(satz(static_cast<qint64>(p) + 1).Objekt, 1);
+    EXPECT_EQ(s.Schreibposition(), p + 6.0);
+}
+
+TEST_F(Aufzeichnung, SavingAndOpeningCopyAndCheckTheFile)
+{
+    zweiObjekte();
+    s.Neustart();
+    aufnehmen(3);
+    QTemporaryDir ordner;
+    const QString gut = ordner.filePath(QStringLiteral("gut.rec"));
+    s.AufzeichnungSpeichern(gut);
+    EXPECT_FALSE(s.FehlerKastenSichtbar());
+    QFile g(gut);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = g.readAll();
+    EXPECT_EQ(inhalt.size(), 19 * 36);
+
+    // An empty dialog result copies nothing and shows nothing.
+    s.DateiDialog = [](bool, const QString&, const QString&) { return QString(); };
+    s.AufzeichnungSpeichernMitDialog();
+    EXPECT_FALSE(s.FehlerKastenSichtbar());
+
+    // Broken files leave the recording as it is.
+    auto schreiben = [&](const QString& name, const QByteArray& daten) {
+        QFile f(ordner.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(daten);
+        return f.fileName();
+    };
+    QByteArray falscherKopf = inhalt;
+    falscherKopf[12] = char(0x7f); // the end position's double turns huge
+    falscherKopf[19] = char(0x7f);
+    QByteArray fremdesObjekt = inhalt;
+    fremdesObjekt[36] = 9; // object 9 of 2
+    const QByteArray kaputt[] = {inhalt.left(100), QByteArray(), falscherKopf, fremdesObjekt,
+                                 QByteArray(36 * 10000, char(0xff))};
+    aufnehmen(1);
+    const qint64 vorher = größe();
+    for (const QByteArray& k : kaputt) {
+        s.FehlerVerbergen();
+        s.AufzeichnungÖffnen(schreiben(QStringLiteral("kaputt.rec"), k));
+        EXPECT_TRUE(s.FehlerKastenSichtbar());
+        EXPECT_EQ(s.FehlerText(), QString::fromUtf16(u"Fehler beim Öffnen der Datei."));
+        EXPECT_EQ(größe(), vorher);
+    }
+    s.FehlerVerbergen();
+    s.DateiDialog = [&](bool speichern, const QString& titel, const QString&) {
+        EXPECT_FALSE(speichern);
+        EXPECT_EQ(titel, QString::fromUtf16(u"Diagramm Öffnen"));
+        return gut;
+    };
+    s.AufzeichnungÖffnenMitDialog();
+    EXPECT_FALSE(s.FehlerKastenSichtbar());
+    EXPECT_EQ(größe(), 19 * 36);
+    // Played back, the opened recording's head counts.
+    s.setZeitFaktor(0.0);
+    s.WiedergabeStarten();
+    EXPECT_EQ(s.Schreibposition(), 19.0);
+    takt->ticken(2);
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(Position), 30.0);
+
+    s.AufzeichnungSpeichern(ordner.filePath(QStringLiteral("fehlt/x.rec")));
+    EXPECT_TRUE(s.FehlerKastenSichtbar());
+    EXPECT_EQ(s.FehlerText(), QStringLiteral("Fehler beim Speichern der Datei."));
+}
+
+TEST_F(Aufzeichnung, SeekingFindsTheStepOfTheTime)
+{
+    zweiObjekte();
+    s.Neustart();
+    aufnehmen(4); // steps at 0, 0.5, 1.0, 1.5
+    s.setZeitFaktor(0.0);
+    s.WiedergabeStarten();
+    takt->ticken(1); // the second step, at 0.5 s
+    s.TimerStop();
+    ASSERT_EQ(s.ZeitPunkt(), 0.5);
+    s.AufzeichnungSuchen();
+    EXPECT_EQ(s.Leseposition(), 7.0); // the next read takes the step of 0.5 s
+    s.Neustart();
+    s.AufzeichnungSuchen();
+    EXPECT_EQ(s.Leseposition(), 1.0);
+}
+
+} // namespace
