@@ -3,6 +3,7 @@
 // and resolves reference quantities across sub-models and scene objects.
 #include "engine/cBerechnung.h"
 
+#include "engine/Formelwoerter.h"
 #include "engine/cObjekt.h"
 #include "engine/mBerechnung.h"
 #include "platform/Texte.h"
@@ -15,61 +16,7 @@ namespace Applikation {
 
 namespace {
 
-struct Operatorwort {
-    const char16_t* Wort;
-    int Code;
-};
-
-// The words the class step accepts as operators and functions, with their codes.
-constexpr Operatorwort Operatorwörter[] = {
-    {u"+", 1},        {u"-", 2},          {u"*", 3},
-    {u"X", 4},        {u"/", 5},          {u":", 5},
-    {u"^", 6},        {u"SQR", 7},        {u"sqr", 7},
-    {u"Wurzel", 7},   {u"wurzel", 7},     {u"Betrag", 8},
-    {u"betrag", 8},   {u"|", 8},          {u"sin", 9},
-    {u"cos", 10},     {u"tan", 11},       {u"atn", 12},
-    {u"arctan", 12},  {u"Richtung", 13},  {u"richtung", 13},
-    {u"Richtungswinkel", 13}, {u"richtungswinkel", 13}, {u"Winkel", 13},
-    {u"winkel", 13},  {u"Höhenwinkel", 14}, {u"höhenwinkel", 14},
-    {u"Positiv", 15}, {u"positiv", 15},
-};
-
-int operatorCodeAusWort(const QString& e)
-{
-    for (const auto& w : Operatorwörter)
-        if (e == QStringView(w.Wort))
-            return w.Code;
-    return 0;
-}
-
-bool istKlammer(const QString& e)
-{
-    return e == u"(" || e == u")" || e == u"[" || e == u"]" || e == u"{" || e == u"}";
-}
-
-bool istBuchstabe(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-bool istZiffer(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// Component code of a suffix letter; 0 for an unknown one.
-int suffixCode(QChar c)
-{
-    switch (c.unicode()) {
-    case u'x': return 1;
-    case u'y': return 2;
-    case u'z': return 3;
-    case u'b': return 4;
-    case u'w': return 5;
-    case u's': return 6;
-    default: return 0;
-    }
-}
+using namespace Formelwörter;
 
 // Splits a quantity element into its name part and its component code, as far as the
 // suffix rule reaches; unknown is set for a suffix letter outside x y z b w s.

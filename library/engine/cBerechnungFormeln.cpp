@@ -4,6 +4,7 @@
 // through maps built once per compile, so compiling grows linearly with the model.
 #include "library/engine/cBerechnung.h"
 
+#include "engine/Formelwoerter.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
 
@@ -15,57 +16,7 @@ using Applikation::Formelcode;
 
 namespace {
 
-struct Operatorwort {
-    const char16_t* Wort;
-    int Code;
-};
-
-// The forms the classification accepts as operators and functions.
-constexpr Operatorwort Operatorwörter[] = {
-    {u"+", 1}, {u"-", 2}, {u"*", 3}, {u"X", 4}, {u"/", 5}, {u":", 5}, {u"^", 6},
-    {u"sqr", 7}, {u"SQR", 7}, {u"Wurzel", 7}, {u"wurzel", 7},
-    {u"Betrag", 8}, {u"betrag", 8}, {u"|", 8},
-    {u"sin", 9}, {u"cos", 10}, {u"tan", 11}, {u"atn", 12}, {u"arctan", 12},
-    {u"Richtung", 13}, {u"richtung", 13}, {u"Richtungswinkel", 13}, {u"richtungswinkel", 13},
-    {u"Winkel", 13}, {u"winkel", 13},
-    {u"Höhenwinkel", 14}, {u"höhenwinkel", 14}, {u"Positiv", 15}, {u"positiv", 15},
-};
-
-int operatorCode(const QString& e)
-{
-    for (const auto& w : Operatorwörter)
-        if (e == QStringView(w.Wort))
-            return w.Code;
-    return 0;
-}
-
-bool istKlammer(const QString& e)
-{
-    return e == u"(" || e == u")" || e == u"[" || e == u"]" || e == u"{" || e == u"}";
-}
-
-bool istBuchstabe(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-bool istZiffer(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-int suffixCode(QChar c)
-{
-    switch (c.unicode()) {
-    case u'x': return 1;
-    case u'y': return 2;
-    case u'z': return 3;
-    case u'b': return 4;
-    case u'w': return 5;
-    case u's': return 6;
-    default: return 0;
-    }
-}
+using namespace Applikation::Formelwörter;
 
 QString schlüssel(const QString& modell, const QString& text)
 {
@@ -144,7 +95,7 @@ void cBerechnung::FormelnEinlesen()
 
 short cBerechnung::FormelelementArt(const QString& E, short Typ, short Nummer)
 {
-    if (operatorCode(E) != 0)
+    if (operatorCodeAusWort(E) != 0)
         return 0;
     if (istKlammer(E))
         return 3;
@@ -179,7 +130,7 @@ std::optional<double> cBerechnung::FormelelementWert(const QString& E, short Kla
 {
     switch (Klasse) {
     case 0: {
-        const int code = operatorCode(E);
+        const int code = operatorCodeAusWort(E);
         return code == 0 ? std::nullopt : std::optional<double>(code);
     }
     case 1: {
