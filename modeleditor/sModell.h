@@ -21,6 +21,9 @@ class MalerZeichenfläche;
 namespace Applikation {
 
 class sEingabe;
+
+// Shows an editor input's settings and value in an input element.
+void EditorEingabeZeigen(sEingabe& w, const cModell::EditorEingabe& e);
 class sLeiste;
 class sSchalter;
 class fTabelle;

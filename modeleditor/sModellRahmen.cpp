@@ -20,8 +20,11 @@ namespace {
 
 int px(double twips) { return Plattform::pixelAusTwips(twips); }
 
-// An input's settings and value as the frame keeps them.
-void eingabeZeigen(sEingabe& w, const cModell::EditorEingabe& e)
+} // namespace
+
+// An input's settings and value as the frame keeps them. An input given both a step and a
+// multiplier steps by the multiplier, since each setter resets the other.
+void EditorEingabeZeigen(sEingabe& w, const cModell::EditorEingabe& e)
 {
     w.setTitel(e.Titel);
     w.setEingabeTyp(e.EingabeTyp);
@@ -41,8 +44,6 @@ void eingabeZeigen(sEingabe& w, const cModell::EditorEingabe& e)
         w.setBegriffsListe(e.BegriffsListe());
     w.setWert(e.Wert());
 }
-
-} // namespace
 
 void sModell::RahmenAnlegen()
 {
@@ -114,7 +115,7 @@ void sModell::EditorZeigen()
     for (int i = 1; i <= AnzahlEingaben; ++i) {
         sEingabe& w = *felder_[static_cast<size_t>(i)];
         const EditorEingabe& e = Eingabe(i);
-        eingabeZeigen(w, e);
+        EditorEingabeZeigen(w, e);
         w.setGeometry(px(e.Links), px(e.Oben), std::max(1, px(e.Breite)), std::max(1, px(H)));
         w.setVisible(e.Sichtbar);
         if (e.TabVor > 0 && e.TabZurück > 0)
@@ -155,7 +156,7 @@ void sModell::KurzeingabeZeigen()
     kurzÜberschrift_->setText(KurzeingabeÜberschrift);
     kurzÜberschrift_->adjustSize();
     kurzÜberschrift_->move((px(W) - kurzÜberschrift_->width()) / 2, px(150));
-    eingabeZeigen(*kurzEingabe_, KurzeingabeEingabe);
+    EditorEingabeZeigen(*kurzEingabe_, KurzeingabeEingabe);
     kurzEingabe_->setGeometry(px(120), px(h + 240), std::max(1, px(W - 240)), std::max(1, px(h)));
     kurzSchalter_->setGeometry(px(120), px(2 * h + 360), std::max(1, px(W - 240)), std::max(1, px(h)));
     kurzSchalter_->Anordnen();

@@ -22,27 +22,6 @@ namespace {
 
 int px(double twips) { return Plattform::pixelAusTwips(twips); }
 
-// An input's settings and value as the frame keeps them.
-void eingabeZeigen(sEingabe& w, const cModell::EditorEingabe& e)
-{
-    w.setTitel(e.Titel);
-    w.setEingabeTyp(e.EingabeTyp);
-    if (e.Multiplikator)
-        w.setMultiplikator(*e.Multiplikator);
-    if (e.Intervall)
-        w.setIntervall(*e.Intervall);
-    if (e.Minimum)
-        w.setMinimum(*e.Minimum);
-    if (e.Maximum)
-        w.setMaximum(*e.Maximum);
-    if (e.Nachkommastellen)
-        w.setNachkommastellen(*e.Nachkommastellen);
-    if (e.Einheit)
-        w.setEinheit(*e.Einheit);
-    if (e.EingabeTyp == 3)
-        w.setBegriffsListe(e.BegriffsListe());
-    w.setWert(e.Wert());
-}
 
 void farben(QWidget* w, const QString& hintergrund)
 {
@@ -147,7 +126,7 @@ void sModell::SzenenRahmenZeigen(int Art)
     const double W = EditorBreite, h = Zeilenhöhe;
     for (size_t i = 0; i < s.felder.size() && i < R.Eingaben.size(); ++i) {
         const EditorEingabe& e = R.Eingaben[i];
-        eingabeZeigen(*s.felder[i], e);
+        EditorEingabeZeigen(*s.felder[i], e);
         s.felder[i]->setGeometry(px(e.Links), px(e.Oben), std::max(1, px(e.Breite)), std::max(1, px(h)));
         s.felder[i]->setVisible(e.Sichtbar);
     }
