@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Beispielmodell{"Punktmassen", "Punktmassen.mod", "Punktmasse", "Punktmassen.dat", "Kugel1"},
                       Beispielmodell{"Punktmassen", "Punktmassen.mod", "Punktmasse", "Punktmassen.dat", "Kugel3"},
                       Beispielmodell{"Getriebe", "Getriebe.mod", "Fahrzeug", "Getriebe.dat", "Sportwagen"},
-                      Beispielmodell{"Getriebe", "Getriebe.mod", "Fahrzeug", "Getriebe.dat", "Kleinwagen"}),
+                      Beispielmodell{"Getriebe", "Getriebe.mod", "Fahrzeug", "Getriebe.dat", "Kleinwagen"},
+                      Beispielmodell{"Anhalteweg", "Anhalteweg.mod", "Bewegung", "", ""}),
     [](const auto& info) { return "Modell" + std::to_string(info.index); });
 
 // The suspension settles at rest length above the wheel: a raised wheel lifts the body after it.
@@ -106,5 +107,26 @@ TEST(Beispielmodelle, GetriebeFährtMitSchleifenderKupplungAn)
     // The engine follows the wheels through gear 1 and the axle (within the step's stages).
     EXPECT_NEAR(b.X(QStringLiteral("Motordrehzahl")), rad * 3.6 * 3.5, 0.05 * rad * 3.6 * 3.5);
     EXPECT_GT(b.X(QStringLiteral("Motordrehmoment")), 0.0);
+    EXPECT_EQ(b.AnzahlFehler(), 0) << fehler(b).toStdString();
+}
+
+// Braking at the adhesion limit from 70 km/h at 7 m/s² stops after v² / 2a; the energy is m/2 v².
+TEST(Beispielmodelle, AnhaltewegBremstMitDerHaftgrenze)
+{
+    cBerechnung b;
+    b.setPfad(QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel/Anhalteweg")).absolutePath());
+    ASSERT_TRUE(QFile::exists(b.Pfad() + QStringLiteral("/Anhalteweg.mod")));
+    b.setModellDatei(QStringLiteral("Anhalteweg.mod"));
+    b.setHauptModellName(QStringLiteral("Bewegung"));
+    const double v = 70.0 / 3.6;
+    b.Zeitschritt(0.0);
+    EXPECT_NEAR(b.X(QStringLiteral("Energie")), 250.0 / 2.0 * v * v, 1e-6);
+    b.setX(QStringLiteral("Bremse"), 1.0);
+    int schritte = 0;
+    while (b.X(QStringLiteral("Geschwindigkeit")) > 0.0 && schritte < 10000) {
+        b.Zeitschritt(0.001);
+        ++schritte;
+    }
+    EXPECT_NEAR(b.X(QStringLiteral("Position")), v * v / 14.0, 0.05);
     EXPECT_EQ(b.AnzahlFehler(), 0) << fehler(b).toStdString();
 }
