@@ -15,9 +15,12 @@
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <type_traits>
@@ -265,12 +268,20 @@ public:
     using Adapter::Adapter;
 };
 
+// A function of internal linkage: its address lies in this library file for certain, whereas a
+// host that calls an exported function may see the address of its own call stub.
+void anker() {}
+
 template <typename A, typename W>
 std::unique_ptr<A> neu(QWidget* fläche, const QString& name)
 {
     auto* w = new W(fläche);
     auto a = std::make_unique<A>(w);
     w->setObjectName(name);
+    // A control placed on the component's form starts with its own defaults, as a new one:
+    // the diagram, for one, makes its point file there.
+    if constexpr (requires { w->InitProperties(); })
+        w->InitProperties();
     return a;
 }
 
@@ -288,7 +299,22 @@ std::unique_ptr<iSteuerung> Bibliotheksbausatz::neueSteuerung(const QString& n) 
 std::unique_ptr<iPanel> Bibliotheksbausatz::neuesPanel(const QString& n) { return neu<PanelAdapter, sPanel>(fläche_, n); }
 std::unique_ptr<iLogo> Bibliotheksbausatz::neuesLogo(const QString& n) { return neu<LogoAdapter, sLogo>(fläche_, n); }
 std::unique_ptr<iAusgabe> Bibliotheksbausatz::neueAusgabe(const QString& n) { return neu<AusgabeAdapter, sAusgabe>(fläche_, n); }
-std::unique_ptr<iHintergrund> Bibliotheksbausatz::neuerHintergrund(const QString& n) { return neu<HintergrundAdapter, sHintergrund>(fläche_, n); }
+QString Bibliotheksbausatz::bibliotheksordner()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&anker), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return QString();
+}
+
+// The background fills the whole area behind the other children, whenever it is created.
+std::unique_ptr<iHintergrund> Bibliotheksbausatz::neuerHintergrund(const QString& n)
+{
+    auto a = neu<HintergrundAdapter, sHintergrund>(fläche_, n);
+    if (auto* w = fläche_->findChild<sHintergrund*>(n, Qt::FindDirectChildrenOnly))
+        w->lower();
+    return a;
+}
 
 } // namespace Quindel
 

@@ -28,6 +28,9 @@ public:
     std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override;
     std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) override;
 
+    // The folder that holds the library file itself, where the components' folders lie.
+    static QString bibliotheksordner();
+
 private:
     QWidget* fläche_;
     AufzeichnenderBausatz ersatz_;
