@@ -258,12 +258,20 @@ TEST(Anhalteweg, LetsDerEigenschaften)
     // Above the second speed until the inputs are read back.
     EXPECT_DOUBLE_EQ(a.k.eigenschaft(T("Tempo2")).toDouble(), 80);
 
+    // Numbers go to the inputs in the locale's notation and come back alike.
+    a.k.setEigenschaft(T("Bremsverzögerung1"), 7.5);
+    EXPECT_EQ(a.kind("EingabeBremsverzögerung1").wert(T("Wert")).toString(), T("7,5"));
+    a.k.EingabenÜbernehmen();
+    EXPECT_DOUBLE_EQ(a.k.eigenschaft(T("Bremsverzögerung1")).toDouble(), 7.5);
+    EXPECT_EQ(a.log().last(), T("Diagramm1.Wiederherstellen()"));
+
     a.log().clear();
     a.k.setEigenschaft(T("ErforderlicheAutomatisch"), 0);
     a.k.setEigenschaft(T("FahrzeugWahl"), 0);
     EXPECT_FALSE(a.mit("Panel.SchalterListeMitMarkierung").last().contains(T("Fahrzeug auswählen")));
     EXPECT_FALSE(a.log().contains(T("MomentFenster.Visible := true")));
-    EXPECT_EQ(geändert, zeilen({"IterationsIntervall", "ZeichnungsDatei", "FahrzeugTyp", "Tempo1", "FahrzeugWahl"}));
+    EXPECT_EQ(geändert, zeilen({"IterationsIntervall", "ZeichnungsDatei", "FahrzeugTyp", "Tempo1", "Bremsverzögerung1",
+                                "FahrzeugWahl"}));
 }
 
 TEST(Anhalteweg, Vorgabe2StelltZweiDiagrammeEinUndOrdnetNichtAn)
@@ -649,6 +657,23 @@ TEST(Anhalteweg, AnordnenEinzelfaelle)
         EXPECT_EQ(a.kind("Simulation2").wert(T("Benutzerleiste")).toInt(), 0);
         EXPECT_TRUE(a.k.ElementSchalterListe.contains(T("Simulation bearbeiten;")));
     }
+}
+
+TEST(Anhalteweg, EinVerweigerndesKindKostetNurSeineAnweisung)
+{
+    Aufbau a;
+    a.k.InitProperties();
+    a.kind("Simulation1").verweigern(T("Top"));
+    a.kind("Logo").verweigern(T("Width"));
+    a.kind("EingabeTempo1").verweigern(T("Height"));
+    a.log().clear();
+    a.k.Resize();
+    EXPECT_TRUE(a.log().contains(T("Simulation1.Top := 120 verweigert")));
+    // Without the logo's width and the inputs' height both lengths are 0.
+    EXPECT_DOUBLE_EQ(a.lage("Simulation1", "Left"), 0);
+    EXPECT_DOUBLE_EQ(a.lage("Simulation2", "Top"), 7760.0 / 4 + 150);
+    EXPECT_TRUE(a.kind("Simulation2").wert(T("Visible")).toBool());
+    EXPECT_FALSE(a.kind("MomentFenster").wert(T("Visible")).toBool());
 }
 
 TEST(Anhalteweg, SchalterListe)
