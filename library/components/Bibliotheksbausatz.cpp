@@ -5,6 +5,7 @@
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sAusgabe.h"
 #include "library/modeleditor/sDiagramm.h"
+#include "library/modeleditor/sGroessenwahl.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sKombiEingabe.h"
 #include "library/modeleditor/sObjektleiste.h"
@@ -276,6 +277,12 @@ public:
     QUINDEL_LOGO_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
 };
 
+class GrößenwahlAdapter : public Adapter<iGrößenwahl, sGrößenwahl> {
+public:
+    explicit GrößenwahlAdapter(sGrößenwahl* g) : Adapter(g) { g->Änderung.verbinden([this](QString& wo) { Änderung(wo); }); }
+    QUINDEL_GROESSENWAHL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
 class HintergrundAdapter : public Adapter<iHintergrund, sHintergrund> {
 public:
     using Adapter::Adapter;
@@ -360,8 +367,8 @@ std::unique_ptr<A> neu(QWidget* fläche, const QString& name)
 
 } // namespace
 
-Bibliotheksbausatz::Bibliotheksbausatz(QWidget* fläche, std::shared_ptr<QStringList> protokoll)
-    : fläche_(fläche), ersatz_(std::move(protokoll))
+Bibliotheksbausatz::Bibliotheksbausatz(QWidget* fläche)
+    : fläche_(fläche)
 {
 }
 
@@ -372,6 +379,7 @@ std::unique_ptr<iSteuerung> Bibliotheksbausatz::neueSteuerung(const QString& n) 
 std::unique_ptr<iPanel> Bibliotheksbausatz::neuesPanel(const QString& n) { return neu<PanelAdapter, sPanel>(fläche_, n); }
 std::unique_ptr<iLogo> Bibliotheksbausatz::neuesLogo(const QString& n) { return neu<LogoAdapter, sLogo>(fläche_, n); }
 std::unique_ptr<iAusgabe> Bibliotheksbausatz::neueAusgabe(const QString& n) { return neu<AusgabeAdapter, sAusgabe>(fläche_, n); }
+std::unique_ptr<iGrößenwahl> Bibliotheksbausatz::neueGrößenwahl(const QString& n) { return neu<GrößenwahlAdapter, sGrößenwahl>(fläche_, n); }
 QString Bibliotheksbausatz::bibliotheksordner()
 {
     Dl_info info{};

@@ -98,7 +98,7 @@ TEST(Bibliotheksbausatz, AnhaltewegBautSeineStrassenUndEingabenMitDenSteuereleme
 {
     QWidget fläche;
     fläche.resize(737, 533);
-    Bibliotheksbausatz bausatz(&fläche, std::make_shared<QStringList>());
+    Bibliotheksbausatz bausatz(&fläche);
     Anhalteweg k(bausatz, std::make_unique<Plattform::HandTaktgeber>());
     int gemeldet = 0;
     k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
