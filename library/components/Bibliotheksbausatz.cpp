@@ -121,26 +121,28 @@ public:
     void Animationsschritt() override { w()->Animationsschritt(); }
     QUINDEL_ADAPTER_M(Umschalten)
     QUINDEL_ADAPTER_A(Zeichnen, bool)
-    QString ObjektModellName(int) const override { return {}; }
-    void setObjektObjektName(int, const QString&) override {}
-    void setObjektZeichnungsName(int, const QString&) override {}
-    double ObjektX(int, const QString&) const override { return 0; }
-    void setObjektX(int, const QString&, double) override {}
-    double ObjektY(int, const QString&) const override { return 0; }
-    double ObjektZ(int, const QString&) const override { return 0; }
-    double ObjektBetrag(int, const QString&) const override { return 0; }
-    double ObjektRichtungswinkel(int, const QString&) const override { return 0; }
-    double ObjektHöhenwinkel(int, const QString&) const override { return 0; }
-    QString GrößenFormelzeichen(int, const QString&) const override { return {}; }
-    QString GrößenEinheit(int, const QString&) const override { return {}; }
-    QString ListeNamen(int, bool, bool) const override { return {}; }
-    QString ListeSchlüssel(int, bool, bool) const override { return {}; }
-    QString ListeTeile(int) const override { return {}; }
-    void setLinearKombiAktiv(int, bool) override {}
-    void setLinearKombiKreisRadius(int, double) override {}
-    bool LinearKombiKreisberührung(int) const override { return false; }
-    void setLinearKombiKreisFarbe(int, const QString&) override {}
-    void setLinearKombiVektorFarbe(int, int, const QString&) override {}
+    QString ObjektModellName(int n) const override { return w()->ObjektModellName(nr(n)); }
+    void setObjektObjektName(int n, const QString& v) override { w()->setObjektObjektName(nr(n), v); }
+    void setObjektZeichnungsName(int n, const QString& v) override { w()->setObjektZeichnungsName(nr(n), v); }
+    double ObjektX(int n, const QString& g) const override { return w()->ObjektX(nr(n), g); }
+    void setObjektX(int n, const QString& g, double v) override { w()->setObjektX(nr(n), g, v); }
+    double ObjektY(int n, const QString& g) const override { return w()->ObjektY(nr(n), g); }
+    double ObjektZ(int n, const QString& g) const override { return w()->ObjektZ(nr(n), g); }
+    double ObjektBetrag(int n, const QString& g) const override { return w()->ObjektBetrag(nr(n), g); }
+    double ObjektRichtungswinkel(int n, const QString& g) const override { return w()->ObjektRichtungswinkel(nr(n), g); }
+    double ObjektHöhenwinkel(int n, const QString& g) const override { return w()->ObjektHöhenwinkel(nr(n), g); }
+    QString GrößenFormelzeichen(int n, const QString& g) const override { return w()->GrößenFormelzeichen(nr(n), g); }
+    QString GrößenEinheit(int n, const QString& g) const override { return w()->GrößenEinheit(nr(n), g); }
+    QString ListeNamen(int n, bool v, bool s) const override { return w()->ListeNamen(nr(n), v, s); }
+    QString ListeSchlüssel(int n, bool v, bool s) const override { return w()->ListeSchlüssel(nr(n), v, s); }
+    QString ListeTeile(int n) const override { return w()->ListeTeile(nr(n)); }
+    void setLinearKombiAktiv(int n, bool v) override { w()->setLinearKombiAktiv(nr(n), v); }
+    void setLinearKombiKreisRadius(int n, double v) override { w()->setLinearKombiKreisRadius(nr(n), v); }
+    bool LinearKombiKreisberührung(int n) const override { return w()->LinearKombiKreisberührung(nr(n)); }
+    void setLinearKombiKreisFarbe(int n, const QString& v) override { w()->setLinearKombiKreisFarbe(nr(n), v); }
+    void setLinearKombiVektorFarbe(int n, int k, const QString& v) override { w()->setLinearKombiVektorFarbe(nr(n), k, v); }
+    // An element number beyond the view's 16 bits names no element.
+    static short nr(int n) { return n >= -32768 && n <= 32767 ? static_cast<short>(n) : short(0); }
     QUINDEL_ADAPTER_G(int, AnzahlObjekte)
     QUINDEL_ADAPTER_G(double, ZeitPunkt)
     QUINDEL_ADAPTER_NEIN(VektorDateiEinlesen)
