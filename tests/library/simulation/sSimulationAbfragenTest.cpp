@@ -8,6 +8,8 @@
 #include "library/simulation/sSimulation.h"
 #include "platform/Taktgeber.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -248,6 +250,40 @@ TEST_F(Elementwerte, RoadLaneWidthByNameWithNumberZeroSetsEveryRoad)
         EXPECT_EQ(s.Straße(i)->RelativeFahrbahnbreite(), 0.5);
     EXPECT_EQ(rufen(u"StraßeRelativeFahrbahnbreite", {0}).toDouble(), 0.0);
     EXPECT_EQ(rufen(u"StraßeRelativeFahrbahnbreite", {3}).toDouble(), 0.5);
+}
+
+TEST(Modelllisten, NamesSortedThenKeysSymbolsAndNumbersInTheirOrder)
+{
+    // Vectors Position and Geschwindigkeit, the scalar Zeit, in this model order.
+    QTemporaryDir ordner;
+    QFile f(ordner.filePath(QStringLiteral("Drei.mod")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Drei]\nNullpunkt 0 ; 0\n"
+            "Parameter Position ; r ; m ; 1 ; Vektor ; 0 ; 0 ; 0 ; 2 ; 2\n"
+            "Parameter Geschwindigkeit ; v ; m/s ; 1 ; Vektor ; 0 ; 0 ; 0 ; 2 ; 5\n"
+            "Parameter Zeit ; t ; s ; 1 ; Skalar ; 0 ; ; ; 8 ; 5\n");
+    f.close();
+    sSimulation s;
+    s.setPfad(ordner.path());
+    s.setModellDatei(QStringLiteral("Drei.mod"));
+    s.ErzeugeObjekt(QStringLiteral("Drei"), QStringLiteral("Drei"), QString(), QString(), QStringLiteral("Rot"),
+                    QStringLiteral("Blau"));
+    ASSERT_EQ(s.AnzahlObjekte(), 1.0);
+    EXPECT_EQ(s.aufrufen(QStringLiteral("ListeNamen"), {1, true, true}).value_or(QVariant()).toString(),
+              QStringLiteral("Geschwindigkeit;Position;Zeit"));
+    // The flags of the following lists have no effect: they follow the last name list.
+    EXPECT_EQ(s.ListeSchlüssel(1, false, false), QStringLiteral("Vektor;Vektor;Skalar"));
+    EXPECT_EQ(s.ListeZeichen(1, false, false), QStringLiteral("v;r;t"));
+    EXPECT_EQ(s.ListeNamen(1, false, true), QStringLiteral("Zeit"));
+    EXPECT_EQ(s.ListeEinheiten(1, true, true), QStringLiteral("s"));
+    EXPECT_EQ(s.ListeNummern(1, true, true), QStringLiteral("2;1;3"));
+    EXPECT_EQ(s.ListeNamen(1, false, false), QString());
+    const std::pair<const char*, int> vektoriell[] = {{"Zeit", 1}, {"Position", 0}, {"position", 0}, {"Weg", 2}};
+    for (const auto& [name, wert] : vektoriell)
+        EXPECT_EQ(s.GrößeVektoriell(1, QString::fromUtf8(name)), wert) << name;
+    EXPECT_EQ(s.GrößeVektoriell(2, QStringLiteral("Zeit")), 2);
+    EXPECT_EQ(s.GrößenFormelzeichen(1, QStringLiteral("zeit")), QStringLiteral("t"));
+    EXPECT_EQ(s.GrößenFormelzeichen(0, QStringLiteral("Zeit")), QString());
 }
 
 // ---- The vector editor's quantity chooser -------------------------------------------------------
