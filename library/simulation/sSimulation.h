@@ -8,7 +8,9 @@
 // Files: settings, properties, events and the error box (sSimulation.cpp), scene building and
 // the object file (sSimulationSzene.cpp), layout, scale, camera and drawing
 // (sSimulationAnsicht.cpp), the animation step, road grip, lights, collisions and vector
-// arrows (sSimulationSchritt.cpp), access by name (sSimulationName.cpp).
+// arrows (sSimulationSchritt.cpp), access by name (sSimulationName.cpp), elements by number
+// and queries on an object's model (sSimulationAbfragen.cpp), toolbar, bars and mouse
+// (sSimulationBedienung.cpp).
 #include "elements/Element.h"
 #include "library/simulation/Ansichtswerte.h"
 #include "library/simulation/Bildfeld.h"

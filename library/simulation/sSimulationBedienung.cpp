@@ -118,8 +118,8 @@ void sSimulation::AuswahlListenFüllen()
     AuswahlVektorObjektNummer_->setMaximum(n);
     if (n > 0.0) {
         // The object the field shows; a number outside the objects shows none.
-        cObjekt* o = Objekt(static_cast<int>(std::clamp(Plattform::CDbl(AuswahlVektorObjektNummer_->Wert()), 0.0, n)));
-        if (o)
+        const double k = Plattform::CDbl(AuswahlVektorObjektNummer_->Wert());
+        if (cObjekt* o = Objekt(Plattform::CInt(std::clamp(k, -1.0, n + 1.0))))
             GrößenListenSetzen(*o->Berechnung, true);
     } else {
         AuswahlVektorGröße_->setListeGrößen(QStringLiteral("<Leer>"));
