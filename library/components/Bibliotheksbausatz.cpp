@@ -145,19 +145,19 @@ public:
     static short nr(int n) { return n >= -32768 && n <= 32767 ? static_cast<short>(n) : short(0); }
     QUINDEL_ADAPTER_G(int, AnzahlObjekte)
     QUINDEL_ADAPTER_G(double, ZeitPunkt)
-    QUINDEL_ADAPTER_NEIN(VektorDateiEinlesen)
+    QUINDEL_ADAPTER_M(VektorDateiEinlesen)
     QUINDEL_ADAPTER_M(ModellAktualisieren)
     QUINDEL_ADAPTER_M(ObjekteAktualisieren)
     QUINDEL_ADAPTER_M(Neustart)
-    QUINDEL_ADAPTER_NOCH(LadeSzenario)
+    QUINDEL_ADAPTER_M(LadeSzenario)
     QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
     QUINDEL_ADAPTER_M(TimerStart)
     QUINDEL_ADAPTER_M(TimerStop)
     QUINDEL_ADAPTER_M(TimerStartStop)
-    QUINDEL_ADAPTER_NOCH(AufnahmeStarten)
-    QUINDEL_ADAPTER_NOCH(WiedergabeStarten)
-    QUINDEL_ADAPTER_NEIN(AufzeichnungSpeichernMitDialog)
-    QUINDEL_ADAPTER_NEIN(AufzeichnungÖffnenMitDialog)
+    QUINDEL_ADAPTER_M(AufnahmeStarten)
+    QUINDEL_ADAPTER_M(WiedergabeStarten)
+    QUINDEL_ADAPTER_M(AufzeichnungSpeichernMitDialog)
+    QUINDEL_ADAPTER_M(AufzeichnungÖffnenMitDialog)
 };
 
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {

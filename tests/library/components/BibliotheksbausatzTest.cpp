@@ -119,4 +119,13 @@ TEST(Bibliotheksbausatz, DieSimulationReichtElementeNachNummerDurch)
     // A number beyond 16 bits names no object.
     EXPECT_EQ(k.Simulation->ObjektX(65537, QStringLiteral("Tempo")), 0.0);
     EXPECT_EQ(k.Simulation->ObjektModellName(65537), QString());
+    // Recording, playback and the scenario reach the view too.
+    k.Simulation->WiedergabeStarten();
+    simulation->TimerStop();
+    EXPECT_EQ(simulation->AufzeichnungsStatus(), 0);
+    k.Simulation->AufnahmeStarten();
+    EXPECT_EQ(simulation->AufzeichnungsStatus(), 1);
+    k.Simulation->setSzenarioDatei(QStringLiteral("fehlt.szn"));
+    k.Simulation->LadeSzenario();
+    EXPECT_TRUE(simulation->FehlerKastenSichtbar());
 }
