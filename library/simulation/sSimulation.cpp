@@ -143,7 +143,8 @@ sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
                                   std::pair{QStringLiteral("AuswahlVektorBreite"), AuswahlVektorBreite_},
                                   std::pair{QString::fromUtf16(u"AuswahlVektorLänge"), AuswahlVektorLänge_}})
         e->Änderung.verbinden([this, name = feld] { VektorFeldGeändert(name); });
-    AuswahlVektorGröße_->Änderung.verbinden([this](QString&) { VektorFeldGeändert(QString::fromUtf16(u"AuswahlVektorGröße")); });
+    AuswahlVektorGröße_->Änderung.verbinden(
+        [this](QString&) { VektorFeldGeändert(QString::fromUtf16(u"AuswahlVektorGröße")); });
     AuswahlVektorNummer_->Änderung.verbinden([this] {
         VektorNummerPrüfen();
         VektorEingabenAnzeigen();
