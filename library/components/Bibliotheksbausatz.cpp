@@ -8,6 +8,7 @@
 #include "library/modeleditor/sHintergrund.h"
 #include "library/modeleditor/sLogo.h"
 #include "library/modeleditor/sModell.h"
+#include "library/modeleditor/sObjektleiste.h"
 #include "library/modeleditor/sPanel.h"
 #include "library/modeleditor/sSteuerung.h"
 #include "library/simulation/cObjekt.h"
@@ -189,6 +190,13 @@ public:
     QUINDEL_ADAPTER_M(WiedergabeStarten)
     QUINDEL_ADAPTER_M(AufzeichnungSpeichernMitDialog)
     QUINDEL_ADAPTER_M(AufzeichnungÖffnenMitDialog)
+    bool KollisionAussetzen() const override { return w()->KollisionAussetzen; }
+    void setKollisionAussetzen(bool v) override { w()->KollisionAussetzen = v; }
+    QUINDEL_ADAPTER_M(KollisionenLöschen)
+    short Kopplung(int n) const override { return w()->Kopplung(nr(n)); }
+    QUINDEL_ADAPTER_E(double, KamerapositionX)
+    QUINDEL_ADAPTER_E(double, KamerapositionY)
+    QUINDEL_ADAPTER_E(double, KamerapositionZ)
 
 private:
     static short nr(int n) { return static_cast<short>(std::clamp(n, -32768, 32767)); }
@@ -261,6 +269,14 @@ public:
         f->Abbruch.verbinden([this](QString& r) { Abbruch(r); });
     }
     QUINDEL_FAHRZEUGWAHL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class ObjektleisteAdapter : public Adapter<iObjektleiste, sObjektleiste> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_OBJEKTLEISTE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+    void setSimulation(iKind& s) override { w()->setSimulation(s.element()); }
+    void setModell(iKind& m) override { w()->setModell(m.element()); }
 };
 
 class MomentFensterAdapter : public Adapter<iMomentFenster, QFrame> {
@@ -359,6 +375,15 @@ std::unique_ptr<iFahrzeugWahl> Bibliotheksbausatz::neueFahrzeugWahl(const QStrin
     auto a = neu<FahrzeugWahlAdapter, sFahrzeugWahl>(fläche_, n);
     a->setVisible(false);
     return a;
+}
+
+} // namespace Quindel
+
+namespace Quindel {
+
+std::unique_ptr<iObjektleiste> Bibliotheksbausatz::neueObjektleiste(const QString& n)
+{
+    return neu<ObjektleisteAdapter, sObjektleiste>(fläche_, n);
 }
 
 } // namespace Quindel

@@ -27,6 +27,7 @@ public:
     std::unique_ptr<iInformation> neueInformation(const QString& name) override;
     std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override;
     std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) override;
+    std::unique_ptr<iObjektleiste> neueObjektleiste(const QString& name) override;
 
     // The folder that holds the library file itself, where the components' folders lie.
     static QString bibliotheksordner();

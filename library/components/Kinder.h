@@ -28,7 +28,9 @@ namespace Quindel {
     G(int, AnzahlObjekte) G(double, ZeitPunkt) M(VektorDateiEinlesen) M(ModellAktualisieren)                   \
     M(ObjekteAktualisieren) M(Neustart) M(LadeSzenario) M(FarbschemaAktualisieren) M(TimerStart) M(TimerStop)  \
     M(TimerStartStop) M(AufnahmeStarten) M(WiedergabeStarten) M(AufzeichnungSpeichernMitDialog)              \
-    M(AufzeichnungÖffnenMitDialog)
+    M(AufzeichnungÖffnenMitDialog)                                                                            \
+    E(bool, KollisionAussetzen) M(KollisionenLöschen) E(double, KamerapositionX) E(double, KamerapositionY)   \
+    E(double, KamerapositionZ)
 
 #define QUINDEL_MODELL_GLIEDER(E, G, M, A)                                                                     \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, HauptModellName) E(short, ErforderlicheAutomatisch)    \
@@ -62,6 +64,8 @@ namespace Quindel {
 #define QUINDEL_FAHRZEUGWAHL_GLIEDER(E, G, M, A)                                                               \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, ZeichnungsDatei) E(QString, DatenDatei)                \
     A(DarstellungAktualisieren, QString) M(FarbschemaAktualisieren)
+
+#define QUINDEL_OBJEKTLEISTE_GLIEDER(E, G, M, A) M(ListenBestücken) M(FelderBestücken) M(FarbschemaAktualisieren)
 
 #define QUINDEL_SCHNITT_E(T, N) virtual T N() const = 0; virtual void set##N(T w) = 0;
 #define QUINDEL_SCHNITT_G(T, N) virtual T N() const = 0;
@@ -113,7 +117,9 @@ QUINDEL_SCHNITTSTELLE_MIT(iSimulation, QUINDEL_SIMULATION_GLIEDER,
     Plattform::Ereignis<double&> Zeitschritt;
     Plattform::Ereignis<short&, short&> DiagrammrelevanteÄnderung;
     Plattform::Ereignis<short&, short&, double&, double&, double&> DiagrammEinzelwert;
-    Plattform::Ereignis<> DiagrammWertübernahme;)
+    Plattform::Ereignis<> DiagrammWertübernahme;
+    // 0 free, a positive group shared by objects that collided, minus the item that stopped it.
+    virtual short Kopplung(int nummer) const = 0;)
 QUINDEL_SCHNITTSTELLE_MIT(iModell, QUINDEL_MODELL_GLIEDER,
     virtual void DatensatzEinlesen(const QString& datei, const QString& abschnitt) = 0;
     Plattform::Ereignis<> ModellÄnderung;)
@@ -135,5 +141,9 @@ QUINDEL_SCHNITTSTELLE_MIT(iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER,
     Plattform::Ereignis<QString> Abbruch;)
 // The wait frame "Moment bitte...": placement and visibility only.
 class iMomentFenster : public iKind {};
+// The object bar works on the view and the model element it is handed.
+QUINDEL_SCHNITTSTELLE_MIT(iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER,
+    virtual void setSimulation(iKind& simulation) = 0;
+    virtual void setModell(iKind& modell) = 0;)
 
 } // namespace Quindel

@@ -2,9 +2,11 @@
 # with their recording stand-ins, and the components themselves.
 list(APPEND QUINDEL_CORE_SOURCES
   library/components/Komponente.cpp
+  library/components/Rahmenkomponente.cpp
   library/components/AufzeichnendeKinder.cpp
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
+  library/components/Punktmassen.cpp
   library/components/Komponentenfabrik.cpp
 )
 # The children as the library's own controls; the component as the property pages see it.
