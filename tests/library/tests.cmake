@@ -15,6 +15,8 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungBoden.cpp
   library/components/KurvenfahrtTest.cpp
   library/components/KurvenfahrtLaufTest.cpp
+  library/components/PunktmassenTest.cpp
+  library/components/PunktmassenLaufTest.cpp
   library/accessories/SeitenmechanikTest.cpp
   library/accessories/FahrzeugdateiTest.cpp
   library/components/BeispielmodelleTest.cpp

@@ -1,9 +1,11 @@
 #include "library/accessories/sFahrzeugWahl.h"
 #include "library/components/Bibliotheksbausatz.h"
 #include "library/components/Kurvenfahrt.h"
+#include "library/components/Punktmassen.h"
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sDiagramm.h"
 #include "library/modeleditor/sModell.h"
+#include "library/modeleditor/sObjektleiste.h"
 #include "library/modeleditor/sPanel.h"
 #include "library/simulation/sSimulation.h"
 
@@ -89,4 +91,42 @@ TEST(Bibliotheksbausatz, KurvenfahrtStartetUndOrdnetDieSteuerelementeAn)
     QString knopf = QStringLiteral("Simulation ausblenden");
     panel->Klick(knopf);
     EXPECT_TRUE(simulation->isHidden());
+}
+
+TEST(Bibliotheksbausatz, PunktmassenVerbindetDieObjektleisteMitAnsichtUndModell)
+{
+    QWidget fläche;
+    fläche.resize(733, 533);
+    Bibliotheksbausatz bausatz(&fläche);
+    Punktmassen k(bausatz);
+    auto* leiste = fläche.findChild<sObjektleiste*>(QStringLiteral("Objektleiste"));
+    auto* simulation = fläche.findChild<sSimulation*>(QStringLiteral("Simulation"));
+    auto* modell = fläche.findChild<sModell*>(QStringLiteral("Modell"));
+    ASSERT_NE(leiste, nullptr);
+    ASSERT_NE(simulation, nullptr);
+    ASSERT_NE(modell, nullptr);
+    // Before the start the bar has no view: refilling its lists does nothing.
+    k.Objektleiste->ListenBestücken();
+    EXPECT_EQ(leiste->Simulation(), nullptr);
+
+    int gemeldet = 0;
+    k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
+    k.setInnenmaß(10995, 7995);
+    k.Initialize();
+    k.InitProperties();
+    EXPECT_EQ(gemeldet, 1);
+    EXPECT_EQ(leiste->Simulation(), static_cast<Applikation::Element*>(simulation));
+    EXPECT_EQ(leiste->Modell(), static_cast<Applikation::Element*>(modell));
+    EXPECT_FALSE(leiste->isHidden());
+    EXPECT_NEAR(k.Objektleiste->Left(), k.Logo->Width() + 180, 15);
+    EXPECT_NEAR(k.Ausgabe->Top(), k.Objektleiste->Height() + 180, 15);
+    EXPECT_TRUE(k.Panel->SchalterListe().startsWith(QStringLiteral("Start / Stop;Zurücksetzen;Objektleiste ausblenden;")));
+
+    // The reset suspends collisions only while it refreshes the scene.
+    k.Simulation->setKollisionAussetzen(true);
+    EXPECT_TRUE(simulation->KollisionAussetzen);
+    k.Zurücksetzen();
+    EXPECT_FALSE(simulation->KollisionAussetzen);
+    k.setEigenschaft(QStringLiteral("KamerapositionY"), 7.5);
+    EXPECT_DOUBLE_EQ(simulation->KamerapositionY(), 7.5);
 }
