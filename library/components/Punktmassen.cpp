@@ -301,22 +301,16 @@ void Punktmassen::PanelKlick(const QString& b)
 void Punktmassen::Zurücksetzen()
 {
     DatenDateiSetzen();
+    // No collision is handled while the scene is refreshed; afterwards they are handled again,
+    // also when the refresh ends with an error.
     Simulation->setKollisionAussetzen(true);
-    {
-        // Collisions are handled again also when the refresh ends with an error.
-        struct Wieder {
-            iSimulation& s;
-            bool fertig = false;
-            ~Wieder()
-            {
-                if (!fertig)
-                    still([&] { s.setKollisionAussetzen(false); });
-            }
-        } wieder{*Simulation};
+    try {
         Simulation->KollisionenLöschen();
         Simulation->ModellAktualisieren();
         Simulation->ObjekteAktualisieren();
-        wieder.fertig = true;
+    } catch (...) {
+        still([&] { Simulation->setKollisionAussetzen(false); });
+        throw;
     }
     Simulation->setKollisionAussetzen(false);
     Simulation->TimerStop();

@@ -9,7 +9,9 @@
 #include "library/modeleditor/sPanel.h"
 #include "library/simulation/sSimulation.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -129,4 +131,26 @@ TEST(Bibliotheksbausatz, PunktmassenVerbindetDieObjektleisteMitAnsichtUndModell)
     EXPECT_FALSE(simulation->KollisionAussetzen);
     k.setEigenschaft(QStringLiteral("KamerapositionY"), 7.5);
     EXPECT_DOUBLE_EQ(simulation->KamerapositionY(), 7.5);
+}
+
+TEST(Bibliotheksbausatz, PunktmassenKamerapositionBisZumNaechstenNullpunkt)
+{
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(QStringLiteral("Kugeln.obj")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("'Kinemora\r\nNullpunkt 3 ; 4 ; 0\r\n");
+    datei.close();
+    QWidget fläche;
+    Bibliotheksbausatz bausatz(&fläche);
+    Punktmassen k(bausatz);
+    k.Initialize();
+    k.InitProperties();
+    k.setEigenschaft(QStringLiteral("Pfad"), ordner.path());
+    k.setEigenschaft(QStringLiteral("ObjektDatei"), QStringLiteral("Kugeln.obj"));
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("KamerapositionX")).toDouble(), 3.0);
+    k.setEigenschaft(QStringLiteral("KamerapositionX"), 9.5);
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("KamerapositionX")).toDouble(), 9.5);
+    k.setEigenschaft(QStringLiteral("ObjektDatei"), QStringLiteral("Kugeln.obj"));
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("KamerapositionX")).toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("KamerapositionY")).toDouble(), 4.0);
 }
