@@ -89,6 +89,11 @@ TEST(Bibliotheksbausatz, KurvenfahrtStartetUndOrdnetDieSteuerelementeAn)
     EXPECT_EQ(text->text(), QStringLiteral("Moment bitte..."));
     EXPECT_TRUE(text->font().bold());
 
+    // The background lies behind the elements.
+    fläche.show();
+    const QRect r = simulation->geometry();
+    QWidget* oben = fläche.childAt(r.center());
+    EXPECT_TRUE(oben == simulation || simulation->isAncestorOf(oben));
     // The panel's click reaches the component through the control's event.
     QString knopf = QStringLiteral("Simulation ausblenden");
     panel->Klick(knopf);
