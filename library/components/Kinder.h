@@ -30,7 +30,9 @@ namespace Quindel {
     M(TimerStartStop) M(AufnahmeStarten) M(WiedergabeStarten) M(AufzeichnungSpeichernMitDialog)              \
     M(AufzeichnungÖffnenMitDialog)                                                                            \
     E(QString, Perspektive) E(bool, StatusAnzeigen) E(int, MaßstabAnzeigen) E(bool, KollisionAussetzen)        \
-    M(LöscheLetztesObjekt) A(LöscheAlleGegenstände, int)
+    M(LöscheLetztesObjekt) A(LöscheAlleGegenstände, int) \
+    M(KollisionenLöschen) E(double, KamerapositionX) E(double, KamerapositionY)   \
+    E(double, KamerapositionZ)
 
 #define QUINDEL_MODELL_GLIEDER(E, G, M, A)                                                                     \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, HauptModellName) E(short, ErforderlicheAutomatisch)    \
@@ -77,7 +79,7 @@ namespace Quindel {
     E(double, ZahlMinimum) E(double, ZahlMaximum) E(QString, ListeBegriffe) E(QString, ListeQuantitativ)       \
     E(short, WertBegriffsNummer) E(double, WertZahl) M(FarbschemaAktualisieren)
 
-#define QUINDEL_OBJEKTLEISTE_GLIEDER(E, G, M, A) M(FarbschemaAktualisieren)
+#define QUINDEL_OBJEKTLEISTE_GLIEDER(E, G, M, A) M(ListenBestücken) M(FelderBestücken) M(FarbschemaAktualisieren)
 
 #define QUINDEL_SCHNITT_E(T, N) virtual T N() const = 0; virtual void set##N(T w) = 0;
 #define QUINDEL_SCHNITT_G(T, N) virtual T N() const = 0;
@@ -144,7 +146,9 @@ QUINDEL_SCHNITTSTELLE_MIT(iSimulation, QUINDEL_SIMULATION_GLIEDER,
     Plattform::Ereignis<short&, short&, double&, double&, double&> DiagrammEinzelwert;
     Plattform::Ereignis<> DiagrammWertübernahme;
     Plattform::Ereignis<> BerechnungDurchgeführt;
-    Plattform::Ereignis<short&, int&, double&> KollisionGegenstand;)
+    Plattform::Ereignis<short&, int&, double&> KollisionGegenstand;
+    // 0 free, a positive group shared by objects that collided, minus the item that stopped it.
+    virtual short Kopplung(int nummer) const = 0;)
 QUINDEL_SCHNITTSTELLE_MIT(iModell, QUINDEL_MODELL_GLIEDER,
     virtual void DatensatzEinlesen(const QString& datei, const QString& abschnitt) = 0;
     virtual double SIFaktor(const QString& größe) const = 0;
@@ -172,8 +176,11 @@ QUINDEL_SCHNITTSTELLE_MIT(iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER,
     Plattform::Ereignis<QString> Abbruch;)
 QUINDEL_SCHNITTSTELLE_MIT(iEingabe, QUINDEL_EINGABE_GLIEDER, Plattform::Ereignis<> Änderung;)
 QUINDEL_SCHNITTSTELLE_MIT(iKombiEingabe, QUINDEL_KOMBIEINGABE_GLIEDER, Plattform::Ereignis<QString> Änderung;)
-QUINDEL_SCHNITTSTELLE(iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER)
 // The wait frame "Moment bitte...": placement and visibility only.
 class iMomentFenster : public iKind {};
+// The object bar works on the view and the model element it is handed.
+QUINDEL_SCHNITTSTELLE_MIT(iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER,
+    virtual void setSimulation(iKind& simulation) = 0;
+    virtual void setModell(iKind& modell) = 0;)
 
 } // namespace Quindel

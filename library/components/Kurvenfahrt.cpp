@@ -1,6 +1,7 @@
 #include "library/components/Kurvenfahrt.h"
 
 #include "library/components/Ausgabefeld.h"
+#include "library/components/Tabellenbau.h"
 #include "library/components/Verweigerung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
@@ -13,38 +14,7 @@ namespace {
 
 Kurvenfahrt& K(Komponente& k) { return static_cast<Kurvenfahrt&>(k); }
 
-Eigenschaft eigen(const char* name, Typ typ, QVariant standard, QStringList schritte)
-{
-    Eigenschaft e;
-    e.name = QString::fromUtf8(name);
-    e.typ = typ;
-    e.standard = std::move(standard);
-    e.schritte = std::move(schritte);
-    return e;
-}
-
-Eigenschaft datei(const char* name, const char* standard, QStringList schritte)
-{
-    Eigenschaft e = eigen(name, Typ::Str, QString::fromUtf8(standard), std::move(schritte));
-    e.dateiname = true;
-    return e;
-}
-
-Eigenschaft anordnend(const char* name, int standard)
-{
-    return eigen(name, Typ::I2, standard, {QStringLiteral("Anordnen")});
-}
-
-template <typename Lesen, typename Schreiben>
-Eigenschaft gehalten(Eigenschaft e, const char* halter, Lesen lesen, Schreiben schreiben)
-{
-    e.halter = QString::fromUtf8(halter);
-    e.lesen = lesen;
-    e.schreiben = schreiben;
-    return e;
-}
-
-short kurz(const QVariant& w) { return static_cast<short>(w.toInt()); }
+using namespace Tabellenbau;
 
 Komponententabelle bauen()
 {
@@ -57,30 +27,7 @@ Komponententabelle bauen()
     z.push_back(datei("VektorDatei", "Kurvenfahrt.vkt", {QStringLiteral("VektorDateiSetzen")}));
     z.push_back(datei("ObjektDatei", "Kurvenfahrt.obj", {QStringLiteral("ObjektDateiSetzen")}));
     z.push_back(eigen("SteuerungsVariante", Typ::I2, 1, {QStringLiteral("SteuerungSetzen")}));
-    Eigenschaft erf = gehalten(
-        eigen("ErforderlicheAutomatisch", Typ::I2, 1, {}), "Modell",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Modell->ErforderlicheAutomatisch())); },
-        [](Komponente& k, const QVariant& w) { K(k).Modell->setErforderlicheAutomatisch(kurz(w)); });
-    erf.gemeldet = false;
-    z.push_back(erf);
-    Eigenschaft zuo = gehalten(
-        eigen("ZuordnungenAutomatisch", Typ::I2, 1, {}), "Modell",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Modell->ZuordnungenAutomatisch())); },
-        [](Komponente& k, const QVariant& w) { K(k).Modell->setZuordnungenAutomatisch(kurz(w)); });
-    zuo.gemeldet = false;
-    z.push_back(zuo);
-    z.push_back(gehalten(
-        eigen("IterationsIntervall", Typ::R8, 0.01, {}), "Simulation",
-        [](Komponente& k) { return QVariant(K(k).Simulation->IterationsIntervall()); },
-        [](Komponente& k, const QVariant& w) { K(k).Simulation->setIterationsIntervall(w.toDouble()); }));
-    z.push_back(gehalten(
-        eigen("IterationsModus", Typ::I2, 0, {}), "Simulation",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Simulation->IterationsModus())); },
-        [](Komponente& k, const QVariant& w) { K(k).Simulation->setIterationsModus(kurz(w)); }));
-    z.push_back(gehalten(
-        eigen("IterationsVerfahren", Typ::I2, 1, {}), "Simulation",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Simulation->IterationsVerfahren())); },
-        [](Komponente& k, const QVariant& w) { K(k).Simulation->setIterationsVerfahren(kurz(w)); }));
+    rechnung<Kurvenfahrt>(z);
     z.push_back(datei("SzenarioDatei", "Kurvenfahrt.szn", {QStringLiteral("SzenarioLaden")}));
     z.push_back(eigen("KammKreisAnzeigen", Typ::I2, 1, {QStringLiteral("SzenarioLaden")}));
     z.push_back(eigen("KammKreisAnzeigenReal", Typ::I2, 1, {QStringLiteral("SzenarioLaden")}));
@@ -175,7 +122,7 @@ const Komponententabelle& Kurvenfahrt::Tabelle()
 }
 
 Kurvenfahrt::Kurvenfahrt(Kinderbausatz& b)
-    : Komponente(Tabelle()),
+    : Rahmenkomponente(Tabelle()),
       Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
       Modell(b.neuesModell(QStringLiteral("Modell"))),
       Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
@@ -194,22 +141,15 @@ Kurvenfahrt::Kurvenfahrt(Kinderbausatz& b)
 
 void Kurvenfahrt::verbinden()
 {
+    rahmenVerbinden({Simulation.get(), Modell.get(), Diagramm.get(), Panel.get(), Logo.get(), Ausgabe.get(),
+                     Größenwahl.get(), Hintergrund.get(), Info.get(), MomentFenster.get()});
     Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
     Steuerung->JoystickButton.verbinden([this](int n) { JoystickButton(n); });
     Steuerung->MausAktion.verbinden([this] { Simulation->TimerStart(); });
-    Logo->Klick.verbinden([this] { InfoAnzeigen(); });
-    Info->Klick.verbinden([this] { Info->setVisible(false); });
     FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
     FahrzeugwahlFenster->Abbruch.verbinden([this](const QString&) { FahrzeugwahlFenster->setVisible(false); });
     Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
-    Simulation->DiagrammrelevanteÄnderung.verbinden(
-        [this](short& anzahl, short& aktOb) { DiagrammrelevanteÄnderung(anzahl, aktOb); });
-    Simulation->DiagrammEinzelwert.verbinden(
-        [this](short& o, short& g, double& x, double& y, double& z) { Diagramm->GebundenEinzelwert(o, g, x, y, z); });
-    Simulation->DiagrammWertübernahme.verbinden([this] { Diagramm->GebundenEinlesen(); });
-    Diagramm->Rekonstruktion.verbinden([this] { Simulation->TimerStop(); });
     Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
-    Größenwahl->Änderung.verbinden([this](const QString&) { GrößenwahlÄnderung(); });
 }
 
 QString Kurvenfahrt::ListeErforderlicheGrößen()
@@ -328,28 +268,15 @@ void Kurvenfahrt::SteuerungSetzen()
 
 void Kurvenfahrt::anordnen()
 {
-    const double SW = ScaleWidth(), SH = ScaleHeight();
+    const double SH = ScaleHeight();
     const auto f = [](double v) { return static_cast<float>(v); };
     MomentZeigen(*MomentFenster);
     for (iKind* k : std::initializer_list<iKind*>{Simulation.get(), Diagramm.get(), Modell.get(), Panel.get()})
         still([&] { k->setVisible(false); });
-    const int S = zahl("SimulationAnzeigen") * zahl("SimulationAnzeigenReal");
-    const int D = zahl("DiagrammAnzeigen") * zahl("DiagrammAnzeigenReal");
-    const int M = zahl("ModellAnzeigen") * zahl("ModellAnzeigenReal");
-    const int A = zahl("AusgabeAnzeigen") * zahl("AusgabeAnzeigenReal");
-    const int G = zahl("AusgabeLeiste") * zahl("AusgabeÄnderungReal") * A;
-    still([&] { Simulation->setBenutzerleiste(static_cast<short>(zahl("SimulationLeiste") * zahl("SimulationÄnderungReal"))); });
-    still([&] { Simulation->setAuswahlLeiste(static_cast<short>(zahl("SimulationAuswahl") * zahl("SimulationÄnderungReal"))); });
-    still([&] { Simulation->setLinearKombiAktiv(1, zahl("KammKreisAnzeigen") * zahl("KammKreisAnzeigenReal") != 0); });
-    still([&] { Diagramm->setBenutzerleiste(static_cast<short>(zahl("DiagrammLeiste") * zahl("DiagrammÄnderungReal"))); });
-    still([&] { Diagramm->setAuswahlLeiste(static_cast<short>(zahl("DiagrammAuswahl") * zahl("DiagrammÄnderungReal"))); });
-    still([&] { Modell->setBenutzerleiste(static_cast<short>(zahl("ModellLeiste") * zahl("ModellÄnderungReal"))); });
+    const Produkte p = produkte();
+    leistenSetzen();
     still([&] { SchalterListeAufbauen(); });
-
-    still([&] { Hintergrund->setTop(0); });
-    still([&] { Hintergrund->setLeft(0); });
-    still([&] { Hintergrund->setHeight(f(SH)); });
-    still([&] { Hintergrund->setWidth(f(SW)); });
+    hintergrundAnordnen();
 
     still([&] { Logo->setTop(120); });
     still([&] { Logo->setLeft(120); });
@@ -362,61 +289,20 @@ void Kurvenfahrt::anordnen()
     still([&] { Panel->setWidth(Logo->Width()); });
     still([&] { Panel->setHeight(f(double(Steuerung->Top()) - Panel->Top() - 60)); });
 
-    double L = 0, B = 0;
+    double L = 0;
     still([&] { L = double(Logo->Width()) + 180; });
-    B = SW - L - 120;
-    if (A == 1) {
-        still([&] { Ausgabe->setTop(120); });
-        if (G == 1) {
-            still([&] { Größenwahl->setTop(120); });
-            still([&] { Größenwahl->setLeft(f(L)); });
-            still([&] { Größenwahl->setWidth(f(B / 3 * 2 - 30)); });
-            still([&] { Ausgabe->setWidth(f(B / 3 - 30)); });
-            still([&] { Ausgabe->setLeft(f(B / 3 * 2 + L + 30)); });
-        } else {
-            still([&] { Ausgabe->setLeft(f(L)); });
-            still([&] { Ausgabe->setWidth(f(B)); });
-        }
-    }
+    const double B = ScaleWidth() - L - 120;
+    ausgabezeileAnordnen(p, L, B, 120);
     double T = 120;
-    still([&] { T = (double(Ausgabe->Height()) + 60) * A + 120; });
-    const double H = SH - T - 120;
-    if (S == 1) {
-        still([&] { Simulation->setTop(f(T)); });
-        still([&] { Simulation->setLeft(f(L)); });
-        still([&] { Simulation->setHeight(f(D != 0 ? H / 2 - 30 : H)); });
-        still([&] { Simulation->setWidth(f(M != 0 ? B / 3 * 2 - 30 : B)); });
-        still([&] { Simulation->BezugAktualisieren(); });
-    }
-    if (D == 1) {
-        still([&] { Diagramm->setLeft(f(L)); });
-        if (S != 0) {
-            still([&] { Diagramm->setHeight(f(H / 2 - 30)); });
-            still([&] { Diagramm->setTop(f(H / 2 + T + 30)); });
-        } else {
-            still([&] { Diagramm->setHeight(f(H)); });
-            still([&] { Diagramm->setTop(f(T)); });
-        }
-        still([&] { Diagramm->setWidth(f(M != 0 ? B / 3 * 2 - 30 : B)); });
-    }
-    if (M == 1) {
-        still([&] { Modell->setHeight(f(H)); });
-        still([&] { Modell->setTop(f(T)); });
-        if (D + S != 0) {
-            still([&] { Modell->setWidth(f(B / 3 - 30)); });
-            still([&] { Modell->setLeft(f(B / 3 * 2 + L + 30)); });
-        } else {
-            still([&] { Modell->setWidth(f(B)); });
-            still([&] { Modell->setLeft(f(L)); });
-        }
-    }
-    still([&] { Simulation->setVisible(S != 0); });
-    still([&] { Diagramm->setVisible(D != 0); });
-    still([&] { Modell->setVisible(M != 0); });
-    still([&] { Ausgabe->setVisible(A != 0); });
-    still([&] { Größenwahl->setVisible(G != 0); });
-    still([&] { Panel->setVisible(true); });
+    still([&] { T = (double(Ausgabe->Height()) + 60) * p.A + 120; });
+    elementbereichAnordnen(p, L, B, T, SH - T - 120);
+    elementeZeigen(p);
     MomentVerbergen(*MomentFenster);
+}
+
+void Kurvenfahrt::simulationsleistenGesetzt()
+{
+    still([&] { Simulation->setLinearKombiAktiv(1, zahl("KammKreisAnzeigen") * zahl("KammKreisAnzeigenReal") != 0); });
 }
 
 void Kurvenfahrt::SchalterListeAufbauen()
@@ -434,13 +320,6 @@ void Kurvenfahrt::SchalterListeAufbauen()
 
 void Kurvenfahrt::PanelKlick(const QString& b)
 {
-    // Show, hide, fix and edit: the caption's word names the element, its verb the member.
-    static const struct {
-        const char* wort;
-        const char* glied;
-        int wert;
-    } schalter[] = {{" einblenden", "AnzeigenReal", 1}, {" ausblenden", "AnzeigenReal", 0},
-                    {" bearbeiten", "ÄnderungReal", 1}, {" fixieren", "ÄnderungReal", 0}};
     if (b == QLatin1String("Start / Stop")) {
         Simulation->TimerStartStop();
         return;
@@ -449,13 +328,8 @@ void Kurvenfahrt::PanelKlick(const QString& b)
         SimulationZurücksetzen();
         return;
     }
-    for (const char* W : {"Simulation", "Diagramm", "Modell", "Ausgabe"})
-        for (const auto& s : schalter)
-            if (b == QString::fromUtf8(W) + QString::fromUtf8(s.wort)) {
-                speichern(QString::fromUtf8(W) + QString::fromUtf8(s.glied), s.wert);
-                Anordnen();
-                return;
-            }
+    if (elementBefehl(b))
+        return;
     if (b == QStringLiteral("Fahrzeug auswählen")) {
         FahrzeugwahlZeigen();
     } else if (b == QStringLiteral("Kamm'scher Kreis")) {
@@ -516,48 +390,6 @@ void Kurvenfahrt::FahrzeugwahlZeigen()
     FahrzeugwahlFenster->setVisible(true);
 }
 
-void Kurvenfahrt::InfoAnzeigen()
-{
-    Info->Größenanpassung(QStringLiteral("Kurvenfahrt"));
-    Info->setTop(static_cast<float>((ScaleHeight() - Info->Höhe()) / 2));
-    Info->setLeft(static_cast<float>((ScaleWidth() - Info->Breite()) / 2));
-    Info->setVisible(true);
-}
-
-void Kurvenfahrt::AusgabeListenFüllen()
-{
-    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, 1, text("AusgabeGröße"), text("AusgabeTeil"));
-    AusgabeAktualisieren();
-    neuZeichnen();
-}
-
-void Kurvenfahrt::AusgabeAktualisieren()
-{
-    Ausgabefeld::Aktualisieren(*Simulation, *Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
-}
-
-void Kurvenfahrt::AusgabeWertSetzen()
-{
-    Ausgabefeld::WertSetzen(*Simulation, *Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
-}
-
-void Kurvenfahrt::DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb)
-{
-    if (AnzahlObjekte == 0)
-        return;
-    Diagramm->GrößenDefinieren(*Simulation);
-    Diagramm->setModus(1);
-    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, AktOb);
-    AusgabeAktualisieren();
-}
-
-void Kurvenfahrt::GrößenwahlÄnderung()
-{
-    speichern(QStringLiteral("AusgabeGröße"), Größenwahl->WertGröße());
-    speichern(QStringLiteral("AusgabeTeil"), Größenwahl->WertTeil());
-    AusgabeAktualisieren();
-}
-
 void Kurvenfahrt::Zeitschritt()
 {
     AusgabeWertSetzen();
@@ -575,23 +407,6 @@ void Kurvenfahrt::Zeitschritt()
 void Kurvenfahrt::FahrzeugwahlVerbergen()
 {
     FahrzeugwahlFenster->setVisible(false);
-}
-
-QVariant Kurvenfahrt::methode(const QString& name, const QVariantList& argumente)
-{
-    if (name == QLatin1String("ModellSpeichern"))
-        Modell->ModellSpeichern();
-    else if (name == QStringLiteral("ModellGeändert"))
-        return QVariant(Modell->ModellGeändert());
-    else if (name == QLatin1String("InfoAnzeigen"))
-        InfoAnzeigen();
-    else if (name == QLatin1String("AufzeichnungSpeichern"))
-        Simulation->AufzeichnungSpeichernMitDialog();
-    else if (name == QStringLiteral("AufzeichnungÖffnen"))
-        Simulation->AufzeichnungÖffnenMitDialog();
-    else
-        return Komponente::methode(name, argumente);
-    return QVariant();
 }
 
 void Kurvenfahrt::schrittAusführen(const QString& schritt)

@@ -2,6 +2,7 @@
 # with their recording stand-ins, and the components themselves.
 list(APPEND QUINDEL_CORE_SOURCES
   library/components/Komponente.cpp
+  library/components/Rahmenkomponente.cpp
   library/components/AufzeichnendeKinder.cpp
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
@@ -9,6 +10,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AnhaltewegSzene.cpp
   library/components/AnhaltewegAnordnen.cpp
   library/components/AnhaltewegLauf.cpp
+  library/components/Punktmassen.cpp
   library/components/Komponentenfabrik.cpp
 )
 # The children as the library's own controls; the component as the property pages see it.

@@ -28,6 +28,11 @@ grep -qx "Pfad = $tmp" "$tmp/d.txt" || grep -q "Pfad = $tmp" "$tmp/d.txt"
 "$wirt" Kurvenfahrt --speichern "$tmp/f.txt" --protokoll > "$tmp/f.log"
 [ "$(grep -cx "StartprozedurAbgeschlossen" "$tmp/f.log")" = 1 ] || { echo "Start nicht genau einmal gemeldet"; cat "$tmp/f.log"; exit 1; }
 
+# The object bar saves the object file under its name inside the folder: a path is not taken.
+printf 'ObjektDatei = ../x.obj\r\n' > "$tmp/g.txt"
+"$wirt" Punktmassen --bag "$tmp/g.txt" --speichern "$tmp/g2.txt"
+printf 'ObjektDatei = \r\n' | cmp - "$tmp/g2.txt"
+
 set +e
 "$wirt" Fahrrad --speichern "$tmp/e.txt" 2> "$tmp/e.err"
 code=$?
