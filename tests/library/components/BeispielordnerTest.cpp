@@ -162,7 +162,7 @@ TEST(Beispielordner, KurvenfahrtFährtEineSekundeUndSetztDenKreisAufDieHaftgrenz
     EXPECT_DOUBLE_EQ(s->Linearkombi(1)->KreisRadius, haft);
 }
 
-TEST(Beispielordner, PunktmassenKoppelnKugelnUndHaltenAmHaus)
+TEST(Beispielordner, PunktmassenKoppelnKugelnUndHaltenAmBaum)
 {
     Lauf lauf(QStringLiteral("Punktmassen"));
     ASSERT_TRUE(lauf.komponente);
@@ -175,15 +175,15 @@ TEST(Beispielordner, PunktmassenKoppelnKugelnUndHaltenAmHaus)
     const auto wert = [s](int n, const char* g, char) { return s->ObjektX(static_cast<short>(n), QString::fromUtf8(g)); };
     klicken(lauf.fläche, QStringLiteral("Start / Stop"));
     lauf.takt->ticken(800);
-    // Ball 1 (2 kg, 5 m/s) hit the resting ball 2 (1 kg): both glide on with the momentum kept.
+    // Ball 1 (2 kg, 0.4 m/s) hit the resting ball 2 (1 kg): both glide on with the momentum kept.
     EXPECT_GT(s->Kopplung(1), 0);
     EXPECT_EQ(s->Kopplung(1), s->Kopplung(2));
     EXPECT_EQ(s->Kopplung(3), 0);
-    EXPECT_NEAR(wert(2, "Geschwindigkeit", 'x'), 10.0 / 3.0, 1e-9);
+    EXPECT_NEAR(wert(2, "Geschwindigkeit", 'x'), 0.8 / 3.0, 1e-9);
     EXPECT_DOUBLE_EQ(wert(1, "Kollision", 'x'), 1.0);
     EXPECT_DOUBLE_EQ(wert(2, "Kollision", 'x'), 1.0);
     EXPECT_DOUBLE_EQ(wert(3, "Kollision", 'x'), 0.0);
-    // Later the pair runs into the house, which stops the ball it reaches.
+    // Later the pair runs into the tree, which stops the ball it reaches.
     for (int i = 0; i < 60 && s->Kopplung(1) >= 0 && s->Kopplung(2) >= 0; ++i)
         lauf.takt->ticken(100);
     const int gestoppt = s->Kopplung(1) < 0 ? 1 : 2;
@@ -194,7 +194,7 @@ TEST(Beispielordner, PunktmassenKoppelnKugelnUndHaltenAmHaus)
     klicken(lauf.fläche, QStringLiteral("Start / Stop"));
     klicken(lauf.fläche, QStringLiteral("Zurücksetzen"));
     EXPECT_FALSE(s->KollisionAussetzen);
-    EXPECT_DOUBLE_EQ(wert(1, "Position", 'x'), 0.0);
+    EXPECT_DOUBLE_EQ(wert(1, "Position", 'x'), 0.3);
     EXPECT_DOUBLE_EQ(wert(1, "Masse", 'x'), 2.0);
     klicken(lauf.fläche, QStringLiteral("Start / Stop"));
     lauf.takt->ticken(1);
