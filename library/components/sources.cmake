@@ -6,6 +6,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
   library/components/Komponentenfabrik.cpp
+  library/components/AnhaltewegLauf.cpp
 )
 # The children as the library's own controls; the component as the property pages see it.
 list(APPEND QUINDEL_SOURCES
