@@ -5,6 +5,9 @@
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sAusgabe.h"
 #include "library/modeleditor/sDiagramm.h"
+#include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sKombiEingabe.h"
+#include "library/modeleditor/sObjektleiste.h"
 #include "library/modeleditor/sHintergrund.h"
 #include "library/modeleditor/sLogo.h"
 #include "library/modeleditor/sModell.h"
@@ -88,6 +91,7 @@ public:
     QUINDEL_ADAPTER_A(ListeErforderlicheGrößen, QString)
     QUINDEL_ADAPTER_A(TabellenKapitelZuweisen, QString)
     void DatensatzEinlesen(const QString& d, const QString& a) override { w()->DatensatzEinlesen(d, a); }
+    double SIFaktor(const QString& g) const override { return w()->SIFaktor(g); }
     explicit ModellAdapter(sModell* m) : Adapter(m) { m->ModellÄnderung.verbinden([this] { ModellÄnderung(); }); }
 };
 
@@ -100,6 +104,8 @@ public:
         s->DiagrammEinzelwert.verbinden(
             [this](short& o, short& g, double& x, double& y, double& z) { DiagrammEinzelwert(o, g, x, y, z); });
         s->DiagrammWertübernahme.verbinden([this] { DiagrammWertübernahme(); });
+        s->BerechnungDurchgeführt.verbinden([this] { BerechnungDurchgeführt(); });
+        s->KollisionGegenstand.verbinden([this](short& o, int& g, double& v) { KollisionGegenstand(o, g, v); });
     }
     QUINDEL_ADAPTER_E(QString, Pfad)
     QUINDEL_ADAPTER_E(QString, ModellDatei)
@@ -156,6 +162,39 @@ public:
     QUINDEL_ADAPTER_NOCH(WiedergabeStarten)
     QUINDEL_ADAPTER_NEIN(AufzeichnungSpeichernMitDialog)
     QUINDEL_ADAPTER_NEIN(AufzeichnungÖffnenMitDialog)
+    QUINDEL_ADAPTER_E(QString, Perspektive)
+    QUINDEL_ADAPTER_E(bool, StatusAnzeigen)
+    QUINDEL_ADAPTER_E(int, MaßstabAnzeigen)
+    bool KollisionAussetzen() const override { return w()->KollisionAussetzen; }
+    void setKollisionAussetzen(bool v) override { w()->KollisionAussetzen = v; }
+    QUINDEL_ADAPTER_M(LöscheLetztesObjekt)
+    QUINDEL_ADAPTER_A(LöscheAlleGegenstände, int)
+    void setObjektY(int, const QString&, double) override {}
+    void setObjektZ(int, const QString&, double) override {}
+    void WarntextAnzeigen(const QString& i, double g, const QString& f) override { w()->WarntextAnzeigen(i, g, f); }
+    void ErzeugeObjekt(const QString& o, const QString& m, const QString& d, const QString& z, const QString& f1,
+                       const QString& f2) override
+    {
+        w()->ErzeugeObjekt(o, m, d, z, f1, f2);
+    }
+    void ErzeugeStraße(double x, double y, double z, int t, const QString& f, const QVariant& k) override
+    {
+        w()->ErzeugeStraße(x, y, z, t, f, k);
+    }
+    void ErzeugeGegenstand(int t, double x, double y, double z, const QVariant& h, const QVariant& b, const QString& f1,
+                           const QString& f2, const QVariant& d) override
+    {
+        w()->ErzeugeGegenstand(t, x, y, z, h, b, f1, f2, d);
+    }
+    void KonfigurationGegenstand(short n, int t, const QString& a, double x, double y, double z, const QVariant& h,
+                                 const QVariant& b, const QString& f1, const QString& f2, bool d) override
+    {
+        w()->KonfigurationGegenstand(n, t, a, x, y, z, h, b, f1, f2, d);
+    }
+    void BezugsobjektFestlegen(short o, short k, double x, double y, double z) override
+    {
+        w()->BezugsobjektFestlegen(o, k, x, y, z);
+    }
 };
 
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {
@@ -167,6 +206,10 @@ public:
     {
         w()->GebundenEinzelwert(o, g, x, y, z);
     }
+    void Punkt(int r, double x, double y, long a) override { w()->Punkt(r, x, y, a); }
+    void setFarbePunkte(int r, const QString& v) override { w()->setFarbePunkte(r, v); }
+    void setFarbeMarkierungen(int r, const QString& v) override { w()->setFarbeMarkierungen(r, v); }
+    void setVerbinden(int r, short v) override { w()->setVerbinden(r, v); }
 };
 
 class AusgabeAdapter : public Adapter<iAusgabe, sAusgabe> {
@@ -179,6 +222,7 @@ class PanelAdapter : public Adapter<iPanel, sPanel> {
 public:
     explicit PanelAdapter(sPanel* p) : Adapter(p) { p->Klick.verbinden([this](QString& b) { Klick(b); }); }
     QUINDEL_PANEL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+    void SchalterListeMitMarkierung(const QString& l, const QString& m) override { w()->SchalterListeMitMarkierung(l, m); }
 };
 
 class LogoAdapter : public Adapter<iLogo, sLogo> {
@@ -226,6 +270,27 @@ public:
     QUINDEL_FAHRZEUGWAHL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
 };
 
+class EingabeAdapter : public Adapter<iEingabe, sEingabe> {
+public:
+    explicit EingabeAdapter(sEingabe* e) : Adapter(e) { e->Änderung.verbinden([this] { Änderung(); }); }
+    QUINDEL_EINGABE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class KombiEingabeAdapter : public Adapter<iKombiEingabe, sKombiEingabe> {
+public:
+    explicit KombiEingabeAdapter(sKombiEingabe* e) : Adapter(e)
+    {
+        e->Änderung.verbinden([this](const QString& a) { Änderung(a); });
+    }
+    QUINDEL_KOMBIEINGABE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class ObjektleisteAdapter : public Adapter<iObjektleiste, sObjektleiste> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_OBJEKTLEISTE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
 class MomentFensterAdapter : public Adapter<iMomentFenster, QFrame> {
 public:
     using Adapter::Adapter;
@@ -255,6 +320,9 @@ std::unique_ptr<iPanel> Bibliotheksbausatz::neuesPanel(const QString& n) { retur
 std::unique_ptr<iLogo> Bibliotheksbausatz::neuesLogo(const QString& n) { return neu<LogoAdapter, sLogo>(fläche_, n); }
 std::unique_ptr<iAusgabe> Bibliotheksbausatz::neueAusgabe(const QString& n) { return neu<AusgabeAdapter, sAusgabe>(fläche_, n); }
 std::unique_ptr<iHintergrund> Bibliotheksbausatz::neuerHintergrund(const QString& n) { return neu<HintergrundAdapter, sHintergrund>(fläche_, n); }
+std::unique_ptr<iEingabe> Bibliotheksbausatz::neueEingabe(const QString& n) { return neu<EingabeAdapter, sEingabe>(fläche_, n); }
+std::unique_ptr<iKombiEingabe> Bibliotheksbausatz::neueKombiEingabe(const QString& n) { return neu<KombiEingabeAdapter, sKombiEingabe>(fläche_, n); }
+std::unique_ptr<iObjektleiste> Bibliotheksbausatz::neueObjektleiste(const QString& n) { return neu<ObjektleisteAdapter, sObjektleiste>(fläche_, n); }
 
 } // namespace Quindel
 

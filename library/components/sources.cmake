@@ -5,8 +5,12 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AufzeichnendeKinder.cpp
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
-  library/components/Komponentenfabrik.cpp
+  library/components/Anhalteweg.cpp
+  library/components/AnhaltewegSzene.cpp
+  library/components/AnhaltewegAnordnen.cpp
   library/components/AnhaltewegLauf.cpp
+  library/components/Komponentenfabrik.cpp
+  library/components/AnhaltewegBefehle.cpp
 )
 # The children as the library's own controls; the component as the property pages see it.
 list(APPEND QUINDEL_SOURCES
