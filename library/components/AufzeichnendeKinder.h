@@ -111,7 +111,9 @@ QUINDEL_FAKE_MIT(AufzeichnendeSimulation, iSimulation, QUINDEL_SIMULATION_GLIEDE
                                  const QVariant& b, const QString& f1, const QString& f2, bool d) override
     { rufenMit("KonfigurationGegenstand", {n, t, a, x, y, z, h, b, f1, f2, d}); }
     void BezugsobjektFestlegen(short o, short k, double x, double y, double z) override
-    { rufenMit("BezugsobjektFestlegen", {o, k, x, y, z}); })
+    { rufenMit("BezugsobjektFestlegen", {o, k, x, y, z}); }
+    void KollisionGegenstandSub(short o, int g) override { rufenMit("KollisionGegenstandSub", {o, g}); }
+    void setObjektKopplungsinstanz(int n, short w) override { setzenMit("ObjektKopplungsinstanz", {n}, w); })
 QUINDEL_FAKE_MIT(AufzeichnendesModell, iModell, QUINDEL_MODELL_GLIEDER,
     void DatensatzEinlesen(const QString& d, const QString& a) override { rufenMit("DatensatzEinlesen", {d, a}); }
     double SIFaktor(const QString& g) const override { return holenMit("SIFaktor", {g}).toDouble(); })

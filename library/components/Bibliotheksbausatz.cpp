@@ -195,6 +195,17 @@ public:
     {
         w()->BezugsobjektFestlegen(o, k, x, y, z);
     }
+    QUINDEL_ADAPTER_E(bool, BerechnungAussetzen)
+    QUINDEL_ADAPTER_E(short, Bezugsobjekt)
+    QUINDEL_ADAPTER_E(short, Kamera)
+    QUINDEL_ADAPTER_E(double, KamerapositionX)
+    QUINDEL_ADAPTER_G(double, Breite)
+    void KollisionGegenstandSub(short o, int g) override { w()->KollisionGegenstandSub(o, g); }
+    void setObjektKopplungsinstanz(int n, short v) override
+    {
+        if (cObjekt* o = w()->Objekt(n))
+            o->setKopplungsinstanz(v);
+    }
 };
 
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {
