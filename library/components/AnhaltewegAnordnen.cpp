@@ -132,13 +132,14 @@ void Anhalteweg::anordnen()
     still([&] { Panel->setHeight(f(SH - Panel->Top() - 120)); });
     still([&] { SchalterListeAufbauen(); });
 
-    double L = 180;
+    // A length whose child refuses to tell stays 0.
+    double L = 0;
     still([&] { L = double(Logo->Width()) + 180; });
     const double T = 120;
     const double H = SH - 240;
     const double B = SW - L - 120;
     const double W = M ? B / 3 * 2 - 30 : B;
-    double E = 60;
+    double E = 0;
     still([&] { E = Plattform::CInt(double(EingabeTempo1->Height()) + 60); });
 
     if (M) {
