@@ -19,6 +19,7 @@ kinemora_kerntest(tests_library_kern
   library/accessories/SeitenmechanikTest.cpp
   library/accessories/FahrzeugdateiTest.cpp
   library/components/AnhaltewegLaufTest.cpp
+  library/components/AnhaltewegBefehleTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 kinemora_test(tests_library
