@@ -130,13 +130,25 @@ public:
     QString ObjektModellName(int) const override { return {}; }
     void setObjektObjektName(int, const QString&) override {}
     void setObjektZeichnungsName(int, const QString&) override {}
-    double ObjektX(int, const QString&) const override { return 0; }
-    void setObjektX(int, const QString&, double) override {}
-    double ObjektY(int, const QString&) const override { return 0; }
-    double ObjektZ(int, const QString&) const override { return 0; }
-    double ObjektBetrag(int, const QString&) const override { return 0; }
-    double ObjektRichtungswinkel(int, const QString&) const override { return 0; }
-    double ObjektHöhenwinkel(int, const QString&) const override { return 0; }
+    // A quantity of an object's model in its shown unit; an object the view does not hold reads
+    // 0 and ignores a write.
+    double ObjektX(int n, const QString& g) const override { return w()->ObjektWert(static_cast<short>(n), g, 'x'); }
+    void setObjektX(int n, const QString& g, double v) override
+    {
+        if (cObjekt* o = w()->Objekt(n))
+            o->Berechnung->setX(g, v);
+    }
+    double ObjektY(int n, const QString& g) const override { return w()->ObjektWert(static_cast<short>(n), g, 'y'); }
+    double ObjektZ(int n, const QString& g) const override { return w()->ObjektWert(static_cast<short>(n), g, 'z'); }
+    double ObjektBetrag(int n, const QString& g) const override { return w()->ObjektWert(static_cast<short>(n), g, 'b'); }
+    double ObjektRichtungswinkel(int n, const QString& g) const override
+    {
+        return w()->ObjektWert(static_cast<short>(n), g, 'r');
+    }
+    double ObjektHöhenwinkel(int n, const QString& g) const override
+    {
+        return w()->ObjektWert(static_cast<short>(n), g, 'h');
+    }
     QString GrößenFormelzeichen(int, const QString&) const override { return {}; }
     QString GrößenEinheit(int, const QString&) const override { return {}; }
     QString ListeNamen(int, bool, bool) const override { return {}; }
@@ -169,8 +181,16 @@ public:
     void setKollisionAussetzen(bool v) override { w()->KollisionAussetzen = v; }
     QUINDEL_ADAPTER_M(LöscheLetztesObjekt)
     QUINDEL_ADAPTER_A(LöscheAlleGegenstände, int)
-    void setObjektY(int, const QString&, double) override {}
-    void setObjektZ(int, const QString&, double) override {}
+    void setObjektY(int n, const QString& g, double v) override
+    {
+        if (cObjekt* o = w()->Objekt(n))
+            o->Berechnung->setY(g, v);
+    }
+    void setObjektZ(int n, const QString& g, double v) override
+    {
+        if (cObjekt* o = w()->Objekt(n))
+            o->Berechnung->setz(g, v);
+    }
     void WarntextAnzeigen(const QString& i, double g, const QString& f) override { w()->WarntextAnzeigen(i, g, f); }
     void ErzeugeObjekt(const QString& o, const QString& m, const QString& d, const QString& z, const QString& f1,
                        const QString& f2) override

@@ -38,6 +38,7 @@ kinemora_test(tests_quindel
   library/modeleditor/sTabelleTest.cpp
   library/components/BibliotheksbausatzTest.cpp
   library/components/KomponentenElementTest.cpp
+  library/components/AnhaltewegSteuerelementeTest.cpp
   library/accessories/EigenschaftsseiteTest.cpp
   library/accessories/InformationTest.cpp
   library/accessories/sFahrzeugWahlTest.cpp

@@ -232,6 +232,8 @@ TEST_F(Anhaltelauf, WallRunDropsTheWallAndEndsWithTheImpactOnly)
               QStringList{QStringLiteral("Simulation2.WarntextAnzeigen(") + AufprallText(k.Aufprallgeschwindigkeit) +
                           QStringLiteral(", 30, Orange)")});
     EXPECT_TRUE(k.WiederholenMöglich);
+    EXPECT_TRUE(zeilen(QStringLiteral("Panel.SchalterListeMitMarkierung")).last().startsWith(
+        QStringLiteral("Panel.SchalterListeMitMarkierung(Neustart;Wiederholen;Mauer entfernen;")));
     EXPECT_EQ(k.LaufZustand, 14);
 }
 
@@ -280,6 +282,8 @@ TEST_F(Anhaltelauf, SeriesRunsTheLowerRoadAtRisingSpeeds)
         EXPECT_EQ(k.LaufZustand, 14);
         // The second scheme offers no repetition.
         EXPECT_FALSE(k.WiederholenMöglich);
+        EXPECT_TRUE(zeilen(QStringLiteral("Panel.SchalterListeMitMarkierung")).last().startsWith(
+            QStringLiteral("Panel.SchalterListeMitMarkierung(Neustart;Mauer verwenden;")));
     }
 }
 
@@ -321,8 +325,10 @@ TEST_F(Anhaltelauf, ZeroSpeedFactorAndAnOddWallSettingStillEndTheRun)
         EXPECT_EQ(k.LaufZustand, 14);
         EXPECT_TRUE(std::isfinite(b.s1->x(Pos)));
         EXPECT_TRUE(std::isfinite(b.s2->x(Pos)));
-        if (f.faktor == 0) // a factor 0 counts as 1: the reaction distance in m is speed times time
+        // A factor 0 counts as 1: the reaction distance in m is speed times time.
+        if (f.faktor == 0) {
             EXPECT_GT(k.StoppPosition - k.SignalPosition, 70.0);
+        }
         // A wall setting other than 1 is no wall: no impact, the stopping distance is told.
         if (f.mauer == 2) {
             EXPECT_EQ(k.AufprallErfolgt, 0);
