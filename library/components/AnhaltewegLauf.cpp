@@ -1,6 +1,8 @@
 #include "library/components/AnhaltewegLauf.h"
 
+#include "library/components/Anhalteweg.h"
 #include "platform/Zahlen.h"
+#include "platform/Zufall.h"
 
 #include <cmath>
 
@@ -74,9 +76,6 @@ QString AnhaltewegText(double d)
 } // namespace Quindel::AnhaltewegLauf
 
 // ---- The run of the component ----------------------------------------------------------------
-
-#include "library/components/Anhalteweg.h"
-#include "platform/Zufall.h"
 
 namespace Quindel {
 
