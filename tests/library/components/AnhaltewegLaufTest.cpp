@@ -237,6 +237,23 @@ TEST_F(Anhaltelauf, WallRunDropsTheWallAndEndsWithTheImpactOnly)
     EXPECT_EQ(k.LaufZustand, 14);
 }
 
+TEST_F(Anhaltelauf, ImpactOverTimeOrEnergyLeavesTheVehicleAtTheWall)
+{
+    setze("ReaktionsModus1", 1);
+    for (int art = 1; art <= 3; ++art) {
+        klick("Diagramm auswählen");
+        ASSERT_EQ(k.DiagrammArt, art);
+        klick("Start");
+        ASSERT_TRUE(bis(9));
+        klick("Weiter");
+        ASSERT_TRUE(bisEnde()) << art;
+        EXPECT_EQ(k.AufprallErfolgt, 1) << art;
+        EXPECT_EQ(b.s2->x(Pos), k.StoppPosition) << art;
+        for (const auto& p : b.d1->punkte)
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << art;
+    }
+}
+
 TEST_F(Anhaltelauf, LowerStopExactlyAtTheUpperStopIsLongerByZero)
 {
     k.LaufZustand = 14;
