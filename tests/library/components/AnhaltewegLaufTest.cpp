@@ -304,6 +304,25 @@ TEST_F(Anhaltelauf, SeriesRunsTheLowerRoadAtRisingSpeeds)
     }
 }
 
+TEST_F(Anhaltelauf, SeriesAtEqualSpeedsRepeatsUntilRestart)
+{
+    setze("Vorgabe", 2);
+    setze("MauerAnzeigen", 0);
+    setze("ReaktionsModus1", 1);
+    setze("Tempo2", 70.0);
+    klick("Neustart");
+    b.d2->punkte.clear();
+    klick("Start");
+    ASSERT_TRUE(bis(9));
+    klick("Weiter");
+    EXPECT_FALSE(bisEnde(5000));
+    EXPECT_EQ(untereLäufe(*b.d2), std::vector<double>(untereLäufe(*b.d2).size(), 70.0));
+    EXPECT_GE(untereLäufe(*b.d2).size(), 3u);
+    klick("Neustart");
+    EXPECT_EQ(k.LaufZustand, -1);
+    EXPECT_FALSE(b.s2->läuft);
+}
+
 TEST_F(Anhaltelauf, ImpactAtTheDiagramsLastXKeepsItsY)
 {
     k.DiagrammArt = 0;
