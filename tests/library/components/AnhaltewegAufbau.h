@@ -137,7 +137,7 @@ protected:
                 z.append(l);
         return z;
     }
-    void klick(const char* b) { k.Panel->Klick(QString::fromUtf8(b)); }
+    void klick(const char* beschriftung) { k.Panel->Klick(QString::fromUtf8(beschriftung)); }
     // One tick of each running scene, then of the key's timer.
     void takt()
     {
