@@ -12,6 +12,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AnhaltewegLauf.cpp
   library/components/Punktmassen.cpp
   library/components/Komponentenfabrik.cpp
+  library/components/AnhaltewegBefehle.cpp
 )
 # The children as the library's own controls; the component as the property pages see it.
 list(APPEND QUINDEL_SOURCES
