@@ -96,7 +96,8 @@ QUINDEL_FAKE_MIT(AufzeichnendeSimulation, iSimulation, QUINDEL_SIMULATION_GLIEDE
     void setLinearKombiKreisRadius(int n, double w) override { setzenMit("LinearKombiKreisRadius", {n}, w); }
     bool LinearKombiKreisberührung(int n) const override { return holenMit("LinearKombiKreisberührung", {n}).toBool(); }
     void setLinearKombiKreisFarbe(int n, const QString& w) override { setzenMit("LinearKombiKreisFarbe", {n}, w); }
-    void setLinearKombiVektorFarbe(int n, int v, const QString& w) override { setzenMit("LinearKombiVektorFarbe", {n, v}, w); })
+    void setLinearKombiVektorFarbe(int n, int v, const QString& w) override { setzenMit("LinearKombiVektorFarbe", {n, v}, w); }
+    void setObjektZ(int n, const QString& g, double w) override { setzenMit("ObjektZ", {n, g}, w); })
 QUINDEL_FAKE_MIT(AufzeichnendesModell, iModell, QUINDEL_MODELL_GLIEDER,
     void DatensatzEinlesen(const QString& d, const QString& a) override { rufenMit("DatensatzEinlesen", {d, a}); })
 QUINDEL_FAKE_MIT(AufzeichnendesDiagramm, iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
@@ -112,6 +113,7 @@ QUINDEL_FAKE(AufzeichnendeGrößenwahl, iGrößenwahl, QUINDEL_GROESSENWAHL_GLIE
 QUINDEL_FAKE(AufzeichnenderHintergrund, iHintergrund, QUINDEL_HINTERGRUND_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeInformation, iInformation, QUINDEL_INFORMATION_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeFahrzeugWahl, iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER)
+QUINDEL_FAKE(AufzeichnendeEingabe, iEingabe, QUINDEL_EINGABE_GLIEDER)
 
 // Makes recording children that all write to one log, and finds them again by name.
 class AufzeichnenderBausatz : public Kinderbausatz {
@@ -135,6 +137,7 @@ public:
     std::unique_ptr<iInformation> neueInformation(const QString& name) override { return neu<AufzeichnendeInformation>(name); }
     std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override { return neu<AufzeichnendeFahrzeugWahl>(name); }
     std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) override { return neu<AufzeichnendesMomentFenster>(name); }
+    std::unique_ptr<iEingabe> neueEingabe(const QString& name) override { return neu<AufzeichnendeEingabe>(name); }
 
 protected:
     // A recording child of kind T (a fake above or one derived from it).

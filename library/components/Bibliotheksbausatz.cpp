@@ -5,6 +5,7 @@
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sAusgabe.h"
 #include "library/modeleditor/sDiagramm.h"
+#include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sHintergrund.h"
 #include "library/modeleditor/sLogo.h"
 #include "library/modeleditor/sModell.h"
@@ -141,9 +142,12 @@ public:
     bool LinearKombiKreisberührung(int) const override { return false; }
     void setLinearKombiKreisFarbe(int, const QString&) override {}
     void setLinearKombiVektorFarbe(int, int, const QString&) override {}
+    void setObjektZ(int, const QString&, double) override {}
+    QUINDEL_ADAPTER_E(QString, Perspektive)
+    QUINDEL_ADAPTER_E(bool, StatusAnzeigen)
     QUINDEL_ADAPTER_G(int, AnzahlObjekte)
     QUINDEL_ADAPTER_G(double, ZeitPunkt)
-    QUINDEL_ADAPTER_NEIN(VektorDateiEinlesen)
+    QUINDEL_ADAPTER_M(VektorDateiEinlesen)
     QUINDEL_ADAPTER_M(ModellAktualisieren)
     QUINDEL_ADAPTER_M(ObjekteAktualisieren)
     QUINDEL_ADAPTER_M(Neustart)
@@ -226,6 +230,21 @@ public:
     QUINDEL_FAHRZEUGWAHL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
 };
 
+class EingabeAdapter : public Adapter<iEingabe, sEingabe> {
+public:
+    explicit EingabeAdapter(sEingabe* e) : Adapter(e) { e->Änderung.verbinden([this] { Änderung(); }); }
+    QUINDEL_ADAPTER_E(QString, Titel)
+    short Schriftgröße() const override { return static_cast<short>(w()->Schriftgröße().toInt()); }
+    void setSchriftgröße(short v) override { w()->setSchriftgröße(QString::number(v)); }
+    QUINDEL_ADAPTER_E(int, EingabeTyp)
+    QUINDEL_ADAPTER_E(QString, Einheit)
+    QUINDEL_ADAPTER_E(double, Intervall)
+    QUINDEL_ADAPTER_E(double, Minimum)
+    QUINDEL_ADAPTER_E(double, Maximum)
+    QUINDEL_ADAPTER_E(QString, Wert)
+    QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
+};
+
 class MomentFensterAdapter : public Adapter<iMomentFenster, QFrame> {
 public:
     using Adapter::Adapter;
@@ -255,6 +274,7 @@ std::unique_ptr<iPanel> Bibliotheksbausatz::neuesPanel(const QString& n) { retur
 std::unique_ptr<iLogo> Bibliotheksbausatz::neuesLogo(const QString& n) { return neu<LogoAdapter, sLogo>(fläche_, n); }
 std::unique_ptr<iAusgabe> Bibliotheksbausatz::neueAusgabe(const QString& n) { return neu<AusgabeAdapter, sAusgabe>(fläche_, n); }
 std::unique_ptr<iHintergrund> Bibliotheksbausatz::neuerHintergrund(const QString& n) { return neu<HintergrundAdapter, sHintergrund>(fläche_, n); }
+std::unique_ptr<iEingabe> Bibliotheksbausatz::neueEingabe(const QString& n) { return neu<EingabeAdapter, sEingabe>(fläche_, n); }
 
 } // namespace Quindel
 

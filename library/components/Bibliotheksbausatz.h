@@ -27,6 +27,7 @@ public:
     std::unique_ptr<iInformation> neueInformation(const QString& name) override;
     std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override;
     std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) override;
+    std::unique_ptr<iEingabe> neueEingabe(const QString& name) override;
 
 private:
     QWidget* fläche_;

@@ -28,7 +28,8 @@ namespace Quindel {
     G(int, AnzahlObjekte) G(double, ZeitPunkt) M(VektorDateiEinlesen) M(ModellAktualisieren)                   \
     M(ObjekteAktualisieren) M(Neustart) M(LadeSzenario) M(FarbschemaAktualisieren) M(TimerStart) M(TimerStop)  \
     M(TimerStartStop) M(AufnahmeStarten) M(WiedergabeStarten) M(AufzeichnungSpeichernMitDialog)              \
-    M(AufzeichnungÖffnenMitDialog)
+    M(AufzeichnungÖffnenMitDialog) \
+    E(QString, Perspektive) E(bool, StatusAnzeigen)
 
 #define QUINDEL_MODELL_GLIEDER(E, G, M, A)                                                                     \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, HauptModellName) E(short, ErforderlicheAutomatisch)    \
@@ -38,7 +39,8 @@ namespace Quindel {
 
 #define QUINDEL_DIAGRAMM_GLIEDER(E, G, M, A)                                                                   \
     E(QString, Pfad) E(QString, KonfigDatei) E(int, Modus) E(short, Benutzerleiste) E(short, AuswahlLeiste)    \
-    M(Erstellen) M(Wiederherstellen) M(FarbschemaAktualisieren) M(GebundenEinlesen)
+    M(Erstellen) M(Wiederherstellen) M(FarbschemaAktualisieren) M(GebundenEinlesen) \
+    E(bool, AutomatischWiederherstellen)
 
 #define QUINDEL_STEUERUNG_GLIEDER(E, G, M, A)                                                                  \
     E(short, Variante) G(double, PosX) G(double, PosY) M(NullStellungSetzen) M(FarbschemaAktualisieren)
@@ -62,6 +64,11 @@ namespace Quindel {
 #define QUINDEL_FAHRZEUGWAHL_GLIEDER(E, G, M, A)                                                               \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, ZeichnungsDatei) E(QString, DatenDatei)                \
     A(DarstellungAktualisieren, QString) M(FarbschemaAktualisieren)
+
+// The number input: its value is a number text in the locale's notation.
+#define QUINDEL_EINGABE_GLIEDER(E, G, M, A)                                                                    \
+    E(QString, Titel) E(short, Schriftgröße) E(int, EingabeTyp) E(QString, Einheit) E(double, Intervall)       \
+    E(double, Minimum) E(double, Maximum) E(QString, Wert) M(FarbschemaAktualisieren)
 
 #define QUINDEL_SCHNITT_E(T, N) virtual T N() const = 0; virtual void set##N(T w) = 0;
 #define QUINDEL_SCHNITT_G(T, N) virtual T N() const = 0;
@@ -110,6 +117,7 @@ QUINDEL_SCHNITTSTELLE_MIT(iSimulation, QUINDEL_SIMULATION_GLIEDER,
     virtual bool LinearKombiKreisberührung(int nummer) const = 0;
     virtual void setLinearKombiKreisFarbe(int nummer, const QString& w) = 0;
     virtual void setLinearKombiVektorFarbe(int nummer, int vektor, const QString& w) = 0;
+    virtual void setObjektZ(int nummer, const QString& größe, double w) = 0;
     Plattform::Ereignis<double&> Zeitschritt;
     Plattform::Ereignis<short&, short&> DiagrammrelevanteÄnderung;
     Plattform::Ereignis<short&, short&, double&, double&, double&> DiagrammEinzelwert;
@@ -133,6 +141,7 @@ QUINDEL_SCHNITTSTELLE_MIT(iInformation, QUINDEL_INFORMATION_GLIEDER, Plattform::
 QUINDEL_SCHNITTSTELLE_MIT(iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER,
     Plattform::Ereignis<QString> Auswahl;
     Plattform::Ereignis<QString> Abbruch;)
+QUINDEL_SCHNITTSTELLE_MIT(iEingabe, QUINDEL_EINGABE_GLIEDER, Plattform::Ereignis<> Änderung;)
 // The wait frame "Moment bitte...": placement and visibility only.
 class iMomentFenster : public iKind {};
 

@@ -1,6 +1,7 @@
 #include "library/components/Komponentenfabrik.h"
 
 #include "library/components/Kurvenfahrt.h"
+#include "library/components/Stossdaempfer.h"
 
 namespace Quindel::Komponentenfabrik {
 
@@ -15,6 +16,7 @@ struct Klasse {
 
 const Klasse tabelle[] = {
     {"Kurvenfahrt", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Kurvenfahrt>(b); }},
+    {"Stoßdämpfer", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Stoßdämpfer>(b); }},
 };
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "library/components/Kurvenfahrt.h"
 
 #include "library/components/Ausgabefeld.h"
+#include "library/components/Eigenschaftszeilen.h"
 #include "library/components/Verweigerung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
-
-#include <QFileInfo>
 
 namespace Quindel {
 
@@ -13,38 +12,7 @@ namespace {
 
 Kurvenfahrt& K(Komponente& k) { return static_cast<Kurvenfahrt&>(k); }
 
-Eigenschaft eigen(const char* name, Typ typ, QVariant standard, QStringList schritte)
-{
-    Eigenschaft e;
-    e.name = QString::fromUtf8(name);
-    e.typ = typ;
-    e.standard = std::move(standard);
-    e.schritte = std::move(schritte);
-    return e;
-}
-
-Eigenschaft datei(const char* name, const char* standard, QStringList schritte)
-{
-    Eigenschaft e = eigen(name, Typ::Str, QString::fromUtf8(standard), std::move(schritte));
-    e.dateiname = true;
-    return e;
-}
-
-Eigenschaft anordnend(const char* name, int standard)
-{
-    return eigen(name, Typ::I2, standard, {QStringLiteral("Anordnen")});
-}
-
-template <typename Lesen, typename Schreiben>
-Eigenschaft gehalten(Eigenschaft e, const char* halter, Lesen lesen, Schreiben schreiben)
-{
-    e.halter = QString::fromUtf8(halter);
-    e.lesen = lesen;
-    e.schreiben = schreiben;
-    return e;
-}
-
-short kurz(const QVariant& w) { return static_cast<short>(w.toInt()); }
+using namespace Zeilen;
 
 Komponententabelle bauen()
 {
@@ -57,40 +25,17 @@ Komponententabelle bauen()
     z.push_back(datei("VektorDatei", "Kurvenfahrt.vkt", {QStringLiteral("VektorDateiSetzen")}));
     z.push_back(datei("ObjektDatei", "Kurvenfahrt.obj", {QStringLiteral("ObjektDateiSetzen")}));
     z.push_back(eigen("SteuerungsVariante", Typ::I2, 1, {QStringLiteral("SteuerungSetzen")}));
-    Eigenschaft erf = gehalten(
-        eigen("ErforderlicheAutomatisch", Typ::I2, 1, {}), "Modell",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Modell->ErforderlicheAutomatisch())); },
-        [](Komponente& k, const QVariant& w) { K(k).Modell->setErforderlicheAutomatisch(kurz(w)); });
-    erf.gemeldet = false;
-    z.push_back(erf);
-    Eigenschaft zuo = gehalten(
-        eigen("ZuordnungenAutomatisch", Typ::I2, 1, {}), "Modell",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Modell->ZuordnungenAutomatisch())); },
-        [](Komponente& k, const QVariant& w) { K(k).Modell->setZuordnungenAutomatisch(kurz(w)); });
-    zuo.gemeldet = false;
-    z.push_back(zuo);
-    z.push_back(gehalten(
-        eigen("IterationsIntervall", Typ::R8, 0.01, {}), "Simulation",
-        [](Komponente& k) { return QVariant(K(k).Simulation->IterationsIntervall()); },
-        [](Komponente& k, const QVariant& w) { K(k).Simulation->setIterationsIntervall(w.toDouble()); }));
-    z.push_back(gehalten(
-        eigen("IterationsModus", Typ::I2, 0, {}), "Simulation",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Simulation->IterationsModus())); },
-        [](Komponente& k, const QVariant& w) { K(k).Simulation->setIterationsModus(kurz(w)); }));
-    z.push_back(gehalten(
-        eigen("IterationsVerfahren", Typ::I2, 1, {}), "Simulation",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Simulation->IterationsVerfahren())); },
-        [](Komponente& k, const QVariant& w) { K(k).Simulation->setIterationsVerfahren(kurz(w)); }));
+    kinderZeilen<Kurvenfahrt>(z);
     z.push_back(datei("SzenarioDatei", "Kurvenfahrt.szn", {QStringLiteral("SzenarioLaden")}));
     z.push_back(eigen("KammKreisAnzeigen", Typ::I2, 1, {QStringLiteral("SzenarioLaden")}));
     z.push_back(eigen("KammKreisAnzeigenReal", Typ::I2, 1, {QStringLiteral("SzenarioLaden")}));
-    Eigenschaft zeichnung = gehalten(
-        datei("ZeichnungsDatei", "Kurvenfahrt.drw", {F, M}), "Simulation",
-        [](Komponente& k) { return QVariant(K(k).Simulation->ZeichnungsDatei()); },
-        [](Komponente& k, const QVariant& w) {
-            K(k).Simulation->setZeichnungsDatei(w.toString());
-            K(k).FahrzeugwahlFenster->setZeichnungsDatei(w.toString());
-        });
+    Eigenschaft zeichnung = datei("ZeichnungsDatei", "Kurvenfahrt.drw", {F, M});
+    zeichnung.halter = QStringLiteral("Simulation");
+    zeichnung.lesen = [](Komponente& k) { return QVariant(K(k).Simulation->ZeichnungsDatei()); };
+    zeichnung.schreiben = [](Komponente& k, const QVariant& w) {
+        K(k).Simulation->setZeichnungsDatei(w.toString());
+        K(k).FahrzeugwahlFenster->setZeichnungsDatei(w.toString());
+    };
     z.push_back(zeichnung);
     z.push_back(datei("DatenDatei", "Kurvenfahrt.dat", {F}));
     z.push_back(eigen("FahrzeugWahl", Typ::I2, 1, {F, A}));
@@ -117,16 +62,9 @@ Komponententabelle bauen()
         z.push_back(anordnend(n, 1));
     z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
     z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
-    Eigenschaft pfad = eigen("Pfad", Typ::Str, QVariant(), {M});
-    pfad.standardVon = [] { return QVariant(mBerechnung::Bibliotheksordner() + QStringLiteral("/Kurvenfahrt")); };
-    // Only an existing folder is taken; anything else leaves the old one, without a notice.
-    pfad.annehmen = [](Komponente&, QVariant& w) { return QFileInfo(Plattform::pfadNormal(w.toString())).isDir(); };
-    z.push_back(pfad);
+    z.push_back(pfad("Kurvenfahrt", {M}));
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
-    Eigenschaft aussetzen = eigen("AktualisierungAussetzen", Typ::Bool, false, {A});
-    aussetzen.persistiert = false;
-    aussetzen.schritteNurBeiFalsch = true;
-    z.push_back(aussetzen);
+    z.push_back(aussetzen());
 
     for (const char* n :
          {"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch", "IterationsModus",
@@ -434,13 +372,6 @@ void Kurvenfahrt::SchalterListeAufbauen()
 
 void Kurvenfahrt::PanelKlick(const QString& b)
 {
-    // Show, hide, fix and edit: the caption's word names the element, its verb the member.
-    static const struct {
-        const char* wort;
-        const char* glied;
-        int wert;
-    } schalter[] = {{" einblenden", "AnzeigenReal", 1}, {" ausblenden", "AnzeigenReal", 0},
-                    {" bearbeiten", "ÄnderungReal", 1}, {" fixieren", "ÄnderungReal", 0}};
     if (b == QLatin1String("Start / Stop")) {
         Simulation->TimerStartStop();
         return;
@@ -449,13 +380,8 @@ void Kurvenfahrt::PanelKlick(const QString& b)
         SimulationZurücksetzen();
         return;
     }
-    for (const char* W : {"Simulation", "Diagramm", "Modell", "Ausgabe"})
-        for (const auto& s : schalter)
-            if (b == QString::fromUtf8(W) + QString::fromUtf8(s.wort)) {
-                speichern(QString::fromUtf8(W) + QString::fromUtf8(s.glied), s.wert);
-                Anordnen();
-                return;
-            }
+    if (ElementBefehl(b))
+        return;
     if (b == QStringLiteral("Fahrzeug auswählen")) {
         FahrzeugwahlZeigen();
     } else if (b == QStringLiteral("Kamm'scher Kreis")) {
@@ -518,10 +444,7 @@ void Kurvenfahrt::FahrzeugwahlZeigen()
 
 void Kurvenfahrt::InfoAnzeigen()
 {
-    Info->Größenanpassung(QStringLiteral("Kurvenfahrt"));
-    Info->setTop(static_cast<float>((ScaleHeight() - Info->Höhe()) / 2));
-    Info->setLeft(static_cast<float>((ScaleWidth() - Info->Breite()) / 2));
-    Info->setVisible(true);
+    InfoZeigen(*Info, QStringLiteral("Kurvenfahrt"));
 }
 
 void Kurvenfahrt::AusgabeListenFüllen()
@@ -553,8 +476,7 @@ void Kurvenfahrt::DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb)
 
 void Kurvenfahrt::GrößenwahlÄnderung()
 {
-    speichern(QStringLiteral("AusgabeGröße"), Größenwahl->WertGröße());
-    speichern(QStringLiteral("AusgabeTeil"), Größenwahl->WertTeil());
+    AusgabeWahlÜbernehmen(*Größenwahl);
     AusgabeAktualisieren();
 }
 
@@ -579,19 +501,9 @@ void Kurvenfahrt::FahrzeugwahlVerbergen()
 
 QVariant Kurvenfahrt::methode(const QString& name, const QVariantList& argumente)
 {
-    if (name == QLatin1String("ModellSpeichern"))
-        Modell->ModellSpeichern();
-    else if (name == QStringLiteral("ModellGeändert"))
-        return QVariant(Modell->ModellGeändert());
-    else if (name == QLatin1String("InfoAnzeigen"))
-        InfoAnzeigen();
-    else if (name == QLatin1String("AufzeichnungSpeichern"))
-        Simulation->AufzeichnungSpeichernMitDialog();
-    else if (name == QStringLiteral("AufzeichnungÖffnen"))
-        Simulation->AufzeichnungÖffnenMitDialog();
-    else
-        return Komponente::methode(name, argumente);
-    return QVariant();
+    if (const auto r = KinderMethode(name, *Modell, *Simulation))
+        return *r;
+    return Komponente::methode(name, argumente);
 }
 
 void Kurvenfahrt::schrittAusführen(const QString& schritt)

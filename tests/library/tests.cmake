@@ -15,6 +15,7 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungBoden.cpp
   library/components/KurvenfahrtTest.cpp
   library/components/KurvenfahrtLaufTest.cpp
+  library/components/StossdaempferTest.cpp
   library/accessories/SeitenmechanikTest.cpp
   library/accessories/FahrzeugdateiTest.cpp
 )
@@ -35,6 +36,7 @@ kinemora_test(tests_quindel
   library/modeleditor/sTabelleTest.cpp
   library/components/BibliotheksbausatzTest.cpp
   library/components/KomponentenElementTest.cpp
+  library/components/StossdaempferBausatzTest.cpp
   library/accessories/EigenschaftsseiteTest.cpp
   library/accessories/InformationTest.cpp
   library/accessories/sFahrzeugWahlTest.cpp

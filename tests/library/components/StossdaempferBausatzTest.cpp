@@ -1,0 +1,88 @@
+#include "library/components/Bibliotheksbausatz.h"
+#include "library/components/Stossdaempfer.h"
+#include "library/engine/cBerechnung.h"
+#include "library/engine/cGroesse.h"
+#include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sModell.h"
+#include "library/modeleditor/sPanel.h"
+#include "library/simulation/sSimulation.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace Quindel;
+
+TEST(Bibliotheksbausatz, StossdaempferStartetMitDenSteuerelementenDerBibliothek)
+{
+    QWidget fläche;
+    fläche.resize(733, 533);
+    Bibliotheksbausatz bausatz(&fläche);
+    Stoßdämpfer k(bausatz);
+    int gemeldet = 0;
+    QStringList geändert;
+    k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
+    k.EigenschaftGeändert.verbinden([&](const QString& n) { geändert.append(n); });
+    k.Initialize();
+    k.InitProperties();
+    EXPECT_EQ(gemeldet, 1);
+
+    // The model element keeps the two quantities the component reads and writes as required.
+    auto* modell = fläche.findChild<sModell*>(QStringLiteral("Modell"));
+    ASSERT_NE(modell, nullptr);
+    const auto& erforderlich = modell->Berechnung().ErforderlicheGrößen();
+    ASSERT_EQ(erforderlich.size(), 2u);
+    EXPECT_EQ(erforderlich[0].Name, QStringLiteral("Position"));
+    EXPECT_EQ(erforderlich[0].Typ, cGröße::Zustand);
+    EXPECT_EQ(erforderlich[1].Name, QStringLiteral("Radposition"));
+    EXPECT_EQ(erforderlich[1].Typ, cGröße::Parameter);
+    EXPECT_EQ(erforderlich[1].Formelzeichen, QStringLiteral("s'Rad"));
+
+    auto* simulation = fläche.findChild<sSimulation*>(QStringLiteral("Simulation"));
+    ASSERT_NE(simulation, nullptr);
+    EXPECT_EQ(simulation->Perspektive(), QStringLiteral("seitlich"));
+    EXPECT_FALSE(simulation->StatusAnzeigen());
+    EXPECT_DOUBLE_EQ(simulation->MaßstabEinsZu(), 15);
+
+    struct Fall {
+        const char* name;
+        const char* titel;
+        const char* einheit;
+        double schritt;
+        const char* wert;
+    };
+    for (const Fall& f : {Fall{"EingabeIntervall", "Störungsintervall", "s", 0.05, "2"},
+                          Fall{"EingabeDauer", "Störungsdauer", "s", 0.05, "0,5"},
+                          Fall{"EingabeAmplitude", "Störungsamplitude", "m", 0.01, "0,15"}}) {
+        auto* e = fläche.findChild<Quindel::sEingabe*>(QString::fromUtf8(f.name));
+        ASSERT_NE(e, nullptr) << f.name;
+        EXPECT_EQ(e->Titel(), QString::fromUtf8(f.titel));
+        EXPECT_EQ(e->Einheit(), QString::fromUtf8(f.einheit));
+        EXPECT_EQ(e->EingabeTyp(), 0);
+        EXPECT_EQ(e->Schriftgröße(), QStringLiteral("7"));
+        EXPECT_DOUBLE_EQ(e->Intervall(), f.schritt);
+        EXPECT_EQ(e->Wert(), QString::fromUtf8(f.wert)) << f.name;
+    }
+
+    // A let shows the value and tells the host; a step of the input is taken silently.
+    auto* amplitude = fläche.findChild<Quindel::sEingabe*>(QStringLiteral("EingabeAmplitude"));
+    ASSERT_NE(amplitude, nullptr);
+    geändert.clear();
+    k.setEigenschaft(QStringLiteral("StörungsAmplitude"), 0.3);
+    EXPECT_EQ(amplitude->Wert(), QStringLiteral("0,3"));
+    EXPECT_EQ(geändert, QStringList{QStringLiteral("StörungsAmplitude")});
+    amplitude->Vor().Klick();
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("StörungsAmplitude")).toDouble(), 0.31);
+    EXPECT_EQ(amplitude->Wert(), QStringLiteral("0,31"));
+    EXPECT_EQ(geändert.size(), 1);
+
+    // Laid out, the input row stands at the foot of the work area.
+    k.setInnenmaß(10995, 7995);
+    k.Resize();
+    EXPECT_FALSE(amplitude->isHidden());
+    EXPECT_NEAR(k.EingabeAmplitude->Top(), 7995 - 120 - k.EingabeDauer->Height(), 15);
+    EXPECT_NEAR(k.EingabeDauer->Left(), k.Logo->Width() + 180, 15);
+    auto* panel = fläche.findChild<sPanel*>(QStringLiteral("Panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->SchalterListe().startsWith(QStringLiteral("Start / Stop;Zurücksetzen;Simulation ausblenden;")));
+    EXPECT_FALSE(panel->SchalterListe().contains(QStringLiteral("Fahrzeug")));
+}
