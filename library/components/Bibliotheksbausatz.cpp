@@ -233,16 +233,7 @@ public:
 class EingabeAdapter : public Adapter<iEingabe, sEingabe> {
 public:
     explicit EingabeAdapter(sEingabe* e) : Adapter(e) { e->Änderung.verbinden([this] { Änderung(); }); }
-    QUINDEL_ADAPTER_E(QString, Titel)
-    short Schriftgröße() const override { return static_cast<short>(w()->Schriftgröße().toInt()); }
-    void setSchriftgröße(short v) override { w()->setSchriftgröße(QString::number(v)); }
-    QUINDEL_ADAPTER_E(int, EingabeTyp)
-    QUINDEL_ADAPTER_E(QString, Einheit)
-    QUINDEL_ADAPTER_E(double, Intervall)
-    QUINDEL_ADAPTER_E(double, Minimum)
-    QUINDEL_ADAPTER_E(double, Maximum)
-    QUINDEL_ADAPTER_E(QString, Wert)
-    QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
+    QUINDEL_EINGABE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
 };
 
 class MomentFensterAdapter : public Adapter<iMomentFenster, QFrame> {

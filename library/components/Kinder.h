@@ -65,9 +65,8 @@ namespace Quindel {
     E(QString, Pfad) E(QString, ModellDatei) E(QString, ZeichnungsDatei) E(QString, DatenDatei)                \
     A(DarstellungAktualisieren, QString) M(FarbschemaAktualisieren)
 
-// The number input: its value is a number text in the locale's notation.
 #define QUINDEL_EINGABE_GLIEDER(E, G, M, A)                                                                    \
-    E(QString, Titel) E(short, Schriftgröße) E(int, EingabeTyp) E(QString, Einheit) E(double, Intervall)       \
+    E(int, EingabeTyp) E(QString, Titel) E(QString, Schriftgröße) E(QString, Einheit) E(double, Intervall)     \
     E(double, Minimum) E(double, Maximum) E(QString, Wert) M(FarbschemaAktualisieren)
 
 #define QUINDEL_SCHNITT_E(T, N) virtual T N() const = 0; virtual void set##N(T w) = 0;

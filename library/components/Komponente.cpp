@@ -263,23 +263,6 @@ void Komponente::MomentVerbergen(iKind& f)
     still([&] { neuZeichnen(); });
 }
 
-void Komponente::elementEinträge(const QStringList& wörter, QString& L, QString& E) const
-{
-    const auto wert = [this](const QString& n) { return hatEigenschaft(n) ? gespeichert(n).toInt() : 0; };
-    for (const QString& W : wörter) {
-        if (wert(W + QStringLiteral("Anzeigen")) != 1)
-            continue;
-        if (wert(W + QStringLiteral("AnzeigenReal")) == 1) {
-            L += W + QStringLiteral(" ausblenden;");
-            if (wert(W + QStringLiteral("Leiste")) > 0 || wert(W + QStringLiteral("Auswahl")) > 0)
-                E += W + (wert(W + QStringLiteral("ÄnderungReal")) == 1 ? QStringLiteral(" fixieren;")
-                                                                          : QStringLiteral(" bearbeiten;"));
-        } else {
-            L += W + QStringLiteral(" einblenden;");
-        }
-    }
-}
-
 bool Komponente::ElementBefehl(const QString& b)
 {
     // The caption's word names the element, its verb the member and the value.
@@ -326,6 +309,23 @@ std::optional<QVariant> Komponente::KinderMethode(const QString& name, iModell& 
     else
         return std::nullopt;
     return QVariant();
+}
+
+void Komponente::elementEinträge(const QStringList& wörter, QString& L, QString& E) const
+{
+    const auto wert = [this](const QString& n) { return hatEigenschaft(n) ? gespeichert(n).toInt() : 0; };
+    for (const QString& W : wörter) {
+        if (wert(W + QStringLiteral("Anzeigen")) != 1)
+            continue;
+        if (wert(W + QStringLiteral("AnzeigenReal")) == 1) {
+            L += W + QStringLiteral(" ausblenden;");
+            if (wert(W + QStringLiteral("Leiste")) > 0 || wert(W + QStringLiteral("Auswahl")) > 0)
+                E += W + (wert(W + QStringLiteral("ÄnderungReal")) == 1 ? QStringLiteral(" fixieren;")
+                                                                          : QStringLiteral(" bearbeiten;"));
+        } else {
+            L += W + QStringLiteral(" einblenden;");
+        }
+    }
 }
 
 bool Komponente::AktualisierungAussetzen() const

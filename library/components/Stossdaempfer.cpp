@@ -216,7 +216,7 @@ void Stoßdämpfer::EingabenEinrichten()
     EingabeIntervall->setTitel(QStringLiteral("Störungsintervall"));
     EingabeAmplitude->setTitel(QStringLiteral("Störungsamplitude"));
     for (iEingabe* e : reihe)
-        e->setSchriftgröße(7);
+        e->setSchriftgröße(QStringLiteral("7"));
     for (iEingabe* e : reihe)
         e->setEingabeTyp(0);
     const char* const einheit[] = {"s", "s", "m"};

@@ -50,7 +50,7 @@ void Stoßdämpfer::anordnen()
         still([&] { Modell->setBenutzerleiste(l); });
     }
 
-    double H = SH, T = 120;
+    double H = 0, T = 120;
     still([&] { H = SH - EingabeIntervall->Height() - 300; });
     const bool G = A && zahl("AusgabeLeiste") > 0 && zahl("AusgabeÄnderungReal") == 1;
     if (A) {

@@ -1,4 +1,7 @@
+#include "library/accessories/Eigenschaftsseite.h"
+#include "library/components/AufzeichnendeKinder.h"
 #include "library/components/Bibliotheksbausatz.h"
+#include "library/components/KomponentenElement.h"
 #include "library/components/Stossdaempfer.h"
 #include "library/engine/cBerechnung.h"
 #include "library/engine/cGroesse.h"
@@ -85,4 +88,25 @@ TEST(Bibliotheksbausatz, StossdaempferStartetMitDenSteuerelementenDerBibliothek)
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->SchalterListe().startsWith(QStringLiteral("Start / Stop;Zurücksetzen;Simulation ausblenden;")));
     EXPECT_FALSE(panel->SchalterListe().contains(QStringLiteral("Fahrzeug")));
+}
+
+TEST(KomponentenElement, StossdaempfersSeitenLesenUndSchreibenSeineEigenschaften)
+{
+    AufzeichnenderBausatz bausatz;
+    Stoßdämpfer k(bausatz);
+    k.InitProperties();
+    k.setEigenschaft(QStringLiteral("StörungsIntervall"), 1.5);
+    KomponentenElement element(k);
+    for (int n = 1; n <= k.tabelle().seiten.size(); ++n) {
+        auto seite = Eigenschaftsseite::erzeugen(QStringLiteral("Stoßdämpfer"), n, {&element});
+        ASSERT_NE(seite, nullptr) << n;
+        seite->ApplyChanges();
+        EXPECT_FALSE(k.AktualisierungAussetzen()) << n;
+    }
+    // The last page edits the three bump values and hands them back unchanged.
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("StörungsIntervall")).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("StörungsAmplitude")).toDouble(), 0.15);
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("StörungsDauer")).toDouble(), 0.5);
+    EXPECT_EQ(bausatz.kind(QStringLiteral("EingabeIntervall"))->wert(QStringLiteral("Wert")).toString(),
+              QStringLiteral("1,5"));
 }

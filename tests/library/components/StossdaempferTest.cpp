@@ -399,6 +399,23 @@ TEST(StossdaempferLayout, AusgabeOhneWahlUndAussetzen)
     EXPECT_EQ(a.log(), zeilen({"Logo.Anpassung()"}));
 }
 
+TEST(StossdaempferLayout, EinVerweigertesKindKostetNurSeineAnweisung)
+{
+    Aufbau a;
+    a.gestartet();
+    a.kind("EingabeDauer").vorgeben(QStringLiteral("Top"), 1);
+    a.kind("EingabeDauer").verweigern(QStringLiteral("Height"));
+    a.kind("Panel").verweigern(QStringLiteral("SchalterListe"));
+    a.setzen("SimulationAnzeigen", 1);
+    EXPECT_FLOAT_EQ(a.wert("Modell", "Height").toFloat(), 7125);
+    EXPECT_FLOAT_EQ(a.wert("EingabeDauer", "Width").toFloat(), 2995);
+    EXPECT_FLOAT_EQ(a.wert("EingabeIntervall", "Left").toFloat(), 4810);
+    EXPECT_FLOAT_EQ(a.wert("EingabeDauer", "Top").toFloat(), 1);
+    EXPECT_TRUE(a.wert("EingabeAmplitude", "Visible").toBool());
+    EXPECT_FALSE(a.wert("MomentFenster", "Visible").toBool());
+    EXPECT_EQ(a.geändert, QStringList{QStringLiteral("SimulationAnzeigen")});
+}
+
 TEST(StossdaempferPanel, KlicksZuruecksetzenUndEreignisse)
 {
     Aufbau a;
