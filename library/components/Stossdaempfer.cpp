@@ -91,6 +91,14 @@ Stoßdämpfer::Stoßdämpfer(Kinderbausatz& b)
     verbinden();
 }
 
+Stoßdämpfer::Schrittwerte Stoßdämpfer::schrittwerte() const
+{
+    // The component's values stand in one vector made with it and never resized.
+    return {&gespeichert(QStringLiteral("StörungsIntervall")), &gespeichert(QStringLiteral("StörungsDauer")),
+            &gespeichert(QStringLiteral("StörungsAmplitude")), &gespeichert(QStringLiteral("AusgabeGröße")),
+            &gespeichert(QStringLiteral("AusgabeTeil"))};
+}
+
 void Stoßdämpfer::verbinden()
 {
     Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
@@ -252,14 +260,14 @@ void Stoßdämpfer::EingabeWerteÜbernehmen()
 void Stoßdämpfer::StörungAnwenden(double t)
 {
     double b = t - StörungsBeginn_;
-    if (b >= wert("StörungsIntervall")) {
+    if (b >= w_.intervall->toDouble()) {
         StörungsBeginn_ = t;
         StörungAktiv_ = true;
         b = 0;
     }
     if (!StörungAktiv_)
         return;
-    const double D = wert("StörungsDauer");
+    const double D = w_.dauer->toDouble();
     double d = 0;
     // A duration of 0 or less ends the bump at once, also when the model time went back
     // during a bump and b is negative: the hump's formula would divide by it.
@@ -267,7 +275,7 @@ void Stoßdämpfer::StörungAnwenden(double t)
         StörungAktiv_ = false;
     } else {
         constexpr double k = 6.28318530717958;
-        d = (std::sin(k * (b / D - 0.25)) + 1) / 2 * wert("StörungsAmplitude");
+        d = (std::sin(k * (b / D - 0.25)) + 1) / 2 * w_.amplitude->toDouble();
     }
     Simulation->setObjektZ(1, QStringLiteral("Radposition"), RuheHöhe_ + d);
 }
@@ -308,7 +316,7 @@ void Stoßdämpfer::AusgabeAktualisieren()
 
 void Stoßdämpfer::AusgabeWertSetzen()
 {
-    Ausgabefeld::WertSetzen(*Simulation, *Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
+    Ausgabefeld::WertSetzen(*Simulation, *Ausgabe, w_.größe->toString(), w_.teil->toString());
 }
 
 void Stoßdämpfer::Zeitschritt(double wZeitPunkt)

@@ -80,6 +80,16 @@ private:
     short zahl(const char* name) const { return Komponente::zahl(QString::fromUtf8(name)); }
     double wert(const char* name) const { return gespeichert(QString::fromUtf8(name)).toDouble(); }
 
+    // The stored values read at every step, found once: a step does no name look-up.
+    struct Schrittwerte {
+        const QVariant* intervall;
+        const QVariant* dauer;
+        const QVariant* amplitude;
+        const QVariant* größe;
+        const QVariant* teil;
+    };
+    Schrittwerte schrittwerte() const;
+    const Schrittwerte w_ = schrittwerte();
     bool StörungAktiv_ = false;
     double StörungsBeginn_ = 0;
     double RuheHöhe_ = 0;

@@ -561,6 +561,14 @@ TEST(StossdaempferLauf, BuckelbeginnUndZustand)
     // A change of the amplitude takes effect at the next step, in the middle of a bump.
     a.setzen("StörungsAmplitude", 0.3);
     EXPECT_NEAR(*lauf(a, {3.0})[0], 0.4 + 0.3, 1e-12);
+    // The output field follows a choice in the chooser from the next step on.
+    a.kind("Größenwahl").vorgeben(QStringLiteral("WertGröße"), QStringLiteral("Position"));
+    a.kind("Größenwahl").vorgeben(QStringLiteral("WertTeil"), QStringLiteral("z"));
+    a.k.Größenwahl->Änderung(QStringLiteral("Teil"));
+    a.kind("Simulation").vorgeben(QStringLiteral("ObjektZ(1, Position)"), 0.7);
+    lauf(a, {3.1});
+    EXPECT_DOUBLE_EQ(a.wert("Ausgabe", "Wert").toDouble(), 0.7);
+    EXPECT_TRUE(a.geändert == QStringList{QStringLiteral("StörungsAmplitude")});
 }
 
 TEST(StossdaempferLauf, ZeitRueckwaertsImBuckel)
