@@ -81,12 +81,12 @@ Stoßdämpfer::Stoßdämpfer(Kinderbausatz& b)
       Logo(b.neuesLogo(QStringLiteral("Logo"))),
       Ausgabe(b.neueAusgabe(QStringLiteral("Ausgabe"))),
       Größenwahl(b.neueGrößenwahl(QStringLiteral("Größenwahl"))),
-      Hintergrund(b.neuerHintergrund(QStringLiteral("Hintergrund"))),
-      Info(b.neueInformation(QStringLiteral("Info"))),
-      MomentFenster(b.neuesMomentFenster(QStringLiteral("MomentFenster"))),
       EingabeIntervall(b.neueEingabe(QStringLiteral("EingabeIntervall"))),
       EingabeDauer(b.neueEingabe(QStringLiteral("EingabeDauer"))),
-      EingabeAmplitude(b.neueEingabe(QStringLiteral("EingabeAmplitude")))
+      EingabeAmplitude(b.neueEingabe(QStringLiteral("EingabeAmplitude"))),
+      Hintergrund(b.neuerHintergrund(QStringLiteral("Hintergrund"))),
+      Info(b.neueInformation(QStringLiteral("Info"))),
+      MomentFenster(b.neuesMomentFenster(QStringLiteral("MomentFenster")))
 {
     verbinden();
 }

@@ -15,7 +15,7 @@ public:
 
     static const Komponententabelle& Tabelle();
 
-    // The children by their names on the component's form.
+    // The children by their names on the component's form, in the order they are made.
     std::unique_ptr<iSimulation> Simulation;
     std::unique_ptr<iModell> Modell;
     std::unique_ptr<iDiagramm> Diagramm;
@@ -23,12 +23,13 @@ public:
     std::unique_ptr<iLogo> Logo;
     std::unique_ptr<iAusgabe> Ausgabe;
     std::unique_ptr<iGrößenwahl> Größenwahl;
-    std::unique_ptr<iHintergrund> Hintergrund;
-    std::unique_ptr<iInformation> Info;
-    std::unique_ptr<iMomentFenster> MomentFenster;
     std::unique_ptr<iEingabe> EingabeIntervall;
     std::unique_ptr<iEingabe> EingabeDauer;
     std::unique_ptr<iEingabe> EingabeAmplitude;
+    // Made after the others, so that they stand above them.
+    std::unique_ptr<iHintergrund> Hintergrund;
+    std::unique_ptr<iInformation> Info;
+    std::unique_ptr<iMomentFenster> MomentFenster;
 
     // The quantities handed to the model element at creation: the whole list, then the two the
     // component reads and writes, which stay required.

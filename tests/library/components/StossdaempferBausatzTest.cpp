@@ -5,11 +5,15 @@
 #include "library/components/Stossdaempfer.h"
 #include "library/engine/cBerechnung.h"
 #include "library/engine/cGroesse.h"
+#include "library/engine/mBerechnung.h"
 #include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sHintergrund.h"
 #include "library/modeleditor/sModell.h"
 #include "library/modeleditor/sPanel.h"
 #include "library/simulation/sSimulation.h"
+#include "platform/Taktgeber.h"
 
+#include <QDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -39,6 +43,11 @@ TEST(Bibliotheksbausatz, StossdaempferStartetMitDenSteuerelementenDerBibliothek)
     EXPECT_EQ(erforderlich[1].Name, QStringLiteral("Radposition"));
     EXPECT_EQ(erforderlich[1].Typ, cGröße::Parameter);
     EXPECT_EQ(erforderlich[1].Formelzeichen, QStringLiteral("s'Rad"));
+
+    // The background lies under every other child although it is made after most of them.
+    auto* hintergrund = fläche.findChild<sHintergrund*>(QStringLiteral("Hintergrund"));
+    ASSERT_NE(hintergrund, nullptr);
+    EXPECT_EQ(fläche.children().indexOf(hintergrund), 0);
 
     auto* simulation = fläche.findChild<sSimulation*>(QStringLiteral("Simulation"));
     ASSERT_NE(simulation, nullptr);
@@ -109,4 +118,36 @@ TEST(KomponentenElement, StossdaempfersSeitenLesenUndSchreibenSeineEigenschaften
     EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("StörungsDauer")).toDouble(), 0.5);
     EXPECT_EQ(bausatz.kind(QStringLiteral("EingabeIntervall"))->wert(QStringLiteral("Wert")).toString(),
               QStringLiteral("1,5"));
+}
+
+TEST(Bibliotheksbausatz, StossdaempferFaehrtUeberEineWelleSeinesBeispielordners)
+{
+    mBerechnung::setBibliotheksordner(QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel")).absolutePath());
+    QWidget fläche;
+    fläche.resize(733, 533);
+    Bibliotheksbausatz bausatz(&fläche);
+    Stoßdämpfer k(bausatz);
+    auto* s = fläche.findChild<sSimulation*>(QStringLiteral("Simulation"));
+    ASSERT_NE(s, nullptr);
+    auto uhr = std::make_unique<Plattform::HandTaktgeber>();
+    Plattform::HandTaktgeber* takt = uhr.get();
+    s->TaktgeberSetzen(std::move(uhr));
+    k.Initialize();
+    k.InitProperties();
+    k.setEigenschaft(QStringLiteral("IterationsModus"), 1);
+    EXPECT_DOUBLE_EQ(k.RuheHöhe(), 0.25);
+    const auto höhe = [&](const char* größe) { return s->ObjektWert(1, QString::fromUtf8(größe), 'z'); };
+
+    QString knopf = QStringLiteral("Start / Stop");
+    fläche.findChild<sPanel*>(QStringLiteral("Panel"))->Klick(knopf);
+    takt->ticken(150);
+    // At rest the spring carries the body: nothing moves before the first bump.
+    EXPECT_NEAR(höhe("Position"), 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(höhe("Radposition"), 0.25);
+    takt->ticken(76);
+    EXPECT_GT(höhe("Radposition"), 0.39);
+    takt->ticken(30);
+    EXPECT_DOUBLE_EQ(höhe("Radposition"), 0.25);
+    EXPECT_GT(höhe("Position"), 0.55);
+    EXPECT_FALSE(k.StörungAktiv());
 }
