@@ -24,6 +24,8 @@ public:
     virtual std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) = 0;
     virtual std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) = 0;
     virtual std::unique_ptr<iEingabe> neueEingabe(const QString& name) = 0;
+    virtual std::unique_ptr<iKombiEingabe> neueKombiEingabe(const QString& name) = 0;
+    virtual std::unique_ptr<iObjektleiste> neueObjektleiste(const QString& name) = 0;
 };
 
 } // namespace Quindel

@@ -1,5 +1,6 @@
 #include "library/components/Komponentenfabrik.h"
 
+#include "library/components/Anhalteweg.h"
 #include "library/components/Kurvenfahrt.h"
 #include "library/components/Stossdaempfer.h"
 
@@ -17,6 +18,7 @@ struct Klasse {
 const Klasse tabelle[] = {
     {"Kurvenfahrt", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Kurvenfahrt>(b); }},
     {"Stoßdämpfer", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Stoßdämpfer>(b); }},
+    {"Anhalteweg", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Anhalteweg>(b); }},
 };
 
 } // namespace

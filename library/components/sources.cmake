@@ -8,6 +8,10 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/Eigenschaftszeilen.cpp
   library/components/Stossdaempfer.cpp
   library/components/StossdaempferLayout.cpp
+  library/components/Anhalteweg.cpp
+  library/components/AnhaltewegSzene.cpp
+  library/components/AnhaltewegAnordnen.cpp
+  library/components/AnhaltewegLauf.cpp
   library/components/Komponentenfabrik.cpp
 )
 # The children as the library's own controls; the component as the property pages see it.

@@ -16,10 +16,13 @@ kinemora_kerntest(tests_library_kern
   library/components/KurvenfahrtTest.cpp
   library/components/KurvenfahrtLaufTest.cpp
   library/components/StossdaempferTest.cpp
+  library/components/AnhaltewegTest.cpp
   library/accessories/SeitenmechanikTest.cpp
   library/accessories/FahrzeugdateiTest.cpp
+  library/components/BeispielmodelleTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
+target_compile_definitions(tests_library_kern PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
 kinemora_test(tests_library
   library/modeleditor/HintergrundLogoTest.cpp
   library/modeleditor/sGroessenwahlTest.cpp

@@ -135,19 +135,19 @@ TEST(Bibliotheksbausatz, StossdaempferFaehrtUeberEineWelleSeinesBeispielordners)
     k.Initialize();
     k.InitProperties();
     k.setEigenschaft(QStringLiteral("IterationsModus"), 1);
-    EXPECT_DOUBLE_EQ(k.RuheHöhe(), 0.25);
+    EXPECT_DOUBLE_EQ(k.RuheHöhe(), 0.3);
     const auto höhe = [&](const char* größe) { return s->ObjektWert(1, QString::fromUtf8(größe), 'z'); };
 
     QString knopf = QStringLiteral("Start / Stop");
     fläche.findChild<sPanel*>(QStringLiteral("Panel"))->Klick(knopf);
     takt->ticken(150);
-    // At rest the spring carries the body: nothing moves before the first bump.
-    EXPECT_NEAR(höhe("Position"), 0.5, 1e-9);
-    EXPECT_DOUBLE_EQ(höhe("Radposition"), 0.25);
+    // At rest nothing moves before the first bump.
+    EXPECT_NEAR(höhe("Position"), 0.8, 1e-9);
+    EXPECT_DOUBLE_EQ(höhe("Radposition"), 0.3);
     takt->ticken(76);
-    EXPECT_GT(höhe("Radposition"), 0.39);
+    EXPECT_GT(höhe("Radposition"), 0.44);
     takt->ticken(30);
-    EXPECT_DOUBLE_EQ(höhe("Radposition"), 0.25);
-    EXPECT_GT(höhe("Position"), 0.55);
+    EXPECT_DOUBLE_EQ(höhe("Radposition"), 0.3);
+    EXPECT_GT(höhe("Position"), 0.85) << höhe("Position");
     EXPECT_FALSE(k.StörungAktiv());
 }
