@@ -146,7 +146,7 @@ TEST(Beispielordner, KurvenfahrtFährtEineSekundeUndSetztDenKreisAufDieHaftgrenz
     ASSERT_NE(lauf.takt, nullptr);
     klicken(lauf.fläche, QStringLiteral("Start / Stop"));
     lauf.takt->ticken(100);
-    EXPECT_NEAR(s->ObjektWert(1, QStringLiteral("Zeit"), 'x'), 1.0, 1e-9);
+    EXPECT_NEAR(s->ObjektX(1, QStringLiteral("Zeit")), 1.0, 1e-9);
     auto* ausgabe = lauf.fläche.findChild<sAusgabe*>(QStringLiteral("Ausgabe"));
     ASSERT_NE(ausgabe, nullptr);
     EXPECT_EQ(ausgabe->Titel(), QStringLiteral("Geschwindigkeit (Betrag)"));
@@ -155,9 +155,9 @@ TEST(Beispielordner, KurvenfahrtFährtEineSekundeUndSetztDenKreisAufDieHaftgrenz
     // Stopped first: the restart then computes the model once, so the limit is known.
     klicken(lauf.fläche, QStringLiteral("Start / Stop"));
     klicken(lauf.fläche, QStringLiteral("Zurücksetzen"));
-    EXPECT_DOUBLE_EQ(s->ObjektWert(1, QStringLiteral("Zeit"), 'x'), 0.0);
+    EXPECT_DOUBLE_EQ(s->ObjektX(1, QStringLiteral("Zeit")), 0.0);
     ASSERT_NE(s->Linearkombi(1), nullptr);
-    const double haft = s->ObjektWert(1, QStringLiteral("Haftgrenze"), 'b');
+    const double haft = s->ObjektBetrag(1, QStringLiteral("Haftgrenze"));
     EXPECT_GT(haft, 0.0);
     EXPECT_DOUBLE_EQ(s->Linearkombi(1)->KreisRadius, haft);
 }
