@@ -136,7 +136,7 @@ TEST(Bibliotheksbausatz, StossdaempferFaehrtUeberEineWelleSeinesBeispielordners)
     k.InitProperties();
     k.setEigenschaft(QStringLiteral("IterationsModus"), 1);
     EXPECT_DOUBLE_EQ(k.RuheHöhe(), 0.3);
-    const auto höhe = [&](const char* größe) { return s->ObjektWert(1, QString::fromUtf8(größe), 'z'); };
+    const auto höhe = [&](const char* größe) { return s->ObjektZ(1, QString::fromUtf8(größe)); };
 
     QString knopf = QStringLiteral("Start / Stop");
     fläche.findChild<sPanel*>(QStringLiteral("Panel"))->Klick(knopf);
