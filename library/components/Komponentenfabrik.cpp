@@ -3,6 +3,7 @@
 #include "library/components/Anhalteweg.h"
 #include "library/components/Kurvenfahrt.h"
 #include "library/components/Punktmassen.h"
+#include "library/components/Stossdaempfer.h"
 
 namespace Quindel::Komponentenfabrik {
 
@@ -17,6 +18,7 @@ struct Klasse {
 
 const Klasse tabelle[] = {
     {"Kurvenfahrt", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Kurvenfahrt>(b); }},
+    {"Stoßdämpfer", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Stoßdämpfer>(b); }},
     {"Anhalteweg", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Anhalteweg>(b); }},
     {"Punktmassen", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Punktmassen>(b); }},
 };

@@ -6,6 +6,9 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AufzeichnendeKinder.cpp
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
+  library/components/Eigenschaftszeilen.cpp
+  library/components/Stossdaempfer.cpp
+  library/components/StossdaempferLayout.cpp
   library/components/Anhalteweg.cpp
   library/components/AnhaltewegSzene.cpp
   library/components/AnhaltewegAnordnen.cpp

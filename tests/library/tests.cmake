@@ -15,6 +15,7 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungBoden.cpp
   library/components/KurvenfahrtTest.cpp
   library/components/KurvenfahrtLaufTest.cpp
+  library/components/StossdaempferTest.cpp
   library/components/AnhaltewegTest.cpp
   library/components/PunktmassenTest.cpp
   library/components/PunktmassenLaufTest.cpp
@@ -43,6 +44,7 @@ kinemora_test(tests_quindel
   library/components/BibliotheksbausatzTest.cpp
   library/components/KomponentenElementTest.cpp
   library/components/AnhaltewegSteuerelementeTest.cpp
+  library/components/StossdaempferBausatzTest.cpp
   library/accessories/EigenschaftsseiteTest.cpp
   library/accessories/InformationTest.cpp
   library/accessories/sFahrzeugWahlTest.cpp
