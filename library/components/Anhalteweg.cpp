@@ -1,11 +1,10 @@
 #include "library/components/Anhalteweg.h"
 
+#include "library/components/Tabellenbau.h"
 #include "library/components/Verweigerung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
-
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -15,41 +14,7 @@ namespace {
 
 Anhalteweg& K(Komponente& k) { return static_cast<Anhalteweg&>(k); }
 
-Eigenschaft eigen(const char* name, Typ typ, QVariant standard, QStringList schritte)
-{
-    Eigenschaft e;
-    e.name = QString::fromUtf8(name);
-    e.typ = typ;
-    e.standard = std::move(standard);
-    e.schritte = std::move(schritte);
-    return e;
-}
-
-Eigenschaft datei(const char* name, const char* standard, QStringList schritte)
-{
-    Eigenschaft e = eigen(name, Typ::Str, QString::fromUtf8(standard), std::move(schritte));
-    e.dateiname = true;
-    return e;
-}
-
-template <typename Lesen, typename Schreiben>
-Eigenschaft gehalten(Eigenschaft e, const char* halter, Lesen lesen, Schreiben schreiben)
-{
-    e.halter = QString::fromUtf8(halter);
-    e.lesen = lesen;
-    e.schreiben = schreiben;
-    return e;
-}
-
-short kurz(const QVariant& w) { return static_cast<short>(w.toInt()); }
-
-QStringList namen(std::initializer_list<const char*> l)
-{
-    QStringList z;
-    for (const char* s : l)
-        z.append(QString::fromUtf8(s));
-    return z;
-}
+using namespace Tabellenbau;
 
 Komponententabelle bauen()
 {
@@ -134,16 +99,9 @@ Komponententabelle bauen()
     z.push_back(eigen("ModellLeiste", Typ::I2, 3, {A}));
     z.push_back(eigen("ModellÄnderungReal", Typ::I2, 1, {A}));
     z.push_back(datei("ModellDatei", "Anhalteweg.mod", {M, F}));
-    Eigenschaft pfad = eigen("Pfad", Typ::Str, QVariant(), {M, F});
-    pfad.standardVon = [] { return QVariant(mBerechnung::Bibliotheksordner() + QStringLiteral("/Anhalteweg")); };
-    // Only an existing folder is taken; anything else leaves the old one, without a notice.
-    pfad.annehmen = [](Komponente&, QVariant& w) { return QFileInfo(Plattform::pfadNormal(w.toString())).isDir(); };
-    z.push_back(pfad);
+    z.push_back(pfad(QStringLiteral("Anhalteweg"), {M, F}));
     z.push_back(eigen("FarbSchema", Typ::I2, 2, {QStringLiteral("FarbschemaSetzen")}));
-    Eigenschaft aussetzen = eigen("AktualisierungAussetzen", Typ::Bool, false, {A, Ü});
-    aussetzen.persistiert = false;
-    aussetzen.schritteNurBeiFalsch = true;
-    z.push_back(aussetzen);
+    z.push_back(aussetzen({A, Ü}));
     z.push_back(eigen("ReaktionAnzeigen", Typ::I2, 1, {A}));
     z.push_back(eigen("ReaktionsModus1", Typ::I2, 2, {Z, Ü}));
     z.push_back(eigen("ReaktionsModus2", Typ::I2, 3, {Z, Ü}));
@@ -191,8 +149,7 @@ Komponententabelle bauen()
          "Bremsverzögerung1", "Bremsverzögerung2", "Vorgabe", "DatenDatei", "ZeichnungsDatei", "ReaktionAnzeigen",
          "ReaktionsModus1", "ReaktionsModus2", "ReaktionsVorgabe1", "ReaktionsVorgabe2"});
     t.seiten = namen({"pAllgemein1", "pDateien1", "pSimulation2", "pDiagramm2", "pModell1", "pIteration1", "pExtra3"});
-    t.methoden = namen({"ModellSpeichern", "ModellGeändert", "AutomatischeGrößenanpassung", "InfoAnzeigen",
-                        "AufzeichnungSpeichern", "AufzeichnungÖffnen"});
+    t.methoden = methoden();
     return t;
 }
 

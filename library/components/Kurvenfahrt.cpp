@@ -6,13 +6,9 @@
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
 
-#include <QFileInfo>
-
 namespace Quindel {
 
 namespace {
-
-Kurvenfahrt& K(Komponente& k) { return static_cast<Kurvenfahrt&>(k); }
 
 using namespace Tabellenbau;
 
@@ -31,14 +27,7 @@ Komponententabelle bauen()
     z.push_back(datei("SzenarioDatei", "Kurvenfahrt.szn", {QStringLiteral("SzenarioLaden")}));
     z.push_back(eigen("KammKreisAnzeigen", Typ::I2, 1, {QStringLiteral("SzenarioLaden")}));
     z.push_back(eigen("KammKreisAnzeigenReal", Typ::I2, 1, {QStringLiteral("SzenarioLaden")}));
-    Eigenschaft zeichnung = gehalten(
-        datei("ZeichnungsDatei", "Kurvenfahrt.drw", {F, M}), "Simulation",
-        [](Komponente& k) { return QVariant(K(k).Simulation->ZeichnungsDatei()); },
-        [](Komponente& k, const QVariant& w) {
-            K(k).Simulation->setZeichnungsDatei(w.toString());
-            K(k).FahrzeugwahlFenster->setZeichnungsDatei(w.toString());
-        });
-    z.push_back(zeichnung);
+    z.push_back(zeichnungsDatei<Kurvenfahrt>("Kurvenfahrt.drw", {F, M}));
     z.push_back(datei("DatenDatei", "Kurvenfahrt.dat", {F}));
     z.push_back(eigen("FahrzeugWahl", Typ::I2, 1, {F, A}));
     Eigenschaft typ = eigen("FahrzeugTyp", Typ::Str, QStringLiteral("Sportwagen"),
@@ -64,16 +53,9 @@ Komponententabelle bauen()
         z.push_back(anordnend(n, 1));
     z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
     z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
-    Eigenschaft pfad = eigen("Pfad", Typ::Str, QVariant(), {M});
-    pfad.standardVon = [] { return QVariant(mBerechnung::Bibliotheksordner() + QStringLiteral("/Kurvenfahrt")); };
-    // Only an existing folder is taken; anything else leaves the old one, without a notice.
-    pfad.annehmen = [](Komponente&, QVariant& w) { return QFileInfo(Plattform::pfadNormal(w.toString())).isDir(); };
-    z.push_back(pfad);
+    z.push_back(pfad(QStringLiteral("Kurvenfahrt"), {M}));
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
-    Eigenschaft aussetzen = eigen("AktualisierungAussetzen", Typ::Bool, false, {A});
-    aussetzen.persistiert = false;
-    aussetzen.schritteNurBeiFalsch = true;
-    z.push_back(aussetzen);
+    z.push_back(aussetzen({A}));
 
     for (const char* n :
          {"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch", "IterationsModus",
@@ -85,11 +67,7 @@ Komponententabelle bauen()
           "AusgabeTeil", "ModellDatei", "Pfad", "FarbSchema", "DatenDatei"})
         t.lesefolge.push_back({QString::fromUtf8(n)});
     // The drawing file is read twice: for the view, then for the vehicle chooser.
-    t.lesefolge.push_back({QStringLiteral("ZeichnungsDatei"),
-                           [](Komponente& k, const QVariant& w) { K(k).Simulation->setZeichnungsDatei(w.toString()); }});
-    t.lesefolge.push_back({QStringLiteral("ZeichnungsDatei"), [](Komponente& k, const QVariant& w) {
-                               K(k).FahrzeugwahlFenster->setZeichnungsDatei(w.toString());
-                           }});
+    zeichnungsDateiLesen<Kurvenfahrt>(t.lesefolge);
     for (const char* n : {"SzenarioDatei", "KammKreisAnzeigen", "KammKreisAnzeigenReal", "SteuerungsVariante"})
         t.lesefolge.push_back({QString::fromUtf8(n)});
 
@@ -107,9 +85,7 @@ Komponententabelle bauen()
     t.seiten = QStringList{QStringLiteral("pAllgemein1"), QStringLiteral("pDateien1"), QStringLiteral("pSimulation1"),
                            QStringLiteral("pDiagramm1"),  QStringLiteral("pAusgabe1"), QStringLiteral("pModell1"),
                            QStringLiteral("pIteration1"), QStringLiteral("pExtra4")};
-    t.methoden = QStringList{QStringLiteral("ModellSpeichern"),  QStringLiteral("ModellGeändert"),
-                             QStringLiteral("AutomatischeGrößenanpassung"), QStringLiteral("InfoAnzeigen"),
-                             QStringLiteral("AufzeichnungSpeichern"), QStringLiteral("AufzeichnungÖffnen")};
+    t.methoden = methoden();
     return t;
 }
 

@@ -63,16 +63,12 @@ Komponententabelle bauen()
         z.push_back(anordnend(n, 1));
     z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
     z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
-    Eigenschaft pfad = eigen("Pfad", Typ::Str, QVariant(), {M});
-    pfad.standardVon = [] { return QVariant(mBerechnung::Bibliotheksordner() + QStringLiteral("/Punktmassen")); };
+    Eigenschaft ordner = pfad(QStringLiteral("Punktmassen"), {M});
     // Any text but the empty one is taken, also a folder that does not exist (yet).
-    pfad.annehmen = [](Komponente&, QVariant& w) { return !w.toString().isEmpty(); };
-    z.push_back(pfad);
+    ordner.annehmen = [](Komponente&, QVariant& w) { return !w.toString().isEmpty(); };
+    z.push_back(ordner);
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
-    Eigenschaft aussetzen = eigen("AktualisierungAussetzen", Typ::Bool, false, {QStringLiteral("Anordnen")});
-    aussetzen.persistiert = false;
-    aussetzen.schritteNurBeiFalsch = true;
-    z.push_back(aussetzen);
+    z.push_back(aussetzen({QStringLiteral("Anordnen")}));
 
     const char* const elemente[] = {
         "SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl",

@@ -1,7 +1,7 @@
 #include "library/components/Stossdaempfer.h"
 
 #include "library/components/Ausgabefeld.h"
-#include "library/components/Eigenschaftszeilen.h"
+#include "library/components/Tabellenbau.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 
@@ -11,7 +11,7 @@ namespace Quindel {
 
 namespace {
 
-using namespace Zeilen;
+using namespace Tabellenbau;
 
 Komponententabelle bauen()
 {
@@ -22,7 +22,7 @@ Komponententabelle bauen()
     auto& z = t.eigenschaften;
     z.push_back(datei("VektorDatei", "Stoßdämpfer.vkt", {QStringLiteral("VektorDateiSetzen")}));
     z.push_back(datei("ObjektDatei", "Stoßdämpfer.obj", {QStringLiteral("ObjektDateiSetzen")}));
-    kinderZeilen<Stoßdämpfer>(z);
+    rechnung<Stoßdämpfer>(z);
     z.push_back(eigen("StörungsDauer", Typ::R8, 0.5, {E}));
     z.push_back(eigen("StörungsAmplitude", Typ::R8, 0.15, {E}));
     z.push_back(eigen("StörungsIntervall", Typ::R8, 2.0, {E}));
@@ -40,9 +40,9 @@ Komponententabelle bauen()
         z.push_back(anordnend(n, 1));
     z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
     z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
-    z.push_back(pfad("Stoßdämpfer", {M}));
+    z.push_back(pfad(QStringLiteral("Stoßdämpfer"), {M}));
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
-    z.push_back(aussetzen());
+    z.push_back(aussetzen({QStringLiteral("Anordnen")}));
 
     // The three disturbance values come last and are stored directly, without their lets.
     const QStringList mitte{
@@ -59,8 +59,7 @@ Komponententabelle bauen()
 
     t.seiten = QStringList{"pAllgemein1", "pDateien1", "pSimulation1", "pDiagramm1",
                            "pAusgabe1",   "pModell1",  "pIteration1",  "pExtra2"};
-    t.methoden = QStringList{"ModellSpeichern", "ModellGeändert", "AutomatischeGrößenanpassung", "InfoAnzeigen",
-                             "AufzeichnungSpeichern", "AufzeichnungÖffnen"};
+    t.methoden = methoden();
     return t;
 }
 

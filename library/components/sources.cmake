@@ -6,7 +6,6 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AufzeichnendeKinder.cpp
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
-  library/components/Eigenschaftszeilen.cpp
   library/components/Stossdaempfer.cpp
   library/components/StossdaempferLayout.cpp
   library/components/Anhalteweg.cpp
@@ -14,6 +13,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AnhaltewegAnordnen.cpp
   library/components/AnhaltewegLauf.cpp
   library/components/Punktmassen.cpp
+  library/components/Tabellenbau.cpp
   library/components/Komponentenfabrik.cpp
   library/components/AnhaltewegBefehle.cpp
 )
