@@ -4,6 +4,7 @@
 #include "Szenenraeume.h"
 
 #include "bench/ZwanzigKoerper.h"
+#include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/BildZeichenflaeche.h"
 #include "scene/Szenenansicht.h"
 
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -335,6 +339,100 @@ TEST_F(Szenenbild, GeraderWegMaltDasselbeBildWieDerUeblicheWeg)
     EXPECT_EQ(geradeFläche.stiftFarbe(), weiter.stiftFarbe());
     EXPECT_EQ(geradeFläche.rastermodus(), weiter.rastermodus());
     EXPECT_EQ(geradeFläche.füllung().has_value(), weiter.füllung().has_value());
+}
+
+// Bit for bit, as the doubles are stored.
+bool gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool gleich(const BildPunkt& a, const BildPunkt& b)
+{
+    return gleich(a.X, b.X) && gleich(a.Y, b.Y) && gleich(a.Z, b.Z) && a.BildX == b.BildX && a.BildY == b.BildY
+           && a.VorDerKamera == b.VorDerKamera;
+}
+
+// A body 21 after the 20 bodies, with its own coordinates landing at (z, y, x) in the scene:
+// faces of three and five corners (an odd corner left over), corners on the camera's plane,
+// behind it, far beyond the 32-bit pixel range and no number at all.
+void randKörper()
+{
+    Körper k;
+    k.Besitzer = 21;
+    Z::KörperListe.push_back(k);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ZwanzigKoerper::fläche(10, 20, 30, {{0, 1, 1}, {5, 2, 1}, {5, 1, 2}});            // a corner at depth 0
+    ZwanzigKoerper::fläche(10, 20, 30, {{-5, 1, 1}, {5, 2, 1}, {5, 1, 2}});           // one behind
+    ZwanzigKoerper::fläche(10, 20, 30, {{5, 0, 0}, {5, 1e300, 0}, {5, 0, -1e300}, {1e-300, 1, 0}, {5, 1, 1}});
+    ZwanzigKoerper::fläche(10, 20, 30, {{5, nan, 0}, {5, 1, 0}, {nan, 1, 1}});
+    ZwanzigKoerper::fläche(10, 20, 30, {{7, 1, 1}, {7, 2, 1}, {7, 2, 2}, {7, 1, 2}, {7.5, 1.5, 1.5}});
+    Körper& r = Z::KörperListe.back();
+    r.Abmessung = r.Sollgröße = {1, 1, 1};
+}
+
+// The projection of a whole frame, two points at a time, against the one-point projection: the
+// same bits for every corner, centre and reference point, and a face is painted exactly when
+// all its corners lie in front of the camera. Cameras outside the scene, amid it (corners
+// behind and on its plane), zoomed far beyond the pixel range or by no number, and a print
+// factor.
+TEST_F(Szenenbild, ProjektionDesBildesGleichDerEinzelpunktprojektion)
+{
+    ZwanzigKoerper::szeneAufbauen();
+    randKörper();
+    Z::FlächenMittelpunkte();
+    Z::KörperNr(21).Abmessung = Z::KörperNr(21).Sollgröße = {1, 1, 1};
+    Plattform::AufzeichnendeZeichenfläche ziel(QSizeF(800, 600));
+    Szenenansicht v;
+    v.Zeichenziel = &ziel;
+    KameraDaten& kamera = mObjektraum::Kameras.back();
+    struct Fall {
+        Raumvektor position, richtung;
+        double zoom, faktor;
+    };
+    const Fall fälle[] = {
+        {{0, 15, -60}, {0, 0, 0}, 7, 1},
+        {{0, 0, 0}, {0, 0, 1}, 7, 1},
+        {{3, -2, 1}, {0.3, -0.2, 1}, 7, 1},
+        {{0, 15, -60}, {0, 0, 0}, 1e12, 1},
+        {{0, 15, -60}, {0, 0, 0}, 7, 4.1666},
+        {{0, 15, -60}, {0, 0, 0}, std::numeric_limits<double>::infinity(), 1}, // 0 · ∞ on the axis
+        {{0, 15, -60}, {0, 0, 0}, std::numeric_limits<double>::quiet_NaN(), 1},
+    };
+    long vorn = 0, hinten = 0;
+    for (const Fall& f : fälle) {
+        kamera.Position = f.position;
+        kamera.RichtungsModus = f.richtung.x == 0 && f.richtung.y == 0 && f.richtung.z == 0
+                                    ? QStringLiteral("Auf Punkt gerichtet")
+                                    : QStringLiteral("Absolute Richtung");
+        kamera.Richtung = f.richtung;
+        kamera.Zoom = f.zoom;
+        v.Druckfaktor = f.faktor;
+        v.KameraNachführen();
+        v.PunkteProjizieren();
+        v.FlächenSortieren();
+        v.FlächenBeleuchten();
+        ziel.leeren();
+        v.Zeichnen();
+        long falsch = 0, gemalt = 0;
+        for (int k = 1; k <= Z::AnzahlKörper(); ++k)
+            falsch += !gleich(Z::KörperNr(k).SchwerpunktBild, v.PunktProjizieren(k, Z::KörperNr(k).Schwerpunkt));
+        for (int j = 1; j <= Z::AnzahlFlächen(); ++j) {
+            const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+            falsch += !gleich(fl.MittelpunktBild, v.PunktProjizieren(fl.KörperNummer, fl.Mittelpunkt));
+            bool allesVorn = true;
+            for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
+                const BildPunkt b = v.PunktProjizieren(fl.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]);
+                const Raumvektor& l = v.Lagen()[static_cast<std::size_t>(i)];
+                const QPointF& q = v.Polygonpunkte()[static_cast<std::size_t>(i)];
+                falsch += !gleich(l.x, b.X) || !gleich(l.y, b.Y) || !gleich(l.z, b.Z);
+                falsch += !gleich(q.x(), double(b.BildX)) || !gleich(q.y(), double(b.BildY));
+                allesVorn = allesVorn && b.VorDerKamera == 1;
+            }
+            gemalt += allesVorn;
+            (allesVorn ? vorn : hinten) += 1;
+        }
+        EXPECT_EQ(falsch, 0) << f.position.x << ' ' << f.zoom;
+        EXPECT_EQ(ziel.aufrufe(QStringLiteral("polygon")).size(), gemalt) << f.position.x << ' ' << f.zoom;
+    }
+    EXPECT_GT(vorn, 20000);
+    EXPECT_GT(hinten, 5000); // the camera amid the scene sees faces behind it
 }
 
 // Many small random faces, convex and not, painted by the straight path and by the old routine:
