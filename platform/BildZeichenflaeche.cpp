@@ -134,6 +134,9 @@ void strich(quint32* pixel, qsizetype zeile, int breite, int höhe, QPointF a, Q
 // below the row's centre line) is set. False, with nothing painted, when the polygon is not
 // convex (every turn goes the same way, and the edges go down and up once each round), which
 // is found in the same pass that sets up the edges, so a face's corners are read once.
+// N is the number of corners when known when compiling (the quadrilaterals of a scene), 0 for
+// any number: the loops over the edges then unroll.
+template <std::size_t N>
 bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
 {
     struct Kante {
@@ -142,8 +145,8 @@ bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
         double x; // at the top of the band of the row in hand, or at its own top if lower
         bool waagrecht;
     };
-    std::array<Kante, HöchstEcken> kanten; // left uninitialised: a face uses a few entries
-    const std::size_t n = p.size();
+    std::array<Kante, N ? N : HöchstEcken> kanten; // left uninitialised: a face uses a few entries
+    const std::size_t n = N ? N : p.size();
     double yMin = p[0].y(), yMax = p[0].y();
     int drehung = 0, wechsel = 0, letzteRichtung = 0, ersteRichtung = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -177,9 +180,15 @@ bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
         ++wechsel;
     if (wechsel > 2)
         return false;
-    const auto runden = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-    const int r0 = std::max(0, runden(std::max(yMin, -1.0)));
-    const int r1 = std::min(höhe - 1, runden(std::min(yMax, double(höhe))));
+    // Rows r0 … r1: the nearest whole numbers (halves up) to the polygon's top and bottom, held
+    // within the picture. A value of -0.5 or more cut off towards zero is that rounding held at
+    // 0 or more; below -0.5 there is no row to paint. A top below the picture is held at its
+    // height, which leaves no row either.
+    const int r0 = std::max(0, static_cast<int>(std::min(std::max(yMin, -1.0) + 0.5, double(höhe))));
+    const double unterste = std::min(yMax, double(höhe)) + 0.5;
+    if (unterste < 0.0)
+        return true;
+    const int r1 = std::min(höhe - 1, static_cast<int>(unterste));
     // An edge's x at the bottom of one row's band is the x at the top of the next one's: each
     // is worked out once, by the same expression.
     for (std::size_t i = 0; i < n; ++i) {
@@ -189,25 +198,26 @@ bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
     for (int r = r0; r <= r1; ++r) {
         const double oben = r - 0.5, unten = r + 0.5;
         double links = 1e300, rechts = -1e300;
+        // Every edge is looked at, without a jump: one that misses the band leaves the bounds
+        // and its x as they are.
         for (std::size_t i = 0; i < n; ++i) {
             Kante& k = kanten[i];
-            if (k.unten < oben || k.oben > unten)
-                continue;
-            if (k.waagrecht) { // steigung holds the other end's x
-                links = std::min({links, k.ax, k.steigung});
-                rechts = std::max({rechts, k.ax, k.steigung});
-                continue;
-            }
-            const double x1 = k.x;
-            const double x2 = k.ax + (std::min(k.unten, unten) - k.ay) * k.steigung;
-            k.x = x2;
-            links = std::min({links, x1, x2});
-            rechts = std::max({rechts, x1, x2});
+            const bool trifft = !(k.unten < oben || k.oben > unten);
+            // A level edge: steigung holds the other end's x.
+            const double x1 = k.waagrecht ? k.ax : k.x;
+            const double x2 = k.waagrecht ? k.steigung : k.ax + (std::min(k.unten, unten) - k.ay) * k.steigung;
+            k.x = trifft && !k.waagrecht ? x2 : k.x;
+            links = trifft ? std::min(std::min(links, x1), x2) : links;
+            rechts = trifft ? std::max(std::max(rechts, x1), x2) : rechts;
         }
         if (links > rechts)
             continue;
-        const int x0 = std::max(0, runden(std::max(links, -1.0)));
-        const int x1 = std::min(breite - 1, runden(std::min(rechts, double(breite))));
+        // As for the rows: halves up, held within the picture.
+        const double rechtesEnde = std::min(rechts, double(breite)) + 0.5;
+        if (rechtesEnde < 0.0)
+            continue;
+        const int x0 = std::max(0, static_cast<int>(std::min(std::max(links, -1.0) + 0.5, double(breite))));
+        const int x1 = std::min(breite - 1, static_cast<int>(rechtesEnde));
         quint32* reihe = reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + r * zeile);
         for (int x = x0; x <= x1; ++x)
             reihe[x] = farbe;
@@ -253,7 +263,9 @@ bool BildZeichenfläche::flächeMalen(std::span<const QPointF> punkte, QRgb farb
 void BildZeichenfläche::direktMalen(std::span<const QPointF> punkte, quint32 farbe)
 {
     auto* bild = reinterpret_cast<quint32*>(pixel_);
-    if (konvexFüllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe))
+    const bool konvex = punkte.size() == 4 ? konvexFüllen<4>(bild, zeilenLänge_, breite_, höhe_, punkte, farbe)
+                                           : konvexFüllen<0>(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
+    if (konvex)
         return;
     füllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
     for (std::size_t i = 0; i < punkte.size(); ++i)
