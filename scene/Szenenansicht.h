@@ -103,6 +103,10 @@ private:
                                 Zwei::Wert py, Zwei::Wert pz);
     static void projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor, const Raumvektor& a,
                                 const Raumvektor& b, BildPunkt& bildA, BildPunkt& bildB);
+    // The light and colour of face j; of faces j and j + 1 side by side, lane by lane the
+    // same steps (for lights without a cone).
+    void beleuchten(int j, const Raumvektor& auge);
+    void zweiBeleuchten(int j, const Raumvektor& auge);
     // The points of face j, and whether they all lie in front of the camera.
     void punkteProjizieren(const Körperlage& l, const Kamerabild& c, double f, int j, int letzterPunkt);
 

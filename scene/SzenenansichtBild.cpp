@@ -11,7 +11,12 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <limits>
 #include <span>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Applikation {
 
@@ -129,32 +134,142 @@ void Szenenansicht::FlächenBeleuchten()
     const int n = Z::AnzahlFlächen();
     if (malen_.size() != static_cast<std::size_t>(n) + 1)
         malen_.assign(static_cast<std::size_t>(n) + 1, Malfläche{}); // not projected yet
-    for (int j = 1; j <= n; ++j) {
-        Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
-        f.LichtRot = f.LichtGrün = f.LichtBlau = 0.0;
-        const Raumvektor nrm = FlächenNormale(j);
-        const Raumvektor m = lage(f.MittelpunktBild);
-        double zumAuge = 0.0;
-        const double cosV = B::Skalarprodukt(nrm, richtung(m, auge, zumAuge));
-        for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
-            double d = 0.0;
-            const Raumvektor zurFläche = richtung(m, l.Position, d);
-            const double cosL = B::Skalarprodukt(nrm, zurFläche);
-            if (!(cosV * cosL > 0.0) || !(d > 0.0))
-                continue;
-            // The angle costs an arc cosine: it is taken only for a light with a cone.
-            if (l.Abstrahlwinkel != 0.0 && !(B::VektorZwischenwinkel(l.Richtung, zurFläche) <= l.Abstrahlwinkel))
-                continue;
-            double mittel = (l.FarbeRot + l.FarbeGrün + l.FarbeBlau) / 3.0;
-            if (mittel == 0.0)
-                mittel = 0.0001;
-            const double i = std::abs(cosL) * l.Helligkeit / d;
-            f.LichtRot += i * l.FarbeRot / mittel;
-            f.LichtGrün += i * l.FarbeGrün / mittel;
-            f.LichtBlau += i * l.FarbeBlau / mittel;
-        }
-        malen_[static_cast<std::size_t>(j)].farbe = farbwert(f);
+    // Two faces at a time, unless a light has a cone (its angle costs an arc cosine per face).
+    const bool kegel = std::any_of(mObjektraum::Lichtquellen.begin(), mObjektraum::Lichtquellen.end(),
+                                   [](const LichtquellenDaten& l) { return l.Abstrahlwinkel != 0.0; });
+    int j = 1;
+    if (!kegel)
+        for (; j < n; j += 2)
+            zweiBeleuchten(j, auge);
+    for (; j <= n; ++j)
+        beleuchten(j, auge);
+}
+
+void Szenenansicht::beleuchten(int j, const Raumvektor& auge)
+{
+    Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+    f.LichtRot = f.LichtGrün = f.LichtBlau = 0.0;
+    const Raumvektor nrm = FlächenNormale(j);
+    const Raumvektor m = lage(f.MittelpunktBild);
+    double zumAuge = 0.0;
+    const double cosV = B::Skalarprodukt(nrm, richtung(m, auge, zumAuge));
+    for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
+        double d = 0.0;
+        const Raumvektor zurFläche = richtung(m, l.Position, d);
+        const double cosL = B::Skalarprodukt(nrm, zurFläche);
+        if (!(cosV * cosL > 0.0) || !(d > 0.0))
+            continue;
+        // The angle costs an arc cosine: it is taken only for a light with a cone.
+        if (l.Abstrahlwinkel != 0.0 && !(B::VektorZwischenwinkel(l.Richtung, zurFläche) <= l.Abstrahlwinkel))
+            continue;
+        double mittel = (l.FarbeRot + l.FarbeGrün + l.FarbeBlau) / 3.0;
+        if (mittel == 0.0)
+            mittel = 0.0001;
+        const double i = std::abs(cosL) * l.Helligkeit / d;
+        f.LichtRot += i * l.FarbeRot / mittel;
+        f.LichtGrün += i * l.FarbeGrün / mittel;
+        f.LichtBlau += i * l.FarbeBlau / mittel;
     }
+    malen_[static_cast<std::size_t>(j)].farbe = farbwert(f);
+}
+
+namespace {
+
+using Zweier = double __attribute__((vector_size(16)));
+using Zweimaske = decltype(Zweier{} < Zweier{});
+
+Zweier wurzel(Zweier v)
+{
+#ifdef __SSE2__
+    return _mm_sqrt_pd(v);
+#else
+    return Zweier{std::sqrt(v[0]), std::sqrt(v[1])};
+#endif
+}
+
+Zweier betrag(Zweier v)
+{
+    return reinterpret_cast<Zweier>(reinterpret_cast<Zweimaske>(v) & Zweimaske{~(1LL << 63), ~(1LL << 63)});
+}
+
+Zweier gleich(double v) { return Zweier{v, v}; }
+
+struct Zweivektor {
+    Zweier x, y, z;
+};
+
+Zweier skalarprodukt(const Zweivektor& a, const Zweivektor& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// richtung() for two points at once: the same steps, lane by lane.
+Zweivektor richtung(const Zweivektor& a, const Raumvektor& b, Zweier& länge)
+{
+    const Zweivektor d{a.x - b.x, a.y - b.y, a.z - b.z};
+    länge = wurzel(d.x * d.x + d.y * d.y + d.z * d.z);
+    const Zweimaske endlich = betrag(länge) < gleich(std::numeric_limits<double>::infinity());
+    const Zweier s = 1.0 / (länge == 0.0 ? gleich(1e-7) : länge);
+    const Zweier null{};
+    return {endlich ? d.x * s : null, endlich ? d.y * s : null, endlich ? d.z * s : null};
+}
+
+} // namespace
+
+void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
+{
+    Fläche& f0 = Z::Flächen[static_cast<std::size_t>(j)];
+    Fläche& f1 = Z::Flächen[static_cast<std::size_t>(j) + 1];
+    // FlächenNormale() of both faces: a face without three corners in the list takes three
+    // corners at the origin, which have no normal.
+    const std::size_t punkte = lagen_.size();
+    auto hatNormale = [punkte](const Fläche& f) {
+        return !(f.ErsterPunkt < 1 || f.AnzahlPunkte < 2 || static_cast<std::size_t>(f.LetzterPunkt) >= punkte
+                 || static_cast<std::size_t>(f.ErsterPunkt) + 1 >= punkte);
+    };
+    const bool mit0 = hatNormale(f0), mit1 = hatNormale(f1);
+    const Raumvektor null{};
+    auto ecke = [this, &null](bool mit, std::size_t i) -> const Raumvektor& { return mit ? lagen_[i] : null; };
+    const auto e0 = static_cast<std::size_t>(f0.ErsterPunkt), e1 = static_cast<std::size_t>(f1.ErsterPunkt);
+    const Raumvektor& a0 = ecke(mit0, e0);
+    const Raumvektor& a1 = ecke(mit1, e1);
+    const Raumvektor& b0 = ecke(mit0, e0 + 1);
+    const Raumvektor& b1 = ecke(mit1, e1 + 1);
+    const Raumvektor& c0 = ecke(mit0, static_cast<std::size_t>(f0.LetzterPunkt));
+    const Raumvektor& c1 = ecke(mit1, static_cast<std::size_t>(f1.LetzterPunkt));
+    const Zweivektor p0{Zweier{a0.x, a1.x}, Zweier{a0.y, a1.y}, Zweier{a0.z, a1.z}};
+    const Zweivektor u{Zweier{b0.x, b1.x} - p0.x, Zweier{b0.y, b1.y} - p0.y, Zweier{b0.z, b1.z} - p0.z};
+    const Zweivektor w{Zweier{c0.x, c1.x} - p0.x, Zweier{c0.y, c1.y} - p0.y, Zweier{c0.z, c1.z} - p0.z};
+    Zweivektor nrm{u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x};
+    const Zweier länge = wurzel(skalarprodukt(nrm, nrm));
+    const Zweimaske gültig = (länge > 0.0) & (länge < gleich(std::numeric_limits<double>::infinity()));
+    const Zweier s = 1.0 / länge;
+    const Zweier nullen{};
+    nrm = {gültig ? nrm.x * s : nullen, gültig ? nrm.y * s : nullen, gültig ? nrm.z * s : nullen};
+
+    const BildPunkt& m0 = f0.MittelpunktBild;
+    const BildPunkt& m1 = f1.MittelpunktBild;
+    const Zweivektor m{Zweier{m0.X, m1.X}, Zweier{m0.Y, m1.Y}, Zweier{m0.Z, m1.Z}};
+    Zweier zumAuge;
+    const Zweier cosV = skalarprodukt(nrm, richtung(m, auge, zumAuge));
+    Zweier rot{}, grün{}, blau{};
+    for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
+        Zweier d;
+        const Zweier cosL = skalarprodukt(nrm, richtung(m, l.Position, d));
+        const Zweimaske an = (cosV * cosL > 0.0) & (d > 0.0);
+        double mittel = (l.FarbeRot + l.FarbeGrün + l.FarbeBlau) / 3.0;
+        if (mittel == 0.0)
+            mittel = 0.0001;
+        const Zweier i = betrag(cosL) * l.Helligkeit / d;
+        rot = an ? rot + i * l.FarbeRot / mittel : rot;
+        grün = an ? grün + i * l.FarbeGrün / mittel : grün;
+        blau = an ? blau + i * l.FarbeBlau / mittel : blau;
+    }
+    f0.LichtRot = rot[0];
+    f0.LichtGrün = grün[0];
+    f0.LichtBlau = blau[0];
+    f1.LichtRot = rot[1];
+    f1.LichtGrün = grün[1];
+    f1.LichtBlau = blau[1];
+    malen_[static_cast<std::size_t>(j)].farbe = farbwert(f0);
+    malen_[static_cast<std::size_t>(j) + 1].farbe = farbwert(f1);
 }
 
 QColor Szenenansicht::Flächenfarbe(const Fläche& f)

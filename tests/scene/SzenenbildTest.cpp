@@ -4,6 +4,7 @@
 #include "Szenenraeume.h"
 
 #include "bench/ZwanzigKoerper.h"
+#include "engine/mBerechnung.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/BildZeichenflaeche.h"
 #include "scene/Szenenansicht.h"
@@ -343,6 +344,7 @@ TEST_F(Szenenbild, GeraderWegMaltDasselbeBildWieDerUeblicheWeg)
 
 // Bit for bit, as the doubles are stored.
 bool gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+Raumvektor lage(const BildPunkt& b) { return {b.X, b.Y, b.Z}; }
 bool gleich(const BildPunkt& a, const BildPunkt& b)
 {
     return gleich(a.X, b.X) && gleich(a.Y, b.Y) && gleich(a.Z, b.Z) && a.BildX == b.BildX && a.BildY == b.BildY
@@ -433,6 +435,115 @@ TEST_F(Szenenbild, ProjektionDesBildesGleichDerEinzelpunktprojektion)
     }
     EXPECT_GT(vorn, 20000);
     EXPECT_GT(hinten, 5000); // the camera amid the scene sees faces behind it
+}
+
+// The light of face j as it was worked out one face at a time, kept here unchanged as the
+// yardstick for the faster one.
+namespace alt {
+
+Raumvektor richtung(const Raumvektor& a, const Raumvektor& b, double& länge)
+{
+    const Raumvektor d = mBerechnung::VektorDifferenz(a, b);
+    länge = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (!std::isfinite(länge))
+        return {};
+    return mBerechnung::VektorMalSkalar(d, 1.0 / (länge == 0.0 ? 1e-7 : länge));
+}
+
+std::array<double, 3> licht(const Szenenansicht& v, int j, const Raumvektor& auge)
+{
+    namespace B = mBerechnung;
+    const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+    std::array<double, 3> ergebnis{0.0, 0.0, 0.0};
+    const Raumvektor nrm = v.FlächenNormale(j);
+    const Raumvektor m{f.MittelpunktBild.X, f.MittelpunktBild.Y, f.MittelpunktBild.Z};
+    double zumAuge = 0.0;
+    const double cosV = B::Skalarprodukt(nrm, richtung(m, auge, zumAuge));
+    for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
+        double d = 0.0;
+        const Raumvektor zurFläche = richtung(m, l.Position, d);
+        const double cosL = B::Skalarprodukt(nrm, zurFläche);
+        if (!(cosV * cosL > 0.0) || !(d > 0.0))
+            continue;
+        if (l.Abstrahlwinkel != 0.0 && !(B::VektorZwischenwinkel(l.Richtung, zurFläche) <= l.Abstrahlwinkel))
+            continue;
+        double mittel = (l.FarbeRot + l.FarbeGrün + l.FarbeBlau) / 3.0;
+        if (mittel == 0.0)
+            mittel = 0.0001;
+        const double i = std::abs(cosL) * l.Helligkeit / d;
+        ergebnis[0] += i * l.FarbeRot / mittel;
+        ergebnis[1] += i * l.FarbeGrün / mittel;
+        ergebnis[2] += i * l.FarbeBlau / mittel;
+    }
+    return ergebnis;
+}
+
+} // namespace alt
+
+// The light of every face, two faces at a time, against the one-face routine: the same bits
+// and colours. An odd number of faces (the last goes alone), faces with no normal (corners on a
+// line, no number, too few corners), a light on a face's centre, a dark light of no colour, one
+// of negative brightness, and a light with a cone (one face at a time again).
+TEST_F(Szenenbild, LichtDesBildesGleichDemLichtEinerFlaecheAufEinmal)
+{
+    ZwanzigKoerper::szeneAufbauen();
+    randKörper();
+    ZwanzigKoerper::fläche(10, 20, 30, {{7, 1, 1}, {7, 2, 2}, {7, 3, 3}});       // on a line
+    ZwanzigKoerper::fläche(-10, 20, 300, {{7, 1, 1}});                           // one corner
+    Z::FlächenMittelpunkte();
+    ASSERT_EQ(Z::AnzahlFlächen() % 2, 1);
+    Plattform::AufzeichnendeZeichenfläche ziel(QSizeF(800, 600));
+    Szenenansicht v;
+    v.Zeichenziel = &ziel;
+    LichtquellenDaten& eins = mObjektraum::Lichtquellen[0];
+    // Each face is painted in the colour of its own light, in painting order.
+    auto andereFarbenGemalt = [&] {
+        ziel.leeren();
+        v.Zeichnen();
+        std::vector<QColor> farben;
+        for (int j : v.Reihenfolge()) {
+            const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+            bool vorn = f.ErsterPunkt >= 1 && f.AnzahlPunkte >= 2; // a polygon needs two corners
+            for (int i = f.ErsterPunkt; i <= f.LetzterPunkt; ++i)
+                vorn = vorn && v.PunktProjizieren(f.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]).VorDerKamera == 1;
+            if (vorn)
+                farben.push_back(Szenenansicht::Flächenfarbe(f));
+        }
+        const auto polygone = ziel.aufrufe(QStringLiteral("polygon"));
+        EXPECT_EQ(static_cast<std::size_t>(polygone.size()), farben.size());
+        long andereFarben = 0;
+        for (std::size_t i = 0; i < farben.size() && i < static_cast<std::size_t>(polygone.size()); ++i)
+            andereFarben += *polygone[static_cast<qsizetype>(i)].füllung != farben[i];
+        return andereFarben;
+    };
+    long falsch = 0, hell = 0;
+    for (int fall = 0; fall < 4; ++fall) {
+        if (fall == 1) {
+            mObjektraum::Lichtquellen[1].FarbeRot = mObjektraum::Lichtquellen[1].FarbeGrün = 0;
+            mObjektraum::Lichtquellen[1].FarbeBlau = 0;
+        }
+        if (fall == 2)
+            mObjektraum::Lichtquellen[1].Helligkeit = -25;
+        if (fall == 3) {
+            mObjektraum::Lichtquellen[1].Abstrahlwinkel = 0.5;
+            mObjektraum::Lichtquellen[1].Richtung = {0.5, -0.5, 1};
+        }
+        v.KameraNachführen();
+        v.PunkteProjizieren();
+        eins.Position = lage(Z::Flächen[100].MittelpunktBild); // on a face's centre
+        v.FlächenSortieren();
+        v.FlächenBeleuchten();
+        const Raumvektor auge = mObjektraum::Kameras.back().Augpunkt;
+        for (int j = 1; j <= Z::AnzahlFlächen(); ++j) {
+            const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+            const std::array<double, 3> l = alt::licht(v, j, auge);
+            falsch += !gleich(f.LichtRot, l[0]) || !gleich(f.LichtGrün, l[1]) || !gleich(f.LichtBlau, l[2]);
+            hell += l[0] > 0.0;
+        }
+        EXPECT_EQ(falsch, 0) << fall;
+        EXPECT_EQ(andereFarbenGemalt(), 0) << fall;
+    }
+    EXPECT_GT(hell, 20000);
 }
 
 // Many small random faces, convex and not, painted by the straight path and by the old routine:
