@@ -57,6 +57,43 @@ QColor farbeAusWert(int wert)
     return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
 }
 
+using Zweier = double __attribute__((vector_size(16)));
+using Zweimaske = decltype(Zweier{} < Zweier{});
+
+Zweier wurzel(Zweier v)
+{
+#ifdef __SSE2__
+    return _mm_sqrt_pd(v);
+#else
+    return Zweier{std::sqrt(v[0]), std::sqrt(v[1])};
+#endif
+}
+
+Zweier betrag(Zweier v)
+{
+    return reinterpret_cast<Zweier>(reinterpret_cast<Zweimaske>(v) & Zweimaske{~(1LL << 63), ~(1LL << 63)});
+}
+
+Zweier gleich(double v) { return Zweier{v, v}; }
+
+struct Zweivektor {
+    Zweier x, y, z;
+};
+
+Zweier skalarprodukt(const Zweivektor& a, const Zweivektor& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// richtung() for two points at once: the same steps, lane by lane.
+Zweivektor richtung(const Zweivektor& a, const Raumvektor& b, Zweier& länge)
+{
+    const Zweivektor d{a.x - b.x, a.y - b.y, a.z - b.z};
+    länge = wurzel(d.x * d.x + d.y * d.y + d.z * d.z);
+    const Zweimaske endlich = betrag(länge) < gleich(std::numeric_limits<double>::infinity());
+    const Zweier s = 1.0 / (länge == 0.0 ? gleich(1e-7) : länge);
+    const Zweier null{};
+    return {endlich ? d.x * s : null, endlich ? d.y * s : null, endlich ? d.z * s : null};
+}
+
+
 } // namespace
 
 void Szenenansicht::FlächenSortieren()
@@ -71,15 +108,34 @@ void Szenenansicht::FlächenSortieren()
     // so the bits of the double order like the numbers; their complement orders far to near,
     // and a stable radix sort over it keeps the numbering order of equal distances. A face
     // whose distance is no number is left out of the order.
-    schlüssel_.clear();
-    for (int j = 1; j <= n; ++j) {
+    schlüssel_.resize(static_cast<std::size_t>(n));
+    std::size_t anzahl = 0;
+    auto eintragen = [this, &anzahl](int j, double abstand) {
+        if (std::isnan(abstand))
+            return;
+        const double a = abstand == 0.0 ? 0.0 : abstand; // -0 sorts as 0
+        schlüssel_[anzahl++] = {~std::bit_cast<std::uint64_t>(a), j};
+    };
+    // The distances of two faces at a time, each as the engine's point distance gives it.
+    int j = 1;
+    for (; j < n; j += 2) {
+        Fläche& f0 = Z::Flächen[static_cast<std::size_t>(j)];
+        Fläche& f1 = Z::Flächen[static_cast<std::size_t>(j) + 1];
+        const Zweier dx = Zweier{f0.MittelpunktBild.X, f1.MittelpunktBild.X} - auge.x;
+        const Zweier dy = Zweier{f0.MittelpunktBild.Y, f1.MittelpunktBild.Y} - auge.y;
+        const Zweier dz = Zweier{f0.MittelpunktBild.Z, f1.MittelpunktBild.Z} - auge.z;
+        const Zweier abstand = wurzel(dx * dx + dy * dy + dz * dz);
+        f0.Abstand = abstand[0];
+        f1.Abstand = abstand[1];
+        eintragen(j, f0.Abstand);
+        eintragen(j + 1, f1.Abstand);
+    }
+    for (; j <= n; ++j) {
         Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
         f.Abstand = B::PunktAbstand(lage(f.MittelpunktBild), auge);
-        if (std::isnan(f.Abstand))
-            continue;
-        const double a = f.Abstand == 0.0 ? 0.0 : f.Abstand; // -0 sorts as 0
-        schlüssel_.push_back({~std::bit_cast<std::uint64_t>(a), j});
+        eintragen(j, f.Abstand);
     }
+    schlüssel_.resize(anzahl);
     radixSortieren(schlüssel_, puffer_);
     for (std::size_t i = 0; i < schlüssel_.size(); ++i)
         reihenfolge_[i] = schlüssel_[i].fläche;
@@ -88,13 +144,16 @@ void Szenenansicht::FlächenSortieren()
 void Szenenansicht::radixSortieren(std::vector<Sortierschlüssel>& a, std::vector<Sortierschlüssel>& puffer)
 {
     puffer.resize(a.size());
-    // The counts of all eight digits in one pass over the keys.
-    std::array<std::array<std::uint32_t, 257>, 8> zählerJeStelle{};
+    // Digits of 11 bits: six passes at most, and the top ones (sign and exponent) are mostly
+    // shared by all distances of a scene and skipped. The counts of all digits in one pass.
+    constexpr int Bits = 11, Stellen = (64 + Bits - 1) / Bits;
+    constexpr std::uint64_t Maske = (1u << Bits) - 1;
+    std::array<std::array<std::uint32_t, (1u << Bits) + 1>, Stellen> zählerJeStelle{};
     for (const Sortierschlüssel& k : a)
-        for (int s = 0; s < 8; ++s)
-            ++zählerJeStelle[static_cast<std::size_t>(s)][((k.schlüssel >> (8 * s)) & 0xFF) + 1];
-    for (int s = 0; s < 8; ++s) {
-        const int stelle = 8 * s;
+        for (int s = 0; s < Stellen; ++s)
+            ++zählerJeStelle[static_cast<std::size_t>(s)][((k.schlüssel >> (Bits * s)) & Maske) + 1];
+    for (int s = 0; s < Stellen; ++s) {
+        const int stelle = Bits * s;
         auto& zähler = zählerJeStelle[static_cast<std::size_t>(s)];
         // A digit that all keys share changes nothing.
         if (std::find_if(zähler.begin() + 1, zähler.end(), [&a](std::uint32_t z) { return z == a.size(); }) != zähler.end())
@@ -102,7 +161,7 @@ void Szenenansicht::radixSortieren(std::vector<Sortierschlüssel>& a, std::vecto
         for (std::size_t i = 1; i < zähler.size(); ++i)
             zähler[i] += zähler[i - 1];
         for (const Sortierschlüssel& k : a)
-            puffer[zähler[(k.schlüssel >> stelle) & 0xFF]++] = k;
+            puffer[zähler[(k.schlüssel >> stelle) & Maske]++] = k;
         a.swap(puffer);
     }
 }
@@ -173,45 +232,6 @@ void Szenenansicht::beleuchten(int j, const Raumvektor& auge)
     malen_[static_cast<std::size_t>(j)].farbe = farbwert(f);
 }
 
-namespace {
-
-using Zweier = double __attribute__((vector_size(16)));
-using Zweimaske = decltype(Zweier{} < Zweier{});
-
-Zweier wurzel(Zweier v)
-{
-#ifdef __SSE2__
-    return _mm_sqrt_pd(v);
-#else
-    return Zweier{std::sqrt(v[0]), std::sqrt(v[1])};
-#endif
-}
-
-Zweier betrag(Zweier v)
-{
-    return reinterpret_cast<Zweier>(reinterpret_cast<Zweimaske>(v) & Zweimaske{~(1LL << 63), ~(1LL << 63)});
-}
-
-Zweier gleich(double v) { return Zweier{v, v}; }
-
-struct Zweivektor {
-    Zweier x, y, z;
-};
-
-Zweier skalarprodukt(const Zweivektor& a, const Zweivektor& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-// richtung() for two points at once: the same steps, lane by lane.
-Zweivektor richtung(const Zweivektor& a, const Raumvektor& b, Zweier& länge)
-{
-    const Zweivektor d{a.x - b.x, a.y - b.y, a.z - b.z};
-    länge = wurzel(d.x * d.x + d.y * d.y + d.z * d.z);
-    const Zweimaske endlich = betrag(länge) < gleich(std::numeric_limits<double>::infinity());
-    const Zweier s = 1.0 / (länge == 0.0 ? gleich(1e-7) : länge);
-    const Zweier null{};
-    return {endlich ? d.x * s : null, endlich ? d.y * s : null, endlich ? d.z * s : null};
-}
-
-} // namespace
 
 void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
 {

@@ -546,6 +546,55 @@ TEST_F(Szenenbild, LichtDesBildesGleichDemLichtEinerFlaecheAufEinmal)
     EXPECT_GT(hell, 20000);
 }
 
+// The painting order of a whole frame against a stable sort of the faces by the engine's point
+// distance, far to near, leaving out those whose distance is no number; and the distances to
+// the bit. Faces at the same place keep their numbering order.
+TEST_F(Szenenbild, ReihenfolgeDesBildesGleichDerStabilenSortierung)
+{
+    ZwanzigKoerper::szeneAufbauen();
+    randKörper();
+    for (int i = 0; i < 3; ++i)
+        ZwanzigKoerper::fläche(10, 20, 30, {{7, 1, 1}, {7, 2, 1}, {7, 2, 2}, {7, 1, 2}}); // one place
+    // From the eye at (1.5, 1.5, 0) exactly 64 + k · 2^-44 away: distances that differ only in
+    // their last bits, the farther one numbered later.
+    for (int k = 0; k < 4; ++k) {
+        const double d = 64 + k * std::ldexp(1.0, -44);
+        ZwanzigKoerper::fläche(10, 20, 30, {{d, 1, 1}, {d, 2, 1}, {d, 2, 2}, {d, 1, 2}});
+    }
+    Z::FlächenMittelpunkte();
+    Plattform::AufzeichnendeZeichenfläche ziel(QSizeF(800, 600));
+    Szenenansicht v;
+    v.Zeichenziel = &ziel;
+    KameraDaten& kamera = mObjektraum::Kameras.back();
+    std::vector<int> erwartet;
+    for (const Raumvektor& position : {Raumvektor{0, 15, -60}, Raumvektor{0, 0, 0}, Raumvektor{1e200, 0, 0},
+                                        Raumvektor{1.5, 1.5, 0}}) {
+        kamera.Position = position;
+        v.KameraNachführen();
+        v.PunkteProjizieren();
+        v.FlächenSortieren();
+        long falsch = 0;
+        erwartet.clear();
+        for (int j = 1; j <= Z::AnzahlFlächen(); ++j) {
+            const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+            const double a = mBerechnung::PunktAbstand(lage(f.MittelpunktBild), kamera.Augpunkt);
+            falsch += !gleich(f.Abstand, a);
+            if (!std::isnan(a))
+                erwartet.push_back(j);
+        }
+        std::stable_sort(erwartet.begin(), erwartet.end(),
+                         [](int a, int b) { return Z::Flächen[static_cast<std::size_t>(a)].Abstand > Z::Flächen[static_cast<std::size_t>(b)].Abstand; });
+        erwartet.resize(static_cast<std::size_t>(Z::AnzahlFlächen()), 0);
+        EXPECT_EQ(falsch, 0) << position.x;
+        EXPECT_TRUE(v.Reihenfolge() == erwartet) << position.x;
+    }
+    const int n = Z::AnzahlFlächen();
+    EXPECT_EQ(Z::Flächen[static_cast<std::size_t>(n)].Abstand, 64 + 3 * std::ldexp(1.0, -44));
+    const auto vorne = std::find(v.Reihenfolge().begin(), v.Reihenfolge().end(), n);
+    ASSERT_LE(vorne + 4, v.Reihenfolge().end());
+    EXPECT_EQ(std::vector<int>(vorne, vorne + 4), (std::vector<int>{n, n - 1, n - 2, n - 3}));
+}
+
 // Many small random faces, convex and not, painted by the straight path and by the old routine:
 // the same pixels. Corners on whole and half pixels, repeated and in a line, faces across the
 // picture's edges and far outside it, and a few taller than the edge walk takes.
