@@ -44,6 +44,7 @@ static void BM_SzeneBild(benchmark::State& state)
     Plattform::BildZeichenfläche fläche(bild);
     Szenenansicht v;
     v.Zeichenziel = &fläche;
+    long vorher = -1, bilder = 0;
     for (auto _ : state) {
         v.Druckfaktor = 1.0;
         v.KameraNachführen();
@@ -51,8 +52,13 @@ static void BM_SzeneBild(benchmark::State& state)
         v.FlächenSortieren();
         v.FlächenBeleuchten();
         v.Zeichnen();
+        if (vorher < 0)
+            vorher = allokationen.load(); // the first frame sizes the lists
+        else
+            ++bilder;
     }
     state.counters["Flächen"] = Z::AnzahlFlächen();
+    state.counters["AllokationenJeBild"] = double(allokationen.load() - vorher) / double(bilder ? bilder : 1);
 }
 BENCHMARK(BM_SzeneBild)->Unit(benchmark::kMillisecond);
 
