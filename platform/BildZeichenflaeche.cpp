@@ -276,11 +276,13 @@ bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std:
     const __m128d yKlein = _mm_min_pd(ay[0], ay[1]), yGroß = _mm_max_pd(ay[0], ay[1]);
     const double yMin = _mm_cvtsd_f64(_mm_min_sd(yKlein, _mm_unpackhi_pd(yKlein, yKlein)));
     const double yMax = _mm_cvtsd_f64(_mm_max_sd(yGroß, _mm_unpackhi_pd(yGroß, yGroß)));
-    const int r0 = std::max(0, static_cast<int>(std::min(std::max(yMin, -1.0) + 0.5, double(höhe))));
+    // Cut off towards zero as before; a value that is no number becomes the lowest int here
+    // (the processor's answer), which leaves no row.
+    const int r0 = std::max(0, _mm_cvttsd_si32(_mm_set_sd(std::min(std::max(yMin, -1.0) + 0.5, double(höhe)))));
     const double unterste = std::min(yMax, double(höhe)) + 0.5;
     if (unterste < 0.0)
         return true;
-    const int r1 = std::min(höhe - 1, static_cast<int>(unterste));
+    const int r1 = std::min(höhe - 1, _mm_cvttsd_si32(_mm_set_sd(unterste)));
     const __m128d anfang = _mm_set1_pd(r0 - 0.5);
     for (int h = 0; h < 2; ++h) // std::max(oben, anfang)
         x[h] = _mm_add_pd(ax[h], _mm_mul_pd(_mm_sub_pd(_mm_max_pd(anfang, oben[h]), ay[h]), steigung[h]));
@@ -304,12 +306,12 @@ bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std:
         if (_mm_comigt_sd(l, rr))
             continue;
         // As for the rows: halves up, held within the picture.
-        const double rechtesEnde = _mm_cvtsd_f64(_mm_add_sd(_mm_min_sd(grenzeRechts, rr), halb));
-        if (rechtesEnde < 0.0)
+        const __m128d rechtesEnde = _mm_add_sd(_mm_min_sd(grenzeRechts, rr), halb);
+        if (_mm_comilt_sd(rechtesEnde, _mm_setzero_pd()))
             continue;
-        const double linkesEnde = _mm_cvtsd_f64(_mm_min_sd(_mm_add_sd(_mm_max_sd(grenzeLinks, l), halb), grenzeRechts));
-        const int x0 = std::max(0, static_cast<int>(linkesEnde));
-        const int xe = std::min(breite - 1, static_cast<int>(rechtesEnde));
+        const __m128d linkesEnde = _mm_min_sd(_mm_add_sd(_mm_max_sd(grenzeLinks, l), halb), grenzeRechts);
+        const int x0 = std::max(0, _mm_cvttsd_si32(linkesEnde));
+        const int xe = std::min(breite - 1, _mm_cvttsd_si32(rechtesEnde));
         quint32* reihe = reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + r * zeile);
         const int länge = xe - x0 + 1;
         if (länge <= 0)

@@ -664,4 +664,24 @@ TEST(Flaechenfuellung, GleichePixelWieDieZeileFuerZeileFuellung)
     EXPECT_GT(konvexe, 15000); // both ways of filling are at work
 }
 
+// Corners that are no number or infinite paint at most within the picture and never hang.
+TEST(Flaechenfuellung, KeineZahlUndUnendlichBleibenImBild)
+{
+    QImage bild(48, 40, QImage::Format_RGB32);
+    bild.setDotsPerMeterX(3780);
+    bild.setDotsPerMeterY(3780);
+    bild.fill(Qt::black);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    Plattform::BildZeichenfläche fläche(bild);
+    fläche.setMaßstab(Zeichenfläche::Maßstab::Pixel);
+    for (const QPointF& schlecht : {QPointF(nan, 5), QPointF(5, nan), QPointF(nan, nan), QPointF(inf, 5),
+                                    QPointF(5, -inf), QPointF(-inf, inf), QPointF(3e9, 5), QPointF(5, -3e9)}) {
+        const std::vector<QPointF> viereck{{2, 2}, {20, 3}, schlecht, {3, 25}};
+        EXPECT_TRUE(fläche.flächeMalen(viereck, qRgb(10, 200, 30)));
+        const std::vector<QPointF> fünfeck{{2, 2}, {20, 3}, schlecht, {10, 30}, {3, 25}};
+        EXPECT_TRUE(fläche.flächeMalen(fünfeck, qRgb(10, 200, 30)));
+    }
+    EXPECT_EQ(bild.size(), QSize(48, 40));
+}
+
 } // namespace
