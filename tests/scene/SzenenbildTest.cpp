@@ -548,7 +548,8 @@ TEST_F(Szenenbild, LichtDesBildesGleichDemLichtEinerFlaecheAufEinmal)
 
 // The painting order of a whole frame against a stable sort of the faces by the engine's point
 // distance, far to near, leaving out those whose distance is no number; and the distances to
-// the bit. Faces at the same place keep their numbering order.
+// the bit. Faces at the same place keep their numbering order. From the centre of a sphere its
+// faces lie all but equally far.
 TEST_F(Szenenbild, ReihenfolgeDesBildesGleichDerStabilenSortierung)
 {
     ZwanzigKoerper::szeneAufbauen();
@@ -568,7 +569,7 @@ TEST_F(Szenenbild, ReihenfolgeDesBildesGleichDerStabilenSortierung)
     KameraDaten& kamera = mObjektraum::Kameras.back();
     std::vector<int> erwartet;
     for (const Raumvektor& position : {Raumvektor{0, 15, -60}, Raumvektor{0, 0, 0}, Raumvektor{1e200, 0, 0},
-                                        Raumvektor{1.5, 1.5, 0}}) {
+                                        Z::KörperNr(1).Position, Raumvektor{1.5, 1.5, 0}}) {
         kamera.Position = position;
         v.KameraNachführen();
         v.PunkteProjizieren();
