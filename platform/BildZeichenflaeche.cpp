@@ -295,7 +295,8 @@ bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std:
             const __m128d trifft = _mm_andnot_pd(_mm_or_pd(_mm_cmplt_pd(unten[h], o), _mm_cmpgt_pd(oben[h], u)), alle);
             const __m128d x1 = wahl(waagrecht[h], ax[h], x[h]);
             // std::min(unten, u)
-            const __m128d schräg = _mm_add_pd(ax[h], _mm_mul_pd(_mm_sub_pd(_mm_min_pd(u, unten[h]), ay[h]), steigung[h]));
+            const __m128d bis = _mm_min_pd(u, unten[h]);
+            const __m128d schräg = _mm_add_pd(ax[h], _mm_mul_pd(_mm_sub_pd(bis, ay[h]), steigung[h]));
             const __m128d x2 = wahl(waagrecht[h], steigung[h], schräg);
             x[h] = wahl(_mm_andnot_pd(waagrecht[h], trifft), x2, x[h]);
             klein = _mm_min_pd(klein, wahl(trifft, _mm_min_pd(x1, x2), weit));

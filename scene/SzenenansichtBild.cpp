@@ -93,7 +93,6 @@ Zweivektor richtung(const Zweivektor& a, const Raumvektor& b, Zweier& länge)
     return {endlich ? d.x * s : null, endlich ? d.y * s : null, endlich ? d.z * s : null};
 }
 
-
 } // namespace
 
 void Szenenansicht::FlächenSortieren()

@@ -505,7 +505,8 @@ TEST_F(Szenenbild, LichtDesBildesGleichDemLichtEinerFlaecheAufEinmal)
             const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
             bool vorn = f.ErsterPunkt >= 1 && f.AnzahlPunkte >= 2; // a polygon needs two corners
             for (int i = f.ErsterPunkt; i <= f.LetzterPunkt; ++i)
-                vorn = vorn && v.PunktProjizieren(f.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]).VorDerKamera == 1;
+                vorn = vorn
+                       && v.PunktProjizieren(f.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]).VorDerKamera == 1;
             if (vorn)
                 farben.push_back(Szenenansicht::Flächenfarbe(f));
         }
@@ -583,8 +584,8 @@ TEST_F(Szenenbild, ReihenfolgeDesBildesGleichDerStabilenSortierung)
             if (!std::isnan(a))
                 erwartet.push_back(j);
         }
-        std::stable_sort(erwartet.begin(), erwartet.end(),
-                         [](int a, int b) { return Z::Flächen[static_cast<std::size_t>(a)].Abstand > Z::Flächen[static_cast<std::size_t>(b)].Abstand; });
+        auto abstand = [](int j) { return Z::Flächen[static_cast<std::size_t>(j)].Abstand; };
+        std::stable_sort(erwartet.begin(), erwartet.end(), [&](int a, int b) { return abstand(a) > abstand(b); });
         erwartet.resize(static_cast<std::size_t>(Z::AnzahlFlächen()), 0);
         EXPECT_EQ(falsch, 0) << position.x;
         EXPECT_TRUE(v.Reihenfolge() == erwartet) << position.x;
