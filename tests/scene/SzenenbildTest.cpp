@@ -379,7 +379,6 @@ TEST_F(Szenenbild, ProjektionDesBildesGleichDerEinzelpunktprojektion)
     ZwanzigKoerper::szeneAufbauen();
     randKörper();
     Z::FlächenMittelpunkte();
-    Z::KörperNr(21).Abmessung = Z::KörperNr(21).Sollgröße = {1, 1, 1};
     Plattform::AufzeichnendeZeichenfläche ziel(QSizeF(800, 600));
     Szenenansicht v;
     v.Zeichenziel = &ziel;
