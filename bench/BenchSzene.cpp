@@ -1,7 +1,7 @@
 // One frame of the simulation view: 20 bodies (ten spheres, ten cuboids, about 17,000 faces)
-// projected, sorted far to near, lit by two lights and painted into an 800 × 600 image; and the
-// projection with the sort alone, counting the allocations they make per frame; and the light
-// and the painting of the same frame each on its own.
+// projected, sorted far to near, lit by two lights and painted into an 800 × 600 image, with the
+// allocations a frame makes; the projection with the sort alone, with theirs; and the light and
+// the painting of the same frame each on its own.
 #include <benchmark/benchmark.h>
 
 #include "platform/BildZeichenflaeche.h"
