@@ -37,7 +37,9 @@ int kanal(double basis, double licht)
         return 0; // negative, zero or no number
     if (c >= 255.0)
         return 255;
-    return static_cast<int>(std::nearbyint(c));
+    // As nearbyint rounds, without the call: adding and taking away 1.5 · 2^52.
+    constexpr double Runden = 6755399441055744.0;
+    return static_cast<int>((c + Runden) - Runden);
 }
 
 // The unit vector from b to a as the engine's direction gives it, and in länge the distance of

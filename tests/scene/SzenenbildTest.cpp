@@ -596,6 +596,35 @@ TEST_F(Szenenbild, ReihenfolgeDesBildesGleichDerStabilenSortierung)
     EXPECT_EQ(std::vector<int>(vorne, vorne + 4), (std::vector<int>{n, n - 1, n - 2, n - 3}));
 }
 
+// A face's colour channel rounds as nearbyint does (halves to the even neighbour): a table of
+// halves and a sweep of random lit and unlit values against it.
+TEST(Flaechenfarbe, KanalRundetWieNearbyint)
+{
+    auto rot = [](double basis, double licht) {
+        Fläche f;
+        f.FarbeRot = basis;
+        f.LichtRot = licht;
+        return Szenenansicht::Flächenfarbe(f).red();
+    };
+    const std::array<std::array<double, 3>, 9> fälle{{
+        {0.5, 1, 0}, {1.5, 1, 2}, {2.5, 1, 2}, {253.5, 1, 254}, {254.5, 1, 254}, {127.49999999999999, 1, 127},
+        {-2.5, 7, 2}, {-3.5, 0, 4}, {254.99999999999997, 1, 255},
+    }};
+    for (const auto& f : fälle)
+        EXPECT_EQ(rot(f[0], f[1]), static_cast<int>(f[2])) << f[0] << " × " << f[1];
+    std::mt19937 zufall(17);
+    std::uniform_real_distribution<double> wert(-300.0, 300.0), licht(0.0, 2.0);
+    long anders = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double basis = i % 3 == 0 ? std::round(wert(zufall) * 2) / 2 : wert(zufall);
+        const double l = licht(zufall);
+        const double c = basis >= 0.0 ? basis * l : -basis;
+        const int erwartet = !(c > 0.0) ? 0 : c >= 255.0 ? 255 : static_cast<int>(std::nearbyint(c));
+        anders += rot(basis, l) != erwartet;
+    }
+    EXPECT_EQ(anders, 0);
+}
+
 // Many small random faces, convex and not, painted by the straight path and by the old routine:
 // the same pixels. Corners on whole and half pixels, repeated and in a line, faces across the
 // picture's edges and far outside it, and a few taller than the edge walk takes.
