@@ -342,6 +342,34 @@ TEST_F(Szenenbild, GeraderWegMaltDasselbeBildWieDerUeblicheWeg)
     EXPECT_EQ(geradeFläche.füllung().has_value(), weiter.füllung().has_value());
 }
 
+// The whole frame against the faces painted one by one by the old straight path, in painting
+// order and in their colours: the same pixels inside the frame line.
+TEST_F(Szenenbild, BildGleichDemBildDerAltenFuellung)
+{
+    ZwanzigKoerper::szeneAufbauen();
+    QImage neu = leeresBild(), vorher = leeresBild();
+    Plattform::BildZeichenfläche fläche(neu);
+    Szenenansicht v;
+    v.Zeichenziel = &fläche;
+    v.KameraNachführen();
+    v.PunkteProjizieren();
+    v.FlächenSortieren();
+    v.FlächenBeleuchten();
+    v.Zeichnen();
+    vorher.fill(v.Hintergrund);
+    for (int j : v.Reihenfolge()) {
+        const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+        const std::span<const QPointF> ecken(v.Polygonpunkte().data() + f.ErsterPunkt,
+                                             static_cast<std::size_t>(f.AnzahlPunkte));
+        alt::direktMalen(vorher, ecken, Szenenansicht::Flächenfarbe(f).rgb());
+    }
+    long anders = 0;
+    for (int y = 1; y < 599; ++y)
+        for (int x = 1; x < 799; ++x)
+            anders += neu.pixel(x, y) != vorher.pixel(x, y);
+    EXPECT_EQ(anders, 0);
+}
+
 // Bit for bit, as the doubles are stored.
 bool gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 Raumvektor lage(const BildPunkt& b) { return {b.X, b.Y, b.Z}; }
