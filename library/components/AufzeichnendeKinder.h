@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -96,13 +97,40 @@ QUINDEL_FAKE_MIT(AufzeichnendeSimulation, iSimulation, QUINDEL_SIMULATION_GLIEDE
     void setLinearKombiKreisRadius(int n, double w) override { setzenMit("LinearKombiKreisRadius", {n}, w); }
     bool LinearKombiKreisberührung(int n) const override { return holenMit("LinearKombiKreisberührung", {n}).toBool(); }
     void setLinearKombiKreisFarbe(int n, const QString& w) override { setzenMit("LinearKombiKreisFarbe", {n}, w); }
-    void setLinearKombiVektorFarbe(int n, int v, const QString& w) override { setzenMit("LinearKombiVektorFarbe", {n, v}, w); })
+    void setLinearKombiVektorFarbe(int n, int v, const QString& w) override { setzenMit("LinearKombiVektorFarbe", {n, v}, w); }
+    void setObjektY(int n, const QString& g, double w) override { setzenMit("ObjektY", {n, g}, w); }
+    void setObjektZ(int n, const QString& g, double w) override { setzenMit("ObjektZ", {n, g}, w); }
+    void WarntextAnzeigen(const QString& i, double s, const QString& f) override { rufenMit("WarntextAnzeigen", {i, s, f}); }
+    void ErzeugeStraße(double x, double y, double z, int t, const QString& f, const QVariant& k) override
+    { rufenMit("ErzeugeStraße", {x, y, z, t, f, k}); }
+    void ErzeugeGegenstand(int t, double x, double y, double z, const QVariant& h, const QVariant& b, const QVariant& f1,
+                           const QVariant& f2, const QVariant& d) override
+    { rufenMit("ErzeugeGegenstand", {t, x, y, z, h, b, f1, f2, d}); })
 QUINDEL_FAKE_MIT(AufzeichnendesModell, iModell, QUINDEL_MODELL_GLIEDER,
-    void DatensatzEinlesen(const QString& d, const QString& a) override { rufenMit("DatensatzEinlesen", {d, a}); })
+    void DatensatzEinlesen(const QString& d, const QString& a) override { rufenMit("DatensatzEinlesen", {d, a}); }
+    double TabelleMinX(const QString& t) const override { return holenMit("TabelleMinX", {t}).toDouble(); }
+    double TabelleMaxX(const QString& t) const override { return holenMit("TabelleMaxX", {t}).toDouble(); }
+    // A scripted table answers every input (see tabelleVorgeben); otherwise a value given for
+    // "TabellenAbfrage(name, eingang)".
+    double TabellenAbfrage(const QString& t, double e) const override
+    {
+        const QVariant v = holenMit("TabellenAbfrage", {t, e});
+        return tabelle && t == tabellenName ? tabelle(e) : v.toDouble();
+    }
+    double GrößeX(const QString& g) const override { return holenMit("GrößeX", {g}).toDouble(); }
+    void setGrößeX(const QString& g, double w) override { setzenMit("GrößeX", {g}, w); }
+    void tabelleVorgeben(const QString& name, std::function<double(double)> f) { tabellenName = name; tabelle = std::move(f); }
+    QString tabellenName;
+    std::function<double(double)> tabelle;)
 QUINDEL_FAKE_MIT(AufzeichnendesDiagramm, iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
     void GrößenDefinieren(iKind& q) override { rufenMit("GrößenDefinieren", {dynamic_cast<AufzeichnendesKind&>(q).name()}); }
     void GebundenEinzelwert(short o, short g, double x, double y, double z) override
-    { rufenMit("GebundenEinzelwert", {o, g, x, y, z}); })
+    { rufenMit("GebundenEinzelwert", {o, g, x, y, z}); }
+    void setVerbinden(int r, short w) override { setzenMit("Verbinden", {r}, w); }
+    void setFarbePunkte(int r, const QString& w) override { setzenMit("FarbePunkte", {r}, w); }
+    void Punkt(int r, double x, double y) override { rufenMit("Punkt", {r, x, y}); }
+    void HervorhebungSetzen(double x, double y, const QString& f, double r) override
+    { rufenMit("HervorhebungSetzen", {x, y, f, r}); })
 QUINDEL_FAKE(AufzeichnendesMomentFenster, iMomentFenster, QUINDEL_KEINE_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeSteuerung, iSteuerung, QUINDEL_STEUERUNG_GLIEDER)
 QUINDEL_FAKE(AufzeichnendesPanel, iPanel, QUINDEL_PANEL_GLIEDER)
@@ -112,6 +140,15 @@ QUINDEL_FAKE(AufzeichnendeGrößenwahl, iGrößenwahl, QUINDEL_GROESSENWAHL_GLIE
 QUINDEL_FAKE(AufzeichnenderHintergrund, iHintergrund, QUINDEL_HINTERGRUND_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeInformation, iInformation, QUINDEL_INFORMATION_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeFahrzeugWahl, iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER)
+QUINDEL_FAKE(AufzeichnenderRegler, iRegler, QUINDEL_REGLER_GLIEDER)
+QUINDEL_FAKE_MIT(AufzeichnendesFlussdiagramm, iFlussdiagramm, QUINDEL_FLUSSDIAGRAMM_GLIEDER,
+    void FarbenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d) override
+    { rufenMit("FarbenZuweisen", {a, b, c, d}); }
+    void NamenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d, const QString& w) override
+    { rufenMit("NamenZuweisen", {a, b, c, d, w}); }
+    void EinheitenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d) override
+    { rufenMit("EinheitenZuweisen", {a, b, c, d}); }
+    void WerteZuweisen(double a, double b, double c, double d) override { rufenMit("WerteZuweisen", {a, b, c, d}); })
 
 // Makes recording children that all write to one log, and finds them again by name.
 class AufzeichnenderBausatz : public Kinderbausatz {
@@ -135,6 +172,8 @@ public:
     std::unique_ptr<iInformation> neueInformation(const QString& name) override { return neu<AufzeichnendeInformation>(name); }
     std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override { return neu<AufzeichnendeFahrzeugWahl>(name); }
     std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) override { return neu<AufzeichnendesMomentFenster>(name); }
+    std::unique_ptr<iRegler> neuerRegler(const QString& name) override { return neu<AufzeichnenderRegler>(name); }
+    std::unique_ptr<iFlussdiagramm> neuesFlussdiagramm(const QString& name) override { return neu<AufzeichnendesFlussdiagramm>(name); }
 
 protected:
     // A recording child of kind T (a fake above or one derived from it).

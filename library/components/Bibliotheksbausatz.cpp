@@ -5,10 +5,12 @@
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sAusgabe.h"
 #include "library/modeleditor/sDiagramm.h"
+#include "library/modeleditor/sFlussdiagramm.h"
 #include "library/modeleditor/sHintergrund.h"
 #include "library/modeleditor/sLogo.h"
 #include "library/modeleditor/sModell.h"
 #include "library/modeleditor/sPanel.h"
+#include "library/modeleditor/sRegler.h"
 #include "library/modeleditor/sSteuerung.h"
 #include "library/simulation/sSimulation.h"
 #include "platform/Schriften.h"
@@ -88,6 +90,12 @@ public:
     QUINDEL_ADAPTER_A(ListeErforderlicheGrößen, QString)
     QUINDEL_ADAPTER_A(TabellenKapitelZuweisen, QString)
     void DatensatzEinlesen(const QString& d, const QString& a) override { w()->DatensatzEinlesen(d, a); }
+    QUINDEL_ADAPTER_E(QString, AktuellesTeilModell)
+    double TabelleMinX(const QString& t) const override { return w()->TabelleMinX(t); }
+    double TabelleMaxX(const QString& t) const override { return w()->TabelleMaxX(t); }
+    double TabellenAbfrage(const QString& t, double e) const override { return w()->TabellenAbfrage(t, e); }
+    double GrößeX(const QString& g) const override { return w()->GrößeX(g); }
+    void setGrößeX(const QString& g, double v) override { w()->setGrößeX(g, v); }
     explicit ModellAdapter(sModell* m) : Adapter(m) { m->ModellÄnderung.verbinden([this] { ModellÄnderung(); }); }
 };
 
@@ -143,7 +151,7 @@ public:
     void setLinearKombiVektorFarbe(int, int, const QString&) override {}
     QUINDEL_ADAPTER_G(int, AnzahlObjekte)
     QUINDEL_ADAPTER_G(double, ZeitPunkt)
-    QUINDEL_ADAPTER_NEIN(VektorDateiEinlesen)
+    QUINDEL_ADAPTER_M(VektorDateiEinlesen)
     QUINDEL_ADAPTER_M(ModellAktualisieren)
     QUINDEL_ADAPTER_M(ObjekteAktualisieren)
     QUINDEL_ADAPTER_M(Neustart)
@@ -156,11 +164,36 @@ public:
     QUINDEL_ADAPTER_NOCH(WiedergabeStarten)
     QUINDEL_ADAPTER_NEIN(AufzeichnungSpeichernMitDialog)
     QUINDEL_ADAPTER_NEIN(AufzeichnungÖffnenMitDialog)
+    QUINDEL_ADAPTER_E(bool, StatusAnzeigen)
+    QUINDEL_ADAPTER_E(int, MaßstabAnzeigen)
+    QUINDEL_ADAPTER_E(QString, Perspektive)
+    QUINDEL_ADAPTER_M(BezugNachführen)
+    void setObjektY(int, const QString&, double) override {}
+    void setObjektZ(int, const QString&, double) override {}
+    void WarntextAnzeigen(const QString& i, double g, const QString& f) override { w()->WarntextAnzeigen(i, g, f); }
+    void ErzeugeStraße(double x, double y, double z, int t, const QString& f, const QVariant& k) override
+    {
+        w()->ErzeugeStraße(x, y, z, t, f, k);
+    }
+    void ErzeugeGegenstand(int t, double x, double y, double z, const QVariant& h, const QVariant& b, const QVariant& f1,
+                           const QVariant& f2, const QVariant& d) override
+    {
+        w()->ErzeugeGegenstand(t, x, y, z, h, b, f1.isValid() ? f1.toString() : QStringLiteral("HellGrau"),
+                               f2.isValid() ? f2.toString() : QStringLiteral("DunkelRot"), d);
+    }
 };
 
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {
 public:
-    explicit DiagrammAdapter(sDiagramm* d) : Adapter(d) { d->Rekonstruktion.verbinden([this] { Rekonstruktion(); }); }
+    explicit DiagrammAdapter(sDiagramm* d) : Adapter(d)
+    {
+        d->Rekonstruktion.verbinden([this] { Rekonstruktion(); });
+        d->MausGedrückt.verbinden([this](double x, double y) { MausGedrückt(x, y); });
+    }
+    void setVerbinden(int r, short v) override { w()->setVerbinden(r, v); }
+    void setFarbePunkte(int r, const QString& v) override { w()->setFarbePunkte(r, v); }
+    void Punkt(int r, double x, double y) override { w()->Punkt(r, x, y); }
+    void HervorhebungSetzen(double x, double y, const QString& f, double r) override { w()->HervorhebungSetzen(x, y, f, r); }
     QUINDEL_DIAGRAMM_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
     void GrößenDefinieren(iKind& q) override { w()->GrößenDefinieren(q.element()); }
     void GebundenEinzelwert(short o, short g, double x, double y, double z) override
@@ -224,6 +257,31 @@ public:
         f->Abbruch.verbinden([this](QString& r) { Abbruch(r); });
     }
     QUINDEL_FAHRZEUGWAHL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class ReglerAdapter : public Adapter<iRegler, sRegler> {
+public:
+    explicit ReglerAdapter(sRegler* r) : Adapter(r) { r->MausAktion.verbinden([this] { MausAktion(); }); }
+    QUINDEL_REGLER_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class FlussdiagrammAdapter : public Adapter<iFlussdiagramm, sFlussdiagramm> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_FLUSSDIAGRAMM_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+    void FarbenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d) override
+    {
+        w()->FarbenZuweisen(a, b, c, d);
+    }
+    void NamenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d, const QString& t) override
+    {
+        w()->NamenZuweisen(a, b, c, d, t);
+    }
+    void EinheitenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d) override
+    {
+        w()->EinheitenZuweisen(a, b, c, d);
+    }
+    void WerteZuweisen(double a, double b, double c, double d) override { w()->WerteZuweisen(a, b, c, d); }
 };
 
 class MomentFensterAdapter : public Adapter<iMomentFenster, QFrame> {
@@ -299,6 +357,16 @@ std::unique_ptr<iFahrzeugWahl> Bibliotheksbausatz::neueFahrzeugWahl(const QStrin
     auto a = neu<FahrzeugWahlAdapter, sFahrzeugWahl>(fläche_, n);
     a->setVisible(false);
     return a;
+}
+
+} // namespace Quindel
+
+namespace Quindel {
+
+std::unique_ptr<iRegler> Bibliotheksbausatz::neuerRegler(const QString& n) { return neu<ReglerAdapter, sRegler>(fläche_, n); }
+std::unique_ptr<iFlussdiagramm> Bibliotheksbausatz::neuesFlussdiagramm(const QString& n)
+{
+    return neu<FlussdiagrammAdapter, sFlussdiagramm>(fläche_, n);
 }
 
 } // namespace Quindel

@@ -27,6 +27,8 @@ public:
     std::unique_ptr<iInformation> neueInformation(const QString& name) override;
     std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override;
     std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) override;
+    std::unique_ptr<iRegler> neuerRegler(const QString& name) override;
+    std::unique_ptr<iFlussdiagramm> neuesFlussdiagramm(const QString& name) override;
 
 private:
     QWidget* fläche_;

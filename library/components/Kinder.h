@@ -9,6 +9,7 @@
 #include "platform/Ereignis.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace Applikation {
 class Element;
@@ -28,17 +29,21 @@ namespace Quindel {
     G(int, AnzahlObjekte) G(double, ZeitPunkt) M(VektorDateiEinlesen) M(ModellAktualisieren)                   \
     M(ObjekteAktualisieren) M(Neustart) M(LadeSzenario) M(FarbschemaAktualisieren) M(TimerStart) M(TimerStop)  \
     M(TimerStartStop) M(AufnahmeStarten) M(WiedergabeStarten) M(AufzeichnungSpeichernMitDialog)              \
-    M(AufzeichnungÖffnenMitDialog)
+    M(AufzeichnungÖffnenMitDialog)                                                                              \
+    E(bool, StatusAnzeigen) E(int, MaßstabAnzeigen) E(QString, Perspektive) M(BezugNachführen)
 
 #define QUINDEL_MODELL_GLIEDER(E, G, M, A)                                                                     \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, HauptModellName) E(short, ErforderlicheAutomatisch)    \
     E(short, ZuordnungenAutomatisch) E(short, Benutzerleiste) G(bool, ModellGeändert) M(ModellEinlesen)        \
     M(ModellSpeichern) M(FarbschemaAktualisieren) A(ListeErforderlicheGrößen, QString)                         \
-    A(TabellenKapitelZuweisen, QString)
+    A(TabellenKapitelZuweisen, QString)                                                                        \
+    E(QString, AktuellesTeilModell)
 
 #define QUINDEL_DIAGRAMM_GLIEDER(E, G, M, A)                                                                   \
     E(QString, Pfad) E(QString, KonfigDatei) E(int, Modus) E(short, Benutzerleiste) E(short, AuswahlLeiste)    \
-    M(Erstellen) M(Wiederherstellen) M(FarbschemaAktualisieren) M(GebundenEinlesen)
+    M(Erstellen) M(Wiederherstellen) M(FarbschemaAktualisieren) M(GebundenEinlesen)                            \
+    E(QString, Titel) E(QString, BezeichnungX) E(QString, BezeichnungY) E(QString, EinheitX)                   \
+    E(QString, EinheitY) A(GrenzenNullX, double) A(GrenzenNullY, double)
 
 #define QUINDEL_STEUERUNG_GLIEDER(E, G, M, A)                                                                  \
     E(short, Variante) G(double, PosX) G(double, PosY) M(NullStellungSetzen) M(FarbschemaAktualisieren)
@@ -62,6 +67,12 @@ namespace Quindel {
 #define QUINDEL_FAHRZEUGWAHL_GLIEDER(E, G, M, A)                                                               \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, ZeichnungsDatei) E(QString, DatenDatei)                \
     A(DarstellungAktualisieren, QString) M(FarbschemaAktualisieren)
+
+// The lever: its value from -1 (or 0) at the bottom to 1 at the top.
+#define QUINDEL_REGLER_GLIEDER(E, G, M, A)                                                                     \
+    E(double, Wert) E(bool, NegativeWerte) E(bool, AutomatischZurück) M(FarbschemaAktualisieren)
+
+#define QUINDEL_FLUSSDIAGRAMM_GLIEDER(E, G, M, A) M(FarbschemaAktualisieren)
 
 #define QUINDEL_SCHNITT_E(T, N) virtual T N() const = 0; virtual void set##N(T w) = 0;
 #define QUINDEL_SCHNITT_G(T, N) virtual T N() const = 0;
@@ -113,14 +124,31 @@ QUINDEL_SCHNITTSTELLE_MIT(iSimulation, QUINDEL_SIMULATION_GLIEDER,
     Plattform::Ereignis<double&> Zeitschritt;
     Plattform::Ereignis<short&, short&> DiagrammrelevanteÄnderung;
     Plattform::Ereignis<short&, short&, double&, double&, double&> DiagrammEinzelwert;
-    Plattform::Ereignis<> DiagrammWertübernahme;)
+    Plattform::Ereignis<> DiagrammWertübernahme;
+    virtual void setObjektY(int nummer, const QString& größe, double w) = 0;
+    virtual void setObjektZ(int nummer, const QString& größe, double w) = 0;
+    virtual void WarntextAnzeigen(const QString& inhalt, double schriftgröße, const QString& schriftFarbe) = 0;
+    // Optional arguments not given are invalid values (the view's defaults apply).
+    virtual void ErzeugeStraße(double x, double y, double z, int typ, const QString& farbe, const QVariant& kantenLänge) = 0;
+    virtual void ErzeugeGegenstand(int typ, double x, double y, double z, const QVariant& höhe, const QVariant& breite,
+                                   const QVariant& farbe1, const QVariant& farbe2, const QVariant& durchlässig) = 0;)
 QUINDEL_SCHNITTSTELLE_MIT(iModell, QUINDEL_MODELL_GLIEDER,
     virtual void DatensatzEinlesen(const QString& datei, const QString& abschnitt) = 0;
-    Plattform::Ereignis<> ModellÄnderung;)
+    Plattform::Ereignis<> ModellÄnderung;
+    virtual double TabelleMinX(const QString& tabelle) const = 0;
+    virtual double TabelleMaxX(const QString& tabelle) const = 0;
+    virtual double TabellenAbfrage(const QString& tabelle, double eingang) const = 0;
+    virtual double GrößeX(const QString& größe) const = 0;
+    virtual void setGrößeX(const QString& größe, double w) = 0;)
 QUINDEL_SCHNITTSTELLE_MIT(iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
     virtual void GrößenDefinieren(iKind& quelle) = 0;
     virtual void GebundenEinzelwert(short objekt, short größe, double x, double y, double z) = 0;
-    Plattform::Ereignis<> Rekonstruktion;)
+    Plattform::Ereignis<> Rekonstruktion;
+    virtual void setVerbinden(int reihe, short w) = 0;
+    virtual void setFarbePunkte(int reihe, const QString& w) = 0;
+    virtual void Punkt(int reihe, double x, double y) = 0;
+    virtual void HervorhebungSetzen(double x, double y, const QString& farbe, double radius) = 0;
+    Plattform::Ereignis<double, double> MausGedrückt;)
 QUINDEL_SCHNITTSTELLE_MIT(iSteuerung, QUINDEL_STEUERUNG_GLIEDER,
     Plattform::Ereignis<> MausAktion;
     Plattform::Ereignis<int> JoystickButton;)
@@ -135,5 +163,14 @@ QUINDEL_SCHNITTSTELLE_MIT(iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER,
     Plattform::Ereignis<QString> Abbruch;)
 // The wait frame "Moment bitte...": placement and visibility only.
 class iMomentFenster : public iKind {};
+QUINDEL_SCHNITTSTELLE_MIT(iRegler, QUINDEL_REGLER_GLIEDER, Plattform::Ereignis<> MausAktion;)
+// The flow diagram: two arrows into a box and two out of it, in the order input 1, input 2,
+// output 1, output 2.
+QUINDEL_SCHNITTSTELLE_MIT(iFlussdiagramm, QUINDEL_FLUSSDIAGRAMM_GLIEDER,
+    virtual void FarbenZuweisen(const QString& e1, const QString& e2, const QString& a1, const QString& a2) = 0;
+    virtual void NamenZuweisen(const QString& e1, const QString& e2, const QString& a1, const QString& a2,
+                               const QString& wandler) = 0;
+    virtual void EinheitenZuweisen(const QString& e1, const QString& e2, const QString& a1, const QString& a2) = 0;
+    virtual void WerteZuweisen(double e1, double e2, double a1, double a2) = 0;)
 
 } // namespace Quindel

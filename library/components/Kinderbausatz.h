@@ -23,6 +23,8 @@ public:
     virtual std::unique_ptr<iInformation> neueInformation(const QString& name) = 0;
     virtual std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) = 0;
     virtual std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) = 0;
+    virtual std::unique_ptr<iRegler> neuerRegler(const QString& name) = 0;
+    virtual std::unique_ptr<iFlussdiagramm> neuesFlussdiagramm(const QString& name) = 0;
 };
 
 } // namespace Quindel

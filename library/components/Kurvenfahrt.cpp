@@ -1,50 +1,15 @@
 #include "library/components/Kurvenfahrt.h"
 
-#include "library/components/Ausgabefeld.h"
+#include "library/components/Rahmenschritte.h"
 #include "library/components/Verweigerung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
-
-#include <QFileInfo>
 
 namespace Quindel {
 
 namespace {
 
-Kurvenfahrt& K(Komponente& k) { return static_cast<Kurvenfahrt&>(k); }
-
-Eigenschaft eigen(const char* name, Typ typ, QVariant standard, QStringList schritte)
-{
-    Eigenschaft e;
-    e.name = QString::fromUtf8(name);
-    e.typ = typ;
-    e.standard = std::move(standard);
-    e.schritte = std::move(schritte);
-    return e;
-}
-
-Eigenschaft datei(const char* name, const char* standard, QStringList schritte)
-{
-    Eigenschaft e = eigen(name, Typ::Str, QString::fromUtf8(standard), std::move(schritte));
-    e.dateiname = true;
-    return e;
-}
-
-Eigenschaft anordnend(const char* name, int standard)
-{
-    return eigen(name, Typ::I2, standard, {QStringLiteral("Anordnen")});
-}
-
-template <typename Lesen, typename Schreiben>
-Eigenschaft gehalten(Eigenschaft e, const char* halter, Lesen lesen, Schreiben schreiben)
-{
-    e.halter = QString::fromUtf8(halter);
-    e.lesen = lesen;
-    e.schreiben = schreiben;
-    return e;
-}
-
-short kurz(const QVariant& w) { return static_cast<short>(w.toInt()); }
+using namespace Rahmen;
 
 Komponententabelle bauen()
 {
@@ -57,41 +22,11 @@ Komponententabelle bauen()
     z.push_back(datei("VektorDatei", "Kurvenfahrt.vkt", {QStringLiteral("VektorDateiSetzen")}));
     z.push_back(datei("ObjektDatei", "Kurvenfahrt.obj", {QStringLiteral("ObjektDateiSetzen")}));
     z.push_back(eigen("SteuerungsVariante", Typ::I2, 1, {QStringLiteral("SteuerungSetzen")}));
-    Eigenschaft erf = gehalten(
-        eigen("ErforderlicheAutomatisch", Typ::I2, 1, {}), "Modell",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Modell->ErforderlicheAutomatisch())); },
-        [](Komponente& k, const QVariant& w) { K(k).Modell->setErforderlicheAutomatisch(kurz(w)); });
-    erf.gemeldet = false;
-    z.push_back(erf);
-    Eigenschaft zuo = gehalten(
-        eigen("ZuordnungenAutomatisch", Typ::I2, 1, {}), "Modell",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Modell->ZuordnungenAutomatisch())); },
-        [](Komponente& k, const QVariant& w) { K(k).Modell->setZuordnungenAutomatisch(kurz(w)); });
-    zuo.gemeldet = false;
-    z.push_back(zuo);
-    z.push_back(gehalten(
-        eigen("IterationsIntervall", Typ::R8, 0.01, {}), "Simulation",
-        [](Komponente& k) { return QVariant(K(k).Simulation->IterationsIntervall()); },
-        [](Komponente& k, const QVariant& w) { K(k).Simulation->setIterationsIntervall(w.toDouble()); }));
-    z.push_back(gehalten(
-        eigen("IterationsModus", Typ::I2, 0, {}), "Simulation",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Simulation->IterationsModus())); },
-        [](Komponente& k, const QVariant& w) { K(k).Simulation->setIterationsModus(kurz(w)); }));
-    z.push_back(gehalten(
-        eigen("IterationsVerfahren", Typ::I2, 1, {}), "Simulation",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Simulation->IterationsVerfahren())); },
-        [](Komponente& k, const QVariant& w) { K(k).Simulation->setIterationsVerfahren(kurz(w)); }));
+    modellUndIteration<Kurvenfahrt>(z);
     z.push_back(datei("SzenarioDatei", "Kurvenfahrt.szn", {QStringLiteral("SzenarioLaden")}));
     z.push_back(eigen("KammKreisAnzeigen", Typ::I2, 1, {QStringLiteral("SzenarioLaden")}));
     z.push_back(eigen("KammKreisAnzeigenReal", Typ::I2, 1, {QStringLiteral("SzenarioLaden")}));
-    Eigenschaft zeichnung = gehalten(
-        datei("ZeichnungsDatei", "Kurvenfahrt.drw", {F, M}), "Simulation",
-        [](Komponente& k) { return QVariant(K(k).Simulation->ZeichnungsDatei()); },
-        [](Komponente& k, const QVariant& w) {
-            K(k).Simulation->setZeichnungsDatei(w.toString());
-            K(k).FahrzeugwahlFenster->setZeichnungsDatei(w.toString());
-        });
-    z.push_back(zeichnung);
+    z.push_back(zeichnungsDatei<Kurvenfahrt>("Kurvenfahrt.drw", {F, M}));
     z.push_back(datei("DatenDatei", "Kurvenfahrt.dat", {F}));
     z.push_back(eigen("FahrzeugWahl", Typ::I2, 1, {F, A}));
     Eigenschaft typ = eigen("FahrzeugTyp", Typ::Str, QStringLiteral("Sportwagen"),
@@ -117,16 +52,9 @@ Komponententabelle bauen()
         z.push_back(anordnend(n, 1));
     z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
     z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
-    Eigenschaft pfad = eigen("Pfad", Typ::Str, QVariant(), {M});
-    pfad.standardVon = [] { return QVariant(mBerechnung::Bibliotheksordner() + QStringLiteral("/Kurvenfahrt")); };
-    // Only an existing folder is taken; anything else leaves the old one, without a notice.
-    pfad.annehmen = [](Komponente&, QVariant& w) { return QFileInfo(Plattform::pfadNormal(w.toString())).isDir(); };
-    z.push_back(pfad);
+    z.push_back(pfad("Kurvenfahrt", {M}));
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
-    Eigenschaft aussetzen = eigen("AktualisierungAussetzen", Typ::Bool, false, {A});
-    aussetzen.persistiert = false;
-    aussetzen.schritteNurBeiFalsch = true;
-    z.push_back(aussetzen);
+    z.push_back(aussetzen({A}));
 
     for (const char* n :
          {"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch", "IterationsModus",
@@ -137,12 +65,7 @@ Komponententabelle bauen()
           "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal", "AusgabeGröße",
           "AusgabeTeil", "ModellDatei", "Pfad", "FarbSchema", "DatenDatei"})
         t.lesefolge.push_back({QString::fromUtf8(n)});
-    // The drawing file is read twice: for the view, then for the vehicle chooser.
-    t.lesefolge.push_back({QStringLiteral("ZeichnungsDatei"),
-                           [](Komponente& k, const QVariant& w) { K(k).Simulation->setZeichnungsDatei(w.toString()); }});
-    t.lesefolge.push_back({QStringLiteral("ZeichnungsDatei"), [](Komponente& k, const QVariant& w) {
-                               K(k).FahrzeugwahlFenster->setZeichnungsDatei(w.toString());
-                           }});
+    zeichnungsDateiLesen<Kurvenfahrt>(t.lesefolge);
     for (const char* n : {"SzenarioDatei", "KammKreisAnzeigen", "KammKreisAnzeigenReal", "SteuerungsVariante"})
         t.lesefolge.push_back({QString::fromUtf8(n)});
 
@@ -160,9 +83,7 @@ Komponententabelle bauen()
     t.seiten = QStringList{QStringLiteral("pAllgemein1"), QStringLiteral("pDateien1"), QStringLiteral("pSimulation1"),
                            QStringLiteral("pDiagramm1"),  QStringLiteral("pAusgabe1"), QStringLiteral("pModell1"),
                            QStringLiteral("pIteration1"), QStringLiteral("pExtra4")};
-    t.methoden = QStringList{QStringLiteral("ModellSpeichern"),  QStringLiteral("ModellGeändert"),
-                             QStringLiteral("AutomatischeGrößenanpassung"), QStringLiteral("InfoAnzeigen"),
-                             QStringLiteral("AufzeichnungSpeichern"), QStringLiteral("AufzeichnungÖffnen")};
+    t.methoden = methoden();
     return t;
 }
 
@@ -194,22 +115,9 @@ Kurvenfahrt::Kurvenfahrt(Kinderbausatz& b)
 
 void Kurvenfahrt::verbinden()
 {
-    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+    Rahmen::gemeinsamVerbinden(*this);
     Steuerung->JoystickButton.verbinden([this](int n) { JoystickButton(n); });
     Steuerung->MausAktion.verbinden([this] { Simulation->TimerStart(); });
-    Logo->Klick.verbinden([this] { InfoAnzeigen(); });
-    Info->Klick.verbinden([this] { Info->setVisible(false); });
-    FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
-    FahrzeugwahlFenster->Abbruch.verbinden([this](const QString&) { FahrzeugwahlFenster->setVisible(false); });
-    Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
-    Simulation->DiagrammrelevanteÄnderung.verbinden(
-        [this](short& anzahl, short& aktOb) { DiagrammrelevanteÄnderung(anzahl, aktOb); });
-    Simulation->DiagrammEinzelwert.verbinden(
-        [this](short& o, short& g, double& x, double& y, double& z) { Diagramm->GebundenEinzelwert(o, g, x, y, z); });
-    Simulation->DiagrammWertübernahme.verbinden([this] { Diagramm->GebundenEinlesen(); });
-    Diagramm->Rekonstruktion.verbinden([this] { Simulation->TimerStop(); });
-    Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
-    Größenwahl->Änderung.verbinden([this](const QString&) { GrößenwahlÄnderung(); });
 }
 
 QString Kurvenfahrt::ListeErforderlicheGrößen()
@@ -346,10 +254,7 @@ void Kurvenfahrt::anordnen()
     still([&] { Modell->setBenutzerleiste(static_cast<short>(zahl("ModellLeiste") * zahl("ModellÄnderungReal"))); });
     still([&] { SchalterListeAufbauen(); });
 
-    still([&] { Hintergrund->setTop(0); });
-    still([&] { Hintergrund->setLeft(0); });
-    still([&] { Hintergrund->setHeight(f(SH)); });
-    still([&] { Hintergrund->setWidth(f(SW)); });
+    Rahmen::HintergrundAnordnen(*Hintergrund, SW, SH);
 
     still([&] { Logo->setTop(120); });
     still([&] { Logo->setLeft(120); });
@@ -365,19 +270,7 @@ void Kurvenfahrt::anordnen()
     double L = 0, B = 0;
     still([&] { L = double(Logo->Width()) + 180; });
     B = SW - L - 120;
-    if (A == 1) {
-        still([&] { Ausgabe->setTop(120); });
-        if (G == 1) {
-            still([&] { Größenwahl->setTop(120); });
-            still([&] { Größenwahl->setLeft(f(L)); });
-            still([&] { Größenwahl->setWidth(f(B / 3 * 2 - 30)); });
-            still([&] { Ausgabe->setWidth(f(B / 3 - 30)); });
-            still([&] { Ausgabe->setLeft(f(B / 3 * 2 + L + 30)); });
-        } else {
-            still([&] { Ausgabe->setLeft(f(L)); });
-            still([&] { Ausgabe->setWidth(f(B)); });
-        }
-    }
+    Rahmen::AusgabeZeileAnordnen(*Ausgabe, *Größenwahl, L, B, A, G);
     double T = 120;
     still([&] { T = (double(Ausgabe->Height()) + 60) * A + 120; });
     const double H = SH - T - 120;
@@ -434,13 +327,6 @@ void Kurvenfahrt::SchalterListeAufbauen()
 
 void Kurvenfahrt::PanelKlick(const QString& b)
 {
-    // Show, hide, fix and edit: the caption's word names the element, its verb the member.
-    static const struct {
-        const char* wort;
-        const char* glied;
-        int wert;
-    } schalter[] = {{" einblenden", "AnzeigenReal", 1}, {" ausblenden", "AnzeigenReal", 0},
-                    {" bearbeiten", "ÄnderungReal", 1}, {" fixieren", "ÄnderungReal", 0}};
     if (b == QLatin1String("Start / Stop")) {
         Simulation->TimerStartStop();
         return;
@@ -449,13 +335,8 @@ void Kurvenfahrt::PanelKlick(const QString& b)
         SimulationZurücksetzen();
         return;
     }
-    for (const char* W : {"Simulation", "Diagramm", "Modell", "Ausgabe"})
-        for (const auto& s : schalter)
-            if (b == QString::fromUtf8(W) + QString::fromUtf8(s.wort)) {
-                speichern(QString::fromUtf8(W) + QString::fromUtf8(s.glied), s.wert);
-                Anordnen();
-                return;
-            }
+    if (elementSchalten(b, Rahmen::namen({"Simulation", "Diagramm", "Modell", "Ausgabe"})))
+        return;
     if (b == QStringLiteral("Fahrzeug auswählen")) {
         FahrzeugwahlZeigen();
     } else if (b == QStringLiteral("Kamm'scher Kreis")) {
@@ -508,47 +389,21 @@ void Kurvenfahrt::Auswahl(const QString& Rückgabe)
     FahrzeugwahlFenster->setVisible(false);
 }
 
-void Kurvenfahrt::FahrzeugwahlZeigen()
-{
-    FahrzeugwahlFenster->setLeft(static_cast<float>((ScaleWidth() - FahrzeugwahlFenster->Width()) / 2));
-    FahrzeugwahlFenster->setTop(static_cast<float>((ScaleHeight() - FahrzeugwahlFenster->Height()) / 2));
-    FahrzeugwahlFenster->DarstellungAktualisieren(text("FahrzeugTyp"));
-    FahrzeugwahlFenster->setVisible(true);
-}
+void Kurvenfahrt::FahrzeugwahlZeigen() { Rahmen::FahrzeugwahlZeigen(*this); }
 
-void Kurvenfahrt::InfoAnzeigen()
-{
-    Info->Größenanpassung(QStringLiteral("Kurvenfahrt"));
-    Info->setTop(static_cast<float>((ScaleHeight() - Info->Höhe()) / 2));
-    Info->setLeft(static_cast<float>((ScaleWidth() - Info->Breite()) / 2));
-    Info->setVisible(true);
-}
+void Kurvenfahrt::InfoAnzeigen() { Rahmen::InfoAnzeigen(*this, QStringLiteral("Kurvenfahrt")); }
 
-void Kurvenfahrt::AusgabeListenFüllen()
-{
-    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, 1, text("AusgabeGröße"), text("AusgabeTeil"));
-    AusgabeAktualisieren();
-    neuZeichnen();
-}
+void Kurvenfahrt::AusgabeListenFüllen() { Rahmen::AusgabeListenFüllen(*this); }
 
-void Kurvenfahrt::AusgabeAktualisieren()
-{
-    Ausgabefeld::Aktualisieren(*Simulation, *Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
-}
+void Kurvenfahrt::AusgabeAktualisieren() { Rahmen::AusgabeAktualisieren(*this); }
 
-void Kurvenfahrt::AusgabeWertSetzen()
-{
-    Ausgabefeld::WertSetzen(*Simulation, *Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
-}
+void Kurvenfahrt::AusgabeWertSetzen() { Rahmen::AusgabeWertSetzen(*this); }
 
 void Kurvenfahrt::DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb)
 {
     if (AnzahlObjekte == 0)
         return;
-    Diagramm->GrößenDefinieren(*Simulation);
-    Diagramm->setModus(1);
-    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, AktOb);
-    AusgabeAktualisieren();
+    Rahmen::DiagrammBinden(*this, AktOb);
 }
 
 void Kurvenfahrt::GrößenwahlÄnderung()
@@ -579,19 +434,9 @@ void Kurvenfahrt::FahrzeugwahlVerbergen()
 
 QVariant Kurvenfahrt::methode(const QString& name, const QVariantList& argumente)
 {
-    if (name == QLatin1String("ModellSpeichern"))
-        Modell->ModellSpeichern();
-    else if (name == QStringLiteral("ModellGeändert"))
-        return QVariant(Modell->ModellGeändert());
-    else if (name == QLatin1String("InfoAnzeigen"))
-        InfoAnzeigen();
-    else if (name == QLatin1String("AufzeichnungSpeichern"))
-        Simulation->AufzeichnungSpeichernMitDialog();
-    else if (name == QStringLiteral("AufzeichnungÖffnen"))
-        Simulation->AufzeichnungÖffnenMitDialog();
-    else
-        return Komponente::methode(name, argumente);
-    return QVariant();
+    if (const auto r = Rahmen::Methode(*this, name))
+        return *r;
+    return Komponente::methode(name, argumente);
 }
 
 void Kurvenfahrt::schrittAusführen(const QString& schritt)

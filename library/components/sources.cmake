@@ -5,6 +5,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AufzeichnendeKinder.cpp
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
+  library/components/Rahmenschritte.cpp
   library/components/Komponentenfabrik.cpp
 )
 # The children as the library's own controls; the component as the property pages see it.
