@@ -1,5 +1,6 @@
 #include "library/components/Komponentenfabrik.h"
 
+#include "library/components/Getriebe.h"
 #include "library/components/Kurvenfahrt.h"
 
 namespace Quindel::Komponentenfabrik {
@@ -15,6 +16,7 @@ struct Klasse {
 
 const Klasse tabelle[] = {
     {"Kurvenfahrt", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Kurvenfahrt>(b); }},
+    {"Getriebe", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Getriebe>(b); }},
 };
 
 } // namespace

@@ -6,6 +6,9 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
   library/components/Rahmenschritte.cpp
+  library/components/Getriebe.cpp
+  library/components/GetriebeAntrieb.cpp
+  library/components/GetriebeAnordnen.cpp
   library/components/Komponentenfabrik.cpp
 )
 # The children as the library's own controls; the component as the property pages see it.

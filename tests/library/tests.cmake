@@ -15,6 +15,7 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungBoden.cpp
   library/components/KurvenfahrtTest.cpp
   library/components/KurvenfahrtLaufTest.cpp
+  library/components/GetriebeTest.cpp
   library/accessories/SeitenmechanikTest.cpp
   library/accessories/FahrzeugdateiTest.cpp
 )
