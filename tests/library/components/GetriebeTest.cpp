@@ -370,6 +370,10 @@ TEST(GetriebeGaenge, ListeAusDerUebersetzungstabelle)
     EXPECT_EQ(gänge.size(), 25);
     EXPECT_EQ(gänge.first(), QStringLiteral("25"));
     EXPECT_EQ(gänge.last(), QStringLiteral("1"));
+    // Gear numbers are 16-bit: a larger input overflows to the caller and leaves the buttons.
+    a.übersetzung(1, 40000);
+    EXPECT_THROW(a.k.setEigenschaft(QStringLiteral("DatenDatei"), QStringLiteral("y.dat")), Verweigerung);
+    EXPECT_EQ(a.gänge().split(u';').size(), 25);
 }
 
 TEST(GetriebeGaenge, KlickSchaltetAuchImStillstand)
