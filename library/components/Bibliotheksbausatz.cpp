@@ -12,6 +12,7 @@
 #include "library/modeleditor/sPanel.h"
 #include "library/modeleditor/sRegler.h"
 #include "library/modeleditor/sSteuerung.h"
+#include "library/simulation/cObjekt.h"
 #include "library/simulation/sSimulation.h"
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace Quindel {
@@ -69,9 +71,7 @@ private:
 #define QUINDEL_ADAPTER_G(T, N) T N() const override { return static_cast<T>(w()->N()); }
 #define QUINDEL_ADAPTER_M(N) void N() override { w()->N(); }
 #define QUINDEL_ADAPTER_A(N, T) void N(T a) override { w()->N(a); }
-// A member the control does not offer yet: a call does nothing, a read gives 0 or an empty
-// text, as the view answers for an object it does not hold.
-#define QUINDEL_ADAPTER_NOCH(N) void N() override {}
+// A member the control does not offer: a call is refused.
 #define QUINDEL_ADAPTER_NEIN(N)                                                                               \
     void N() override { throw Verweigerung(QStringLiteral("Dieses Steuerelement bietet \"" #N "\" nicht.")); }
 
@@ -129,47 +129,86 @@ public:
     void Animationsschritt() override { w()->Animationsschritt(); }
     QUINDEL_ADAPTER_M(Umschalten)
     QUINDEL_ADAPTER_A(Zeichnen, bool)
-    QString ObjektModellName(int) const override { return {}; }
-    void setObjektObjektName(int, const QString&) override {}
-    void setObjektZeichnungsName(int, const QString&) override {}
-    double ObjektX(int, const QString&) const override { return 0; }
-    void setObjektX(int, const QString&, double) override {}
-    double ObjektY(int, const QString&) const override { return 0; }
-    double ObjektZ(int, const QString&) const override { return 0; }
-    double ObjektBetrag(int, const QString&) const override { return 0; }
-    double ObjektRichtungswinkel(int, const QString&) const override { return 0; }
-    double ObjektHöhenwinkel(int, const QString&) const override { return 0; }
-    QString GrößenFormelzeichen(int, const QString&) const override { return {}; }
-    QString GrößenEinheit(int, const QString&) const override { return {}; }
-    QString ListeNamen(int, bool, bool) const override { return {}; }
-    QString ListeSchlüssel(int, bool, bool) const override { return {}; }
-    QString ListeTeile(int) const override { return {}; }
-    void setLinearKombiAktiv(int, bool) override {}
-    void setLinearKombiKreisRadius(int, double) override {}
-    bool LinearKombiKreisberührung(int) const override { return false; }
-    void setLinearKombiKreisFarbe(int, const QString&) override {}
-    void setLinearKombiVektorFarbe(int, int, const QString&) override {}
+    // Members by object number reach the scene object; a number without an object reads empty
+    // and ignores a write, as a missing quantity does.
+    QString ObjektModellName(int n) const override { return o(n) ? o(n)->ModellName() : QString(); }
+    void setObjektObjektName(int n, const QString& w) override
+    {
+        if (cObjekt* x = o(n))
+            x->setObjektName(w);
+    }
+    void setObjektZeichnungsName(int n, const QString& w) override
+    {
+        if (cObjekt* x = o(n))
+            x->setZeichnungsName(w);
+    }
+    double ObjektX(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'x'); }
+    void setObjektX(int n, const QString& g, double v) override
+    {
+        if (cObjekt* x = o(n))
+            x->Berechnung->setX(g, v);
+    }
+    double ObjektY(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'y'); }
+    double ObjektZ(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'z'); }
+    double ObjektBetrag(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'b'); }
+    double ObjektRichtungswinkel(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'r'); }
+    double ObjektHöhenwinkel(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'h'); }
+    QString GrößenFormelzeichen(int n, const QString& g) const override { return w()->GrößenFormelzeichen(nr(n), g); }
+    QString GrößenEinheit(int n, const QString& g) const override { return w()->GrößenEinheit(nr(n), g); }
+    QString ListeNamen(int n, bool v, bool s) const override { return w()->ListeNamen(nr(n), v, s); }
+    QString ListeSchlüssel(int n, bool v, bool s) const override { return w()->ListeSchlüssel(nr(n), v, s); }
+    QString ListeTeile(int n) const override { return w()->ListeTeile(nr(n)); }
+    void setLinearKombiAktiv(int n, bool v) override
+    {
+        if (cLinearkombi* k = w()->Linearkombi(n))
+            k->Aktiv = v;
+    }
+    void setLinearKombiKreisRadius(int n, double v) override
+    {
+        if (cLinearkombi* k = w()->Linearkombi(n))
+            k->KreisRadius = v;
+    }
+    bool LinearKombiKreisberührung(int n) const override { return w()->LinearKombiKreisberührung(nr(n)); }
+    void setLinearKombiKreisFarbe(int n, const QString& v) override
+    {
+        if (cLinearkombi* k = w()->Linearkombi(n))
+            k->KreisFarbe = v;
+    }
+    void setLinearKombiVektorFarbe(int n, int vektor, const QString& v) override
+    {
+        if (cLinearkombi* k = w()->Linearkombi(n))
+            k->setFarbe(vektor, v);
+    }
     QUINDEL_ADAPTER_G(int, AnzahlObjekte)
     QUINDEL_ADAPTER_G(double, ZeitPunkt)
     QUINDEL_ADAPTER_M(VektorDateiEinlesen)
     QUINDEL_ADAPTER_M(ModellAktualisieren)
     QUINDEL_ADAPTER_M(ObjekteAktualisieren)
     QUINDEL_ADAPTER_M(Neustart)
-    QUINDEL_ADAPTER_NOCH(LadeSzenario)
+    QUINDEL_ADAPTER_M(LadeSzenario)
     QUINDEL_ADAPTER_M(FarbschemaAktualisieren)
     QUINDEL_ADAPTER_M(TimerStart)
     QUINDEL_ADAPTER_M(TimerStop)
     QUINDEL_ADAPTER_M(TimerStartStop)
-    QUINDEL_ADAPTER_NOCH(AufnahmeStarten)
-    QUINDEL_ADAPTER_NOCH(WiedergabeStarten)
-    QUINDEL_ADAPTER_NEIN(AufzeichnungSpeichernMitDialog)
-    QUINDEL_ADAPTER_NEIN(AufzeichnungÖffnenMitDialog)
+    QUINDEL_ADAPTER_M(AufnahmeStarten)
+    QUINDEL_ADAPTER_M(WiedergabeStarten)
+    QUINDEL_ADAPTER_M(AufzeichnungSpeichernMitDialog)
+    QUINDEL_ADAPTER_M(AufzeichnungÖffnenMitDialog)
+
     QUINDEL_ADAPTER_E(bool, StatusAnzeigen)
     QUINDEL_ADAPTER_E(int, MaßstabAnzeigen)
     QUINDEL_ADAPTER_E(QString, Perspektive)
     QUINDEL_ADAPTER_M(BezugNachführen)
-    void setObjektY(int, const QString&, double) override {}
-    void setObjektZ(int, const QString&, double) override {}
+    void setObjektY(int n, const QString& g, double v) override
+    {
+        if (cObjekt* x = o(n))
+            x->Berechnung->setY(g, v);
+    }
+    void setObjektZ(int n, const QString& g, double v) override
+    {
+        if (cObjekt* x = o(n))
+            x->Berechnung->setz(g, v);
+    }
     void WarntextAnzeigen(const QString& i, double g, const QString& f) override { w()->WarntextAnzeigen(i, g, f); }
     void ErzeugeStraße(double x, double y, double z, int t, const QString& f, const QVariant& k) override
     {
@@ -181,6 +220,10 @@ public:
         w()->ErzeugeGegenstand(t, x, y, z, h, b, f1.isValid() ? f1.toString() : QStringLiteral("HellGrau"),
                                f2.isValid() ? f2.toString() : QStringLiteral("DunkelRot"), d);
     }
+
+private:
+    static short nr(int n) { return static_cast<short>(std::clamp(n, -32768, 32767)); }
+    cObjekt* o(int n) const { return w()->Objekt(n); }
 };
 
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {

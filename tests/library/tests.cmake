@@ -39,8 +39,10 @@ kinemora_test(tests_quindel
   library/accessories/EigenschaftsseiteTest.cpp
   library/accessories/InformationTest.cpp
   library/accessories/sFahrzeugWahlTest.cpp
+  library/components/BeispielordnerTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
+target_compile_definitions(tests_quindel PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
 # The traffic view: its widget-free parts, and the control in the shared library.
 kinemora_kerntest(tests_simulation_kern
   library/simulation/mZeichnenSzeneTest.cpp

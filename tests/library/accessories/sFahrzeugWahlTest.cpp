@@ -18,7 +18,7 @@ namespace {
 // Our own sample folder with Fahrzeuge.dat, Fahrzeuge.drw and Fahrzeug.mod.
 QString beispielOrdner()
 {
-    return QDir(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard")).absolutePath();
+    return QDir(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard")).absolutePath();
 }
 
 struct FahrzeugWahlTest : ::testing::Test {

@@ -580,7 +580,7 @@ TEST_F(BibliotheksDiagramm, KonfigurationsdateiMitUnzulässigenWerten)
 
 TEST_F(BibliotheksDiagramm, BeispielKonfiguration)
 {
-    d->setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard"));
+    d->setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
     d->KonfigurationÖffnen();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_EQ(d->AnzahlDatenreihen(), 2);

@@ -379,7 +379,7 @@ TEST_F(ModellElement, MitgliederNachName)
 
 TEST_F(ModellElement, BeispielmodellZeichnetJedeArt)
 {
-    m.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard"));
+    m.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
     m.setModellDatei("Standard.mod");
     m.setHauptModellName("Fahrzeug");
     m.Berechnung().setAktuellesTeilModell("Fahrzeug");

@@ -124,7 +124,7 @@ TEST_F(Szenario, TheExampleSceneShowsRoadsAndLights)
     };
     s.setMaßstabEinsZu(400.0);
     const int ohne = grauePunkte();
-    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard"));
+    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
     s.setSzenarioDatei(QStringLiteral("Standard.szn"));
     s.LadeSzenario();
     EXPECT_FALSE(s.FehlerKastenSichtbar());
@@ -328,7 +328,7 @@ TEST(Drucken, ToPdfAndAFailedPrintRestoreThePixelFactor)
     s.InitProperties();
     s.resize(400, 300);
     s.Anordnen();
-    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard"));
+    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
     s.setSzenarioDatei(QStringLiteral("Standard.szn"));
     s.LadeSzenario();
     const double faktor = s.FlächenPixelFaktor();

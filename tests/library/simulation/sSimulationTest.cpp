@@ -326,7 +326,7 @@ TEST_F(sSimulationTest, SceneIsDrawnOffScreenInBothViews)
 
 TEST_F(sSimulationTest, SampleSceneOfTheStandardFolder)
 {
-    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/Quindel/Standard"));
+    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
     s.setObjektDatei(QStringLiteral("Standard.obj"));
     EXPECT_FALSE(s.FehlerKastenSichtbar()) << s.FehlerText().toStdString();
     ASSERT_EQ(s.AnzahlObjekte(), 1.0);

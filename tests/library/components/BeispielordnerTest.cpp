@@ -1,0 +1,164 @@
+// Every component starts on its own sample folder with the library's real controls: the folder
+// must hold every file the component names by default, spelt exactly, and a model that has each
+// required quantity, so that nothing is created and the engine records no error.
+#include "library/components/Bibliotheksbausatz.h"
+#include "library/components/Komponente.h"
+#include "library/components/Komponentenfabrik.h"
+#include "library/engine/mBerechnung.h"
+#include "library/modeleditor/sAusgabe.h"
+#include "library/modeleditor/sModell.h"
+#include "library/modeleditor/sPanel.h"
+#include "library/simulation/cObjekt.h"
+#include "library/simulation/sSimulation.h"
+#include "platform/Taktgeber.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace Quindel;
+
+namespace {
+
+QString bibliotheksordner() { return QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel")).absolutePath(); }
+
+// Engine errors of a model as one text, for the failure message.
+QString fehler(const cBerechnung& b)
+{
+    QStringList l;
+    for (short i = 1; i <= b.AnzahlFehler(); ++i)
+        l << b.FehlerArt(i) + QLatin1Char(' ') + b.FehlerName(i) + QLatin1Char(' ') + b.FehlerText(i);
+    return l.join(QLatin1Char('\n'));
+}
+
+struct Lauf {
+    QWidget fläche;
+    Bibliotheksbausatz bausatz{&fläche};
+    std::unique_ptr<Komponente> komponente;
+    int gemeldet = 0;
+    Plattform::HandTaktgeber* takt = nullptr;
+
+    explicit Lauf(const QString& name)
+    {
+        mBerechnung::setBibliotheksordner(bibliotheksordner());
+        fläche.resize(933, 696);
+        komponente = Komponentenfabrik::erzeugen(name, bausatz);
+        if (!komponente)
+            return;
+        komponente->StartprozedurAbgeschlossen.verbinden([this] { ++gemeldet; });
+        // A hand clock, so that a test steps the run itself.
+        if (auto* s = simulation()) {
+            auto t = std::make_unique<Plattform::HandTaktgeber>();
+            takt = t.get();
+            s->TaktgeberSetzen(std::move(t));
+        }
+        komponente->Initialize();
+        komponente->InitProperties();
+    }
+    sSimulation* simulation(const QString& name = QStringLiteral("Simulation"))
+    {
+        return fläche.findChild<sSimulation*>(name);
+    }
+    sModell* modell() { return fläche.findChild<sModell*>(QStringLiteral("Modell")); }
+};
+
+} // namespace
+
+class Beispielordner : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Beispielordner, KomponenteStartetOhneFehlerUndOhneErzeugteGroessen)
+{
+    const QString name = QString::fromUtf8(GetParam());
+    if (!Komponentenfabrik::klassen().contains(name))
+        GTEST_SKIP() << "nicht gebaut";
+    Lauf lauf(name);
+    ASSERT_TRUE(lauf.komponente);
+    EXPECT_EQ(lauf.gemeldet, 1);
+    auto* modell = lauf.modell();
+    ASSERT_NE(modell, nullptr);
+    EXPECT_GT(modell->Berechnung().AnzahlGrößen(), 0);
+    EXPECT_EQ(modell->Berechnung().AnzahlFehler(), 0) << fehler(modell->Berechnung()).toStdString();
+    // A created quantity would have started a working copy of the model file.
+    EXPECT_FALSE(modell->ModellGeändert());
+    auto* simulation = lauf.simulation();
+    if (!simulation)
+        simulation = lauf.simulation(QStringLiteral("Simulation1"));
+    ASSERT_NE(simulation, nullptr);
+    ASSERT_GE(simulation->AnzahlObjekte(), 1);
+    for (int i = 1; i <= simulation->AnzahlObjekte(); ++i) {
+        const cBerechnung& b = *simulation->Objekt(i)->Berechnung;
+        EXPECT_EQ(b.AnzahlFehler(), 0) << "Objekt " << i << ": " << fehler(b).toStdString();
+    }
+    EXPECT_FALSE(simulation->FehlerSichtbar()) << simulation->FehlerText().toStdString();
+}
+
+// Names are case-sensitive: every default file name of a component lies in its folder as spelt.
+TEST_P(Beispielordner, JederVorgegebeneDateinameLiegtImOrdner)
+{
+    const QString name = QString::fromUtf8(GetParam());
+    if (!Komponentenfabrik::klassen().contains(name))
+        GTEST_SKIP() << "nicht gebaut";
+    Lauf lauf(name);
+    ASSERT_TRUE(lauf.komponente);
+    const QString ordner = lauf.komponente->eigenschaft(QStringLiteral("Pfad")).toString();
+    EXPECT_EQ(QDir(ordner).absolutePath(), bibliotheksordner() + QLatin1Char('/') + name);
+    const QStringList dateien = QDir(ordner).entryList(QDir::Files);
+    int geprüft = 0;
+    for (const char* schlüssel : {"ModellDatei", "ModelDatei", "DatenDatei", "ZeichnungsDatei", "SzenarioDatei",
+                                  "ObjektDatei", "VektorDatei", "DiagrammDatei"}) {
+        const QString n = QString::fromUtf8(schlüssel);
+        if (!lauf.komponente->hatEigenschaft(n))
+            continue;
+        const QVariant w = lauf.komponente->eigenschaft(n);
+        ++geprüft;
+        EXPECT_TRUE(dateien.contains(w.toString())) << schlüssel << " = " << w.toString().toStdString();
+    }
+    EXPECT_GE(geprüft, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Komponenten, Beispielordner,
+                         ::testing::Values("Kurvenfahrt", "Getriebe", "Stoßdämpfer", "Punktmassen", "Anhalteweg"),
+                         [](const auto& info) {
+                             const QString n = QString::fromUtf8(info.param);
+                             return n == QStringLiteral("Stoßdämpfer") ? std::string("Stossdaempfer")
+                                                                       : n.toStdString();
+                         });
+
+namespace {
+
+void klicken(QWidget& fläche, const QString& knopf)
+{
+    auto* panel = fläche.findChild<sPanel*>(QStringLiteral("Panel"));
+    ASSERT_NE(panel, nullptr);
+    QString k = knopf;
+    panel->Klick(k);
+}
+
+} // namespace
+
+TEST(Beispielordner, KurvenfahrtFährtEineSekundeUndSetztDenKreisAufDieHaftgrenze)
+{
+    Lauf lauf(QStringLiteral("Kurvenfahrt"));
+    ASSERT_TRUE(lauf.komponente);
+    lauf.komponente->setEigenschaft(QStringLiteral("IterationsModus"), 1);
+    auto* s = lauf.simulation();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(lauf.takt, nullptr);
+    klicken(lauf.fläche, QStringLiteral("Start / Stop"));
+    lauf.takt->ticken(100);
+    EXPECT_NEAR(s->ObjektWert(1, QStringLiteral("Zeit"), 'x'), 1.0, 1e-9);
+    auto* ausgabe = lauf.fläche.findChild<sAusgabe*>(QStringLiteral("Ausgabe"));
+    ASSERT_NE(ausgabe, nullptr);
+    EXPECT_EQ(ausgabe->Titel(), QStringLiteral("Geschwindigkeit (Betrag)"));
+    EXPECT_EQ(ausgabe->Einheit(), QStringLiteral("km / h"));
+
+    // Stopped first: the restart then computes the model once, so the limit is known.
+    klicken(lauf.fläche, QStringLiteral("Start / Stop"));
+    klicken(lauf.fläche, QStringLiteral("Zurücksetzen"));
+    EXPECT_DOUBLE_EQ(s->ObjektWert(1, QStringLiteral("Zeit"), 'x'), 0.0);
+    ASSERT_NE(s->Linearkombi(1), nullptr);
+    const double haft = s->ObjektWert(1, QStringLiteral("Haftgrenze"), 'b');
+    EXPECT_GT(haft, 0.0);
+    EXPECT_DOUBLE_EQ(s->Linearkombi(1)->KreisRadius, haft);
+}
