@@ -2,6 +2,7 @@
 // must hold every file the component names by default, spelt exactly, and a model that has each
 // required quantity, so that nothing is created and the engine records no error.
 #include "library/components/Bibliotheksbausatz.h"
+#include "library/components/Getriebe.h"
 #include "library/components/Komponente.h"
 #include "library/components/Komponentenfabrik.h"
 #include "library/engine/mBerechnung.h"
@@ -161,4 +162,52 @@ TEST(Beispielordner, KurvenfahrtFährtEineSekundeUndSetztDenKreisAufDieHaftgrenz
     const double haft = s->ObjektWert(1, QStringLiteral("Haftgrenze"), 'b');
     EXPECT_GT(haft, 0.0);
     EXPECT_DOUBLE_EQ(s->Linearkombi(1)->KreisRadius, haft);
+}
+
+TEST(Beispielordner, GetriebeFährtMitSchleifenderKupplungAnUndÜberdrehtImErstenGang)
+{
+    Lauf lauf(QStringLiteral("Getriebe"));
+    ASSERT_TRUE(lauf.komponente);
+    auto& g = static_cast<Getriebe&>(*lauf.komponente);
+    g.setEigenschaft(QStringLiteral("IterationsModus"), 1);
+    auto* s = lauf.simulation();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(lauf.takt, nullptr);
+    // The gears from the ratio table, the characteristic from the torque table.
+    EXPECT_EQ(g.PanelGänge->SchalterListe(), QStringLiteral("6;5;4;3;2;1"));
+    EXPECT_DOUBLE_EQ(g.KennlinieMaxDrehmoment(), 330);
+    EXPECT_GT(g.KennlinieMaxDrehzahl(), 6000);
+    EXPECT_DOUBLE_EQ(s->ObjektWert(1, QStringLiteral("Position"), 'x'), 15);
+
+    auto* gänge = lauf.fläche.findChild<sPanel*>(QStringLiteral("PanelGänge"));
+    ASSERT_NE(gänge, nullptr);
+    QString eins = QStringLiteral("1");
+    gänge->Klick(eins);
+    EXPECT_DOUBLE_EQ(s->ObjektWert(1, QStringLiteral("Schaltstufe"), 'x'), 1);
+    g.Kupplung->setWert(1);
+    g.Steuerung->setWert(1);
+    klicken(lauf.fläche, QStringLiteral("Start / Stop"));
+    // Clutch closed at a standstill: the wheels hold the engine below its idle speed (the
+    // warning reads the step before, so it shows in the second).
+    lauf.takt->ticken(2);
+    EXPECT_EQ(s->Warntext(), QStringLiteral("Motor stottert"));
+    lauf.takt->ticken(100);
+    EXPECT_LT(s->ObjektWert(1, QStringLiteral("Position"), 'x'), 15.1);
+    // A slipping clutch lets the engine turn and pull the vehicle away; closed, it revs up
+    // with the vehicle until the torque gives out above the allowed speed.
+    g.Kupplung->setWert(0.5);
+    lauf.takt->ticken(100);
+    EXPECT_GT(s->ObjektWert(1, QStringLiteral("Raddrehmoment"), 'x'), 0);
+    EXPECT_EQ(s->Warntext(), QString());
+    g.Kupplung->setWert(1);
+    lauf.takt->ticken(400);
+    EXPECT_GT(s->ObjektWert(1, QStringLiteral("Position"), 'x'), 30);
+    EXPECT_GT(s->ObjektWert(1, QStringLiteral("Motordrehzahl"), 'x'), 6000);
+    EXPECT_EQ(s->Warntext(), QStringLiteral("Motor überdreht"));
+
+    // The reset puts the vehicle back and both levers to zero.
+    klicken(lauf.fläche, QStringLiteral("Zurücksetzen"));
+    EXPECT_DOUBLE_EQ(s->ObjektWert(1, QStringLiteral("Position"), 'x'), 15);
+    EXPECT_DOUBLE_EQ(g.Steuerung->Wert(), 0);
+    EXPECT_DOUBLE_EQ(g.Kupplung->Wert(), 0);
 }
