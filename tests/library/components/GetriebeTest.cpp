@@ -174,6 +174,47 @@ TEST(GetriebeStart, FuenfzehnSchritteMitDerObjektdateiNachDerSzene)
     EXPECT_EQ(a.gemeldet, 1);
 }
 
+TEST(GetriebeStart, BeutelReihenfolgen)
+{
+    // A bag that logs every read and write.
+    class Protokollbeutel : public Beutel {
+    public:
+        Protokollbeutel(Plattform::Eigenschaftsbeutel& b, QStringList& log) : Beutel(b), log_(log) {}
+        QVariant lesen(const QString& k, const QVariant& s) const override
+        {
+            log_.append(k);
+            return Beutel::lesen(k, s);
+        }
+        void schreiben(const QString& k, const QVariant& w, const QVariant& s) override
+        {
+            log_.append(k);
+            Beutel::schreiben(k, w, s);
+        }
+
+    private:
+        QStringList& log_;
+    };
+    Plattform::Eigenschaftsbeutel beutel;
+    QStringList gelesen;
+    Protokollbeutel b(beutel, gelesen);
+    Aufbau a;
+    a.k.ReadProperties(b);
+    ASSERT_EQ(gelesen.size(), 41);
+    EXPECT_EQ(gelesen.mid(4, 5), zeilen({"IterationsModus", "IterationsIntervall", "IterationsVerfahren", "FahrzeugTyp",
+                                         "FahrzeugWahl"}));
+    EXPECT_EQ(gelesen.mid(30, 11), zeilen({"ModelDatei", "Pfad", "FarbSchema", "KurveAnzeigen", "KurveAnzeigenReal",
+                                           "FlussAnzeigen", "FlussAnzeigenReal", "NameAngezeigtesModell", "DatenDatei",
+                                           "ZeichnungsDatei", "ZeichnungsDatei"}));
+    QStringList geschrieben;
+    Protokollbeutel w(beutel, geschrieben);
+    a.k.WriteProperties(w);
+    ASSERT_EQ(geschrieben.size(), 40);
+    EXPECT_EQ(geschrieben.mid(2, 7), zeilen({"ErforderlicheAutomatisch", "ZuordnungenAutomatisch", "IterationsIntervall",
+                                             "IterationsVerfahren", "IterationsModus", "FahrzeugTyp", "FahrzeugWahl"}));
+    EXPECT_EQ(geschrieben.mid(30, 10), gelesen.mid(30, 10));
+    EXPECT_FALSE(geschrieben.contains(QStringLiteral("AktualisierungAussetzen")));
+}
+
 TEST(GetriebeStart, BeutelSchluesselUndDatenDatei)
 {
     // Another component's key for the model file is not read.
