@@ -89,7 +89,7 @@ void zeichnungsDateiLesen(std::vector<Lesung>& folge)
                      }});
 }
 
-// ---- Layout pieces ----
+// ---- Layout steps ----
 // The background over the whole area.
 void HintergrundAnordnen(iHintergrund& h, double SW, double SH);
 // The output row at the top of the element area (only when A is 1): with the chooser (G = 1)
