@@ -9,22 +9,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include <dlfcn.h>
-
 namespace QuindelWirt {
-
-namespace {
-
-// The folder that holds the component library file.
-QString bibliotheksordner()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&Quindel::Komponentenfabrik::erzeugen), &info) && info.dli_fname)
-        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-    return QString();
-}
-
-} // namespace
 
 QString gebrauch()
 {
@@ -73,7 +58,7 @@ Wirt::~Wirt() = default;
 
 QString Wirt::starten()
 {
-    const QString ordner = bibliotheksordner();
+    const QString ordner = Quindel::Bibliotheksbausatz::bibliotheksordner();
     if (!ordner.isEmpty())
         Quindel::mBerechnung::setBibliotheksordner(ordner);
     bausatz_ = std::make_unique<Quindel::Bibliotheksbausatz>(fläche_);

@@ -100,14 +100,22 @@ QUINDEL_FAKE_MIT(AufzeichnendeSimulation, iSimulation, QUINDEL_SIMULATION_GLIEDE
     void setLinearKombiVektorFarbe(int n, int v, const QString& w) override { setzenMit("LinearKombiVektorFarbe", {n, v}, w); }
     void setObjektY(int n, const QString& g, double w) override { setzenMit("ObjektY", {n, g}, w); }
     void setObjektZ(int n, const QString& g, double w) override { setzenMit("ObjektZ", {n, g}, w); }
-    void WarntextAnzeigen(const QString& i, double s, const QString& f) override { rufenMit("WarntextAnzeigen", {i, s, f}); }
+    void WarntextAnzeigen(const QString& i, double g, const QString& f) override { rufenMit("WarntextAnzeigen", {i, g, f}); }
+    void ErzeugeObjekt(const QString& o, const QString& m, const QString& d, const QString& z, const QString& f1,
+                       const QString& f2) override { rufenMit("ErzeugeObjekt", {o, m, d, z, f1, f2}); }
     void ErzeugeStraße(double x, double y, double z, int t, const QString& f, const QVariant& k) override
     { rufenMit("ErzeugeStraße", {x, y, z, t, f, k}); }
-    void ErzeugeGegenstand(int t, double x, double y, double z, const QVariant& h, const QVariant& b, const QVariant& f1,
-                           const QVariant& f2, const QVariant& d) override
-    { rufenMit("ErzeugeGegenstand", {t, x, y, z, h, b, f1, f2, d}); })
+    void ErzeugeGegenstand(int t, double x, double y, double z, const QVariant& h, const QVariant& b, const QString& f1,
+                           const QString& f2, const QVariant& d) override
+    { rufenMit("ErzeugeGegenstand", {t, x, y, z, h, b, f1, f2, d}); }
+    void KonfigurationGegenstand(short n, int t, const QString& a, double x, double y, double z, const QVariant& h,
+                                 const QVariant& b, const QString& f1, const QString& f2, bool d) override
+    { rufenMit("KonfigurationGegenstand", {n, t, a, x, y, z, h, b, f1, f2, d}); }
+    void BezugsobjektFestlegen(short o, short k, double x, double y, double z) override
+    { rufenMit("BezugsobjektFestlegen", {o, k, x, y, z}); })
 QUINDEL_FAKE_MIT(AufzeichnendesModell, iModell, QUINDEL_MODELL_GLIEDER,
     void DatensatzEinlesen(const QString& d, const QString& a) override { rufenMit("DatensatzEinlesen", {d, a}); }
+    double SIFaktor(const QString& g) const override { return holenMit("SIFaktor", {g}).toDouble(); }
     double TabelleMinX(const QString& t) const override { return holenMit("TabelleMinX", {t}).toDouble(); }
     double TabelleMaxX(const QString& t) const override { return holenMit("TabelleMaxX", {t}).toDouble(); }
     // A scripted table answers every input (see tabelleVorgeben); otherwise a value given for
@@ -126,14 +134,17 @@ QUINDEL_FAKE_MIT(AufzeichnendesDiagramm, iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
     void GrößenDefinieren(iKind& q) override { rufenMit("GrößenDefinieren", {dynamic_cast<AufzeichnendesKind&>(q).name()}); }
     void GebundenEinzelwert(short o, short g, double x, double y, double z) override
     { rufenMit("GebundenEinzelwert", {o, g, x, y, z}); }
-    void setVerbinden(int r, short w) override { setzenMit("Verbinden", {r}, w); }
+    void Punkt(int r, double x, double y, long a) override { rufenMit("Punkt", {r, x, y, static_cast<qlonglong>(a)}); }
     void setFarbePunkte(int r, const QString& w) override { setzenMit("FarbePunkte", {r}, w); }
-    void Punkt(int r, double x, double y) override { rufenMit("Punkt", {r, x, y}); }
+    void setFarbeMarkierungen(int r, const QString& w) override { setzenMit("FarbeMarkierungen", {r}, w); }
+    void setVerbinden(int r, short w) override { setzenMit("Verbinden", {r}, w); }
     void HervorhebungSetzen(double x, double y, const QString& f, double r) override
     { rufenMit("HervorhebungSetzen", {x, y, f, r}); })
 QUINDEL_FAKE(AufzeichnendesMomentFenster, iMomentFenster, QUINDEL_KEINE_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeSteuerung, iSteuerung, QUINDEL_STEUERUNG_GLIEDER)
-QUINDEL_FAKE(AufzeichnendesPanel, iPanel, QUINDEL_PANEL_GLIEDER)
+QUINDEL_FAKE_MIT(AufzeichnendesPanel, iPanel, QUINDEL_PANEL_GLIEDER,
+    void SchalterListeMitMarkierung(const QString& l, const QString& m) override
+    { rufenMit("SchalterListeMitMarkierung", {l, m}); })
 QUINDEL_FAKE(AufzeichnendesLogo, iLogo, QUINDEL_LOGO_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeAusgabe, iAusgabe, QUINDEL_AUSGABE_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeGrößenwahl, iGrößenwahl, QUINDEL_GROESSENWAHL_GLIEDER)
@@ -149,6 +160,9 @@ QUINDEL_FAKE_MIT(AufzeichnendesFlussdiagramm, iFlussdiagramm, QUINDEL_FLUSSDIAGR
     void EinheitenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d) override
     { rufenMit("EinheitenZuweisen", {a, b, c, d}); }
     void WerteZuweisen(double a, double b, double c, double d) override { rufenMit("WerteZuweisen", {a, b, c, d}); })
+QUINDEL_FAKE(AufzeichnendeEingabe, iEingabe, QUINDEL_EINGABE_GLIEDER)
+QUINDEL_FAKE(AufzeichnendeKombiEingabe, iKombiEingabe, QUINDEL_KOMBIEINGABE_GLIEDER)
+QUINDEL_FAKE(AufzeichnendeObjektleiste, iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER)
 
 // Makes recording children that all write to one log, and finds them again by name.
 class AufzeichnenderBausatz : public Kinderbausatz {
@@ -172,6 +186,9 @@ public:
     std::unique_ptr<iInformation> neueInformation(const QString& name) override { return neu<AufzeichnendeInformation>(name); }
     std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override { return neu<AufzeichnendeFahrzeugWahl>(name); }
     std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) override { return neu<AufzeichnendesMomentFenster>(name); }
+    std::unique_ptr<iEingabe> neueEingabe(const QString& name) override { return neu<AufzeichnendeEingabe>(name); }
+    std::unique_ptr<iKombiEingabe> neueKombiEingabe(const QString& name) override { return neu<AufzeichnendeKombiEingabe>(name); }
+    std::unique_ptr<iObjektleiste> neueObjektleiste(const QString& name) override { return neu<AufzeichnendeObjektleiste>(name); }
     std::unique_ptr<iRegler> neuerRegler(const QString& name) override { return neu<AufzeichnenderRegler>(name); }
     std::unique_ptr<iFlussdiagramm> neuesFlussdiagramm(const QString& name) override { return neu<AufzeichnendesFlussdiagramm>(name); }
 

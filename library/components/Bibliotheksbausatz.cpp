@@ -5,21 +5,28 @@
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sAusgabe.h"
 #include "library/modeleditor/sDiagramm.h"
-#include "library/modeleditor/sFlussdiagramm.h"
+#include "library/modeleditor/sGroessenwahl.h"
+#include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sKombiEingabe.h"
+#include "library/modeleditor/sObjektleiste.h"
 #include "library/modeleditor/sHintergrund.h"
 #include "library/modeleditor/sLogo.h"
 #include "library/modeleditor/sModell.h"
 #include "library/modeleditor/sPanel.h"
 #include "library/modeleditor/sRegler.h"
+#include "library/modeleditor/sFlussdiagramm.h"
 #include "library/modeleditor/sSteuerung.h"
 #include "library/simulation/cObjekt.h"
 #include "library/simulation/sSimulation.h"
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <type_traits>
@@ -90,6 +97,7 @@ public:
     QUINDEL_ADAPTER_A(ListeErforderlicheGrößen, QString)
     QUINDEL_ADAPTER_A(TabellenKapitelZuweisen, QString)
     void DatensatzEinlesen(const QString& d, const QString& a) override { w()->DatensatzEinlesen(d, a); }
+    double SIFaktor(const QString& g) const override { return w()->SIFaktor(g); }
     QUINDEL_ADAPTER_E(QString, AktuellesTeilModell)
     double TabelleMinX(const QString& t) const override { return w()->TabelleMinX(t); }
     double TabelleMaxX(const QString& t) const override { return w()->TabelleMaxX(t); }
@@ -108,6 +116,8 @@ public:
         s->DiagrammEinzelwert.verbinden(
             [this](short& o, short& g, double& x, double& y, double& z) { DiagrammEinzelwert(o, g, x, y, z); });
         s->DiagrammWertübernahme.verbinden([this] { DiagrammWertübernahme(); });
+        s->BerechnungDurchgeführt.verbinden([this] { BerechnungDurchgeführt(); });
+        s->KollisionGegenstand.verbinden([this](short& o, int& g, double& v) { KollisionGegenstand(o, g, v); });
     }
     QUINDEL_ADAPTER_E(QString, Pfad)
     QUINDEL_ADAPTER_E(QString, ModellDatei)
@@ -194,10 +204,13 @@ public:
     QUINDEL_ADAPTER_M(WiedergabeStarten)
     QUINDEL_ADAPTER_M(AufzeichnungSpeichernMitDialog)
     QUINDEL_ADAPTER_M(AufzeichnungÖffnenMitDialog)
-
+    QUINDEL_ADAPTER_E(QString, Perspektive)
     QUINDEL_ADAPTER_E(bool, StatusAnzeigen)
     QUINDEL_ADAPTER_E(int, MaßstabAnzeigen)
-    QUINDEL_ADAPTER_E(QString, Perspektive)
+    bool KollisionAussetzen() const override { return w()->KollisionAussetzen; }
+    void setKollisionAussetzen(bool v) override { w()->KollisionAussetzen = v; }
+    QUINDEL_ADAPTER_M(LöscheLetztesObjekt)
+    QUINDEL_ADAPTER_A(LöscheAlleGegenstände, int)
     QUINDEL_ADAPTER_M(BezugNachführen)
     void setObjektY(int n, const QString& g, double v) override
     {
@@ -210,15 +223,28 @@ public:
             x->Berechnung->setz(g, v);
     }
     void WarntextAnzeigen(const QString& i, double g, const QString& f) override { w()->WarntextAnzeigen(i, g, f); }
+    void ErzeugeObjekt(const QString& o, const QString& m, const QString& d, const QString& z, const QString& f1,
+                       const QString& f2) override
+    {
+        w()->ErzeugeObjekt(o, m, d, z, f1, f2);
+    }
     void ErzeugeStraße(double x, double y, double z, int t, const QString& f, const QVariant& k) override
     {
         w()->ErzeugeStraße(x, y, z, t, f, k);
     }
-    void ErzeugeGegenstand(int t, double x, double y, double z, const QVariant& h, const QVariant& b, const QVariant& f1,
-                           const QVariant& f2, const QVariant& d) override
+    void ErzeugeGegenstand(int t, double x, double y, double z, const QVariant& h, const QVariant& b, const QString& f1,
+                           const QString& f2, const QVariant& d) override
     {
-        w()->ErzeugeGegenstand(t, x, y, z, h, b, f1.isValid() ? f1.toString() : QStringLiteral("HellGrau"),
-                               f2.isValid() ? f2.toString() : QStringLiteral("DunkelRot"), d);
+        w()->ErzeugeGegenstand(t, x, y, z, h, b, f1, f2, d);
+    }
+    void KonfigurationGegenstand(short n, int t, const QString& a, double x, double y, double z, const QVariant& h,
+                                 const QVariant& b, const QString& f1, const QString& f2, bool d) override
+    {
+        w()->KonfigurationGegenstand(n, t, a, x, y, z, h, b, f1, f2, d);
+    }
+    void BezugsobjektFestlegen(short o, short k, double x, double y, double z) override
+    {
+        w()->BezugsobjektFestlegen(o, k, x, y, z);
     }
 
 private:
@@ -233,9 +259,6 @@ public:
         d->Rekonstruktion.verbinden([this] { Rekonstruktion(); });
         d->MausGedrückt.verbinden([this](double x, double y) { MausGedrückt(x, y); });
     }
-    void setVerbinden(int r, short v) override { w()->setVerbinden(r, v); }
-    void setFarbePunkte(int r, const QString& v) override { w()->setFarbePunkte(r, v); }
-    void Punkt(int r, double x, double y) override { w()->Punkt(r, x, y); }
     void HervorhebungSetzen(double x, double y, const QString& f, double r) override { w()->HervorhebungSetzen(x, y, f, r); }
     QUINDEL_DIAGRAMM_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
     void GrößenDefinieren(iKind& q) override { w()->GrößenDefinieren(q.element()); }
@@ -243,6 +266,10 @@ public:
     {
         w()->GebundenEinzelwert(o, g, x, y, z);
     }
+    void Punkt(int r, double x, double y, long a) override { w()->Punkt(r, x, y, a); }
+    void setFarbePunkte(int r, const QString& v) override { w()->setFarbePunkte(r, v); }
+    void setFarbeMarkierungen(int r, const QString& v) override { w()->setFarbeMarkierungen(r, v); }
+    void setVerbinden(int r, short v) override { w()->setVerbinden(r, v); }
 };
 
 class AusgabeAdapter : public Adapter<iAusgabe, sAusgabe> {
@@ -255,12 +282,19 @@ class PanelAdapter : public Adapter<iPanel, sPanel> {
 public:
     explicit PanelAdapter(sPanel* p) : Adapter(p) { p->Klick.verbinden([this](QString& b) { Klick(b); }); }
     QUINDEL_PANEL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+    void SchalterListeMitMarkierung(const QString& l, const QString& m) override { w()->SchalterListeMitMarkierung(l, m); }
 };
 
 class LogoAdapter : public Adapter<iLogo, sLogo> {
 public:
     explicit LogoAdapter(sLogo* l) : Adapter(l) { l->Klick.verbinden([this] { Klick(); }); }
     QUINDEL_LOGO_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class GrößenwahlAdapter : public Adapter<iGrößenwahl, sGrößenwahl> {
+public:
+    explicit GrößenwahlAdapter(sGrößenwahl* g) : Adapter(g) { g->Änderung.verbinden([this](QString& wo) { Änderung(wo); }); }
+    QUINDEL_GROESSENWAHL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
 };
 
 class HintergrundAdapter : public Adapter<iHintergrund, sHintergrund> {
@@ -302,6 +336,27 @@ public:
     QUINDEL_FAHRZEUGWAHL_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
 };
 
+class EingabeAdapter : public Adapter<iEingabe, sEingabe> {
+public:
+    explicit EingabeAdapter(sEingabe* e) : Adapter(e) { e->Änderung.verbinden([this] { Änderung(); }); }
+    QUINDEL_EINGABE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class KombiEingabeAdapter : public Adapter<iKombiEingabe, sKombiEingabe> {
+public:
+    explicit KombiEingabeAdapter(sKombiEingabe* e) : Adapter(e)
+    {
+        e->Änderung.verbinden([this](const QString& a) { Änderung(a); });
+    }
+    QUINDEL_KOMBIEINGABE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class ObjektleisteAdapter : public Adapter<iObjektleiste, sObjektleiste> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_OBJEKTLEISTE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
 class ReglerAdapter : public Adapter<iRegler, sRegler> {
 public:
     explicit ReglerAdapter(sRegler* r) : Adapter(r) { r->MausAktion.verbinden([this] { MausAktion(); }); }
@@ -332,19 +387,27 @@ public:
     using Adapter::Adapter;
 };
 
+// A function of internal linkage: its address lies in this library file for certain, whereas a
+// host that calls an exported function may see the address of its own call stub.
+void anker() {}
+
 template <typename A, typename W>
 std::unique_ptr<A> neu(QWidget* fläche, const QString& name)
 {
     auto* w = new W(fläche);
     auto a = std::make_unique<A>(w);
     w->setObjectName(name);
+    // A control placed on the component's form starts with its own defaults, as a new one:
+    // the diagram, for one, makes its point file there.
+    if constexpr (requires { w->InitProperties(); })
+        w->InitProperties();
     return a;
 }
 
 } // namespace
 
-Bibliotheksbausatz::Bibliotheksbausatz(QWidget* fläche, std::shared_ptr<QStringList> protokoll)
-    : fläche_(fläche), ersatz_(std::move(protokoll))
+Bibliotheksbausatz::Bibliotheksbausatz(QWidget* fläche)
+    : fläche_(fläche)
 {
 }
 
@@ -355,7 +418,26 @@ std::unique_ptr<iSteuerung> Bibliotheksbausatz::neueSteuerung(const QString& n) 
 std::unique_ptr<iPanel> Bibliotheksbausatz::neuesPanel(const QString& n) { return neu<PanelAdapter, sPanel>(fläche_, n); }
 std::unique_ptr<iLogo> Bibliotheksbausatz::neuesLogo(const QString& n) { return neu<LogoAdapter, sLogo>(fläche_, n); }
 std::unique_ptr<iAusgabe> Bibliotheksbausatz::neueAusgabe(const QString& n) { return neu<AusgabeAdapter, sAusgabe>(fläche_, n); }
-std::unique_ptr<iHintergrund> Bibliotheksbausatz::neuerHintergrund(const QString& n) { return neu<HintergrundAdapter, sHintergrund>(fläche_, n); }
+std::unique_ptr<iGrößenwahl> Bibliotheksbausatz::neueGrößenwahl(const QString& n) { return neu<GrößenwahlAdapter, sGrößenwahl>(fläche_, n); }
+QString Bibliotheksbausatz::bibliotheksordner()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&anker), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return QString();
+}
+
+// The background fills the whole area behind the other children, whenever it is created.
+std::unique_ptr<iHintergrund> Bibliotheksbausatz::neuerHintergrund(const QString& n)
+{
+    auto a = neu<HintergrundAdapter, sHintergrund>(fläche_, n);
+    if (auto* w = fläche_->findChild<sHintergrund*>(n, Qt::FindDirectChildrenOnly))
+        w->lower();
+    return a;
+}
+std::unique_ptr<iEingabe> Bibliotheksbausatz::neueEingabe(const QString& n) { return neu<EingabeAdapter, sEingabe>(fläche_, n); }
+std::unique_ptr<iKombiEingabe> Bibliotheksbausatz::neueKombiEingabe(const QString& n) { return neu<KombiEingabeAdapter, sKombiEingabe>(fläche_, n); }
+std::unique_ptr<iObjektleiste> Bibliotheksbausatz::neueObjektleiste(const QString& n) { return neu<ObjektleisteAdapter, sObjektleiste>(fläche_, n); }
 
 } // namespace Quindel
 

@@ -1,9 +1,5 @@
 #pragma once
-// A component's children as the library's own controls, placed on the component's area: the
-// traffic view, the model element, the diagram, the output field, the panel, the logo, the
-// background, the steering element, the information panel and the vehicle chooser. The quantity
-// chooser, which the library does not have yet, is a recording stand-in.
-#include "library/components/AufzeichnendeKinder.h"
+// A component's children as the library's own controls, placed on the component's area.
 #include "library/components/Kinderbausatz.h"
 
 class QWidget;
@@ -12,8 +8,8 @@ namespace Quindel {
 
 class Bibliotheksbausatz : public Kinderbausatz {
 public:
-    // The controls become children of `fläche`; the stand-ins log to `protokoll`.
-    explicit Bibliotheksbausatz(QWidget* fläche, std::shared_ptr<QStringList> protokoll = std::make_shared<QStringList>());
+    // The controls become children of `fläche`.
+    explicit Bibliotheksbausatz(QWidget* fläche);
 
     std::unique_ptr<iSimulation> neueSimulation(const QString& name) override;
     std::unique_ptr<iModell> neuesModell(const QString& name) override;
@@ -22,17 +18,22 @@ public:
     std::unique_ptr<iPanel> neuesPanel(const QString& name) override;
     std::unique_ptr<iLogo> neuesLogo(const QString& name) override;
     std::unique_ptr<iAusgabe> neueAusgabe(const QString& name) override;
-    std::unique_ptr<iGrößenwahl> neueGrößenwahl(const QString& name) override { return ersatz_.neueGrößenwahl(name); }
+    std::unique_ptr<iGrößenwahl> neueGrößenwahl(const QString& name) override;
     std::unique_ptr<iHintergrund> neuerHintergrund(const QString& name) override;
     std::unique_ptr<iInformation> neueInformation(const QString& name) override;
     std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) override;
     std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) override;
+    std::unique_ptr<iEingabe> neueEingabe(const QString& name) override;
+    std::unique_ptr<iKombiEingabe> neueKombiEingabe(const QString& name) override;
+    std::unique_ptr<iObjektleiste> neueObjektleiste(const QString& name) override;
     std::unique_ptr<iRegler> neuerRegler(const QString& name) override;
     std::unique_ptr<iFlussdiagramm> neuesFlussdiagramm(const QString& name) override;
 
+    // The folder that holds the library file itself, where the components' folders lie.
+    static QString bibliotheksordner();
+
 private:
     QWidget* fläche_;
-    AufzeichnenderBausatz ersatz_;
 };
 
 } // namespace Quindel

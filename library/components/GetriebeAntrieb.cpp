@@ -49,10 +49,11 @@ void Getriebe::SzeneAufbauen()
         Simulation->ErzeugeGegenstand(1, x, 5, 2.6, QVariant(), 4, farbe(r[k][2], r[k][3], r[k][4], 150),
                                       farbe(r[k][5], r[k][6], r[k][7], 50), QVariant());
     }
+    // The trees keep the view's own colours.
+    const QString hell = QStringLiteral("HellGrau"), dunkel = QStringLiteral("DunkelRot");
     for (int d = 1; d <= 3; ++d)
-        Simulation->ErzeugeGegenstand(2, 50.0 * d, 5, 3.1, QVariant(), 4.2, QVariant(), QVariant(), QVariant());
-    Simulation->ErzeugeGegenstand(0, 0, 0, 100, QVariant(), 0.8, QStringLiteral("HellGrau"), QStringLiteral("DunkelRot"),
-                                  false);
+        Simulation->ErzeugeGegenstand(2, 50.0 * d, 5, 3.1, QVariant(), 4.2, hell, dunkel, QVariant());
+    Simulation->ErzeugeGegenstand(0, 0, 0, 100, QVariant(), 0.8, hell, dunkel, false);
 }
 
 void Getriebe::ObjektDateiSetzen()
@@ -112,7 +113,7 @@ void Getriebe::MotorkennlinieZeichnen()
         const double M = Modell->TabellenAbfrage(Motordrehmoment, n);
         // Only positive torque is drawn and counts for the axes.
         if (M > 0) {
-            KurvenDiagramm->Punkt(1, n, M);
+            KurvenDiagramm->Punkt(1, n, M, 1);
             if (M > KennlinieMaxDrehmoment_)
                 KennlinieMaxDrehmoment_ = M;
             if (n > KennlinieMaxDrehzahl_)

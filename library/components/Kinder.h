@@ -9,7 +9,6 @@
 #include "platform/Ereignis.h"
 
 #include <QString>
-#include <QVariant>
 
 namespace Applikation {
 class Element;
@@ -29,8 +28,10 @@ namespace Quindel {
     G(int, AnzahlObjekte) G(double, ZeitPunkt) M(VektorDateiEinlesen) M(ModellAktualisieren)                   \
     M(ObjekteAktualisieren) M(Neustart) M(LadeSzenario) M(FarbschemaAktualisieren) M(TimerStart) M(TimerStop)  \
     M(TimerStartStop) M(AufnahmeStarten) M(WiedergabeStarten) M(AufzeichnungSpeichernMitDialog)              \
-    M(AufzeichnungÖffnenMitDialog)                                                                              \
-    E(bool, StatusAnzeigen) E(int, MaßstabAnzeigen) E(QString, Perspektive) M(BezugNachführen)
+    M(AufzeichnungÖffnenMitDialog)                                                                            \
+    E(QString, Perspektive) E(bool, StatusAnzeigen) E(int, MaßstabAnzeigen) E(bool, KollisionAussetzen)        \
+    M(LöscheLetztesObjekt) A(LöscheAlleGegenstände, int)                                                      \
+    M(BezugNachführen)
 
 #define QUINDEL_MODELL_GLIEDER(E, G, M, A)                                                                     \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, HauptModellName) E(short, ErforderlicheAutomatisch)    \
@@ -42,8 +43,8 @@ namespace Quindel {
 #define QUINDEL_DIAGRAMM_GLIEDER(E, G, M, A)                                                                   \
     E(QString, Pfad) E(QString, KonfigDatei) E(int, Modus) E(short, Benutzerleiste) E(short, AuswahlLeiste)    \
     M(Erstellen) M(Wiederherstellen) M(FarbschemaAktualisieren) M(GebundenEinlesen)                            \
-    E(QString, Titel) E(QString, BezeichnungX) E(QString, BezeichnungY) E(QString, EinheitX)                   \
-    E(QString, EinheitY) A(GrenzenNullX, double) A(GrenzenNullY, double)
+    E(QString, Titel) E(QString, BezeichnungX) E(QString, EinheitX) E(QString, BezeichnungY)                   \
+    E(QString, EinheitY) E(bool, AutomatischWiederherstellen) A(GrenzenNullX, double) A(GrenzenNullY, double)
 
 #define QUINDEL_STEUERUNG_GLIEDER(E, G, M, A)                                                                  \
     E(short, Variante) G(double, PosX) G(double, PosY) M(NullStellungSetzen) M(FarbschemaAktualisieren)
@@ -67,6 +68,18 @@ namespace Quindel {
 #define QUINDEL_FAHRZEUGWAHL_GLIEDER(E, G, M, A)                                                               \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, ZeichnungsDatei) E(QString, DatenDatei)                \
     A(DarstellungAktualisieren, QString) M(FarbschemaAktualisieren)
+
+#define QUINDEL_EINGABE_GLIEDER(E, G, M, A)                                                                    \
+    E(int, EingabeTyp) E(QString, Titel) E(QString, Schriftgröße) E(QString, Einheit) E(double, Intervall)     \
+    E(double, Minimum) E(double, Maximum) E(QString, Wert) M(FarbschemaAktualisieren)
+
+// The step of the number field has no reading.
+#define QUINDEL_KOMBIEINGABE_GLIEDER(E, G, M, A)                                                               \
+    E(QString, Titel) E(short, Schriftgröße) E(QString, ZahlEinheit) A(setZahlIntervall, double)               \
+    E(double, ZahlMinimum) E(double, ZahlMaximum) E(QString, ListeBegriffe) E(QString, ListeQuantitativ)       \
+    E(short, WertBegriffsNummer) E(double, WertZahl) M(FarbschemaAktualisieren)
+
+#define QUINDEL_OBJEKTLEISTE_GLIEDER(E, G, M, A) M(FarbschemaAktualisieren)
 
 // The lever: its value from -1 (or 0) at the bottom to 1 at the top.
 #define QUINDEL_REGLER_GLIEDER(E, G, M, A)                                                                     \
@@ -121,38 +134,49 @@ QUINDEL_SCHNITTSTELLE_MIT(iSimulation, QUINDEL_SIMULATION_GLIEDER,
     virtual bool LinearKombiKreisberührung(int nummer) const = 0;
     virtual void setLinearKombiKreisFarbe(int nummer, const QString& w) = 0;
     virtual void setLinearKombiVektorFarbe(int nummer, int vektor, const QString& w) = 0;
+    virtual void setObjektY(int nummer, const QString& größe, double w) = 0;
+    virtual void setObjektZ(int nummer, const QString& größe, double w) = 0;
+    // Leaving out an optional argument is an invalid QVariant.
+    virtual void WarntextAnzeigen(const QString& inhalt, double größe, const QString& farbe) = 0;
+    virtual void ErzeugeObjekt(const QString& objekt, const QString& modell, const QString& daten,
+                               const QString& zeichnung, const QString& farbe1, const QString& farbe2) = 0;
+    virtual void ErzeugeStraße(double x, double y, double z, int typ, const QString& farbe, const QVariant& kantenLänge) = 0;
+    virtual void ErzeugeGegenstand(int typ, double x, double y, double z, const QVariant& höhe, const QVariant& breite,
+                                   const QString& farbe1, const QString& farbe2, const QVariant& durchlässig) = 0;
+    virtual void KonfigurationGegenstand(short nummer, int typ, const QString& ansicht, double x, double y, double z,
+                                         const QVariant& höhe, const QVariant& breite, const QString& farbe1,
+                                         const QString& farbe2, bool durchlässig) = 0;
+    virtual void BezugsobjektFestlegen(short objekt, short kameraführung, double x, double y, double z) = 0;
     Plattform::Ereignis<double&> Zeitschritt;
     Plattform::Ereignis<short&, short&> DiagrammrelevanteÄnderung;
     Plattform::Ereignis<short&, short&, double&, double&, double&> DiagrammEinzelwert;
     Plattform::Ereignis<> DiagrammWertübernahme;
-    virtual void setObjektY(int nummer, const QString& größe, double w) = 0;
-    virtual void setObjektZ(int nummer, const QString& größe, double w) = 0;
-    virtual void WarntextAnzeigen(const QString& inhalt, double schriftgröße, const QString& schriftFarbe) = 0;
-    // Optional arguments not given are invalid values (the view's defaults apply).
-    virtual void ErzeugeStraße(double x, double y, double z, int typ, const QString& farbe, const QVariant& kantenLänge) = 0;
-    virtual void ErzeugeGegenstand(int typ, double x, double y, double z, const QVariant& höhe, const QVariant& breite,
-                                   const QVariant& farbe1, const QVariant& farbe2, const QVariant& durchlässig) = 0;)
+    Plattform::Ereignis<> BerechnungDurchgeführt;
+    Plattform::Ereignis<short&, int&, double&> KollisionGegenstand;)
 QUINDEL_SCHNITTSTELLE_MIT(iModell, QUINDEL_MODELL_GLIEDER,
     virtual void DatensatzEinlesen(const QString& datei, const QString& abschnitt) = 0;
-    Plattform::Ereignis<> ModellÄnderung;
+    virtual double SIFaktor(const QString& größe) const = 0;
     virtual double TabelleMinX(const QString& tabelle) const = 0;
     virtual double TabelleMaxX(const QString& tabelle) const = 0;
     virtual double TabellenAbfrage(const QString& tabelle, double eingang) const = 0;
     virtual double GrößeX(const QString& größe) const = 0;
-    virtual void setGrößeX(const QString& größe, double w) = 0;)
+    virtual void setGrößeX(const QString& größe, double w) = 0;
+    Plattform::Ereignis<> ModellÄnderung;)
 QUINDEL_SCHNITTSTELLE_MIT(iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
     virtual void GrößenDefinieren(iKind& quelle) = 0;
     virtual void GebundenEinzelwert(short objekt, short größe, double x, double y, double z) = 0;
-    Plattform::Ereignis<> Rekonstruktion;
-    virtual void setVerbinden(int reihe, short w) = 0;
+    virtual void Punkt(int reihe, double x, double y, long art) = 0;
     virtual void setFarbePunkte(int reihe, const QString& w) = 0;
-    virtual void Punkt(int reihe, double x, double y) = 0;
+    virtual void setFarbeMarkierungen(int reihe, const QString& w) = 0;
+    virtual void setVerbinden(int reihe, short w) = 0;
     virtual void HervorhebungSetzen(double x, double y, const QString& farbe, double radius) = 0;
-    Plattform::Ereignis<double, double> MausGedrückt;)
+    Plattform::Ereignis<double, double> MausGedrückt;
+    Plattform::Ereignis<> Rekonstruktion;)
 QUINDEL_SCHNITTSTELLE_MIT(iSteuerung, QUINDEL_STEUERUNG_GLIEDER,
     Plattform::Ereignis<> MausAktion;
     Plattform::Ereignis<int> JoystickButton;)
-QUINDEL_SCHNITTSTELLE_MIT(iPanel, QUINDEL_PANEL_GLIEDER, Plattform::Ereignis<QString> Klick;)
+QUINDEL_SCHNITTSTELLE_MIT(iPanel, QUINDEL_PANEL_GLIEDER, Plattform::Ereignis<QString> Klick;
+    virtual void SchalterListeMitMarkierung(const QString& liste, const QString& markierung) = 0;)
 QUINDEL_SCHNITTSTELLE_MIT(iLogo, QUINDEL_LOGO_GLIEDER, Plattform::Ereignis<> Klick;)
 QUINDEL_SCHNITTSTELLE(iAusgabe, QUINDEL_AUSGABE_GLIEDER)
 QUINDEL_SCHNITTSTELLE_MIT(iGrößenwahl, QUINDEL_GROESSENWAHL_GLIEDER, Plattform::Ereignis<QString> Änderung;)
@@ -161,6 +185,9 @@ QUINDEL_SCHNITTSTELLE_MIT(iInformation, QUINDEL_INFORMATION_GLIEDER, Plattform::
 QUINDEL_SCHNITTSTELLE_MIT(iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER,
     Plattform::Ereignis<QString> Auswahl;
     Plattform::Ereignis<QString> Abbruch;)
+QUINDEL_SCHNITTSTELLE_MIT(iEingabe, QUINDEL_EINGABE_GLIEDER, Plattform::Ereignis<> Änderung;)
+QUINDEL_SCHNITTSTELLE_MIT(iKombiEingabe, QUINDEL_KOMBIEINGABE_GLIEDER, Plattform::Ereignis<QString> Änderung;)
+QUINDEL_SCHNITTSTELLE(iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER)
 // The wait frame "Moment bitte...": placement and visibility only.
 class iMomentFenster : public iKind {};
 QUINDEL_SCHNITTSTELLE_MIT(iRegler, QUINDEL_REGLER_GLIEDER, Plattform::Ereignis<> MausAktion;)

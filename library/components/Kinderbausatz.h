@@ -23,6 +23,9 @@ public:
     virtual std::unique_ptr<iInformation> neueInformation(const QString& name) = 0;
     virtual std::unique_ptr<iFahrzeugWahl> neueFahrzeugWahl(const QString& name) = 0;
     virtual std::unique_ptr<iMomentFenster> neuesMomentFenster(const QString& name) = 0;
+    virtual std::unique_ptr<iEingabe> neueEingabe(const QString& name) = 0;
+    virtual std::unique_ptr<iKombiEingabe> neueKombiEingabe(const QString& name) = 0;
+    virtual std::unique_ptr<iObjektleiste> neueObjektleiste(const QString& name) = 0;
     virtual std::unique_ptr<iRegler> neuerRegler(const QString& name) = 0;
     virtual std::unique_ptr<iFlussdiagramm> neuesFlussdiagramm(const QString& name) = 0;
 };

@@ -89,14 +89,27 @@ int Komponente::zeile(const QString& name) const
     return i;
 }
 
+int Komponente::öffentlicheZeile(const QString& name) const
+{
+    if (!hatEigenschaft(name))
+        throw Verweigerung(QStringLiteral("Die Eigenschaft \"%1\" gibt es bei %2 nicht.").arg(name, klasse()));
+    return zeile(name);
+}
+
 QVariant Komponente::standard(const Eigenschaft& e) const
 {
     return e.standardVon ? e.standardVon() : e.standard;
 }
 
+bool Komponente::hatEigenschaft(const QString& name) const
+{
+    const int i = index_.value(name, -1);
+    return i >= 0 && !tabelle_.eigenschaften[static_cast<std::size_t>(i)].nurBeutel;
+}
+
 QVariant Komponente::eigenschaft(const QString& name)
 {
-    const int i = zeile(name);
+    const int i = öffentlicheZeile(name);
     const Eigenschaft& e = tabelle_.eigenschaften[static_cast<std::size_t>(i)];
     return e.lesen ? e.lesen(*this) : werte_[static_cast<std::size_t>(i)];
 }
@@ -121,7 +134,7 @@ void Komponente::direktSpeichern(const Eigenschaft& e, const QVariant& wert)
 
 void Komponente::setEigenschaft(const QString& name, const QVariant& wert)
 {
-    const Eigenschaft& e = tabelle_.eigenschaften[static_cast<std::size_t>(zeile(name))];
+    const Eigenschaft& e = tabelle_.eigenschaften[static_cast<std::size_t>(öffentlicheZeile(name))];
     auto v = umwandeln(e.typ, wert);
     if (!v)
         throw Verweigerung(QStringLiteral("Der Wert \"%1\" passt nicht zur Eigenschaft \"%2\".").arg(wert.toString(), name));
@@ -201,7 +214,7 @@ void Komponente::WriteProperties(Beutel& beutel)
             const Eigenschaft& e = tabelle_.eigenschaften[static_cast<std::size_t>(zeile(k))];
             // An own property whose get reads a child writes the component's own copy.
             const bool eigen = e.halter.isEmpty() && e.lesen && !e.schreiben;
-            const auto v = umwandeln(e.typ, eigen ? gespeichert(k) : eigenschaft(k));
+            const auto v = umwandeln(e.typ, e.lesen && !eigen ? e.lesen(*this) : gespeichert(k));
             if (v)
                 beutel.schreiben(k, *v, *umwandeln(e.typ, standard(e)));
         } catch (const Verweigerung&) {

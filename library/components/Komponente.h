@@ -42,6 +42,9 @@ struct Eigenschaft {
     std::function<QVariant()> standardVon = nullptr;
     // The steps run only when the new value is False.
     bool schritteNurBeiFalsch = false;
+    // A value kept in the bag without a property: read and written with the bag, stored by the
+    // component, but neither got nor let by name.
+    bool nurBeutel = false;
 };
 
 // One key of the bag as it is read: a key may be read more than once, each time for another
@@ -71,7 +74,7 @@ public:
 
     // Get and let by name (exact name). An unknown name, or a value that does not convert to the
     // property's type, is refused with Verweigerung; so is an error of a child or of a step.
-    bool hatEigenschaft(const QString& name) const { return index_.contains(name); }
+    bool hatEigenschaft(const QString& name) const;
     QVariant eigenschaft(const QString& name);
     void setEigenschaft(const QString& name, const QVariant& wert);
     // The property's default (the table's, or computed).
@@ -84,7 +87,7 @@ public:
     void WriteProperties(Beutel& beutel);
     // The host changed the component's size: the logo adapts, and the layout runs while the
     // component adapts itself automatically.
-    void Resize();
+    virtual void Resize();
     // The public method: sets the flag; True lays the component out at once as on a resize.
     void AutomatischeGrößenanpassung(bool wWert);
     bool AutomatischAnpassen() const { return AutomatischAnpassen_; }
@@ -159,6 +162,8 @@ protected:
 
 private:
     int zeile(const QString& name) const;
+    // The row of a property that hosts may get and let.
+    int öffentlicheZeile(const QString& name) const;
     void direktSpeichern(const Eigenschaft& e, const QVariant& wert);
 
     const Komponententabelle& tabelle_;

@@ -1,5 +1,6 @@
 #include "library/components/Komponentenfabrik.h"
 
+#include "library/components/Anhalteweg.h"
 #include "library/components/Getriebe.h"
 #include "library/components/Kurvenfahrt.h"
 
@@ -16,6 +17,7 @@ struct Klasse {
 
 const Klasse tabelle[] = {
     {"Kurvenfahrt", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Kurvenfahrt>(b); }},
+    {"Anhalteweg", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Anhalteweg>(b); }},
     {"Getriebe", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Getriebe>(b); }},
 };
 

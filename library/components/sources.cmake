@@ -5,6 +5,10 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AufzeichnendeKinder.cpp
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
+  library/components/Anhalteweg.cpp
+  library/components/AnhaltewegSzene.cpp
+  library/components/AnhaltewegAnordnen.cpp
+  library/components/AnhaltewegLauf.cpp
   library/components/Rahmenschritte.cpp
   library/components/Getriebe.cpp
   library/components/GetriebeAntrieb.cpp

@@ -15,11 +15,14 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungBoden.cpp
   library/components/KurvenfahrtTest.cpp
   library/components/KurvenfahrtLaufTest.cpp
+  library/components/AnhaltewegTest.cpp
   library/components/GetriebeTest.cpp
   library/accessories/SeitenmechanikTest.cpp
   library/accessories/FahrzeugdateiTest.cpp
+  library/components/BeispielmodelleTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
+target_compile_definitions(tests_library_kern PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
 kinemora_test(tests_library
   library/modeleditor/HintergrundLogoTest.cpp
   library/modeleditor/sGroessenwahlTest.cpp

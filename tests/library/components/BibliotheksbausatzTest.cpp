@@ -1,9 +1,12 @@
 #include "library/accessories/sFahrzeugWahl.h"
+#include "library/components/Anhalteweg.h"
 #include "library/components/Bibliotheksbausatz.h"
 #include "library/components/Getriebe.h"
 #include "library/components/Kurvenfahrt.h"
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sDiagramm.h"
+#include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sKombiEingabe.h"
 #include "library/modeleditor/sFlussdiagramm.h"
 #include "library/modeleditor/sModell.h"
 #include "library/modeleditor/sPanel.h"
@@ -139,4 +142,48 @@ TEST(Bibliotheksbausatz, GetriebesHebelFlussdiagrammUndKennlinie)
     k.Flussdiagramm->WerteZuweisen(1000, 50, 250, 200);
     k.Panel->Klick(QStringLiteral("Zurücksetzen"));
     EXPECT_DOUBLE_EQ(steuerung->Wert(), 0);
+}
+
+TEST(Bibliotheksbausatz, AnhaltewegBautSeineStrassenUndEingabenMitDenSteuerelementen)
+{
+    QWidget fläche;
+    fläche.resize(737, 533);
+    Bibliotheksbausatz bausatz(&fläche);
+    Anhalteweg k(bausatz, std::make_unique<Plattform::HandTaktgeber>());
+    int gemeldet = 0;
+    k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
+    k.Initialize();
+    k.setInnenmaß(11055, 8000);
+    k.InitProperties();
+    EXPECT_EQ(gemeldet, 1);
+    for (const char* n : {"Simulation1", "Simulation2"}) {
+        auto* s = fläche.findChild<sSimulation*>(QString::fromUtf8(n));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->AnzahlStraßen(), 1);
+        EXPECT_EQ(s->AnzahlGegenstände(), 24);
+        EXPECT_EQ(s->Perspektive(), QStringLiteral("seitlich"));
+        EXPECT_DOUBLE_EQ(s->IterationsIntervall(), 0.01);
+        ASSERT_NE(s->Gegenstand(24), nullptr);
+        EXPECT_DOUBLE_EQ(s->Gegenstand(24)->PositionZ, 100);
+    }
+    auto* tempo = fläche.findChild<sEingabe*>(QStringLiteral("EingabeTempo1"));
+    ASSERT_NE(tempo, nullptr);
+    EXPECT_EQ(tempo->Titel(), QStringLiteral("Tempolimit"));
+    EXPECT_EQ(tempo->Wert(), QStringLiteral("70"));
+    auto* zeit = fläche.findChild<sKombiEingabe*>(QStringLiteral("EingabeZeit2"));
+    ASSERT_NE(zeit, nullptr);
+    EXPECT_EQ(zeit->ListeBegriffe(), QStringLiteral("Vorgeben;Ermitteln;Übernehmen"));
+    EXPECT_EQ(zeit->WertBegriffsNummer(), 3);
+    auto* panel = fläche.findChild<sPanel*>(QStringLiteral("Panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->SchalterListe().startsWith(QStringLiteral("Start;Neustart;Mauer entfernen;")));
+    EXPECT_EQ(panel->Markierung(), QStringLiteral("Start"));
+    auto* diagramm = fläche.findChild<sDiagramm*>(QStringLiteral("Diagramm2"));
+    ASSERT_NE(diagramm, nullptr);
+    EXPECT_EQ(diagramm->BezeichnungY(), QStringLiteral("Auspralltempo"));
+
+    k.Resize();
+    EXPECT_FALSE(fläche.findChild<sSimulation*>(QStringLiteral("Simulation2"))->isHidden());
+    EXPECT_TRUE(diagramm->isHidden());
+    EXPECT_FALSE(fläche.findChild<sDiagramm*>(QStringLiteral("Diagramm1"))->isHidden());
 }

@@ -485,8 +485,8 @@ TEST(GetriebeKennlinie, NurPositivesDrehmomentZaehlt)
     a.k.KurvenDiagramm->MausGedrückt(0, 0);
     const QStringList punkte = mitAnfang(a.log(), QStringLiteral("KurvenDiagramm.Punkt("));
     EXPECT_EQ(punkte.size(), 101);
-    EXPECT_EQ(punkte.first(), QStringLiteral("KurvenDiagramm.Punkt(1, 1000, 110)"));
-    EXPECT_EQ(punkte.last(), QStringLiteral("KurvenDiagramm.Punkt(1, 6000, 160)"));
+    EXPECT_EQ(punkte.first(), QStringLiteral("KurvenDiagramm.Punkt(1, 1000, 110, 1)"));
+    EXPECT_EQ(punkte.last(), QStringLiteral("KurvenDiagramm.Punkt(1, 6000, 160, 1)"));
     EXPECT_EQ(a.log().count(QStringLiteral("Modell.TabellenAbfrage(Motordrehmoment, 10000)")), 1);
     EXPECT_EQ(mitAnfang(a.log(), QStringLiteral("Modell.TabellenAbfrage(")).size(), 201);
     EXPECT_DOUBLE_EQ(a.k.KennlinieMaxDrehzahl(), 6000);
@@ -532,9 +532,9 @@ TEST(GetriebeSzene, GesaetSzeneMitStrasseHaeusernUndBaeumen)
                     EXPECT_TRUE(kanal >= basis && kanal <= basis + 100) << kanal;
             }
         }
-        EXPECT_EQ(gegenstände.mid(18), zeilen({"Simulation.ErzeugeGegenstand(2, 50, 5, 3,1, , 4,2, , , )",
-                                               "Simulation.ErzeugeGegenstand(2, 100, 5, 3,1, , 4,2, , , )",
-                                               "Simulation.ErzeugeGegenstand(2, 150, 5, 3,1, , 4,2, , , )",
+        EXPECT_EQ(gegenstände.mid(18), zeilen({"Simulation.ErzeugeGegenstand(2, 50, 5, 3,1, , 4,2, HellGrau, DunkelRot, )",
+                                               "Simulation.ErzeugeGegenstand(2, 100, 5, 3,1, , 4,2, HellGrau, DunkelRot, )",
+                                               "Simulation.ErzeugeGegenstand(2, 150, 5, 3,1, , 4,2, HellGrau, DunkelRot, )",
                                                "Simulation.ErzeugeGegenstand(0, 0, 0, 100, , 0,8, HellGrau, DunkelRot, false)"}));
         EXPECT_TRUE(folge(a.log(), zeilen({"Simulation.Visible := false", "Simulation.MaßstabEinsZu := 200",
                                            "Simulation.Perspektive := seitlich", "Simulation.WarntextAnzeigen(, 30, Rot)",

@@ -1,0 +1,105 @@
+#pragma once
+// The learning component "Anhalteweg" (stopping distance): two vehicles on two roads, one
+// above the other, brake after a cue; two diagrams compare their stopping distances. Its
+// children, its property table, the start and set-up steps (Anhalteweg.cpp), the road scenes
+// and diagrams (AnhaltewegSzene.cpp), the layout by counts (AnhaltewegAnordnen.cpp); the
+// commands, the run and the reaction key live in AnhaltewegLauf.cpp.
+#include "library/components/Kinderbausatz.h"
+#include "library/components/Komponente.h"
+#include "platform/Taktgeber.h"
+
+#include <memory>
+
+namespace Quindel {
+
+class Anhalteweg : public Komponente {
+public:
+    // Without a timer the reaction key is polled by a timer of the platform.
+    explicit Anhalteweg(Kinderbausatz& bausatz, std::unique_ptr<Plattform::Taktgeber> tastenTimer = nullptr);
+    ~Anhalteweg() override;
+
+    static const Komponententabelle& Tabelle();
+
+    // The children by their names on the component's form.
+    std::unique_ptr<iSimulation> Simulation1; // upper road, first vehicle
+    std::unique_ptr<iSimulation> Simulation2; // lower road, second vehicle
+    std::unique_ptr<iDiagramm> Diagramm1;
+    std::unique_ptr<iDiagramm> Diagramm2;
+    std::unique_ptr<iModell> Modell;
+    std::unique_ptr<iEingabe> EingabeTempo1;
+    std::unique_ptr<iEingabe> EingabeTempo2;
+    std::unique_ptr<iEingabe> EingabeBremsverzögerung1;
+    std::unique_ptr<iEingabe> EingabeBremsverzögerung2;
+    std::unique_ptr<iKombiEingabe> EingabeZeit1;
+    std::unique_ptr<iKombiEingabe> EingabeZeit2;
+    std::unique_ptr<iPanel> Panel;
+    std::unique_ptr<iLogo> Logo;
+    std::unique_ptr<iHintergrund> Hintergrund;
+    std::unique_ptr<iInformation> Info;
+    std::unique_ptr<iFahrzeugWahl> FahrzeugwahlFenster;
+    std::unique_ptr<iMomentFenster> MomentFenster;
+    std::unique_ptr<iObjektleiste> Objektleiste; // kept hidden
+    std::unique_ptr<Plattform::Taktgeber> TastenTimer;
+
+    // The quantities the component reads and writes in its model, handed to the model element.
+    static QString ListeErforderlicheGrößen();
+
+    void Initialize() override;
+    void Resize() override;
+
+    // The set-up steps; each also runs alone when a let or a command calls it.
+    void Startprozedur();
+    void ModellLaden();
+    void FarbschemaSetzen();
+    void EingabenEinrichten();
+    void VorgabeAnwenden();
+    void ObjektDateiSetzen();
+    void SchalterListeAufbauen();
+    void SzeneAufbauen();
+    void DiagrammeEinrichten();
+    void EingabenÜbernehmen();
+    void EingabenAnzeigen();
+    void BremsverzögerungSetzen();
+    void FahrzeugSetzen();
+    void VektorDateiSetzen();
+
+    // The commands and the run (AnhaltewegLauf.cpp).
+    void LaufVorbereiten();
+    void LaufStarten();
+    void LaufSchritt();
+    void PanelKlick(const QString& Beschriftung);
+    void InfoAnzeigen();
+    void FahrzeugwahlZeigen();
+
+    // Component variables of the set-up (none is persisted).
+    QString LaufSchalter;            // the run command heading the panel list, with its ";"
+    bool WiederholenMöglich = false; // the panel offers "Wiederholen"
+    double TempoFaktor = 0;          // SI factor of the model's "Geschwindigkeit"
+    double SzenenMaßstab = 0;        // scale of both scenes
+    short DiagrammArt = 0;           // 0 speed/distance, 1 speed/time, 2 energy/distance, 3 energy/time
+    short LaufZustand = -1;          // state of the run; -1 ready to start
+    QString ElementSchalterListe;    // the elements' panel entries, built by the layout
+    double TempoSchritt = 0;         // speed step of the lower road's series
+    bool KameraVersetzt = false;     // the run moved the upper view on
+    short WiederholungAktiv = 0;     // 1 in the automatic repetition
+    QString FähnchenFarbe;           // first colour of the flag markers
+    double MauerPosition = 0;        // x of the wall
+
+protected:
+    void schrittAusführen(const QString& schritt) override;
+    void anordnen() override;
+    QVariant methode(const QString& name, const QVariantList& argumente) override;
+    void logoAnpassen() override { Logo->Anpassung(); }
+
+    // The value of an own property as stored (no let).
+    QString text(const char* name) const { return gespeichert(QString::fromUtf8(name)).toString(); }
+    short zahl(const char* name) const { return Komponente::zahl(QString::fromUtf8(name)); }
+    double wert(const char* name) const { return gespeichert(QString::fromUtf8(name)).toDouble(); }
+    void direkt(const char* name, const QVariant& w) { speichern(QString::fromUtf8(name), w); }
+
+private:
+    // Connects the children's events to the commands and the run (AnhaltewegLauf.cpp).
+    void laufVerbinden();
+};
+
+} // namespace Quindel
