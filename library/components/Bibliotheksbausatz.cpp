@@ -139,56 +139,28 @@ public:
     void Animationsschritt() override { w()->Animationsschritt(); }
     QUINDEL_ADAPTER_M(Umschalten)
     QUINDEL_ADAPTER_A(Zeichnen, bool)
-    // Members by object number reach the scene object; a number without an object reads empty
-    // and ignores a write, as a missing quantity does.
-    QString ObjektModellName(int n) const override { return o(n) ? o(n)->ModellName() : QString(); }
-    void setObjektObjektName(int n, const QString& w) override
-    {
-        if (cObjekt* x = o(n))
-            x->setObjektName(w);
-    }
-    void setObjektZeichnungsName(int n, const QString& w) override
-    {
-        if (cObjekt* x = o(n))
-            x->setZeichnungsName(w);
-    }
-    double ObjektX(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'x'); }
-    void setObjektX(int n, const QString& g, double v) override
-    {
-        if (cObjekt* x = o(n))
-            x->Berechnung->setX(g, v);
-    }
-    double ObjektY(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'y'); }
-    double ObjektZ(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'z'); }
-    double ObjektBetrag(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'b'); }
-    double ObjektRichtungswinkel(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'r'); }
-    double ObjektHöhenwinkel(int n, const QString& g) const override { return w()->ObjektWert(nr(n), g, 'h'); }
+    QString ObjektModellName(int n) const override { return w()->ObjektModellName(nr(n)); }
+    void setObjektObjektName(int n, const QString& v) override { w()->setObjektObjektName(nr(n), v); }
+    void setObjektZeichnungsName(int n, const QString& v) override { w()->setObjektZeichnungsName(nr(n), v); }
+    double ObjektX(int n, const QString& g) const override { return w()->ObjektX(nr(n), g); }
+    void setObjektX(int n, const QString& g, double v) override { w()->setObjektX(nr(n), g, v); }
+    double ObjektY(int n, const QString& g) const override { return w()->ObjektY(nr(n), g); }
+    double ObjektZ(int n, const QString& g) const override { return w()->ObjektZ(nr(n), g); }
+    double ObjektBetrag(int n, const QString& g) const override { return w()->ObjektBetrag(nr(n), g); }
+    double ObjektRichtungswinkel(int n, const QString& g) const override { return w()->ObjektRichtungswinkel(nr(n), g); }
+    double ObjektHöhenwinkel(int n, const QString& g) const override { return w()->ObjektHöhenwinkel(nr(n), g); }
     QString GrößenFormelzeichen(int n, const QString& g) const override { return w()->GrößenFormelzeichen(nr(n), g); }
     QString GrößenEinheit(int n, const QString& g) const override { return w()->GrößenEinheit(nr(n), g); }
     QString ListeNamen(int n, bool v, bool s) const override { return w()->ListeNamen(nr(n), v, s); }
     QString ListeSchlüssel(int n, bool v, bool s) const override { return w()->ListeSchlüssel(nr(n), v, s); }
     QString ListeTeile(int n) const override { return w()->ListeTeile(nr(n)); }
-    void setLinearKombiAktiv(int n, bool v) override
-    {
-        if (cLinearkombi* k = w()->Linearkombi(n))
-            k->Aktiv = v;
-    }
-    void setLinearKombiKreisRadius(int n, double v) override
-    {
-        if (cLinearkombi* k = w()->Linearkombi(n))
-            k->KreisRadius = v;
-    }
+    void setLinearKombiAktiv(int n, bool v) override { w()->setLinearKombiAktiv(nr(n), v); }
+    void setLinearKombiKreisRadius(int n, double v) override { w()->setLinearKombiKreisRadius(nr(n), v); }
     bool LinearKombiKreisberührung(int n) const override { return w()->LinearKombiKreisberührung(nr(n)); }
-    void setLinearKombiKreisFarbe(int n, const QString& v) override
-    {
-        if (cLinearkombi* k = w()->Linearkombi(n))
-            k->KreisFarbe = v;
-    }
-    void setLinearKombiVektorFarbe(int n, int vektor, const QString& v) override
-    {
-        if (cLinearkombi* k = w()->Linearkombi(n))
-            k->setFarbe(vektor, v);
-    }
+    void setLinearKombiKreisFarbe(int n, const QString& v) override { w()->setLinearKombiKreisFarbe(nr(n), v); }
+    void setLinearKombiVektorFarbe(int n, int k, const QString& v) override { w()->setLinearKombiVektorFarbe(nr(n), k, v); }
+    // An element number beyond the view's 16 bits names no element.
+    static short nr(int n) { return n >= -32768 && n <= 32767 ? static_cast<short>(n) : short(0); }
     QUINDEL_ADAPTER_G(int, AnzahlObjekte)
     QUINDEL_ADAPTER_G(double, ZeitPunkt)
     QUINDEL_ADAPTER_M(VektorDateiEinlesen)
@@ -212,16 +184,8 @@ public:
     QUINDEL_ADAPTER_M(LöscheLetztesObjekt)
     QUINDEL_ADAPTER_A(LöscheAlleGegenstände, int)
     QUINDEL_ADAPTER_M(BezugNachführen)
-    void setObjektY(int n, const QString& g, double v) override
-    {
-        if (cObjekt* x = o(n))
-            x->Berechnung->setY(g, v);
-    }
-    void setObjektZ(int n, const QString& g, double v) override
-    {
-        if (cObjekt* x = o(n))
-            x->Berechnung->setz(g, v);
-    }
+    void setObjektY(int n, const QString& g, double v) override { w()->setObjektY(nr(n), g, v); }
+    void setObjektZ(int n, const QString& g, double v) override { w()->setObjektZ(nr(n), g, v); }
     void WarntextAnzeigen(const QString& i, double g, const QString& f) override { w()->WarntextAnzeigen(i, g, f); }
     void ErzeugeObjekt(const QString& o, const QString& m, const QString& d, const QString& z, const QString& f1,
                        const QString& f2) override
@@ -246,10 +210,6 @@ public:
     {
         w()->BezugsobjektFestlegen(o, k, x, y, z);
     }
-
-private:
-    static short nr(int n) { return static_cast<short>(std::clamp(n, -32768, 32767)); }
-    cObjekt* o(int n) const { return w()->Objekt(n); }
 };
 
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {

@@ -4,6 +4,7 @@
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sGroessenwahl.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sSchalter.h"
 #include "platform/Eigenschaftsbeutel.h"
@@ -126,8 +127,10 @@ sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
     AuswahlZeit_ = eingabe(AuswahlPanel2_, {QStringLiteral("Zeit"), 0, kein, 1.2, QStringLiteral("1"), 0.0, 100000.0});
     AuswahlKamera_ = eingabe(AuswahlPanel2_, {QString(), 3, kein, kein, QStringLiteral("Ruhend"), kein, kein});
     AuswahlPerspektive_ = eingabe(AuswahlPanel2_, {QString(), 3, kein, kein, QStringLiteral("Draufsicht"), kein, kein});
-    // The quantity chooser of the vector editor: its place in the bar.
-    AuswahlVektorGröße_ = new QWidget(AuswahlPanel1_);
+    AuswahlVektorGröße_ = new sGrößenwahl(AuswahlPanel1_);
+    AuswahlVektorGröße_->setTitel(QString::fromUtf16(u"Größe"));
+    AuswahlVektorGröße_->setTeilAnzeigen(QStringLiteral("0"));
+    AuswahlVektorGröße_->setWertGröße(QStringLiteral("<Leer>"));
     SchalterVektorenSpeichern_ = new sSchalter(AuswahlPanel1_);
     SchalterVektorenSpeichern_->setBeschriftung(QStringLiteral("Speichern"));
     SchalterVektorenSpeichern_->Klick.verbinden([this] { VektorDateiSchreiben(); });
@@ -140,6 +143,8 @@ sSimulation::sSimulation(QWidget* eltern) : QWidget(eltern)
                                   std::pair{QStringLiteral("AuswahlVektorBreite"), AuswahlVektorBreite_},
                                   std::pair{QString::fromUtf16(u"AuswahlVektorLänge"), AuswahlVektorLänge_}})
         e->Änderung.verbinden([this, name = feld] { VektorFeldGeändert(name); });
+    AuswahlVektorGröße_->Änderung.verbinden(
+        [this](QString&) { VektorFeldGeändert(QString::fromUtf16(u"AuswahlVektorGröße")); });
     AuswahlVektorNummer_->Änderung.verbinden([this] {
         VektorNummerPrüfen();
         VektorEingabenAnzeigen();
@@ -584,6 +589,7 @@ void sSimulation::FarbschemaAktualisieren()
     for (sEingabe* e : {AuswahlVektorNummer_, AuswahlVektorBreite_, AuswahlVektorLänge_, AuswahlVektorFarbe_,
                         AuswahlVektorObjektNummer_})
         e->FarbschemaAktualisieren();
+    AuswahlVektorGröße_->FarbschemaAktualisieren();
     SchalterVektorenSpeichern_->FarbschemaAktualisieren();
     for (sEingabe* e : {AuswahlZeit_, AuswahlZoom_, AuswahlPerspektive_, AuswahlKamera_})
         e->FarbschemaAktualisieren();

@@ -8,7 +8,9 @@
 // Files: settings, properties, events and the error box (sSimulation.cpp), scene building and
 // the object file (sSimulationSzene.cpp), layout, scale, camera and drawing
 // (sSimulationAnsicht.cpp), the animation step, road grip, lights, collisions and vector
-// arrows (sSimulationSchritt.cpp), access by name (sSimulationName.cpp).
+// arrows (sSimulationSchritt.cpp), access by name (sSimulationName.cpp), elements by number
+// and queries on an object's model (sSimulationAbfragen.cpp), toolbar, bars and mouse
+// (sSimulationBedienung.cpp).
 #include "elements/Element.h"
 #include "library/simulation/Ansichtswerte.h"
 #include "library/simulation/Bildfeld.h"
@@ -40,9 +42,68 @@ namespace Plattform {
 class Eigenschaftsbeutel;
 }
 
+// Properties of one scene element reached by its number; a number outside its kind reads the
+// neutral value (0, False, empty text) and writes nothing. Each row: value type, name, the
+// element, the element's property to read and to write (a public variable, or a getter and a
+// setter), and what follows a write: Nichts; Zeichnen (drawn at once while the timer is stopped);
+// Laden (the object takes its data set and drawing for the current view again, then Zeichnen).
+#define QUINDEL_SIMULATION_ELEMENTWERTE(ZEILE)                                                                     \
+    ZEILE(bool, AmpelFesteProportionen, Ampel, &cAmpel::FesteProportionen, &cAmpel::FesteProportionen, Nichts)     \
+    ZEILE(double, AmpelBreite, Ampel, &cAmpel::Breite, &cAmpel::setBreite, Nichts)                                 \
+    ZEILE(double, AmpelHöhe, Ampel, &cAmpel::Höhe, &cAmpel::setHöhe, Nichts)                                       \
+    /* The phase last reported stays: the next step reports the change. */                                         \
+    ZEILE(int, AmpelZustand, Ampel, &cAmpel::Zustand, &cAmpel::setZustand, Nichts)                                 \
+    ZEILE(double, AmpelPositionX, Ampel, &cAmpel::PositionX, &cAmpel::PositionX, Nichts)                           \
+    ZEILE(double, AmpelPositionY, Ampel, &cAmpel::PositionY, &cAmpel::PositionY, Nichts)                           \
+    ZEILE(double, AmpelPositionZ, Ampel, &cAmpel::PositionZ, &cAmpel::PositionZ, Nichts)                           \
+    ZEILE(double, GegenstandsPositionX, Gegenstand, &cGegenstand::PositionX, &cGegenstand::PositionX, Nichts)      \
+    ZEILE(double, GegenstandsPositionY, Gegenstand, &cGegenstand::PositionY, &cGegenstand::PositionY, Nichts)      \
+    ZEILE(double, GegenstandsPositionZ, Gegenstand, &cGegenstand::PositionZ, &cGegenstand::PositionZ, Nichts)      \
+    ZEILE(short, ObjektKopplungsinstanz, Objekt, &cObjekt::Kopplungsinstanz, &cObjekt::setKopplungsinstanz, Nichts) \
+    ZEILE(QString, ObjektFarbe1, Objekt, &cObjekt::Farbe1, &cObjekt::setFarbe1, Zeichnen)                          \
+    ZEILE(QString, ObjektFarbe2, Objekt, &cObjekt::Farbe2, &cObjekt::setFarbe2, Zeichnen)                          \
+    ZEILE(QString, ObjektObjektName, Objekt, &cObjekt::ObjektName, &cObjekt::setObjektName, Laden)                 \
+    ZEILE(QString, ObjektZeichnungsName, Objekt, &cObjekt::ZeichnungsName, &cObjekt::setZeichnungsName, Laden)     \
+    ZEILE(QString, ObjektModellName, Objekt, &cObjekt::ModellName, &cObjekt::setModellName, Zeichnen)              \
+    ZEILE(QString, ObjektDatenName, Objekt, &cObjekt::DatenName, &cObjekt::setDatenName, Laden)                    \
+    ZEILE(QString, VektorPhysikalischeGröße, Vektor, &cVektor::Größe, &cVektor::Größe, Nichts)                     \
+    ZEILE(double, LinearKombiKreisRadius, Linearkombi, &cLinearkombi::KreisRadius, &cLinearkombi::KreisRadius, Nichts) \
+    ZEILE(double, LinearKombiKreisDicke, Linearkombi, &cLinearkombi::KreisDicke, &cLinearkombi::KreisDicke, Nichts) \
+    ZEILE(QString, LinearKombiKreisFarbe, Linearkombi, &cLinearkombi::KreisFarbe, &cLinearkombi::KreisFarbe, Nichts) \
+    ZEILE(bool, LinearKombiAktiv, Linearkombi, &cLinearkombi::Aktiv, &cLinearkombi::Aktiv, Nichts)
+
+// The same with a further whole-number index that the element itself checks (a light's phase
+// 1 to 4; a combination's vector 1 to 3).
+#define QUINDEL_SIMULATION_TEILWERTE(ZEILE)                                                                        \
+    ZEILE(double, AmpelPhasenDauer, Ampel, &cAmpel::PhasenDauer, &cAmpel::setPhasenDauer, Nichts)                  \
+    ZEILE(QString, LinearKombiVektorFarbe, Linearkombi, &cLinearkombi::Farbe, &cLinearkombi::setFarbe, Nichts)
+
+// A quantity of an object's model by name (letter case ignored), through the object's engine:
+// values in the quantity's own unit, angles as stored; a name the model lacks reads the neutral
+// value and writes nothing.
+#define QUINDEL_SIMULATION_MODELLWERTE(ZEILE)                                                                      \
+    ZEILE(double, ObjektBetrag, &cBerechnung::Betrag, &cBerechnung::setBetrag, Nichts)                             \
+    ZEILE(double, ObjektRichtungswinkel, &cBerechnung::Richtungswinkel, &cBerechnung::setRichtungswinkel, Nichts)  \
+    ZEILE(double, ObjektHöhenwinkel, &cBerechnung::Höhenwinkel, &cBerechnung::setHöhenwinkel, Nichts)              \
+    ZEILE(double, ObjektX, &cBerechnung::X, &cBerechnung::setX, Nichts)                                            \
+    ZEILE(double, ObjektY, &cBerechnung::Y, &cBerechnung::setY, Nichts)                                            \
+    ZEILE(double, ObjektZ, &cBerechnung::z, &cBerechnung::setz, Nichts)                                            \
+    ZEILE(QString, ObjektTabellenKapitel, &cBerechnung::TabellenKapitel, &cBerechnung::setTabellenKapitel, Zeichnen)
+
+#define QUINDEL_SIMULATION_ELEMENTWERT_DEKL(T, N, ...)                                                             \
+    T N(short Nummer) const;                                                                                       \
+    void set##N(short Nummer, T w);
+#define QUINDEL_SIMULATION_TEILWERT_DEKL(T, N, ...)                                                                \
+    T N(short Nummer, int Index) const;                                                                            \
+    void set##N(short Nummer, int Index, T w);
+#define QUINDEL_SIMULATION_MODELLWERT_DEKL(T, N, ...)                                                              \
+    T N(short Nummer, const QString& GrößenName) const;                                                            \
+    void set##N(short Nummer, const QString& GrößenName, T w);
+
 namespace Quindel {
 
 class sEingabe;
+class sGrößenwahl;
 class sLeiste;
 class sSchalter;
 
@@ -233,14 +294,9 @@ public:
     // ---- Elements by number, queries on an object's model ----
     double StraßeRelativeFahrbahnbreite(short Nummer) const;
     void setStraßeRelativeFahrbahnbreite(short Nummer, double w);
-    double AmpelPhasenDauer(short Nummer, int Phase) const;
-    void setAmpelPhasenDauer(short Nummer, int Phase, double w);
-    int AmpelZustand(short Nummer) const;
-    void setAmpelZustand(short Nummer, int w);
-    double AmpelBreite(short Nummer) const;
-    void setAmpelBreite(short Nummer, double w);
-    // Teil: 'x', 'y', 'z', 'b' (Betrag), 'r' (Richtungswinkel), 'h' (Höhenwinkel).
-    double ObjektWert(short Nummer, const QString& GrößenName, char Teil) const;
+    QUINDEL_SIMULATION_ELEMENTWERTE(QUINDEL_SIMULATION_ELEMENTWERT_DEKL)
+    QUINDEL_SIMULATION_TEILWERTE(QUINDEL_SIMULATION_TEILWERT_DEKL)
+    QUINDEL_SIMULATION_MODELLWERTE(QUINDEL_SIMULATION_MODELLWERT_DEKL)
     short Kopplung(short ObjektNummer) const;
     double GrößenAbfrage(short ObjektNummer, const QString& GrößenName, const QString& GrößenTeil) const;
     enum class Listenart { Namen, Nummern, Schlüssel, Zeichen, Einheiten };
@@ -259,9 +315,10 @@ public:
     // ---- Toolbar, bars and mouse (surface units: scene metres, y downward) ----
     void LeisteKlick(const QString& Beschriftung);
     void AuswahlZeitGeändert();
-    // The choice lists of both bars (the quantity chooser's lists are not filled yet).
+    // The choice lists of both bars and of the quantity chooser.
     void AuswahlListenFüllen();
-    // A field of the view bar or of the vector editor bar was changed (by its name).
+    // A field of the view bar or of the vector editor bar (the quantity chooser is
+    // "AuswahlVektorGröße") was changed by the user (by its name).
     void AnsichtsFeldGeändert(const QString& feld);
     void VektorFeldGeändert(const QString& feld);
     void VektorNummerPrüfen();
@@ -332,7 +389,7 @@ public:
     sLeiste& Leiste() { return *Leiste_; }
     sEingabe& Eingabe(const QString& name);
     sSchalter& SchalterVektorenSpeichern() { return *SchalterVektorenSpeichern_; }
-    QWidget& AuswahlVektorGröße() { return *AuswahlVektorGröße_; }
+    sGrößenwahl& AuswahlVektorGröße() { return *AuswahlVektorGröße_; }
     QWidget& AuswahlPanel(int i) { return *(i == 1 ? AuswahlPanel1_ : AuswahlPanel2_); }
     QFrame& FehlerKasten() { return *FehlerKasten_; }
     QWidget& FlächenAnzeige() { return *anzeige_; }
@@ -360,6 +417,9 @@ protected:
 
 private:
     void gemeldet(const QString& name) { EigenschaftGeändert(name); }
+    // What follows the write of an element property (see QUINDEL_SIMULATION_ELEMENTWERTE).
+    enum class Nachher { Nichts, Zeichnen, Laden };
+    void nachSchreiben(short ObjektNummer, Nachher was);
     bool läuft() const;
     void neuZeichnenWennAngehalten();
     void TimerIntervallSetzen();
@@ -379,6 +439,9 @@ private:
     void hintergrundSetzen(const QColor& farbe);
     void SzenarioZeileLesen(const QString& Zeile);
     void VektorZeileLesen(QString& Zeile);
+    // The quantity chooser's lists from the vector quantities of an engine, with or without the
+    // leading entries "<Leer>", "Vektor" and "?".
+    void GrößenListenSetzen(cBerechnung& E, bool mitLeer);
     void TempDateiAnlegen();
     void TempDateiLöschen();
     void AufzeichnungZurücksetzen();
@@ -444,7 +507,7 @@ private:
     sEingabe* AuswahlVektorFarbe_ = nullptr;
     sEingabe* AuswahlVektorBreite_ = nullptr;
     sEingabe* AuswahlVektorLänge_ = nullptr;
-    QWidget* AuswahlVektorGröße_ = nullptr;
+    sGrößenwahl* AuswahlVektorGröße_ = nullptr;
     sSchalter* SchalterVektorenSpeichern_ = nullptr;
     sEingabe* AuswahlZoom_ = nullptr;
     sEingabe* AuswahlZeit_ = nullptr;

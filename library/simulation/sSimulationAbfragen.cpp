@@ -3,24 +3,90 @@
 // kind's range reads the empty value and writes nothing.
 #include "library/simulation/sSimulation.h"
 
+#include <functional>
+#include <type_traits>
+
 namespace Quindel {
 
 namespace {
 
-// One property of one element: read through `lesen`, written through `schreiben`.
-template <class T, class W, class L>
-W holen(T* e, L lesen)
+template <class T, class E, class P>
+T lesen(const E* e, P eigenschaft)
 {
-    return e ? static_cast<W>(lesen(*e)) : W{};
+    return e ? static_cast<T>(std::invoke(eigenschaft, *e)) : T{};
+}
+
+// A public variable is assigned, a setter called.
+template <class E, class P, class T>
+void schreiben(E& e, P eigenschaft, const T& w)
+{
+    if constexpr (std::is_member_object_pointer_v<P>)
+        e.*eigenschaft = w;
+    else
+        (e.*eigenschaft)(w);
 }
 
 } // namespace
+
+void sSimulation::nachSchreiben(short ObjektNummer, Nachher was)
+{
+    if (was == Nachher::Nichts)
+        return;
+    if (was == Nachher::Laden)
+        if (cObjekt* o = Objekt(ObjektNummer))
+            o->WerteAnnehmen(e_.Perspektive);
+    neuZeichnenWennAngehalten();
+}
+
+#define QUINDEL_ELEMENTWERT(T, N, E, G, S, F)                                                                      \
+    T sSimulation::N(short Nummer) const { return lesen<T>(E(Nummer), G); }                                        \
+    void sSimulation::set##N(short Nummer, T w)                                                                    \
+    {                                                                                                              \
+        if (auto* e = E(Nummer)) {                                                                                 \
+            schreiben(*e, S, w);                                                                                   \
+            nachSchreiben(Nummer, Nachher::F);                                                                     \
+        }                                                                                                          \
+    }
+#define QUINDEL_TEILWERT(T, N, E, G, S, F)                                                                         \
+    T sSimulation::N(short Nummer, int Index) const                                                                \
+    {                                                                                                              \
+        const auto* e = E(Nummer);                                                                                 \
+        return e ? static_cast<T>(std::invoke(G, *e, Index)) : T{};                                                \
+    }                                                                                                              \
+    void sSimulation::set##N(short Nummer, int Index, T w)                                                         \
+    {                                                                                                              \
+        if (auto* e = E(Nummer)) {                                                                                 \
+            std::invoke(S, *e, Index, w);                                                                          \
+            nachSchreiben(Nummer, Nachher::F);                                                                     \
+        }                                                                                                          \
+    }
+#define QUINDEL_MODELLWERT(T, N, G, S, F)                                                                          \
+    T sSimulation::N(short Nummer, const QString& GrößenName) const                                                \
+    {                                                                                                              \
+        const cObjekt* o = Objekt(Nummer);                                                                         \
+        return o ? static_cast<T>(std::invoke(G, *o->Berechnung, GrößenName)) : T{};                               \
+    }                                                                                                              \
+    void sSimulation::set##N(short Nummer, const QString& GrößenName, T w)                                         \
+    {                                                                                                              \
+        if (cObjekt* o = Objekt(Nummer)) {                                                                         \
+            std::invoke(S, *o->Berechnung, GrößenName, w);                                                         \
+            nachSchreiben(Nummer, Nachher::F);                                                                     \
+        }                                                                                                          \
+    }
+
+QUINDEL_SIMULATION_ELEMENTWERTE(QUINDEL_ELEMENTWERT)
+QUINDEL_SIMULATION_TEILWERTE(QUINDEL_TEILWERT)
+QUINDEL_SIMULATION_MODELLWERTE(QUINDEL_MODELLWERT)
+
+#undef QUINDEL_ELEMENTWERT
+#undef QUINDEL_TEILWERT
+#undef QUINDEL_MODELLWERT
 
 // ---- Roads ---------------------------------------------------------------------------------------
 
 double sSimulation::StraßeRelativeFahrbahnbreite(short Nummer) const
 {
-    return holen<cStraße, double>(Straße(Nummer), [](const cStraße& s) { return s.RelativeFahrbahnbreite(); });
+    return lesen<double>(Straße(Nummer), &cStraße::RelativeFahrbahnbreite);
 }
 
 void sSimulation::setStraßeRelativeFahrbahnbreite(short Nummer, double w)
@@ -34,59 +100,7 @@ void sSimulation::setStraßeRelativeFahrbahnbreite(short Nummer, double w)
         s->setRelativeFahrbahnbreite(w);
 }
 
-// ---- Lights --------------------------------------------------------------------------------------
-
-double sSimulation::AmpelPhasenDauer(short Nummer, int Phase) const
-{
-    return holen<cAmpel, double>(Ampel(Nummer), [&](const cAmpel& a) { return a.PhasenDauer(Phase); });
-}
-
-void sSimulation::setAmpelPhasenDauer(short Nummer, int Phase, double w)
-{
-    if (cAmpel* a = Ampel(Nummer))
-        a->setPhasenDauer(Phase, w);
-}
-
-int sSimulation::AmpelZustand(short Nummer) const
-{
-    return holen<cAmpel, int>(Ampel(Nummer), [](const cAmpel& a) { return a.Zustand(); });
-}
-
-void sSimulation::setAmpelZustand(short Nummer, int w)
-{
-    // The remembered phase stays: the next step reports the change.
-    if (cAmpel* a = Ampel(Nummer))
-        a->setZustand(w);
-}
-
-double sSimulation::AmpelBreite(short Nummer) const
-{
-    return holen<cAmpel, double>(Ampel(Nummer), [](const cAmpel& a) { return a.Breite(); });
-}
-
-void sSimulation::setAmpelBreite(short Nummer, double w)
-{
-    if (cAmpel* a = Ampel(Nummer))
-        a->setBreite(w);
-}
-
 // ---- Objects and their models --------------------------------------------------------------------
-
-double sSimulation::ObjektWert(short Nummer, const QString& GrößenName, char Teil) const
-{
-    const cObjekt* o = Objekt(Nummer);
-    if (!o)
-        return 0.0;
-    const cBerechnung& E = *o->Berechnung;
-    switch (Teil) {
-    case 'x': return E.X(GrößenName);
-    case 'y': return E.Y(GrößenName);
-    case 'z': return E.z(GrößenName);
-    case 'b': return E.Betrag(GrößenName);
-    case 'r': return E.Richtungswinkel(GrößenName);
-    default: return E.Höhenwinkel(GrößenName);
-    }
-}
 
 short sSimulation::Kopplung(short ObjektNummer) const
 {

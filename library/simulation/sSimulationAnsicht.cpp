@@ -3,6 +3,7 @@
 
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sGroessenwahl.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sSchalter.h"
 #include "library/simulation/SimulationAnordnung.h"

@@ -3,6 +3,7 @@
 #include "library/simulation/sSimulation.h"
 
 #include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sGroessenwahl.h"
 #include "platform/Zahlen.h"
 
 #include <algorithm>
@@ -94,6 +95,11 @@ void sSimulation::VektorFeldGeändert(const QString& feld)
         if (Objekte_.empty())
             return;
         v->Objekt = static_cast<short>(std::clamp(zahl(AuswahlVektorObjektNummer_), -32768.0, 32767.0));
+        // The chooser offers the vector quantities of that object, without the leading entries.
+        if (cObjekt* o = Objekt(v->Objekt))
+            GrößenListenSetzen(*o->Berechnung, false);
+    } else if (feld == QString::fromUtf16(u"AuswahlVektorGröße")) {
+        v->Größe = AuswahlVektorGröße_->WertGröße();
     } else if (feld == u"AuswahlVektorFarbe") {
         v->Farbe = AuswahlVektorFarbe_->Wert();
     } else if (feld == u"AuswahlVektorBreite") {
@@ -110,6 +116,14 @@ void sSimulation::AuswahlListenFüllen()
     const double n = static_cast<double>(Objekte_.size());
     AuswahlVektorObjektNummer_->setMinimum(n > 0.0 ? 1.0 : 0.0);
     AuswahlVektorObjektNummer_->setMaximum(n);
+    if (n > 0.0) {
+        // The object the field shows; a number outside the objects shows none.
+        const double k = Plattform::CDbl(AuswahlVektorObjektNummer_->Wert());
+        if (cObjekt* o = Objekt(Plattform::CInt(std::clamp(k, -1.0, n + 1.0))))
+            GrößenListenSetzen(*o->Berechnung, true);
+    } else {
+        AuswahlVektorGröße_->setListeGrößen(QStringLiteral("<Leer>"));
+    }
     AuswahlKamera_->setBegriffsListe(QStringLiteral("Genordet fest;Genordet springend;Genordet gleitend;Fahrtrichtung"));
     AuswahlPerspektive_->setBegriffsListe(QStringLiteral("Draufsicht;Seitenansicht"));
     AuswahlVektorFarbe_->setBegriffsListe(
@@ -149,6 +163,16 @@ void sSimulation::VektorEingabenAnzeigen()
     AuswahlVektorBreite_->setWert(Plattform::CStr(v->Breite));
     AuswahlVektorLänge_->setWert(Plattform::CStr(v->LängenMaßstab));
     AuswahlVektorObjektNummer_->setWert(QString::number(v->Objekt));
+    AuswahlVektorGröße_->setWertGröße(v->Größe);
+}
+
+void sSimulation::GrößenListenSetzen(cBerechnung& E, bool mitLeer)
+{
+    // Vector quantities only; the keys follow that selection.
+    const QString namen = E.ListeNamen(-1, 0);
+    AuswahlVektorGröße_->setListeGrößen(mitLeer ? QStringLiteral("<Leer>;") + namen : namen);
+    AuswahlVektorGröße_->setListeSchlüssel(mitLeer ? QStringLiteral("Vektor;") + E.ListeSchlüssel() : E.ListeSchlüssel());
+    AuswahlVektorGröße_->setListeTeile(mitLeer ? QStringLiteral("?;") + E.ListeTeile() : E.ListeTeile());
 }
 
 // ---- Mouse ---------------------------------------------------------------------------------------

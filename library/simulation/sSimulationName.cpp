@@ -1,6 +1,9 @@
 // The traffic view's properties and members by name, for hosts that call it late-bound.
 #include "library/simulation/sSimulation.h"
 
+#include <tuple>
+#include <utility>
+
 namespace Quindel {
 
 using Applikation::Eigenschaft;
@@ -86,6 +89,23 @@ Methode frage(const char16_t* name, F f)
 bool wahrArg(const QVariantList& a, int i)
 {
     return i < a.size() && (a[i].toBool() || a[i].toInt() == -1);
+}
+
+// A property of one element by number, with further index arguments before the value: a call
+// with the indexes only is the get; with one argument more, the let (then read back).
+template <typename T, typename... I, typename S>
+Methode indiziert(const char16_t* name, T (sSimulation::*lesen)(short, I...) const, S schreiben)
+{
+    return {QString::fromUtf16(name), [lesen, schreiben](Applikation::Element& e, const QVariantList& a) {
+                constexpr qsizetype n = 1 + sizeof...(I);
+                const auto arg = [&a](qsizetype i) { return i < a.size() ? a[i] : QVariant(); };
+                const auto index = [&]<std::size_t... k>(std::index_sequence<k...>) {
+                    return std::tuple<short, std::decay_t<I>...>{ganz(a, 0), wertAus<std::decay_t<I>>(arg(k + 1))...};
+                }(std::index_sequence_for<I...>{});
+                if (a.size() > n)
+                    std::apply([&](auto... i) { (s(e).*schreiben)(i..., wertAus<T>(a[n])); }, index);
+                return QVariant(std::apply([&](auto... i) { return (s(e).*lesen)(i...); }, index));
+            }};
 }
 
 } // namespace
@@ -227,12 +247,13 @@ std::span<const Methode> sSimulation::eigeneMethoden() const
         frage(u"GrößenAbfrage", [](sSimulation& x, const QVariantList& a) { return x.GrößenAbfrage(ganz(a, 0), text(a, 1), text(a, 2)); }),
         frage(u"Kopplung", [](sSimulation& x, const QVariantList& a) { return x.Kopplung(ganz(a, 0)); }),
         frage(u"LinearKombiKreisberührung", [](sSimulation& x, const QVariantList& a) { return x.LinearKombiKreisberührung(ganz(a, 0)); }),
-        frage(u"StraßeRelativeFahrbahnbreite", [](sSimulation& x, const QVariantList& a) {
-            // With a second argument: the let.
-            if (a.size() > 1)
-                x.setStraßeRelativeFahrbahnbreite(ganz(a, 0), zahl(a, 1));
-            return x.StraßeRelativeFahrbahnbreite(ganz(a, 0));
-        }),
+        indiziert(u"StraßeRelativeFahrbahnbreite", &sSimulation::StraßeRelativeFahrbahnbreite,
+                  &sSimulation::setStraßeRelativeFahrbahnbreite),
+#define QUINDEL_NAME(T, N, ...) indiziert(u"" #N, &sSimulation::N, &sSimulation::set##N),
+        QUINDEL_SIMULATION_ELEMENTWERTE(QUINDEL_NAME)
+        QUINDEL_SIMULATION_TEILWERTE(QUINDEL_NAME)
+        QUINDEL_SIMULATION_MODELLWERTE(QUINDEL_NAME)
+#undef QUINDEL_NAME
         ohne(u"VektorDateiSchreiben", &sSimulation::VektorDateiSchreiben),
         ohne(u"VektorDateiEinlesen", &sSimulation::VektorDateiEinlesen),
         ohne(u"WiedergabeStarten", &sSimulation::WiedergabeStarten),

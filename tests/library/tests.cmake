@@ -59,6 +59,7 @@ kinemora_test(tests_simulation
   library/simulation/sSimulationSchrittTest.cpp
   library/simulation/sSimulationAufzeichnungTest.cpp
   library/simulation/sSimulationDateienTest.cpp
+  library/simulation/sSimulationAbfragenTest.cpp
 )
 target_link_libraries(tests_simulation PRIVATE quindel)
 # The host program from its command line.

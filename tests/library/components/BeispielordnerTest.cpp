@@ -147,7 +147,7 @@ TEST(Beispielordner, KurvenfahrtFährtEineSekundeUndSetztDenKreisAufDieHaftgrenz
     ASSERT_NE(lauf.takt, nullptr);
     klicken(lauf.fläche, QStringLiteral("Start / Stop"));
     lauf.takt->ticken(100);
-    EXPECT_NEAR(s->ObjektWert(1, QStringLiteral("Zeit"), 'x'), 1.0, 1e-9);
+    EXPECT_NEAR(s->ObjektX(1, QStringLiteral("Zeit")), 1.0, 1e-9);
     auto* ausgabe = lauf.fläche.findChild<sAusgabe*>(QStringLiteral("Ausgabe"));
     ASSERT_NE(ausgabe, nullptr);
     EXPECT_EQ(ausgabe->Titel(), QStringLiteral("Geschwindigkeit (Betrag)"));
@@ -156,9 +156,9 @@ TEST(Beispielordner, KurvenfahrtFährtEineSekundeUndSetztDenKreisAufDieHaftgrenz
     // Stopped first: the restart then computes the model once, so the limit is known.
     klicken(lauf.fläche, QStringLiteral("Start / Stop"));
     klicken(lauf.fläche, QStringLiteral("Zurücksetzen"));
-    EXPECT_DOUBLE_EQ(s->ObjektWert(1, QStringLiteral("Zeit"), 'x'), 0.0);
+    EXPECT_DOUBLE_EQ(s->ObjektX(1, QStringLiteral("Zeit")), 0.0);
     ASSERT_NE(s->Linearkombi(1), nullptr);
-    const double haft = s->ObjektWert(1, QStringLiteral("Haftgrenze"), 'b');
+    const double haft = s->ObjektBetrag(1, QStringLiteral("Haftgrenze"));
     EXPECT_GT(haft, 0.0);
     EXPECT_DOUBLE_EQ(s->Linearkombi(1)->KreisRadius, haft);
 }
@@ -176,13 +176,13 @@ TEST(Beispielordner, GetriebeFährtMitSchleifenderKupplungAnUndWarntBeimFreienDr
     EXPECT_EQ(g.PanelGänge->SchalterListe(), QStringLiteral("5;4;3;2;1"));
     EXPECT_DOUBLE_EQ(g.KennlinieMaxDrehmoment(), 230);
     EXPECT_DOUBLE_EQ(g.KennlinieMaxDrehzahl(), 6000);
-    EXPECT_DOUBLE_EQ(s->ObjektWert(1, QStringLiteral("Position"), 'x'), 15);
+    EXPECT_DOUBLE_EQ(s->ObjektX(1, QStringLiteral("Position")), 15);
 
     auto* gänge = lauf.fläche.findChild<sPanel*>(QStringLiteral("PanelGänge"));
     ASSERT_NE(gänge, nullptr);
     QString eins = QStringLiteral("1");
     gänge->Klick(eins);
-    EXPECT_DOUBLE_EQ(s->ObjektWert(1, QStringLiteral("Schaltstufe"), 'x'), 1);
+    EXPECT_DOUBLE_EQ(s->ObjektX(1, QStringLiteral("Schaltstufe")), 1);
     // Full throttle with the clutch pressed: the engine revs freely past its allowed speed (the
     // warning reads the step before, so it shows in the second).
     g.Steuerung->setWert(1);
@@ -190,16 +190,16 @@ TEST(Beispielordner, GetriebeFährtMitSchleifenderKupplungAnUndWarntBeimFreienDr
     klicken(lauf.fläche, QStringLiteral("Start / Stop"));
     lauf.takt->ticken(2);
     EXPECT_EQ(s->Warntext(), QStringLiteral("Motor überdreht"));
-    EXPECT_DOUBLE_EQ(s->ObjektWert(1, QStringLiteral("Position"), 'x'), 15);
+    EXPECT_DOUBLE_EQ(s->ObjektX(1, QStringLiteral("Position")), 15);
     // Letting the clutch in halfway pulls the vehicle away.
     g.Kupplung->setWert(0.5);
     lauf.takt->ticken(100);
-    EXPECT_GT(s->ObjektWert(1, QStringLiteral("Raddrehmoment"), 'x'), 0);
-    const double x = s->ObjektWert(1, QStringLiteral("Position"), 'x');
+    EXPECT_GT(s->ObjektX(1, QStringLiteral("Raddrehmoment")), 0);
+    const double x = s->ObjektX(1, QStringLiteral("Position"));
     EXPECT_GT(x, 15);
     g.Kupplung->setWert(0);
     lauf.takt->ticken(100);
-    EXPECT_GT(s->ObjektWert(1, QStringLiteral("Position"), 'x'), x);
+    EXPECT_GT(s->ObjektX(1, QStringLiteral("Position")), x);
     // No throttle, clutch pressed: the engine idles below its least speed.
     g.Steuerung->setWert(0);
     g.Kupplung->setWert(1);
@@ -208,7 +208,7 @@ TEST(Beispielordner, GetriebeFährtMitSchleifenderKupplungAnUndWarntBeimFreienDr
 
     // The reset puts the vehicle back and both levers to zero.
     klicken(lauf.fläche, QStringLiteral("Zurücksetzen"));
-    EXPECT_DOUBLE_EQ(s->ObjektWert(1, QStringLiteral("Position"), 'x'), 15);
+    EXPECT_DOUBLE_EQ(s->ObjektX(1, QStringLiteral("Position")), 15);
     EXPECT_DOUBLE_EQ(g.Steuerung->Wert(), 0);
     EXPECT_DOUBLE_EQ(g.Kupplung->Wert(), 0);
 }

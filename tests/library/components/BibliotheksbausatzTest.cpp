@@ -187,3 +187,42 @@ TEST(Bibliotheksbausatz, AnhaltewegBautSeineStrassenUndEingabenMitDenSteuereleme
     EXPECT_TRUE(diagramm->isHidden());
     EXPECT_FALSE(fläche.findChild<sDiagramm*>(QStringLiteral("Diagramm1"))->isHidden());
 }
+
+TEST(Bibliotheksbausatz, DieSimulationReichtElementeNachNummerDurch)
+{
+    QWidget fläche;
+    Bibliotheksbausatz bausatz(&fläche);
+    Kurvenfahrt k(bausatz);
+    auto* simulation = fläche.findChild<sSimulation*>(QStringLiteral("Simulation"));
+    ASSERT_NE(simulation, nullptr);
+    const QString kugel = QStringLiteral("Kugel");
+    simulation->setPfad(QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation"));
+    simulation->setModellDatei(QStringLiteral("Kugel.mod"));
+    simulation->setZeichnungsDatei(QStringLiteral("Kugel.drw"));
+    simulation->setDatenDatei(QStringLiteral("Kugel.dat"));
+    simulation->ErzeugeObjekt(kugel, kugel, kugel, kugel, QStringLiteral("Rot"), QStringLiteral("Blau"));
+    simulation->ErzeugeLinearkombi(1, QStringLiteral("Position"), QStringLiteral("Tempo"), QStringLiteral("Rot"),
+                                   QStringLiteral("Blau"), QStringLiteral("Grün"), false);
+
+    EXPECT_EQ(k.Simulation->ObjektModellName(1), kugel);
+    k.Simulation->setObjektX(1, QStringLiteral("tempo"), 5.0);
+    EXPECT_DOUBLE_EQ(simulation->ObjektX(1, QStringLiteral("Tempo")), 5.0);
+    EXPECT_DOUBLE_EQ(k.Simulation->ObjektY(1, QStringLiteral("Tempo")), 40.0);
+    EXPECT_EQ(k.Simulation->GrößenEinheit(1, QStringLiteral("Tempo")), QStringLiteral("km / h"));
+    k.Simulation->setLinearKombiKreisRadius(1, 2.5);
+    k.Simulation->setLinearKombiVektorFarbe(1, 3, QStringLiteral("Gelb"));
+    EXPECT_EQ(simulation->LinearKombiKreisRadius(1), 2.5);
+    EXPECT_EQ(simulation->LinearKombiVektorFarbe(1, 3), QStringLiteral("Gelb"));
+    // A number beyond 16 bits names no object.
+    EXPECT_EQ(k.Simulation->ObjektX(65537, QStringLiteral("Tempo")), 0.0);
+    EXPECT_EQ(k.Simulation->ObjektModellName(65537), QString());
+    // Recording, playback and the scenario reach the view too.
+    k.Simulation->WiedergabeStarten();
+    simulation->TimerStop();
+    EXPECT_EQ(simulation->AufzeichnungsStatus(), 0);
+    k.Simulation->AufnahmeStarten();
+    EXPECT_EQ(simulation->AufzeichnungsStatus(), 1);
+    k.Simulation->setSzenarioDatei(QStringLiteral("fehlt.szn"));
+    k.Simulation->LadeSzenario();
+    EXPECT_TRUE(simulation->FehlerKastenSichtbar());
+}

@@ -198,6 +198,26 @@ TEST_F(Aufzeichnung, RecordingOnFromMidPlaybackDropsTheRestOfTheOldRecording)
     EXPECT_EQ(s.Schreibposition(), p + 6.0);
 }
 
+TEST_F(Aufzeichnung, RecordingOnFromRecordFortyGoesOnAtFortyOne)
+{
+    // One object of two quantities: three records a step, end records 4, 7, ..., 40, ...
+    s.ErzeugeObjekt(QStringLiteral("Zwei"), QStringLiteral("Zwei"), QStringLiteral("Kugel"), QStringLiteral("Kugel"),
+                    QStringLiteral("Rot"), QStringLiteral("Blau"));
+    s.Neustart();
+    aufnehmen(15);
+    s.setZeitFaktor(0.0);
+    s.WiedergabeStarten(); // shows step 1
+    takt->ticken(12);
+    ASSERT_EQ(s.Leseposition(), 40.0);
+    s.AufnahmeStarten();
+    aufnehmen(1);
+    EXPECT_EQ(satz(41).Objekt, 1);
+    EXPECT_EQ(satz(41).Größe, 1);
+    EXPECT_EQ(satz(43).Objekt, 0);
+    EXPECT_EQ(s.Schreibposition(), 43.0);
+    EXPECT_EQ(satz(1).X, 43.0);
+}
+
 TEST_F(Aufzeichnung, SavingAndOpeningCopyAndCheckTheFile)
 {
     zweiObjekte();

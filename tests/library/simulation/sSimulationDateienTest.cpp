@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -346,6 +347,61 @@ TEST(Drucken, ToPdfAndAFailedPrintRestoreThePixelFactor)
     EXPECT_TRUE(s.FehlerKastenSichtbar());
     EXPECT_EQ(s.FehlerText(), QStringLiteral("Beim Versuch, die Simulation zu drucken, ist ein Fehler aufgetreten."));
     EXPECT_EQ(s.FlächenPixelFaktor(), faktor);
+}
+
+// A printer whose pages go into a picture, to look at what was printed.
+class BildFänger : public QPaintEngine {
+public:
+    QImage bild;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap& p, const QRectF&) override { bild = p.toImage(); }
+    void drawImage(const QRectF&, const QImage& i, const QRectF&, Qt::ImageConversionFlags) override { bild = i; }
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class FangDrucker : public QPrinter {
+public:
+    QPaintEngine* paintEngine() const override { return &fänger; }
+    mutable BildFänger fänger;
+};
+
+TEST(Drucken, ThePrintedPageShowsTheScene)
+{
+    QTemporaryDir ordner;
+    sSimulation s;
+    s.InitProperties();
+    s.resize(400, 300);
+    s.Anordnen();
+    s.setMaßstabEinsZu(400.0);
+    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
+    s.setSzenarioDatei(QStringLiteral("Standard.szn"));
+    s.LadeSzenario();
+    s.Zeichnen(false);
+    s.Umschalten();
+    const QImage schirm = s.sichtbaresBild();
+    FangDrucker drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath(QStringLiteral("s.pdf")));
+    s.Drucken(drucker);
+    EXPECT_FALSE(s.FehlerKastenSichtbar());
+    const QImage& seite = drucker.fänger.bild;
+    ASSERT_FALSE(seite.isNull());
+    // Landscape like the view; the road grey on the green background, as on the screen.
+    EXPECT_GT(seite.width(), seite.height());
+    const auto grau = [](const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < b.height(); y += 2)
+            for (int x = 0; x < b.width(); x += 2) {
+                const QColor c = b.pixelColor(x, y);
+                n += c.red() == c.green() && c.green() == c.blue() && c.red() > 60 && c.red() < 200;
+            }
+        return static_cast<double>(n) / std::max(1, b.width() * b.height() / 4);
+    };
+    const double aufSeite = grau(seite);
+    EXPECT_GT(aufSeite, 0.02);
+    EXPECT_NEAR(aufSeite, grau(schirm), 0.5 * aufSeite);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The traffic view as a control: a new instance, its bag, scene building, the object file,
 // scale and camera, and the scene drawn off-screen.
 #include "library/modeleditor/sEingabe.h"
+#include "library/modeleditor/sGroessenwahl.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sSchalter.h"
 #include "library/simulation/mZeichnenSzene.h"
