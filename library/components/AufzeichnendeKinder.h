@@ -112,7 +112,8 @@ QUINDEL_FAKE_MIT(AufzeichnendeSimulation, iSimulation, QUINDEL_SIMULATION_GLIEDE
                                  const QVariant& b, const QString& f1, const QString& f2, bool d) override
     { rufenMit("KonfigurationGegenstand", {n, t, a, x, y, z, h, b, f1, f2, d}); }
     void BezugsobjektFestlegen(short o, short k, double x, double y, double z) override
-    { rufenMit("BezugsobjektFestlegen", {o, k, x, y, z}); })
+    { rufenMit("BezugsobjektFestlegen", {o, k, x, y, z}); }
+    short Kopplung(int n) const override { return static_cast<short>(holenMit("Kopplung", {n}).toInt()); })
 QUINDEL_FAKE_MIT(AufzeichnendesModell, iModell, QUINDEL_MODELL_GLIEDER,
     void DatensatzEinlesen(const QString& d, const QString& a) override { rufenMit("DatensatzEinlesen", {d, a}); }
     double SIFaktor(const QString& g) const override { return holenMit("SIFaktor", {g}).toDouble(); }
@@ -162,7 +163,9 @@ QUINDEL_FAKE_MIT(AufzeichnendesFlussdiagramm, iFlussdiagramm, QUINDEL_FLUSSDIAGR
     void WerteZuweisen(double a, double b, double c, double d) override { rufenMit("WerteZuweisen", {a, b, c, d}); })
 QUINDEL_FAKE(AufzeichnendeEingabe, iEingabe, QUINDEL_EINGABE_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeKombiEingabe, iKombiEingabe, QUINDEL_KOMBIEINGABE_GLIEDER)
-QUINDEL_FAKE(AufzeichnendeObjektleiste, iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER)
+QUINDEL_FAKE_MIT(AufzeichnendeObjektleiste, iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER,
+    void setSimulation(iKind& s) override { setzen("Simulation", dynamic_cast<AufzeichnendesKind&>(s).name()); }
+    void setModell(iKind& m) override { setzen("Modell", dynamic_cast<AufzeichnendesKind&>(m).name()); })
 
 // Makes recording children that all write to one log, and finds them again by name.
 class AufzeichnenderBausatz : public Kinderbausatz {

@@ -210,6 +210,11 @@ public:
     {
         w()->BezugsobjektFestlegen(o, k, x, y, z);
     }
+    QUINDEL_ADAPTER_M(KollisionenLöschen)
+    short Kopplung(int n) const override { return w()->Kopplung(nr(n)); }
+    QUINDEL_ADAPTER_E(double, KamerapositionX)
+    QUINDEL_ADAPTER_E(double, KamerapositionY)
+    QUINDEL_ADAPTER_E(double, KamerapositionZ)
 };
 
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {
@@ -315,6 +320,8 @@ class ObjektleisteAdapter : public Adapter<iObjektleiste, sObjektleiste> {
 public:
     using Adapter::Adapter;
     QUINDEL_OBJEKTLEISTE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+    void setSimulation(iKind& s) override { w()->setSimulation(s.element()); }
+    void setModell(iKind& m) override { w()->setModell(m.element()); }
 };
 
 class ReglerAdapter : public Adapter<iRegler, sRegler> {

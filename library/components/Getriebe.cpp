@@ -1,13 +1,13 @@
 #include "library/components/Getriebe.h"
 
-#include "library/components/Rahmenschritte.h"
+#include "library/components/Tabellenbau.h"
 #include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
 namespace {
 
-using namespace Rahmen;
+using namespace Tabellenbau;
 
 Komponententabelle bauen()
 {
@@ -21,7 +21,7 @@ Komponententabelle bauen()
     auto& z = t.eigenschaften;
     z.push_back(datei("VektorDatei", "Getriebe.vkt", {QStringLiteral("VektorDateiSetzen")}));
     z.push_back(datei("ObjektDatei", "Getriebe.obj", {QStringLiteral("ObjektDateiSetzen")}));
-    modellUndIteration<Getriebe>(z);
+    rechnung<Getriebe>(z);
     z.push_back(zeichnungsDatei<Getriebe>("Getriebe.drw", {F}));
     // The get tells the name the view was last handed; the bag keeps the component's copy.
     Eigenschaft daten = datei("DatenDatei", "Getriebe.dat", {F, G, K});
@@ -54,7 +54,7 @@ Komponententabelle bauen()
         z.push_back(anordnend(n, 1));
     z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
     z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
-    z.push_back(pfad("Getriebe", {M, K}));
+    z.push_back(pfad(QStringLiteral("Getriebe"), {M, K}));
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
     z.push_back(aussetzen({A, K}));
 
@@ -96,7 +96,7 @@ const Komponententabelle& Getriebe::Tabelle()
 }
 
 Getriebe::Getriebe(Kinderbausatz& b)
-    : Komponente(Tabelle()),
+    : Rahmenkomponente(Tabelle()),
       Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
       Modell(b.neuesModell(QStringLiteral("Modell"))),
       Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
@@ -114,7 +114,13 @@ Getriebe::Getriebe(Kinderbausatz& b)
       KurvenDiagramm(b.neuesDiagramm(QStringLiteral("KurvenDiagramm"))),
       Flussdiagramm(b.neuesFlussdiagramm(QStringLiteral("Flussdiagramm")))
 {
-    Rahmen::gemeinsamVerbinden(*this);
+    rahmenVerbinden({Simulation.get(), Modell.get(), Diagramm.get(), Panel.get(), Logo.get(), Ausgabe.get(),
+                     Größenwahl.get(), Hintergrund.get(), Info.get(), MomentFenster.get()});
+    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+    FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
+    FahrzeugwahlFenster->Abbruch.verbinden([this](const QString&) { FahrzeugwahlFenster->setVisible(false); });
+    Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
+    Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
     KurvenDiagramm->MausGedrückt.verbinden([this](double, double) { MotorkennlinieZeichnen(); });
     PanelGänge->Klick.verbinden([this](const QString& b) { GangKlick(b); });
     // Working either lever starts the run.
@@ -267,7 +273,7 @@ void Getriebe::PanelKlick(const QString& b)
         SimulationZurücksetzen();
         return;
     }
-    if (elementSchalten(b, namen({"Simulation", "Diagramm", "Modell", "Ausgabe"})))
+    if (elementBefehl(b))
         return;
     for (const auto& e : eigene)
         if (b == QStringView(e.beschriftung)) {
@@ -302,32 +308,16 @@ void Getriebe::Auswahl(const QString& Rückgabe)
     FahrzeugwahlFenster->setVisible(false);
 }
 
-void Getriebe::FahrzeugwahlZeigen() { Rahmen::FahrzeugwahlZeigen(*this); }
-
-void Getriebe::InfoAnzeigen() { Rahmen::InfoAnzeigen(*this, QStringLiteral("Getriebe")); }
-
-void Getriebe::AusgabeListenFüllen() { Rahmen::AusgabeListenFüllen(*this); }
-
-void Getriebe::AusgabeAktualisieren() { Rahmen::AusgabeAktualisieren(*this); }
-
-void Getriebe::AusgabeWertSetzen() { Rahmen::AusgabeWertSetzen(*this); }
+void Getriebe::FahrzeugwahlZeigen()
+{
+    FahrzeugwahlFenster->setTop(static_cast<float>((ScaleHeight() - FahrzeugwahlFenster->Height()) / 2));
+    FahrzeugwahlFenster->setLeft(static_cast<float>((ScaleWidth() - FahrzeugwahlFenster->Width()) / 2));
+    FahrzeugwahlFenster->DarstellungAktualisieren(text("FahrzeugTyp"));
+    FahrzeugwahlFenster->setVisible(true);
+}
 
 // Also with no objects: the diagram binds to the view and the chooser gets empty lists.
-void Getriebe::DiagrammrelevanteÄnderung(short, short AktOb) { Rahmen::DiagrammBinden(*this, AktOb); }
-
-void Getriebe::GrößenwahlÄnderung()
-{
-    speichern(QStringLiteral("AusgabeGröße"), Größenwahl->WertGröße());
-    speichern(QStringLiteral("AusgabeTeil"), Größenwahl->WertTeil());
-    AusgabeAktualisieren();
-}
-
-QVariant Getriebe::methode(const QString& name, const QVariantList& argumente)
-{
-    if (const auto r = Rahmen::Methode(*this, name))
-        return *r;
-    return Komponente::methode(name, argumente);
-}
+void Getriebe::DiagrammrelevanteÄnderung(short, short AktOb) { diagrammBinden(AktOb); }
 
 void Getriebe::schrittAusführen(const QString& schritt)
 {

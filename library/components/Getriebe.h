@@ -4,13 +4,13 @@
 // with the engine's torque characteristic and its operating point, a flow diagram of speed and
 // torque through the gearbox and a warning when the engine speed leaves its range.
 #include "library/components/Kinderbausatz.h"
-#include "library/components/Komponente.h"
+#include "library/components/Rahmenkomponente.h"
 
 #include <memory>
 
 namespace Quindel {
 
-class Getriebe : public Komponente {
+class Getriebe : public Rahmenkomponente {
 public:
     explicit Getriebe(Kinderbausatz& bausatz);
 
@@ -47,15 +47,11 @@ public:
     void ModellLaden();
     void FarbschemaSetzen();
     void DiagrammDateiSetzen();
-    void AusgabeListenFüllen();
     void FahrzeugSetzen();
     void VektorDateiSetzen();
     void SchalterListeAufbauen();
     void SimulationZurücksetzen();
     void FahrzeugwahlZeigen();
-    void InfoAnzeigen();
-    void AusgabeAktualisieren();
-    void AusgabeWertSetzen();
 
     // The drive: scene, object position, flow diagram, characteristic and gears.
     void SzeneAufbauen();
@@ -73,8 +69,7 @@ public:
     void GangKlick(const QString& Beschriftung);
     void Auswahl(const QString& Rückgabe);
     void Zeitschritt();
-    void DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb);
-    void GrößenwahlÄnderung();
+    void DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb) override;
 
     double KennlinieMaxDrehzahl() const { return KennlinieMaxDrehzahl_; }
     double KennlinieMaxDrehmoment() const { return KennlinieMaxDrehmoment_; }
@@ -85,13 +80,9 @@ protected:
     void schrittAusführen(const QString& schritt) override;
     void anordnen() override;
     void größeAngepasst() override { MotorkennlinieZeichnen(); }
-    QVariant methode(const QString& name, const QVariantList& argumente) override;
     void logoAnpassen() override { Logo->Anpassung(); }
 
 private:
-    QString text(const char* name) const { return gespeichert(QString::fromUtf8(name)).toString(); }
-    short zahl(const char* name) const { return Komponente::zahl(QString::fromUtf8(name)); }
-
     double KennlinieMaxDrehzahl_ = 0;
     double KennlinieMaxDrehmoment_ = 0;
     double Startposition_ = 0;

@@ -4,8 +4,6 @@
 // model element, each split 0.4 to 0.6.
 #include "library/components/Getriebe.h"
 
-#include "library/components/Rahmenschritte.h"
-
 namespace Quindel {
 
 void Getriebe::anordnen()
@@ -18,20 +16,13 @@ void Getriebe::anordnen()
     for (iKind* k : std::initializer_list<iKind*>{Simulation.get(), Diagramm.get(), Modell.get(), Panel.get(),
                                                   KurvenDiagramm.get(), Flussdiagramm.get()})
         still([&] { k->setVisible(false); });
-    const int S = zahl("SimulationAnzeigen") * zahl("SimulationAnzeigenReal");
-    const int D = zahl("DiagrammAnzeigen") * zahl("DiagrammAnzeigenReal");
-    const int M = zahl("ModellAnzeigen") * zahl("ModellAnzeigenReal");
-    const int A = zahl("AusgabeAnzeigen") * zahl("AusgabeAnzeigenReal");
-    const int G = A * zahl("AusgabeLeiste") * zahl("AusgabeÄnderungReal");
+    const Produkte p = produkte();
+    const int S = p.S, D = p.D, M = p.M, A = p.A, G = p.G;
     const int F = zahl("FlussAnzeigen") * zahl("FlussAnzeigenReal");
     const int K = zahl("KurveAnzeigen") * zahl("KurveAnzeigenReal");
-    still([&] { Simulation->setBenutzerleiste(static_cast<short>(zahl("SimulationLeiste") * zahl("SimulationÄnderungReal"))); });
-    still([&] { Simulation->setAuswahlLeiste(static_cast<short>(zahl("SimulationAuswahl") * zahl("SimulationÄnderungReal"))); });
-    still([&] { Diagramm->setBenutzerleiste(static_cast<short>(zahl("DiagrammLeiste") * zahl("DiagrammÄnderungReal"))); });
-    still([&] { Diagramm->setAuswahlLeiste(static_cast<short>(zahl("DiagrammAuswahl") * zahl("DiagrammÄnderungReal"))); });
-    still([&] { Modell->setBenutzerleiste(static_cast<short>(zahl("ModellLeiste") * zahl("ModellÄnderungReal"))); });
+    leistenSetzen();
     still([&] { SchalterListeAufbauen(); });
-    Rahmen::HintergrundAnordnen(*Hintergrund, SW, SH);
+    hintergrundAnordnen();
     still([&] { Logo->setTop(120); });
     still([&] { Logo->setLeft(120); });
 
@@ -60,7 +51,7 @@ void Getriebe::anordnen()
         B = SW - L - 120;
     };
     breiten();
-    Rahmen::AusgabeZeileAnordnen(*Ausgabe, *Größenwahl, L, B, A, G);
+    ausgabezeileAnordnen(p, L, B, 120);
     breiten();
     double T = 120;
     still([&] { T = (double(Ausgabe->Height()) + 60) * A + 120; });

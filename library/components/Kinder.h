@@ -30,7 +30,9 @@ namespace Quindel {
     M(TimerStartStop) M(AufnahmeStarten) M(WiedergabeStarten) M(AufzeichnungSpeichernMitDialog)              \
     M(AufzeichnungÖffnenMitDialog)                                                                            \
     E(QString, Perspektive) E(bool, StatusAnzeigen) E(int, MaßstabAnzeigen) E(bool, KollisionAussetzen)        \
-    M(LöscheLetztesObjekt) A(LöscheAlleGegenstände, int)                                                      \
+    M(LöscheLetztesObjekt) A(LöscheAlleGegenstände, int) \
+    M(KollisionenLöschen) E(double, KamerapositionX) E(double, KamerapositionY)   \
+    E(double, KamerapositionZ)                                                                       \
     M(BezugNachführen)
 
 #define QUINDEL_MODELL_GLIEDER(E, G, M, A)                                                                     \
@@ -79,7 +81,7 @@ namespace Quindel {
     E(double, ZahlMinimum) E(double, ZahlMaximum) E(QString, ListeBegriffe) E(QString, ListeQuantitativ)       \
     E(short, WertBegriffsNummer) E(double, WertZahl) M(FarbschemaAktualisieren)
 
-#define QUINDEL_OBJEKTLEISTE_GLIEDER(E, G, M, A) M(FarbschemaAktualisieren)
+#define QUINDEL_OBJEKTLEISTE_GLIEDER(E, G, M, A) M(ListenBestücken) M(FelderBestücken) M(FarbschemaAktualisieren)
 
 // The lever: its value from -1 (or 0) at the bottom to 1 at the top.
 #define QUINDEL_REGLER_GLIEDER(E, G, M, A)                                                                     \
@@ -152,7 +154,9 @@ QUINDEL_SCHNITTSTELLE_MIT(iSimulation, QUINDEL_SIMULATION_GLIEDER,
     Plattform::Ereignis<short&, short&, double&, double&, double&> DiagrammEinzelwert;
     Plattform::Ereignis<> DiagrammWertübernahme;
     Plattform::Ereignis<> BerechnungDurchgeführt;
-    Plattform::Ereignis<short&, int&, double&> KollisionGegenstand;)
+    Plattform::Ereignis<short&, int&, double&> KollisionGegenstand;
+    // 0 free, a positive group shared by objects that collided, minus the item that stopped it.
+    virtual short Kopplung(int nummer) const = 0;)
 QUINDEL_SCHNITTSTELLE_MIT(iModell, QUINDEL_MODELL_GLIEDER,
     virtual void DatensatzEinlesen(const QString& datei, const QString& abschnitt) = 0;
     virtual double SIFaktor(const QString& größe) const = 0;
@@ -187,9 +191,12 @@ QUINDEL_SCHNITTSTELLE_MIT(iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER,
     Plattform::Ereignis<QString> Abbruch;)
 QUINDEL_SCHNITTSTELLE_MIT(iEingabe, QUINDEL_EINGABE_GLIEDER, Plattform::Ereignis<> Änderung;)
 QUINDEL_SCHNITTSTELLE_MIT(iKombiEingabe, QUINDEL_KOMBIEINGABE_GLIEDER, Plattform::Ereignis<QString> Änderung;)
-QUINDEL_SCHNITTSTELLE(iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER)
 // The wait frame "Moment bitte...": placement and visibility only.
 class iMomentFenster : public iKind {};
+// The object bar works on the view and the model element it is handed.
+QUINDEL_SCHNITTSTELLE_MIT(iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER,
+    virtual void setSimulation(iKind& simulation) = 0;
+    virtual void setModell(iKind& modell) = 0;)
 QUINDEL_SCHNITTSTELLE_MIT(iRegler, QUINDEL_REGLER_GLIEDER, Plattform::Ereignis<> MausAktion;)
 // The flow diagram: two arrows into a box and two out of it, in the order input 1, input 2,
 // output 1, output 2.

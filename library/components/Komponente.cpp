@@ -297,25 +297,6 @@ void Komponente::elementEinträge(const QStringList& wörter, QString& L, QStrin
     }
 }
 
-bool Komponente::elementSchalten(const QString& b, const QStringList& wörter)
-{
-    // The caption's word names the element, its verb the member.
-    static const struct {
-        const char* wort;
-        const char* glied;
-        int wert;
-    } schalter[] = {{" einblenden", "AnzeigenReal", 1}, {" ausblenden", "AnzeigenReal", 0},
-                    {" bearbeiten", "ÄnderungReal", 1}, {" fixieren", "ÄnderungReal", 0}};
-    for (const QString& W : wörter)
-        for (const auto& s : schalter)
-            if (b == W + QString::fromUtf8(s.wort)) {
-                speichern(W + QString::fromUtf8(s.glied), s.wert);
-                Anordnen();
-                return true;
-            }
-    return false;
-}
-
 bool Komponente::AktualisierungAussetzen() const
 {
     return hatEigenschaft(QStringLiteral("AktualisierungAussetzen"))

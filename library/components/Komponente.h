@@ -150,9 +150,6 @@ protected:
     // W & "Anzeigen", W & "AnzeigenReal", W & "ÄnderungReal"; it has bars when W & "Leiste" or,
     // where it exists, W & "Auswahl" is above 0.
     void elementEinträge(const QStringList& wörter, QString& L, QString& E) const;
-    // A panel click on a show, hide, fix or edit entry of one of the elements: sets the member
-    // without a notice and lays the component out. False when the caption is no such entry.
-    bool elementSchalten(const QString& beschriftung, const QStringList& wörter);
     // The stored value of an own 16-bit property as a number.
     short zahl(const QString& name) const { return static_cast<short>(gespeichert(name).toInt()); }
 

@@ -1,15 +1,20 @@
 #include "library/components/Kurvenfahrt.h"
 
-#include "library/components/Rahmenschritte.h"
+#include "library/components/Ausgabefeld.h"
+#include "library/components/Tabellenbau.h"
 #include "library/components/Verweigerung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
+
+#include <QFileInfo>
 
 namespace Quindel {
 
 namespace {
 
-using namespace Rahmen;
+Kurvenfahrt& K(Komponente& k) { return static_cast<Kurvenfahrt&>(k); }
+
+using namespace Tabellenbau;
 
 Komponententabelle bauen()
 {
@@ -22,11 +27,18 @@ Komponententabelle bauen()
     z.push_back(datei("VektorDatei", "Kurvenfahrt.vkt", {QStringLiteral("VektorDateiSetzen")}));
     z.push_back(datei("ObjektDatei", "Kurvenfahrt.obj", {QStringLiteral("ObjektDateiSetzen")}));
     z.push_back(eigen("SteuerungsVariante", Typ::I2, 1, {QStringLiteral("SteuerungSetzen")}));
-    modellUndIteration<Kurvenfahrt>(z);
+    rechnung<Kurvenfahrt>(z);
     z.push_back(datei("SzenarioDatei", "Kurvenfahrt.szn", {QStringLiteral("SzenarioLaden")}));
     z.push_back(eigen("KammKreisAnzeigen", Typ::I2, 1, {QStringLiteral("SzenarioLaden")}));
     z.push_back(eigen("KammKreisAnzeigenReal", Typ::I2, 1, {QStringLiteral("SzenarioLaden")}));
-    z.push_back(zeichnungsDatei<Kurvenfahrt>("Kurvenfahrt.drw", {F, M}));
+    Eigenschaft zeichnung = gehalten(
+        datei("ZeichnungsDatei", "Kurvenfahrt.drw", {F, M}), "Simulation",
+        [](Komponente& k) { return QVariant(K(k).Simulation->ZeichnungsDatei()); },
+        [](Komponente& k, const QVariant& w) {
+            K(k).Simulation->setZeichnungsDatei(w.toString());
+            K(k).FahrzeugwahlFenster->setZeichnungsDatei(w.toString());
+        });
+    z.push_back(zeichnung);
     z.push_back(datei("DatenDatei", "Kurvenfahrt.dat", {F}));
     z.push_back(eigen("FahrzeugWahl", Typ::I2, 1, {F, A}));
     Eigenschaft typ = eigen("FahrzeugTyp", Typ::Str, QStringLiteral("Sportwagen"),
@@ -52,9 +64,16 @@ Komponententabelle bauen()
         z.push_back(anordnend(n, 1));
     z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
     z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
-    z.push_back(pfad("Kurvenfahrt", {M}));
+    Eigenschaft pfad = eigen("Pfad", Typ::Str, QVariant(), {M});
+    pfad.standardVon = [] { return QVariant(mBerechnung::Bibliotheksordner() + QStringLiteral("/Kurvenfahrt")); };
+    // Only an existing folder is taken; anything else leaves the old one, without a notice.
+    pfad.annehmen = [](Komponente&, QVariant& w) { return QFileInfo(Plattform::pfadNormal(w.toString())).isDir(); };
+    z.push_back(pfad);
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
-    z.push_back(aussetzen({A}));
+    Eigenschaft aussetzen = eigen("AktualisierungAussetzen", Typ::Bool, false, {A});
+    aussetzen.persistiert = false;
+    aussetzen.schritteNurBeiFalsch = true;
+    z.push_back(aussetzen);
 
     for (const char* n :
          {"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch", "IterationsModus",
@@ -65,7 +84,12 @@ Komponententabelle bauen()
           "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal", "AusgabeGröße",
           "AusgabeTeil", "ModellDatei", "Pfad", "FarbSchema", "DatenDatei"})
         t.lesefolge.push_back({QString::fromUtf8(n)});
-    zeichnungsDateiLesen<Kurvenfahrt>(t.lesefolge);
+    // The drawing file is read twice: for the view, then for the vehicle chooser.
+    t.lesefolge.push_back({QStringLiteral("ZeichnungsDatei"),
+                           [](Komponente& k, const QVariant& w) { K(k).Simulation->setZeichnungsDatei(w.toString()); }});
+    t.lesefolge.push_back({QStringLiteral("ZeichnungsDatei"), [](Komponente& k, const QVariant& w) {
+                               K(k).FahrzeugwahlFenster->setZeichnungsDatei(w.toString());
+                           }});
     for (const char* n : {"SzenarioDatei", "KammKreisAnzeigen", "KammKreisAnzeigenReal", "SteuerungsVariante"})
         t.lesefolge.push_back({QString::fromUtf8(n)});
 
@@ -83,7 +107,9 @@ Komponententabelle bauen()
     t.seiten = QStringList{QStringLiteral("pAllgemein1"), QStringLiteral("pDateien1"), QStringLiteral("pSimulation1"),
                            QStringLiteral("pDiagramm1"),  QStringLiteral("pAusgabe1"), QStringLiteral("pModell1"),
                            QStringLiteral("pIteration1"), QStringLiteral("pExtra4")};
-    t.methoden = methoden();
+    t.methoden = QStringList{QStringLiteral("ModellSpeichern"),  QStringLiteral("ModellGeändert"),
+                             QStringLiteral("AutomatischeGrößenanpassung"), QStringLiteral("InfoAnzeigen"),
+                             QStringLiteral("AufzeichnungSpeichern"), QStringLiteral("AufzeichnungÖffnen")};
     return t;
 }
 
@@ -96,7 +122,7 @@ const Komponententabelle& Kurvenfahrt::Tabelle()
 }
 
 Kurvenfahrt::Kurvenfahrt(Kinderbausatz& b)
-    : Komponente(Tabelle()),
+    : Rahmenkomponente(Tabelle()),
       Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
       Modell(b.neuesModell(QStringLiteral("Modell"))),
       Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
@@ -115,9 +141,15 @@ Kurvenfahrt::Kurvenfahrt(Kinderbausatz& b)
 
 void Kurvenfahrt::verbinden()
 {
-    Rahmen::gemeinsamVerbinden(*this);
+    rahmenVerbinden({Simulation.get(), Modell.get(), Diagramm.get(), Panel.get(), Logo.get(), Ausgabe.get(),
+                     Größenwahl.get(), Hintergrund.get(), Info.get(), MomentFenster.get()});
+    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
     Steuerung->JoystickButton.verbinden([this](int n) { JoystickButton(n); });
     Steuerung->MausAktion.verbinden([this] { Simulation->TimerStart(); });
+    FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
+    FahrzeugwahlFenster->Abbruch.verbinden([this](const QString&) { FahrzeugwahlFenster->setVisible(false); });
+    Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
+    Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
 }
 
 QString Kurvenfahrt::ListeErforderlicheGrößen()
@@ -236,25 +268,15 @@ void Kurvenfahrt::SteuerungSetzen()
 
 void Kurvenfahrt::anordnen()
 {
-    const double SW = ScaleWidth(), SH = ScaleHeight();
+    const double SH = ScaleHeight();
     const auto f = [](double v) { return static_cast<float>(v); };
     MomentZeigen(*MomentFenster);
     for (iKind* k : std::initializer_list<iKind*>{Simulation.get(), Diagramm.get(), Modell.get(), Panel.get()})
         still([&] { k->setVisible(false); });
-    const int S = zahl("SimulationAnzeigen") * zahl("SimulationAnzeigenReal");
-    const int D = zahl("DiagrammAnzeigen") * zahl("DiagrammAnzeigenReal");
-    const int M = zahl("ModellAnzeigen") * zahl("ModellAnzeigenReal");
-    const int A = zahl("AusgabeAnzeigen") * zahl("AusgabeAnzeigenReal");
-    const int G = zahl("AusgabeLeiste") * zahl("AusgabeÄnderungReal") * A;
-    still([&] { Simulation->setBenutzerleiste(static_cast<short>(zahl("SimulationLeiste") * zahl("SimulationÄnderungReal"))); });
-    still([&] { Simulation->setAuswahlLeiste(static_cast<short>(zahl("SimulationAuswahl") * zahl("SimulationÄnderungReal"))); });
-    still([&] { Simulation->setLinearKombiAktiv(1, zahl("KammKreisAnzeigen") * zahl("KammKreisAnzeigenReal") != 0); });
-    still([&] { Diagramm->setBenutzerleiste(static_cast<short>(zahl("DiagrammLeiste") * zahl("DiagrammÄnderungReal"))); });
-    still([&] { Diagramm->setAuswahlLeiste(static_cast<short>(zahl("DiagrammAuswahl") * zahl("DiagrammÄnderungReal"))); });
-    still([&] { Modell->setBenutzerleiste(static_cast<short>(zahl("ModellLeiste") * zahl("ModellÄnderungReal"))); });
+    const Produkte p = produkte();
+    leistenSetzen();
     still([&] { SchalterListeAufbauen(); });
-
-    Rahmen::HintergrundAnordnen(*Hintergrund, SW, SH);
+    hintergrundAnordnen();
 
     still([&] { Logo->setTop(120); });
     still([&] { Logo->setLeft(120); });
@@ -267,49 +289,20 @@ void Kurvenfahrt::anordnen()
     still([&] { Panel->setWidth(Logo->Width()); });
     still([&] { Panel->setHeight(f(double(Steuerung->Top()) - Panel->Top() - 60)); });
 
-    double L = 0, B = 0;
+    double L = 0;
     still([&] { L = double(Logo->Width()) + 180; });
-    B = SW - L - 120;
-    Rahmen::AusgabeZeileAnordnen(*Ausgabe, *Größenwahl, L, B, A, G);
+    const double B = ScaleWidth() - L - 120;
+    ausgabezeileAnordnen(p, L, B, 120);
     double T = 120;
-    still([&] { T = (double(Ausgabe->Height()) + 60) * A + 120; });
-    const double H = SH - T - 120;
-    if (S == 1) {
-        still([&] { Simulation->setTop(f(T)); });
-        still([&] { Simulation->setLeft(f(L)); });
-        still([&] { Simulation->setHeight(f(D != 0 ? H / 2 - 30 : H)); });
-        still([&] { Simulation->setWidth(f(M != 0 ? B / 3 * 2 - 30 : B)); });
-        still([&] { Simulation->BezugAktualisieren(); });
-    }
-    if (D == 1) {
-        still([&] { Diagramm->setLeft(f(L)); });
-        if (S != 0) {
-            still([&] { Diagramm->setHeight(f(H / 2 - 30)); });
-            still([&] { Diagramm->setTop(f(H / 2 + T + 30)); });
-        } else {
-            still([&] { Diagramm->setHeight(f(H)); });
-            still([&] { Diagramm->setTop(f(T)); });
-        }
-        still([&] { Diagramm->setWidth(f(M != 0 ? B / 3 * 2 - 30 : B)); });
-    }
-    if (M == 1) {
-        still([&] { Modell->setHeight(f(H)); });
-        still([&] { Modell->setTop(f(T)); });
-        if (D + S != 0) {
-            still([&] { Modell->setWidth(f(B / 3 - 30)); });
-            still([&] { Modell->setLeft(f(B / 3 * 2 + L + 30)); });
-        } else {
-            still([&] { Modell->setWidth(f(B)); });
-            still([&] { Modell->setLeft(f(L)); });
-        }
-    }
-    still([&] { Simulation->setVisible(S != 0); });
-    still([&] { Diagramm->setVisible(D != 0); });
-    still([&] { Modell->setVisible(M != 0); });
-    still([&] { Ausgabe->setVisible(A != 0); });
-    still([&] { Größenwahl->setVisible(G != 0); });
-    still([&] { Panel->setVisible(true); });
+    still([&] { T = (double(Ausgabe->Height()) + 60) * p.A + 120; });
+    elementbereichAnordnen(p, L, B, T, SH - T - 120);
+    elementeZeigen(p);
     MomentVerbergen(*MomentFenster);
+}
+
+void Kurvenfahrt::simulationsleistenGesetzt()
+{
+    still([&] { Simulation->setLinearKombiAktiv(1, zahl("KammKreisAnzeigen") * zahl("KammKreisAnzeigenReal") != 0); });
 }
 
 void Kurvenfahrt::SchalterListeAufbauen()
@@ -335,7 +328,7 @@ void Kurvenfahrt::PanelKlick(const QString& b)
         SimulationZurücksetzen();
         return;
     }
-    if (elementSchalten(b, Rahmen::namen({"Simulation", "Diagramm", "Modell", "Ausgabe"})))
+    if (elementBefehl(b))
         return;
     if (b == QStringLiteral("Fahrzeug auswählen")) {
         FahrzeugwahlZeigen();
@@ -389,28 +382,12 @@ void Kurvenfahrt::Auswahl(const QString& Rückgabe)
     FahrzeugwahlFenster->setVisible(false);
 }
 
-void Kurvenfahrt::FahrzeugwahlZeigen() { Rahmen::FahrzeugwahlZeigen(*this); }
-
-void Kurvenfahrt::InfoAnzeigen() { Rahmen::InfoAnzeigen(*this, QStringLiteral("Kurvenfahrt")); }
-
-void Kurvenfahrt::AusgabeListenFüllen() { Rahmen::AusgabeListenFüllen(*this); }
-
-void Kurvenfahrt::AusgabeAktualisieren() { Rahmen::AusgabeAktualisieren(*this); }
-
-void Kurvenfahrt::AusgabeWertSetzen() { Rahmen::AusgabeWertSetzen(*this); }
-
-void Kurvenfahrt::DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb)
+void Kurvenfahrt::FahrzeugwahlZeigen()
 {
-    if (AnzahlObjekte == 0)
-        return;
-    Rahmen::DiagrammBinden(*this, AktOb);
-}
-
-void Kurvenfahrt::GrößenwahlÄnderung()
-{
-    speichern(QStringLiteral("AusgabeGröße"), Größenwahl->WertGröße());
-    speichern(QStringLiteral("AusgabeTeil"), Größenwahl->WertTeil());
-    AusgabeAktualisieren();
+    FahrzeugwahlFenster->setLeft(static_cast<float>((ScaleWidth() - FahrzeugwahlFenster->Width()) / 2));
+    FahrzeugwahlFenster->setTop(static_cast<float>((ScaleHeight() - FahrzeugwahlFenster->Height()) / 2));
+    FahrzeugwahlFenster->DarstellungAktualisieren(text("FahrzeugTyp"));
+    FahrzeugwahlFenster->setVisible(true);
 }
 
 void Kurvenfahrt::Zeitschritt()
@@ -430,13 +407,6 @@ void Kurvenfahrt::Zeitschritt()
 void Kurvenfahrt::FahrzeugwahlVerbergen()
 {
     FahrzeugwahlFenster->setVisible(false);
-}
-
-QVariant Kurvenfahrt::methode(const QString& name, const QVariantList& argumente)
-{
-    if (const auto r = Rahmen::Methode(*this, name))
-        return *r;
-    return Komponente::methode(name, argumente);
 }
 
 void Kurvenfahrt::schrittAusführen(const QString& schritt)

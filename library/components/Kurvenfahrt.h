@@ -2,13 +2,13 @@
 // The learning component "Kurvenfahrt" (cornering): its children, its property table and the
 // named steps its lets run.
 #include "library/components/Kinderbausatz.h"
-#include "library/components/Komponente.h"
+#include "library/components/Rahmenkomponente.h"
 
 #include <memory>
 
 namespace Quindel {
 
-class Kurvenfahrt : public Komponente {
+class Kurvenfahrt : public Rahmenkomponente {
 public:
     explicit Kurvenfahrt(Kinderbausatz& bausatz);
 
@@ -40,38 +40,29 @@ public:
     void SzenarioLaden();
     void ObjektDateiSetzen();
     void DiagrammDateiSetzen();
-    void AusgabeListenFüllen();
     void FahrzeugSetzen();
     void VektorDateiSetzen();
     void SteuerungSetzen();
     void SchalterListeAufbauen();
     void SimulationZurücksetzen();
     void FahrzeugwahlZeigen();
-    void InfoAnzeigen();
-    void AusgabeAktualisieren();
-    void AusgabeWertSetzen();
 
     // The children's events.
     void PanelKlick(const QString& Beschriftung);
     void JoystickButton(int Nummer);
     void Auswahl(const QString& Rückgabe);
     void Zeitschritt();
-    void DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb);
-    void GrößenwahlÄnderung();
 
 protected:
     void schrittAusführen(const QString& schritt) override;
     void anordnen() override;
-    QVariant methode(const QString& name, const QVariantList& argumente) override;
     void logoAnpassen() override { Logo->Anpassung(); }
+    void simulationsleistenGesetzt() override;
 
 private:
     void verbinden();
     // The vehicle chooser's Auswahl handling ends by hiding the chooser.
     void FahrzeugwahlVerbergen();
-    QString text(const char* name) const { return gespeichert(QString::fromUtf8(name)).toString(); }
-    short zahl(const char* name) const { return Komponente::zahl(QString::fromUtf8(name)); }
-    void direkt(const char* name, int wert) { speichern(QString::fromUtf8(name), wert); }
 };
 
 } // namespace Quindel

@@ -2,6 +2,7 @@
 # with their recording stand-ins, and the components themselves.
 list(APPEND QUINDEL_CORE_SOURCES
   library/components/Komponente.cpp
+  library/components/Rahmenkomponente.cpp
   library/components/AufzeichnendeKinder.cpp
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
@@ -9,7 +10,8 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AnhaltewegSzene.cpp
   library/components/AnhaltewegAnordnen.cpp
   library/components/AnhaltewegLauf.cpp
-  library/components/Rahmenschritte.cpp
+  library/components/Punktmassen.cpp
+  library/components/Tabellenbau.cpp
   library/components/Getriebe.cpp
   library/components/GetriebeAntrieb.cpp
   library/components/GetriebeAnordnen.cpp

@@ -76,7 +76,13 @@ sObjektleiste::sObjektleiste(QWidget* eltern) : QWidget(eltern)
 
 int sObjektleiste::AnzahlObjekte() const
 {
-    return wertAus<int>(simulation_->eigenschaft(QStringLiteral("AnzahlObjekte")).value_or(QVariant()));
+    // The traffic view offers the count as a member without arguments, not as a property: a
+    // count read as 0 would make every showing of the fields add an empty scene object.
+    const QString name = QStringLiteral("AnzahlObjekte");
+    auto anzahl = simulation_->eigenschaft(name);
+    if (!anzahl)
+        anzahl = simulation_->aufrufen(name);
+    return wertAus<int>(anzahl.value_or(QVariant()));
 }
 
 void sObjektleiste::ListenBestücken()

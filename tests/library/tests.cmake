@@ -16,6 +16,8 @@ kinemora_kerntest(tests_library_kern
   library/components/KurvenfahrtTest.cpp
   library/components/KurvenfahrtLaufTest.cpp
   library/components/AnhaltewegTest.cpp
+  library/components/PunktmassenTest.cpp
+  library/components/PunktmassenLaufTest.cpp
   library/components/GetriebeTest.cpp
   library/accessories/SeitenmechanikTest.cpp
   library/accessories/FahrzeugdateiTest.cpp

@@ -212,3 +212,45 @@ TEST(Beispielordner, GetriebeFährtMitSchleifenderKupplungAnUndWarntBeimFreienDr
     EXPECT_DOUBLE_EQ(g.Steuerung->Wert(), 0);
     EXPECT_DOUBLE_EQ(g.Kupplung->Wert(), 0);
 }
+
+TEST(Beispielordner, PunktmassenKoppelnKugelnUndHaltenAmBaum)
+{
+    Lauf lauf(QStringLiteral("Punktmassen"));
+    ASSERT_TRUE(lauf.komponente);
+    lauf.komponente->setEigenschaft(QStringLiteral("IterationsModus"), 1);
+    auto* s = lauf.simulation();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(lauf.takt, nullptr);
+    // The object bar shows object 1 and adds no object of its own.
+    ASSERT_EQ(s->AnzahlObjekte(), 3);
+    const auto wert = [s](int n, const char* g, char) { return s->ObjektX(static_cast<short>(n), QString::fromUtf8(g)); };
+    klicken(lauf.fläche, QStringLiteral("Start / Stop"));
+    lauf.takt->ticken(800);
+    // Ball 1 (2 kg, 0.4 m/s) hit the resting ball 2 (1 kg): both glide on with the momentum kept.
+    EXPECT_GT(s->Kopplung(1), 0);
+    EXPECT_EQ(s->Kopplung(1), s->Kopplung(2));
+    EXPECT_EQ(s->Kopplung(3), 0);
+    EXPECT_NEAR(wert(2, "Geschwindigkeit", 'x'), 0.8 / 3.0, 1e-9);
+    EXPECT_DOUBLE_EQ(wert(1, "Kollision", 'x'), 1.0);
+    EXPECT_DOUBLE_EQ(wert(2, "Kollision", 'x'), 1.0);
+    EXPECT_DOUBLE_EQ(wert(3, "Kollision", 'x'), 0.0);
+    // Later the pair runs into the tree, which stops the ball it reaches.
+    for (int i = 0; i < 60 && s->Kopplung(1) >= 0 && s->Kopplung(2) >= 0; ++i)
+        lauf.takt->ticken(100);
+    const int gestoppt = s->Kopplung(1) < 0 ? 1 : 2;
+    ASSERT_LT(s->Kopplung(gestoppt), 0);
+    lauf.takt->ticken(1);
+    EXPECT_DOUBLE_EQ(wert(gestoppt, "Kollision", 'x'), 1.0);
+
+    klicken(lauf.fläche, QStringLiteral("Start / Stop"));
+    klicken(lauf.fläche, QStringLiteral("Zurücksetzen"));
+    EXPECT_FALSE(s->KollisionAussetzen);
+    EXPECT_DOUBLE_EQ(wert(1, "Position", 'x'), 0.3);
+    EXPECT_DOUBLE_EQ(wert(1, "Masse", 'x'), 2.0);
+    klicken(lauf.fläche, QStringLiteral("Start / Stop"));
+    lauf.takt->ticken(1);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s->Kopplung(i), 0) << i;
+        EXPECT_DOUBLE_EQ(wert(i, "Kollision", 'x'), 0.0) << i;
+    }
+}

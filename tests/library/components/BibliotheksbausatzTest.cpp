@@ -3,17 +3,21 @@
 #include "library/components/Bibliotheksbausatz.h"
 #include "library/components/Getriebe.h"
 #include "library/components/Kurvenfahrt.h"
+#include "library/components/Punktmassen.h"
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sDiagramm.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sKombiEingabe.h"
 #include "library/modeleditor/sFlussdiagramm.h"
 #include "library/modeleditor/sModell.h"
+#include "library/modeleditor/sObjektleiste.h"
 #include "library/modeleditor/sPanel.h"
 #include "library/modeleditor/sRegler.h"
 #include "library/simulation/sSimulation.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -91,6 +95,11 @@ TEST(Bibliotheksbausatz, KurvenfahrtStartetUndOrdnetDieSteuerelementeAn)
     EXPECT_EQ(text->text(), QStringLiteral("Moment bitte..."));
     EXPECT_TRUE(text->font().bold());
 
+    // The background lies behind the elements.
+    fläche.show();
+    const QRect r = simulation->geometry();
+    QWidget* oben = fläche.childAt(r.center());
+    EXPECT_TRUE(oben == simulation || simulation->isAncestorOf(oben));
     // The panel's click reaches the component through the control's event.
     QString knopf = QStringLiteral("Simulation ausblenden");
     panel->Klick(knopf);
@@ -225,4 +234,64 @@ TEST(Bibliotheksbausatz, DieSimulationReichtElementeNachNummerDurch)
     k.Simulation->setSzenarioDatei(QStringLiteral("fehlt.szn"));
     k.Simulation->LadeSzenario();
     EXPECT_TRUE(simulation->FehlerKastenSichtbar());
+}
+
+TEST(Bibliotheksbausatz, PunktmassenVerbindetDieObjektleisteMitAnsichtUndModell)
+{
+    QWidget fläche;
+    fläche.resize(733, 533);
+    Bibliotheksbausatz bausatz(&fläche);
+    Punktmassen k(bausatz);
+    auto* leiste = fläche.findChild<sObjektleiste*>(QStringLiteral("Objektleiste"));
+    auto* simulation = fläche.findChild<sSimulation*>(QStringLiteral("Simulation"));
+    auto* modell = fläche.findChild<sModell*>(QStringLiteral("Modell"));
+    ASSERT_NE(leiste, nullptr);
+    ASSERT_NE(simulation, nullptr);
+    ASSERT_NE(modell, nullptr);
+    // Before the start the bar has no view: refilling its lists does nothing.
+    k.Objektleiste->ListenBestücken();
+    EXPECT_EQ(leiste->Simulation(), nullptr);
+
+    int gemeldet = 0;
+    k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
+    k.setInnenmaß(10995, 7995);
+    k.Initialize();
+    k.InitProperties();
+    EXPECT_EQ(gemeldet, 1);
+    EXPECT_EQ(leiste->Simulation(), static_cast<Applikation::Element*>(simulation));
+    EXPECT_EQ(leiste->Modell(), static_cast<Applikation::Element*>(modell));
+    EXPECT_FALSE(leiste->isHidden());
+    EXPECT_NEAR(k.Objektleiste->Left(), k.Logo->Width() + 180, 15);
+    EXPECT_NEAR(k.Ausgabe->Top(), k.Objektleiste->Height() + 180, 15);
+    EXPECT_TRUE(k.Panel->SchalterListe().startsWith(QStringLiteral("Start / Stop;Zurücksetzen;Objektleiste ausblenden;")));
+
+    // The reset suspends collisions only while it refreshes the scene.
+    k.Simulation->setKollisionAussetzen(true);
+    EXPECT_TRUE(simulation->KollisionAussetzen);
+    k.Zurücksetzen();
+    EXPECT_FALSE(simulation->KollisionAussetzen);
+    k.setEigenschaft(QStringLiteral("KamerapositionY"), 7.5);
+    EXPECT_DOUBLE_EQ(simulation->KamerapositionY(), 7.5);
+}
+
+TEST(Bibliotheksbausatz, PunktmassenKamerapositionBisZumNaechstenNullpunkt)
+{
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(QStringLiteral("Kugeln.obj")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("'Kinemora\r\nNullpunkt 3 ; 4 ; 0\r\n");
+    datei.close();
+    QWidget fläche;
+    Bibliotheksbausatz bausatz(&fläche);
+    Punktmassen k(bausatz);
+    k.Initialize();
+    k.InitProperties();
+    k.setEigenschaft(QStringLiteral("Pfad"), ordner.path());
+    k.setEigenschaft(QStringLiteral("ObjektDatei"), QStringLiteral("Kugeln.obj"));
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("KamerapositionX")).toDouble(), 3.0);
+    k.setEigenschaft(QStringLiteral("KamerapositionX"), 9.5);
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("KamerapositionX")).toDouble(), 9.5);
+    k.setEigenschaft(QStringLiteral("ObjektDatei"), QStringLiteral("Kugeln.obj"));
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("KamerapositionX")).toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(k.eigenschaft(QStringLiteral("KamerapositionY")).toDouble(), 4.0);
 }

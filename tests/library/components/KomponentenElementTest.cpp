@@ -2,6 +2,7 @@
 #include "library/components/AufzeichnendeKinder.h"
 #include "library/components/KomponentenElement.h"
 #include "library/components/Kurvenfahrt.h"
+#include "library/components/Punktmassen.h"
 
 #include <gtest/gtest.h>
 
@@ -45,4 +46,25 @@ TEST(KomponentenElement, SeitenSchreibenDurchDieLetsUndOrdnenEinmalAn)
             EXPECT_EQ(k.angeordnet, 1) << n;
     }
     EXPECT_EQ(k.eigenschaft(QStringLiteral("FahrzeugTyp")).toString(), QStringLiteral("Motorrad"));
+}
+
+TEST(KomponentenElement, PunktmassensSeitenLesenUndSchreibenIhreEigenschaften)
+{
+    AufzeichnenderBausatz bausatz;
+    Punktmassen k(bausatz);
+    k.InitProperties();
+    k.setEigenschaft(QStringLiteral("ObjektLeisteAnzeigen"), 0);
+    k.setEigenschaft(QStringLiteral("SimulationAuswahl"), 3);
+    KomponentenElement element(k);
+    ASSERT_EQ(k.tabelle().seiten.size(), 7);
+    for (int n = 1; n <= k.tabelle().seiten.size(); ++n) {
+        auto seite = Eigenschaftsseite::erzeugen(QStringLiteral("Punktmassen"), n, {&element});
+        ASSERT_NE(seite, nullptr) << n;
+        seite->ApplyChanges();
+        EXPECT_FALSE(k.AktualisierungAussetzen()) << n;
+    }
+    // Applying the pages unchanged keeps what they show, the object bar's switch included.
+    EXPECT_EQ(k.eigenschaft(QStringLiteral("ObjektLeisteAnzeigen")).toInt(), 0);
+    EXPECT_EQ(k.eigenschaft(QStringLiteral("SimulationAuswahl")).toInt(), 3);
+    EXPECT_EQ(k.eigenschaft(QStringLiteral("ModellDatei")).toString(), QStringLiteral("Punktmassen.mod"));
 }

@@ -28,13 +28,18 @@ grep -qx "Pfad = $tmp" "$tmp/d.txt" || grep -q "Pfad = $tmp" "$tmp/d.txt"
 "$wirt" Kurvenfahrt --speichern "$tmp/f.txt" --protokoll > "$tmp/f.log"
 [ "$(grep -cx "StartprozedurAbgeschlossen" "$tmp/f.log")" = 1 ] || { echo "Start nicht genau einmal gemeldet"; cat "$tmp/f.log"; exit 1; }
 
+# The object bar saves the object file under its name inside the folder: a path is not taken.
+printf 'ObjektDatei = ../x.obj\r\n' > "$tmp/g.txt"
+"$wirt" Punktmassen --bag "$tmp/g.txt" --speichern "$tmp/g2.txt"
+printf 'ObjektDatei = \r\n' | cmp - "$tmp/g2.txt"
+
 # Getriebe starts on the library's controls once; its model file key is "ModelDatei".
-"$wirt" Getriebe --speichern "$tmp/g.txt" --protokoll > "$tmp/g.log"
-[ ! -s "$tmp/g.txt" ] || { echo "Neue Getriebe-Instanz schreibt Schlüssel"; cat "$tmp/g.txt"; exit 1; }
-[ "$(grep -cx "StartprozedurAbgeschlossen" "$tmp/g.log")" = 1 ] || { echo "Getriebe: Start nicht genau einmal gemeldet"; exit 1; }
-printf 'ModellDatei = x.mod\r\nKurveAnzeigenReal = 0\r\n' > "$tmp/h.txt"
-"$wirt" Getriebe --bag "$tmp/h.txt" --speichern "$tmp/h2.txt"
-printf 'ModellDatei = x.mod\r\nKurveAnzeigenReal = 0\r\n' | cmp - "$tmp/h2.txt"
+"$wirt" Getriebe --speichern "$tmp/getriebe.txt" --protokoll > "$tmp/getriebe.log"
+[ ! -s "$tmp/getriebe.txt" ] || { echo "Neue Getriebe-Instanz schreibt Schlüssel"; cat "$tmp/getriebe.txt"; exit 1; }
+[ "$(grep -cx "StartprozedurAbgeschlossen" "$tmp/getriebe.log")" = 1 ] || { echo "Getriebe: Start nicht genau einmal gemeldet"; exit 1; }
+printf 'ModellDatei = x.mod\r\nKurveAnzeigenReal = 0\r\n' > "$tmp/getriebe-beutel.txt"
+"$wirt" Getriebe --bag "$tmp/getriebe-beutel.txt" --speichern "$tmp/getriebe-beutel2.txt"
+printf 'ModellDatei = x.mod\r\nKurveAnzeigenReal = 0\r\n' | cmp - "$tmp/getriebe-beutel2.txt"
 
 set +e
 "$wirt" Fahrrad --speichern "$tmp/e.txt" 2> "$tmp/e.err"

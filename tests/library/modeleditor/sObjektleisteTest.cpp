@@ -5,6 +5,7 @@
 #include "library/modeleditor/sModell.h"
 #include "library/modeleditor/sObjektleiste.h"
 #include "library/modeleditor/sSchalter.h"
+#include "library/simulation/sSimulation.h"
 #include "platform/Twips.h"
 
 #include <QFile>
@@ -279,4 +280,19 @@ TEST_F(Objektleiste, DasModellelementFolgtDemObjekt)
     nummerEingeben("2");
     EXPECT_EQ(m.HauptModellName(), "Fahrzeug");
     EXPECT_GT(m.Berechnung().AnzahlGrößen(), 0);
+}
+
+// The traffic view offers its count as a member, not as a property: the bar must still see its
+// objects and add none.
+TEST(ObjektleisteAnDerAnsicht, ZaehltDieObjekteUndErzeugtKeinLeeres)
+{
+    Quindel::sSimulation simulation;
+    simulation.ErzeugeObjekt(QStringLiteral("Rot"), QString(), QString(), QString(), QString(), QString());
+    Quindel::sModell modell;
+    sObjektleiste leiste;
+    leiste.setSimulation(&simulation);
+    leiste.setModell(&modell);
+    leiste.FelderBestücken();
+    leiste.FelderBestücken();
+    EXPECT_EQ(simulation.AnzahlObjekte(), 1);
 }

@@ -1,0 +1,365 @@
+#include "library/components/Punktmassen.h"
+
+#include "library/components/Tabellenbau.h"
+#include "library/engine/mBerechnung.h"
+
+namespace Quindel {
+
+namespace {
+
+using namespace Tabellenbau;
+
+Punktmassen& P(Komponente& k) { return static_cast<Punktmassen&>(k); }
+
+// A setting of the view that a host may place: not kept in the bag, not signalled.
+Eigenschaft ansicht(const char* name, double (iSimulation::*lesen)() const, void (iSimulation::*schreiben)(double))
+{
+    Eigenschaft e = gehalten(
+        eigen(name, Typ::R8, 0.0, {}), "Simulation",
+        [lesen](Komponente& k) { return QVariant((P(k).Simulation.get()->*lesen)()); },
+        [schreiben](Komponente& k, const QVariant& w) { (P(k).Simulation.get()->*schreiben)(w.toDouble()); });
+    e.persistiert = false;
+    e.gemeldet = false;
+    return e;
+}
+
+Komponententabelle bauen()
+{
+    const QString M = QStringLiteral("ModellLaden");
+    Komponententabelle t;
+    t.klasse = QStringLiteral("Punktmassen");
+    auto& z = t.eigenschaften;
+    z.push_back(eigen("ObjektLeisteAnzeigen", Typ::I2, 1,
+                      {QStringLiteral("Anordnen"), QStringLiteral("ObjektleisteVerbinden")}));
+    // The object bar's "Speichern" writes the object file under this name: a bare name only.
+    z.push_back(datei("ObjektDatei", "Punktmassen.obj", {QStringLiteral("ObjektDateiSetzen")}));
+    z.push_back(datei("VektorDatei", "Punktmassen.vkt", {QStringLiteral("VektorDateiSetzen")}));
+    z.push_back(ansicht("KamerapositionX", &iSimulation::KamerapositionX, &iSimulation::setKamerapositionX));
+    z.push_back(ansicht("KamerapositionY", &iSimulation::KamerapositionY, &iSimulation::setKamerapositionY));
+    z.push_back(ansicht("KamerapositionZ", &iSimulation::KamerapositionZ, &iSimulation::setKamerapositionZ));
+    z.push_back(ansicht("MaßstabEinsZu", &iSimulation::MaßstabEinsZu, &iSimulation::setMaßstabEinsZu));
+    rechnung<Punktmassen>(z);
+    z.push_back(datei("SzenarioDatei", "Punktmassen.szn", {QStringLiteral("SzenarioLaden")}));
+    z.push_back(gehalten(
+        datei("ZeichnungsDatei", "Punktmassen.drw", {M}), "Simulation",
+        [](Komponente& k) { return QVariant(P(k).Simulation->ZeichnungsDatei()); },
+        [](Komponente& k, const QVariant& w) { P(k).Simulation->setZeichnungsDatei(w.toString()); }));
+    // Reaches the view with the next reset or start.
+    z.push_back(datei("DatenDatei", "Punktmassen.dat", {}));
+    for (const char* n : {"SimulationAnzeigen", "SimulationAnzeigenReal"})
+        z.push_back(anordnend(n, 1));
+    z.push_back(anordnend("SimulationLeiste", 7));
+    z.push_back(anordnend("SimulationAuswahl", 7));
+    for (const char* n : {"SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste",
+                          "DiagrammAuswahl", "DiagrammÄnderungReal"})
+        z.push_back(anordnend(n, 1));
+    z.push_back(datei("DiagrammDatei", "Punktmassen.ddr", {QStringLiteral("DiagrammDateiSetzen")}));
+    z.push_back(anordnend("ModellAnzeigen", 1));
+    z.push_back(anordnend("ModellAnzeigenReal", 1));
+    z.push_back(anordnend("ModellLeiste", 3));
+    z.push_back(anordnend("ModellÄnderungReal", 1));
+    z.push_back(datei("ModellDatei", "Punktmassen.mod", {M}));
+    for (const char* n : {"AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal"})
+        z.push_back(anordnend(n, 1));
+    z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
+    z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
+    Eigenschaft pfad = eigen("Pfad", Typ::Str, QVariant(), {M});
+    pfad.standardVon = [] { return QVariant(mBerechnung::Bibliotheksordner() + QStringLiteral("/Punktmassen")); };
+    // Any text but the empty one is taken, also a folder that does not exist (yet).
+    pfad.annehmen = [](Komponente&, QVariant& w) { return !w.toString().isEmpty(); };
+    z.push_back(pfad);
+    z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
+    Eigenschaft aussetzen = eigen("AktualisierungAussetzen", Typ::Bool, false, {QStringLiteral("Anordnen")});
+    aussetzen.persistiert = false;
+    aussetzen.schritteNurBeiFalsch = true;
+    z.push_back(aussetzen);
+
+    const char* const elemente[] = {
+        "SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl",
+        "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl",
+        "DiagrammÄnderungReal", "DiagrammDatei", "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste",
+        "ModellÄnderungReal", "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal",
+        "AusgabeGröße", "AusgabeTeil", "ModellDatei", "Pfad", "FarbSchema", "DatenDatei", "ZeichnungsDatei",
+        "SzenarioDatei"};
+    for (const char* n : {"ObjektLeisteAnzeigen", "ObjektDatei", "VektorDatei", "ErforderlicheAutomatisch",
+                          "ZuordnungenAutomatisch", "IterationsModus", "IterationsIntervall", "IterationsVerfahren"})
+        t.lesefolge.push_back({QString::fromUtf8(n)});
+    for (const char* n : {"ObjektLeisteAnzeigen", "VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch",
+                          "ZuordnungenAutomatisch", "IterationsIntervall", "IterationsVerfahren", "IterationsModus"})
+        t.schreibfolge.append(QString::fromUtf8(n));
+    for (const char* n : elemente) {
+        t.lesefolge.push_back({QString::fromUtf8(n)});
+        t.schreibfolge.append(QString::fromUtf8(n));
+    }
+
+    t.seiten = QStringList{QStringLiteral("pAllgemein1"), QStringLiteral("pDateien1"), QStringLiteral("pSimulation1"),
+                           QStringLiteral("pDiagramm1"),  QStringLiteral("pAusgabe1"), QStringLiteral("pModell1"),
+                           QStringLiteral("pIteration1")};
+    t.methoden = QStringList{QStringLiteral("ModellSpeichern"), QStringLiteral("ModellGeändert"),
+                             QStringLiteral("AutomatischeGrößenanpassung"), QStringLiteral("InfoAnzeigen"),
+                             QStringLiteral("Zurücksetzen"), QStringLiteral("AufzeichnungSpeichern"),
+                             QStringLiteral("AufzeichnungÖffnen")};
+    return t;
+}
+
+} // namespace
+
+const Komponententabelle& Punktmassen::Tabelle()
+{
+    static const Komponententabelle tabelle = bauen();
+    return tabelle;
+}
+
+Punktmassen::Punktmassen(Kinderbausatz& b)
+    : Rahmenkomponente(Tabelle()),
+      Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
+      Modell(b.neuesModell(QStringLiteral("Modell"))),
+      Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
+      Panel(b.neuesPanel(QStringLiteral("Panel"))),
+      Logo(b.neuesLogo(QStringLiteral("Logo"))),
+      Ausgabe(b.neueAusgabe(QStringLiteral("Ausgabe"))),
+      Größenwahl(b.neueGrößenwahl(QStringLiteral("Größenwahl"))),
+      Hintergrund(b.neuerHintergrund(QStringLiteral("Hintergrund"))),
+      Info(b.neueInformation(QStringLiteral("Info"))),
+      Objektleiste(b.neueObjektleiste(QStringLiteral("Objektleiste"))),
+      MomentFenster(b.neuesMomentFenster(QStringLiteral("MomentFenster")))
+{
+    verbinden();
+}
+
+void Punktmassen::verbinden()
+{
+    rahmenVerbinden({Simulation.get(), Modell.get(), Diagramm.get(), Panel.get(), Logo.get(), Ausgabe.get(),
+                     Größenwahl.get(), Hintergrund.get(), Info.get(), MomentFenster.get()});
+    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+    Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
+    Modell->ModellÄnderung.verbinden([this] { ModellÄnderung(); });
+}
+
+QString Punktmassen::ListeErforderlicheGrößen()
+{
+    return QStringList{QStringLiteral("Zustand|Position|s|m|1|Vektor|1|1|2|2|0"),
+                       QStringLiteral("Zustand|Zeit|t|s|1|Skalar|2|1|0"),
+                       QStringLiteral("Parameter|Ausdehnung|V|m|1|Vektor|1|2|0,4|0,4|0,4")}
+        .join(u';');
+}
+
+void Punktmassen::Initialize()
+{
+    Ausgabe->setWertAnpassung(0);
+    Modell->ListeErforderlicheGrößen(ListeErforderlicheGrößen());
+    ObjektleisteSichtbar_ = 1;
+}
+
+void Punktmassen::Startprozedur()
+{
+    Logo->Anpassung();
+    ModellLaden();
+    SzenarioLaden();
+    DatenDateiSetzen();
+    FarbschemaSetzen();
+    Anordnen();
+    ObjektleisteVerbinden();
+    ObjektDateiSetzen();
+    DiagrammDateiSetzen();
+    AusgabeListenFüllen();
+    VektorDateiSetzen();
+    StartprozedurMelden();
+}
+
+void Punktmassen::ModellLaden()
+{
+    const QString pfad = text("Pfad");
+    Diagramm->setPfad(pfad);
+    Simulation->setPfad(pfad);
+    Modell->setPfad(pfad);
+    Modell->setModellDatei(text("ModellDatei"));
+    // The main model follows the object the bar shows.
+    Modell->ModellEinlesen();
+    Simulation->setModellDatei(text("ModellDatei"));
+    Simulation->ObjekteAktualisieren();
+    Simulation->ModellAktualisieren();
+    Simulation->BezugAktualisieren();
+    // Does nothing at the start, before the bar is connected to the view.
+    Objektleiste->ListenBestücken();
+}
+
+void Punktmassen::SzenarioLaden()
+{
+    // Scale, background and camera stay as the view has them.
+    Simulation->setSzenarioDatei(text("SzenarioDatei"));
+    Simulation->LadeSzenario();
+    Simulation->Animationsschritt();
+}
+
+void Punktmassen::DatenDateiSetzen()
+{
+    Simulation->setDatenDatei(text("DatenDatei"));
+    Simulation->ObjekteAktualisieren();
+    Simulation->BezugAktualisieren();
+}
+
+void Punktmassen::FarbschemaSetzen()
+{
+    mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
+    Hintergrund->FarbschemaAktualisieren();
+    Modell->FarbschemaAktualisieren();
+    Diagramm->FarbschemaAktualisieren();
+    Simulation->FarbschemaAktualisieren();
+    Panel->FarbschemaAktualisieren();
+    Logo->FarbschemaAktualisieren();
+    Größenwahl->FarbschemaAktualisieren();
+    Ausgabe->FarbschemaAktualisieren();
+    Objektleiste->FarbschemaAktualisieren();
+}
+
+void Punktmassen::ObjektleisteVerbinden()
+{
+    Objektleiste->setSimulation(*Simulation);
+    Objektleiste->setModell(*Modell);
+    Objektleiste->ListenBestücken();
+}
+
+void Punktmassen::ObjektDateiSetzen()
+{
+    Simulation->setObjektDatei(text("ObjektDatei"));
+    Objektleiste->FelderBestücken();
+}
+
+void Punktmassen::DiagrammDateiSetzen() { Diagramm->setKonfigDatei(text("DiagrammDatei")); }
+
+void Punktmassen::VektorDateiSetzen() { Simulation->setVektorDatei(text("VektorDatei")); }
+
+void Punktmassen::anordnen()
+{
+    const double SH = ScaleHeight();
+    const auto f = [](double v) { return static_cast<float>(v); };
+    MomentZeigen(*MomentFenster);
+    for (iKind* k : std::initializer_list<iKind*>{Simulation.get(), Diagramm.get(), Modell.get(), Panel.get(),
+                                                   Objektleiste.get()})
+        still([&] { k->setVisible(false); });
+    const Produkte p = produkte();
+    const int O = zahl("ObjektLeisteAnzeigen") * ObjektleisteSichtbar_;
+    leistenSetzen();
+    still([&] { SchalterListeAufbauen(); });
+    hintergrundAnordnen();
+
+    // Without a steering element the panel reaches down to the bottom margin.
+    still([&] { Logo->setTop(120); });
+    still([&] { Logo->setLeft(120); });
+    still([&] { Panel->setLeft(120); });
+    still([&] { Panel->setTop(f(double(Logo->Top()) + Logo->Height() + 60)); });
+    still([&] { Panel->setWidth(Logo->Width()); });
+    still([&] { Panel->setHeight(f(SH - Panel->Top() - 120)); });
+
+    double L = 0;
+    still([&] { L = double(Logo->Width()) + 180; });
+    const double B = ScaleWidth() - L - 120;
+    // The object bar has a row of its own at the top, over the whole width.
+    if (O == 1) {
+        still([&] { Objektleiste->setTop(120); });
+        still([&] { Objektleiste->setLeft(f(L)); });
+        still([&] { Objektleiste->setWidth(f(B)); });
+    }
+    double leiste = 0;
+    still([&] { leiste = (double(Objektleiste->Height()) + 60) * O; });
+    ausgabezeileAnordnen(p, L, B, leiste + 120);
+    double T = leiste + 120;
+    still([&] { T = leiste + (double(Ausgabe->Height()) + 60) * p.A + 120; });
+    elementbereichAnordnen(p, L, B, T, SH - T - 120);
+    elementeZeigen(p, {{Objektleiste.get(), O != 0}});
+    MomentVerbergen(*MomentFenster);
+}
+
+void Punktmassen::SchalterListeAufbauen()
+{
+    QString L = QStringLiteral("Start / Stop;Zurücksetzen;");
+    QString E;
+    if (zahl("ObjektLeisteAnzeigen") == 1)
+        L += ObjektleisteSichtbar_ == 1 ? QStringLiteral("Objektleiste ausblenden;") : QStringLiteral("Objektleiste einblenden;");
+    elementEinträge({QStringLiteral("Simulation"), QStringLiteral("Diagramm"), QStringLiteral("Modell"),
+                     QStringLiteral("Ausgabe")},
+                    L, E);
+    const QString liste = L + E;
+    Panel->setSchalterListe(liste.left(liste.size() - 1));
+}
+
+void Punktmassen::PanelKlick(const QString& b)
+{
+    if (b == QLatin1String("Start / Stop")) {
+        Simulation->TimerStartStop();
+    } else if (b == QStringLiteral("Zurücksetzen")) {
+        Zurücksetzen();
+    } else if (b == QLatin1String("Objektleiste einblenden") || b == QLatin1String("Objektleiste ausblenden")) {
+        ObjektleisteSichtbar_ = b == QLatin1String("Objektleiste einblenden") ? 1 : 0;
+        Anordnen();
+    } else {
+        elementBefehl(b);
+    }
+}
+
+void Punktmassen::Zurücksetzen()
+{
+    DatenDateiSetzen();
+    // No collision is handled while the scene is refreshed; afterwards they are handled again,
+    // also when the refresh ends with an error.
+    Simulation->setKollisionAussetzen(true);
+    try {
+        Simulation->KollisionenLöschen();
+        Simulation->ModellAktualisieren();
+        Simulation->ObjekteAktualisieren();
+    } catch (...) {
+        still([&] { Simulation->setKollisionAussetzen(false); });
+        throw;
+    }
+    Simulation->setKollisionAussetzen(false);
+    Simulation->TimerStop();
+    Simulation->Animationsschritt();
+    Diagramm->Erstellen();
+}
+
+void Punktmassen::KollisionsGrößenSetzen()
+{
+    const QString kollision = QStringLiteral("Kollision");
+    const auto n = static_cast<short>(Simulation->AnzahlObjekte());
+    for (short i = 1; i <= n; ++i)
+        Simulation->setObjektX(i, kollision, Simulation->Kopplung(i) == 0 ? 0.0 : 1.0);
+}
+
+void Punktmassen::Zeitschritt()
+{
+    AusgabeWertSetzen();
+    KollisionsGrößenSetzen();
+}
+
+void Punktmassen::ModellÄnderung()
+{
+    Objektleiste->ListenBestücken();
+    Objektleiste->FelderBestücken();
+    Zurücksetzen();
+}
+
+void Punktmassen::schrittAusführen(const QString& schritt)
+{
+    using Schritt = void (Punktmassen::*)();
+    static const QHash<QString, Schritt> schritte = {
+        {QStringLiteral("Startprozedur"), &Punktmassen::Startprozedur},
+        {QStringLiteral("ModellLaden"), &Punktmassen::ModellLaden},
+        {QStringLiteral("FarbschemaSetzen"), &Punktmassen::FarbschemaSetzen},
+        {QStringLiteral("SzenarioLaden"), &Punktmassen::SzenarioLaden},
+        {QStringLiteral("DatenDateiSetzen"), &Punktmassen::DatenDateiSetzen},
+        {QStringLiteral("ObjektleisteVerbinden"), &Punktmassen::ObjektleisteVerbinden},
+        {QStringLiteral("ObjektDateiSetzen"), &Punktmassen::ObjektDateiSetzen},
+        {QStringLiteral("DiagrammDateiSetzen"), &Punktmassen::DiagrammDateiSetzen},
+        {QStringLiteral("AusgabeListenFüllen"), &Punktmassen::AusgabeListenFüllen},
+        {QStringLiteral("VektorDateiSetzen"), &Punktmassen::VektorDateiSetzen},
+        {QStringLiteral("Zurücksetzen"), &Punktmassen::Zurücksetzen},
+        {QStringLiteral("InfoAnzeigen"), &Punktmassen::InfoAnzeigen},
+    };
+    if (schritt == QLatin1String("Anordnen"))
+        Anordnen();
+    else if (const Schritt s = schritte.value(schritt, nullptr))
+        (this->*s)();
+}
+
+} // namespace Quindel

@@ -1,0 +1,203 @@
+#include "library/components/Rahmenkomponente.h"
+
+#include "library/components/Ausgabefeld.h"
+
+namespace Quindel {
+
+void Rahmenkomponente::rahmenVerbinden(const Rahmenkinder& kinder)
+{
+    r_ = kinder;
+    r_.Logo->Klick.verbinden([this] { InfoAnzeigen(); });
+    r_.Info->Klick.verbinden([this] { r_.Info->setVisible(false); });
+    r_.Simulation->DiagrammrelevanteÄnderung.verbinden(
+        [this](short& anzahl, short& aktOb) { DiagrammrelevanteÄnderung(anzahl, aktOb); });
+    r_.Simulation->DiagrammEinzelwert.verbinden(
+        [this](short& o, short& g, double& x, double& y, double& z) { r_.Diagramm->GebundenEinzelwert(o, g, x, y, z); });
+    r_.Simulation->DiagrammWertübernahme.verbinden([this] { r_.Diagramm->GebundenEinlesen(); });
+    r_.Diagramm->Rekonstruktion.verbinden([this] { r_.Simulation->TimerStop(); });
+    r_.Größenwahl->Änderung.verbinden([this](const QString&) { GrößenwahlÄnderung(); });
+}
+
+void Rahmenkomponente::AusgabeListenFüllen()
+{
+    Ausgabefeld::ListenFüllen(*r_.Simulation, *r_.Größenwahl, 1, text("AusgabeGröße"), text("AusgabeTeil"));
+    AusgabeAktualisieren();
+    neuZeichnen();
+}
+
+void Rahmenkomponente::AusgabeAktualisieren()
+{
+    Ausgabefeld::Aktualisieren(*r_.Simulation, *r_.Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
+}
+
+void Rahmenkomponente::AusgabeWertSetzen()
+{
+    Ausgabefeld::WertSetzen(*r_.Simulation, *r_.Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
+}
+
+void Rahmenkomponente::DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb)
+{
+    if (AnzahlObjekte == 0)
+        return;
+    diagrammBinden(AktOb);
+}
+
+void Rahmenkomponente::diagrammBinden(short AktOb)
+{
+    r_.Diagramm->GrößenDefinieren(*r_.Simulation);
+    r_.Diagramm->setModus(1);
+    Ausgabefeld::ListenFüllen(*r_.Simulation, *r_.Größenwahl, AktOb);
+    AusgabeAktualisieren();
+}
+
+void Rahmenkomponente::GrößenwahlÄnderung()
+{
+    speichern(QStringLiteral("AusgabeGröße"), r_.Größenwahl->WertGröße());
+    speichern(QStringLiteral("AusgabeTeil"), r_.Größenwahl->WertTeil());
+    AusgabeAktualisieren();
+}
+
+void Rahmenkomponente::InfoAnzeigen()
+{
+    r_.Info->Größenanpassung(klasse());
+    r_.Info->setTop(static_cast<float>((ScaleHeight() - r_.Info->Höhe()) / 2));
+    r_.Info->setLeft(static_cast<float>((ScaleWidth() - r_.Info->Breite()) / 2));
+    r_.Info->setVisible(true);
+}
+
+bool Rahmenkomponente::elementBefehl(const QString& b)
+{
+    // The caption's word names the element, its verb the member.
+    static const struct {
+        const char* wort;
+        const char* glied;
+        int wert;
+    } schalter[] = {{" einblenden", "AnzeigenReal", 1}, {" ausblenden", "AnzeigenReal", 0},
+                    {" bearbeiten", "ÄnderungReal", 1}, {" fixieren", "ÄnderungReal", 0}};
+    for (const char* W : {"Simulation", "Diagramm", "Modell", "Ausgabe"})
+        for (const auto& s : schalter)
+            if (b == QString::fromUtf8(W) + QString::fromUtf8(s.wort)) {
+                speichern(QString::fromUtf8(W) + QString::fromUtf8(s.glied), s.wert);
+                Anordnen();
+                return true;
+            }
+    return false;
+}
+
+QVariant Rahmenkomponente::methode(const QString& name, const QVariantList& argumente)
+{
+    if (name == QLatin1String("ModellSpeichern"))
+        r_.Modell->ModellSpeichern();
+    else if (name == QStringLiteral("ModellGeändert"))
+        return QVariant(r_.Modell->ModellGeändert());
+    else if (name == QLatin1String("InfoAnzeigen"))
+        InfoAnzeigen();
+    else if (name == QLatin1String("AufzeichnungSpeichern"))
+        r_.Simulation->AufzeichnungSpeichernMitDialog();
+    else if (name == QStringLiteral("AufzeichnungÖffnen"))
+        r_.Simulation->AufzeichnungÖffnenMitDialog();
+    else
+        return Komponente::methode(name, argumente);
+    return QVariant();
+}
+
+Rahmenkomponente::Produkte Rahmenkomponente::produkte() const
+{
+    Produkte p{};
+    p.S = zahl("SimulationAnzeigen") * zahl("SimulationAnzeigenReal");
+    p.D = zahl("DiagrammAnzeigen") * zahl("DiagrammAnzeigenReal");
+    p.M = zahl("ModellAnzeigen") * zahl("ModellAnzeigenReal");
+    p.A = zahl("AusgabeAnzeigen") * zahl("AusgabeAnzeigenReal");
+    p.G = zahl("AusgabeLeiste") * zahl("AusgabeÄnderungReal") * p.A;
+    return p;
+}
+
+void Rahmenkomponente::leistenSetzen()
+{
+    const auto bar = [this](const char* a, const char* b) { return static_cast<short>(zahl(a) * zahl(b)); };
+    still([&] { r_.Simulation->setBenutzerleiste(bar("SimulationLeiste", "SimulationÄnderungReal")); });
+    still([&] { r_.Simulation->setAuswahlLeiste(bar("SimulationAuswahl", "SimulationÄnderungReal")); });
+    simulationsleistenGesetzt();
+    still([&] { r_.Diagramm->setBenutzerleiste(bar("DiagrammLeiste", "DiagrammÄnderungReal")); });
+    still([&] { r_.Diagramm->setAuswahlLeiste(bar("DiagrammAuswahl", "DiagrammÄnderungReal")); });
+    still([&] { r_.Modell->setBenutzerleiste(bar("ModellLeiste", "ModellÄnderungReal")); });
+}
+
+void Rahmenkomponente::hintergrundAnordnen()
+{
+    still([&] { r_.Hintergrund->setTop(0); });
+    still([&] { r_.Hintergrund->setLeft(0); });
+    still([&] { r_.Hintergrund->setHeight(static_cast<float>(ScaleHeight())); });
+    still([&] { r_.Hintergrund->setWidth(static_cast<float>(ScaleWidth())); });
+}
+
+void Rahmenkomponente::ausgabezeileAnordnen(const Produkte& p, double L, double B, double oben)
+{
+    const auto f = [](double v) { return static_cast<float>(v); };
+    iAusgabe* a = r_.Ausgabe;
+    iGrößenwahl* g = r_.Größenwahl;
+    if (p.A != 1)
+        return;
+    still([&] { a->setTop(f(oben)); });
+    if (p.G == 1) {
+        still([&] { g->setTop(f(oben)); });
+        still([&] { g->setLeft(f(L)); });
+        still([&] { g->setWidth(f(B / 3 * 2 - 30)); });
+        still([&] { a->setWidth(f(B / 3 - 30)); });
+        still([&] { a->setLeft(f(B / 3 * 2 + L + 30)); });
+    } else {
+        still([&] { a->setLeft(f(L)); });
+        still([&] { a->setWidth(f(B)); });
+    }
+}
+
+void Rahmenkomponente::elementbereichAnordnen(const Produkte& p, double L, double B, double T, double H)
+{
+    const auto f = [](double v) { return static_cast<float>(v); };
+    iSimulation* s = r_.Simulation;
+    iDiagramm* d = r_.Diagramm;
+    iModell* m = r_.Modell;
+    if (p.S == 1) {
+        still([&] { s->setTop(f(T)); });
+        still([&] { s->setLeft(f(L)); });
+        still([&] { s->setHeight(f(p.D != 0 ? H / 2 - 30 : H)); });
+        still([&] { s->setWidth(f(p.M != 0 ? B / 3 * 2 - 30 : B)); });
+        still([&] { s->BezugAktualisieren(); });
+    }
+    if (p.D == 1) {
+        still([&] { d->setLeft(f(L)); });
+        if (p.S != 0) {
+            still([&] { d->setHeight(f(H / 2 - 30)); });
+            still([&] { d->setTop(f(H / 2 + T + 30)); });
+        } else {
+            still([&] { d->setHeight(f(H)); });
+            still([&] { d->setTop(f(T)); });
+        }
+        still([&] { d->setWidth(f(p.M != 0 ? B / 3 * 2 - 30 : B)); });
+    }
+    if (p.M == 1) {
+        still([&] { m->setHeight(f(H)); });
+        still([&] { m->setTop(f(T)); });
+        if (p.D + p.S != 0) {
+            still([&] { m->setWidth(f(B / 3 - 30)); });
+            still([&] { m->setLeft(f(B / 3 * 2 + L + 30)); });
+        } else {
+            still([&] { m->setWidth(f(B)); });
+            still([&] { m->setLeft(f(L)); });
+        }
+    }
+}
+
+void Rahmenkomponente::elementeZeigen(const Produkte& p, std::initializer_list<std::pair<iKind*, bool>> weitere)
+{
+    still([&] { r_.Simulation->setVisible(p.S != 0); });
+    still([&] { r_.Diagramm->setVisible(p.D != 0); });
+    still([&] { r_.Modell->setVisible(p.M != 0); });
+    still([&] { r_.Ausgabe->setVisible(p.A != 0); });
+    still([&] { r_.Größenwahl->setVisible(p.G != 0); });
+    for (const auto& [kind, zeigen] : weitere)
+        still([&] { kind->setVisible(zeigen); });
+    still([&] { r_.Panel->setVisible(true); });
+}
+
+} // namespace Quindel
