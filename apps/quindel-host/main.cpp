@@ -7,6 +7,7 @@
 #include "Wirt.h"
 
 #include "library/components/Verweigerung.h"
+#include "platform/Tastatur.h"
 #include "platform/Twips.h"
 #include "platform/Uebersetzung.h"
 
@@ -111,6 +112,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Plattform::deutscheStandardtexteLaden();
+    // Anhalteweg polls the space bar.
+    Plattform::Tastatur::installieren();
     // The window exists first: its client area holds the component's children, and it outlives
     // the component.
     Fenster fenster;

@@ -3,11 +3,14 @@
 // above the other, brake after a cue; two diagrams compare their stopping distances. Its
 // children, its property table, the start and set-up steps (Anhalteweg.cpp), the road scenes
 // and diagrams (AnhaltewegSzene.cpp), the layout by counts (AnhaltewegAnordnen.cpp); the
-// commands, the run and the reaction key live in AnhaltewegLauf.cpp.
+// commands, the events and the reaction key (AnhaltewegBefehle.cpp), the run sequencer
+// (AnhaltewegLauf.cpp).
+#include "library/components/AnhaltewegLauf.h"
 #include "library/components/Kinderbausatz.h"
 #include "library/components/Komponente.h"
 #include "platform/Taktgeber.h"
 
+#include <functional>
 #include <memory>
 
 namespace Quindel {
@@ -71,6 +74,39 @@ public:
     void InfoAnzeigen();
     void FahrzeugwahlZeigen();
 
+    // The run sequencer (AnhaltewegLauf.cpp).
+    void BremsungObenEinleiten();
+    void BremsungUntenEinleiten();
+    void ReaktionswegPrüfen();
+    void PunktObenSetzen(int Art);
+    void PunktUntenSetzen(int Art);
+    double XWertOben() const;
+    double YWertOben() const;
+    double XWertUnten() const;
+    double YWertUnten() const;
+    double XWertMauer() const;
+    double YWertStartUnten() const;
+    AnhaltewegLauf::Durchgang MauerDurchgangBerechnen() const;
+    // The lower vehicle hit the wall (the lower scene's KollisionGegenstand).
+    void Aufprall(double& Geschwindigkeit);
+    // One tick of TastenTimer: the space bar starts, brakes, continues and prepares runs.
+    void TastenTimerTick();
+    // The clock of the busy pauses in monotonic seconds; tests hand in their own.
+    std::function<double()> Uhr;
+
+    // Component variables of the run (none is persisted).
+    double StartZeit = 0;               // upper "Zeit" at the start
+    double SignalPosition = 0;          // upper "Position" at the cue; the lower road's cue point
+    double SignalZeitOben = 0, SignalZeitUnten = 0;
+    double ReaktionszeitOben = 0, ReaktionszeitUnten = 0;
+    double StoppPosition = 0;           // where the upper vehicle stopped
+    double StoppZeitUnten = 0;          // lower "Zeit" at its stop or impact
+    double TempoUnten = 0;              // speed of the current lower run
+    double Aufprallgeschwindigkeit = 0;
+    double VorigeGeschwindigkeit = 0, VorigeZeit = 0; // upper values at the previous step's end
+    short MauerSchritt = 0;             // step 0 to 9 of the wall's drop
+    short AufprallErfolgt = 0;          // 1 once the lower vehicle hit the wall in this run
+
     // Component variables of the set-up (none is persisted).
     QString LaufSchalter;            // the run command heading the panel list, with its ";"
     bool WiederholenMöglich = false; // the panel offers "Wiederholen"
@@ -98,8 +134,14 @@ protected:
     void direkt(const char* name, const QVariant& w) { speichern(QString::fromUtf8(name), w); }
 
 private:
-    // Connects the children's events to the commands and the run (AnhaltewegLauf.cpp).
+    // Connects the children's events to the commands and the run (AnhaltewegBefehle.cpp).
     void laufVerbinden();
+    // A changed input: read while ready, otherwise the run ends.
+    void EingabeÄnderung();
+    // A busy wait until more than that many seconds have passed; no event is handled meanwhile.
+    void Pause(double sekunden);
+    // Sets a flag marker at the vehicle of the scene, when flags are shown.
+    void FähnchenSetzen(iSimulation& s);
 };
 
 } // namespace Quindel

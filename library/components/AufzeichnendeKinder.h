@@ -113,7 +113,9 @@ QUINDEL_FAKE_MIT(AufzeichnendeSimulation, iSimulation, QUINDEL_SIMULATION_GLIEDE
     { rufenMit("KonfigurationGegenstand", {n, t, a, x, y, z, h, b, f1, f2, d}); }
     void BezugsobjektFestlegen(short o, short k, double x, double y, double z) override
     { rufenMit("BezugsobjektFestlegen", {o, k, x, y, z}); }
-    short Kopplung(int n) const override { return static_cast<short>(holenMit("Kopplung", {n}).toInt()); })
+    short Kopplung(int n) const override { return static_cast<short>(holenMit("Kopplung", {n}).toInt()); }
+    void KollisionGegenstandSub(short o, int g) override { rufenMit("KollisionGegenstandSub", {o, g}); }
+    void setObjektKopplungsinstanz(int n, short w) override { setzenMit("ObjektKopplungsinstanz", {n}, w); })
 QUINDEL_FAKE_MIT(AufzeichnendesModell, iModell, QUINDEL_MODELL_GLIEDER,
     void DatensatzEinlesen(const QString& d, const QString& a) override { rufenMit("DatensatzEinlesen", {d, a}); }
     double SIFaktor(const QString& g) const override { return holenMit("SIFaktor", {g}).toDouble(); }

@@ -215,6 +215,12 @@ public:
     QUINDEL_ADAPTER_E(double, KamerapositionX)
     QUINDEL_ADAPTER_E(double, KamerapositionY)
     QUINDEL_ADAPTER_E(double, KamerapositionZ)
+    QUINDEL_ADAPTER_E(bool, BerechnungAussetzen)
+    QUINDEL_ADAPTER_E(short, Bezugsobjekt)
+    QUINDEL_ADAPTER_E(short, Kamera)
+    QUINDEL_ADAPTER_G(double, Breite)
+    void KollisionGegenstandSub(short o, int g) override { w()->KollisionGegenstandSub(o, g); }
+    void setObjektKopplungsinstanz(int n, short v) override { w()->setObjektKopplungsinstanz(nr(n), v); }
 };
 
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {

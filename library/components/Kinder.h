@@ -30,9 +30,9 @@ namespace Quindel {
     M(TimerStartStop) M(AufnahmeStarten) M(WiedergabeStarten) M(AufzeichnungSpeichernMitDialog)              \
     M(AufzeichnungÖffnenMitDialog)                                                                            \
     E(QString, Perspektive) E(bool, StatusAnzeigen) E(int, MaßstabAnzeigen) E(bool, KollisionAussetzen)        \
-    M(LöscheLetztesObjekt) A(LöscheAlleGegenstände, int) \
-    M(KollisionenLöschen) E(double, KamerapositionX) E(double, KamerapositionY)   \
-    E(double, KamerapositionZ)                                                                       \
+    M(LöscheLetztesObjekt) A(LöscheAlleGegenstände, int)                                                      \
+    M(KollisionenLöschen) E(double, KamerapositionX) E(double, KamerapositionY) E(double, KamerapositionZ)    \
+    E(bool, BerechnungAussetzen) E(short, Bezugsobjekt) E(short, Kamera) G(double, Breite)                   \
     M(BezugNachführen)
 
 #define QUINDEL_MODELL_GLIEDER(E, G, M, A)                                                                     \
@@ -46,7 +46,8 @@ namespace Quindel {
     E(QString, Pfad) E(QString, KonfigDatei) E(int, Modus) E(short, Benutzerleiste) E(short, AuswahlLeiste)    \
     M(Erstellen) M(Wiederherstellen) M(FarbschemaAktualisieren) M(GebundenEinlesen)                            \
     E(QString, Titel) E(QString, BezeichnungX) E(QString, EinheitX) E(QString, BezeichnungY)                   \
-    E(QString, EinheitY) E(bool, AutomatischWiederherstellen) A(GrenzenNullX, double) A(GrenzenNullY, double)
+    E(QString, EinheitY) E(bool, AutomatischWiederherstellen) A(GrenzenNullX, double) A(GrenzenNullY, double)  \
+    G(double, LetzterPunktX) G(double, LetzterPunktY)
 
 #define QUINDEL_STEUERUNG_GLIEDER(E, G, M, A)                                                                  \
     E(short, Variante) G(double, PosX) G(double, PosY) M(NullStellungSetzen) M(FarbschemaAktualisieren)
@@ -149,6 +150,10 @@ QUINDEL_SCHNITTSTELLE_MIT(iSimulation, QUINDEL_SIMULATION_GLIEDER,
                                          const QVariant& höhe, const QVariant& breite, const QString& farbe1,
                                          const QString& farbe2, bool durchlässig) = 0;
     virtual void BezugsobjektFestlegen(short objekt, short kameraführung, double x, double y, double z) = 0;
+    // Stops the object at the item and raises KollisionGegenstand (unless KollisionAussetzen).
+    virtual void KollisionGegenstandSub(short objekt, int gegenstand) = 0;
+    // The object's coupling; 0 releases it.
+    virtual void setObjektKopplungsinstanz(int nummer, short w) = 0;
     Plattform::Ereignis<double&> Zeitschritt;
     Plattform::Ereignis<short&, short&> DiagrammrelevanteÄnderung;
     Plattform::Ereignis<short&, short&, double&, double&, double&> DiagrammEinzelwert;

@@ -4,6 +4,7 @@
 #include "library/components/Getriebe.h"
 #include "library/components/Kurvenfahrt.h"
 #include "library/components/Punktmassen.h"
+#include "library/components/Stossdaempfer.h"
 
 namespace Quindel::Komponentenfabrik {
 
@@ -18,6 +19,7 @@ struct Klasse {
 
 const Klasse tabelle[] = {
     {"Kurvenfahrt", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Kurvenfahrt>(b); }},
+    {"Stoßdämpfer", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Stoßdämpfer>(b); }},
     {"Anhalteweg", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Anhalteweg>(b); }},
     {"Punktmassen", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Punktmassen>(b); }},
     {"Getriebe", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Getriebe>(b); }},

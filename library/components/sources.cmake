@@ -6,6 +6,9 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AufzeichnendeKinder.cpp
   library/components/Ausgabefeld.cpp
   library/components/Kurvenfahrt.cpp
+  library/components/Eigenschaftszeilen.cpp
+  library/components/Stossdaempfer.cpp
+  library/components/StossdaempferLayout.cpp
   library/components/Anhalteweg.cpp
   library/components/AnhaltewegSzene.cpp
   library/components/AnhaltewegAnordnen.cpp
@@ -16,6 +19,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/GetriebeAntrieb.cpp
   library/components/GetriebeAnordnen.cpp
   library/components/Komponentenfabrik.cpp
+  library/components/AnhaltewegBefehle.cpp
 )
 # The children as the library's own controls; the component as the property pages see it.
 list(APPEND QUINDEL_SOURCES

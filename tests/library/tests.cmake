@@ -15,6 +15,7 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungBoden.cpp
   library/components/KurvenfahrtTest.cpp
   library/components/KurvenfahrtLaufTest.cpp
+  library/components/StossdaempferTest.cpp
   library/components/AnhaltewegTest.cpp
   library/components/PunktmassenTest.cpp
   library/components/PunktmassenLaufTest.cpp
@@ -22,6 +23,8 @@ kinemora_kerntest(tests_library_kern
   library/accessories/SeitenmechanikTest.cpp
   library/accessories/FahrzeugdateiTest.cpp
   library/components/BeispielmodelleTest.cpp
+  library/components/AnhaltewegLaufTest.cpp
+  library/components/AnhaltewegBefehleTest.cpp
 )
 target_link_libraries(tests_library_kern PRIVATE quindel_core)
 target_compile_definitions(tests_library_kern PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
@@ -41,6 +44,8 @@ kinemora_test(tests_quindel
   library/modeleditor/sTabelleTest.cpp
   library/components/BibliotheksbausatzTest.cpp
   library/components/KomponentenElementTest.cpp
+  library/components/AnhaltewegSteuerelementeTest.cpp
+  library/components/StossdaempferBausatzTest.cpp
   library/accessories/EigenschaftsseiteTest.cpp
   library/accessories/InformationTest.cpp
   library/accessories/sFahrzeugWahlTest.cpp

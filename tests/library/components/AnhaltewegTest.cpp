@@ -693,10 +693,11 @@ TEST(Anhalteweg, SchalterListe)
     };
     for (const Fall& f : fälle) {
         Aufbau a;
+        // The wall's let prepares a new run, which sets the run's panel entries: they come after it.
+        a.k.setEigenschaft(T("MauerAnzeigen"), f.mauer);
         a.k.LaufSchalter = T(f.laufSchalter);
         a.k.WiederholenMöglich = f.wiederholen;
         a.k.ElementSchalterListe = T("X");
-        a.k.setEigenschaft(T("MauerAnzeigen"), f.mauer);
         a.k.setEigenschaft(T("FahrzeugWahl"), f.wahl);
         EXPECT_EQ(a.mit("Panel.SchalterListeMitMarkierung").last(),
                   T("Panel.SchalterListeMitMarkierung(") + T(f.liste) + T(", ") + T(f.markiert) + T(")"));

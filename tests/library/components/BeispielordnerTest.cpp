@@ -86,6 +86,7 @@ TEST_P(Beispielordner, KomponenteStartetOhneFehlerUndOhneErzeugteGroessen)
     if (!simulation)
         simulation = lauf.simulation(QStringLiteral("Simulation1"));
     ASSERT_NE(simulation, nullptr);
+    ASSERT_GE(simulation->AnzahlObjekte(), 1);
     for (int i = 1; i <= simulation->AnzahlObjekte(); ++i) {
         const cBerechnung& b = *simulation->Objekt(i)->Berechnung;
         EXPECT_EQ(b.AnzahlFehler(), 0) << "Objekt " << i << ": " << fehler(b).toStdString();

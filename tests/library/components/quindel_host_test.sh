@@ -32,6 +32,13 @@ grep -qx "Pfad = $tmp" "$tmp/d.txt" || grep -q "Pfad = $tmp" "$tmp/d.txt"
 printf 'ObjektDatei = ../x.obj\r\n' > "$tmp/g.txt"
 "$wirt" Punktmassen --bag "$tmp/g.txt" --speichern "$tmp/g2.txt"
 printf 'ObjektDatei = \r\n' | cmp - "$tmp/g2.txt"
+# Stoßdämpfer: a new instance starts once and saves nothing; its bump values come back from a bag.
+"$wirt" Stoßdämpfer --speichern "$tmp/s.txt" --protokoll > "$tmp/s.log"
+[ -f "$tmp/s.txt" ] && [ ! -s "$tmp/s.txt" ] || { echo "Neuer Stoßdämpfer schreibt Schlüssel"; cat "$tmp/s.txt"; exit 1; }
+[ "$(grep -cx "StartprozedurAbgeschlossen" "$tmp/s.log")" = 1 ] || { echo "Stoßdämpfer nicht genau einmal gemeldet"; exit 1; }
+printf 'StörungsIntervall = 3\r\nStörungsDauer = 0,25\r\n' > "$tmp/s2.txt"
+"$wirt" Stoßdämpfer --bag "$tmp/s2.txt" --speichern "$tmp/s3.txt"
+cmp "$tmp/s2.txt" "$tmp/s3.txt"
 
 # Getriebe starts on the library's controls once; its model file key is "ModelDatei".
 "$wirt" Getriebe --speichern "$tmp/getriebe.txt" --protokoll > "$tmp/getriebe.log"

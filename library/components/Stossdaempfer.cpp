@@ -1,0 +1,371 @@
+#include "library/components/Stossdaempfer.h"
+
+#include "library/components/Ausgabefeld.h"
+#include "library/components/Eigenschaftszeilen.h"
+#include "library/engine/mBerechnung.h"
+#include "platform/Zahlen.h"
+
+#include <cmath>
+
+namespace Quindel {
+
+namespace {
+
+using namespace Zeilen;
+
+Komponententabelle bauen()
+{
+    const QString E = QStringLiteral("EingabeWerteSetzen");
+    const QString M = QStringLiteral("ModellLaden");
+    Komponententabelle t;
+    t.klasse = QStringLiteral("Stoßdämpfer");
+    auto& z = t.eigenschaften;
+    z.push_back(datei("VektorDatei", "Stoßdämpfer.vkt", {QStringLiteral("VektorDateiSetzen")}));
+    z.push_back(datei("ObjektDatei", "Stoßdämpfer.obj", {QStringLiteral("ObjektDateiSetzen")}));
+    kinderZeilen<Stoßdämpfer>(z);
+    z.push_back(eigen("StörungsDauer", Typ::R8, 0.5, {E}));
+    z.push_back(eigen("StörungsAmplitude", Typ::R8, 0.15, {E}));
+    z.push_back(eigen("StörungsIntervall", Typ::R8, 2.0, {E}));
+    for (const char* n : {"SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl",
+                          "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste",
+                          "DiagrammAuswahl", "DiagrammÄnderungReal"})
+        z.push_back(anordnend(n, 1));
+    z.push_back(datei("DiagrammDatei", "Stoßdämpfer.ddr", {QStringLiteral("DiagrammDateiSetzen")}));
+    z.push_back(anordnend("ModellAnzeigen", 1));
+    z.push_back(anordnend("ModellAnzeigenReal", 1));
+    z.push_back(anordnend("ModellLeiste", 3));
+    z.push_back(anordnend("ModellÄnderungReal", 1));
+    z.push_back(datei("ModellDatei", "Stoßdämpfer.mod", {M, QStringLiteral("RuheHöheLesen")}));
+    for (const char* n : {"AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal"})
+        z.push_back(anordnend(n, 1));
+    z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
+    z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
+    z.push_back(pfad("Stoßdämpfer", {M}));
+    z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
+    z.push_back(aussetzen());
+
+    // The three disturbance values come last and are stored directly, without their lets.
+    const QStringList mitte{
+        "SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl",
+        "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl",
+        "DiagrammÄnderungReal", "DiagrammDatei", "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste",
+        "ModellÄnderungReal", "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal",
+        "AusgabeGröße", "AusgabeTeil", "ModellDatei", "Pfad", "FarbSchema", "StörungsIntervall", "StörungsAmplitude",
+        "StörungsDauer"};
+    const QStringList vorn{"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch"};
+    for (const QString& n : vorn + QStringList{"IterationsModus", "IterationsIntervall", "IterationsVerfahren"} + mitte)
+        t.lesefolge.push_back({n});
+    t.schreibfolge = vorn + QStringList{"IterationsIntervall", "IterationsVerfahren", "IterationsModus"} + mitte;
+
+    t.seiten = QStringList{"pAllgemein1", "pDateien1", "pSimulation1", "pDiagramm1",
+                           "pAusgabe1",   "pModell1",  "pIteration1",  "pExtra2"};
+    t.methoden = QStringList{"ModellSpeichern", "ModellGeändert", "AutomatischeGrößenanpassung", "InfoAnzeigen",
+                             "AufzeichnungSpeichern", "AufzeichnungÖffnen"};
+    return t;
+}
+
+} // namespace
+
+const Komponententabelle& Stoßdämpfer::Tabelle()
+{
+    static const Komponententabelle tabelle = bauen();
+    return tabelle;
+}
+
+Stoßdämpfer::Stoßdämpfer(Kinderbausatz& b)
+    : Komponente(Tabelle()),
+      Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
+      Modell(b.neuesModell(QStringLiteral("Modell"))),
+      Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
+      Panel(b.neuesPanel(QStringLiteral("Panel"))),
+      Logo(b.neuesLogo(QStringLiteral("Logo"))),
+      Ausgabe(b.neueAusgabe(QStringLiteral("Ausgabe"))),
+      Größenwahl(b.neueGrößenwahl(QStringLiteral("Größenwahl"))),
+      EingabeIntervall(b.neueEingabe(QStringLiteral("EingabeIntervall"))),
+      EingabeDauer(b.neueEingabe(QStringLiteral("EingabeDauer"))),
+      EingabeAmplitude(b.neueEingabe(QStringLiteral("EingabeAmplitude"))),
+      Hintergrund(b.neuerHintergrund(QStringLiteral("Hintergrund"))),
+      Info(b.neueInformation(QStringLiteral("Info"))),
+      MomentFenster(b.neuesMomentFenster(QStringLiteral("MomentFenster")))
+{
+    verbinden();
+}
+
+Stoßdämpfer::Schrittwerte Stoßdämpfer::schrittwerte() const
+{
+    // The component's values stand in one vector made with it and never resized.
+    return {&gespeichert(QStringLiteral("StörungsIntervall")), &gespeichert(QStringLiteral("StörungsDauer")),
+            &gespeichert(QStringLiteral("StörungsAmplitude")), &gespeichert(QStringLiteral("AusgabeGröße")),
+            &gespeichert(QStringLiteral("AusgabeTeil"))};
+}
+
+void Stoßdämpfer::verbinden()
+{
+    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+    Logo->Klick.verbinden([this] { InfoAnzeigen(); });
+    Info->Klick.verbinden([this] { Info->setVisible(false); });
+    Simulation->Zeitschritt.verbinden([this](double& t) { Zeitschritt(t); });
+    Simulation->DiagrammrelevanteÄnderung.verbinden(
+        [this](short& anzahl, short& aktOb) { DiagrammrelevanteÄnderung(anzahl, aktOb); });
+    Simulation->DiagrammEinzelwert.verbinden(
+        [this](short& o, short& g, double& x, double& y, double& z) { Diagramm->GebundenEinzelwert(o, g, x, y, z); });
+    Simulation->DiagrammWertübernahme.verbinden([this] { Diagramm->GebundenEinlesen(); });
+    Diagramm->Rekonstruktion.verbinden([this] { Simulation->TimerStop(); });
+    Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
+    Größenwahl->Änderung.verbinden([this](const QString&) { GrößenwahlÄnderung(); });
+    for (iEingabe* e : {EingabeIntervall.get(), EingabeDauer.get(), EingabeAmplitude.get()})
+        e->Änderung.verbinden([this] { EingabeWerteÜbernehmen(); });
+}
+
+QString Stoßdämpfer::ListeErforderlicheGrößen()
+{
+    return QStringList{
+        QStringLiteral("Zustand|Position|s|m|1|Vektor|1|1|2|2|0"),
+        QStringLiteral("Zustand|Zeit|t|s|1|Skalar|1|2|0"),
+        QStringLiteral("Parameter|Radposition|s'Rad|m|1|Vektor|2|1|0,4|0,4|0,4"),
+        QStringLiteral("Parameter|Federradius|r'F|m|1|Skalar|2|2|0,075"),
+        QStringLiteral("Parameter|Windungszahl|n||1|Skalar|2|3|4"),
+        QStringLiteral("Parameter|Kolbenlänge|l'k|m|1|Skalar|2|4|0,2"),
+        QStringLiteral("Parameter|Ruhelänge|l'0|m|1|Skalar|3|1|0,5"),
+        QStringLiteral("Parameter|Reifenradius|r'R|m|1|Skalar|3|2|0,3"),
+        QStringLiteral("Parameter|Straßenhöhe|s'0|m|1|Skalar|3|3|0,6"),
+    }.join(u';');
+}
+
+QString Stoßdämpfer::ListeGeschriebeneGrößen()
+{
+    // Whole entries: bare names would keep the first two places of the list (Position and
+    // Zeit) and drop Radposition, which the component writes at every step.
+    const QStringList alle = ListeErforderlicheGrößen().split(u';');
+    return alle[0] + u';' + alle[2];
+}
+
+void Stoßdämpfer::Initialize()
+{
+    Ausgabe->setWertAnpassung(0);
+    Modell->ListeErforderlicheGrößen(ListeErforderlicheGrößen());
+    Modell->ListeErforderlicheGrößen(ListeGeschriebeneGrößen());
+    // AutomatischAnpassen starts True and AktualisierungAussetzen False with the instance.
+}
+
+void Stoßdämpfer::Startprozedur()
+{
+    Logo->Anpassung();
+    ModellLaden();
+    SzeneAufbauen();
+    FarbschemaSetzen();
+    Anordnen();
+    ObjektDateiSetzen();
+    DiagrammDateiSetzen();
+    AusgabeListenFüllen();
+    EingabenEinrichten();
+    VektorDateiSetzen();
+    EingabeWerteSetzen();
+    StartprozedurMelden();
+}
+
+void Stoßdämpfer::ModellLaden()
+{
+    const QString pfad = text("Pfad");
+    Diagramm->setPfad(pfad);
+    Simulation->setPfad(pfad);
+    Modell->setPfad(pfad);
+    Modell->setModellDatei(text("ModellDatei"));
+    Modell->setHauptModellName(QStringLiteral("Stoßdämpfer"));
+    Modell->ModellEinlesen();
+    Simulation->setModellDatei(text("ModellDatei"));
+    Simulation->ModellAktualisieren();
+}
+
+void Stoßdämpfer::SzeneAufbauen()
+{
+    Simulation->setPerspektive(QStringLiteral("seitlich"));
+    Simulation->setStatusAnzeigen(false);
+    Simulation->ModellAktualisieren();
+    Simulation->setMaßstabEinsZu(15);
+    StörungAktiv_ = false;
+    StörungsBeginn_ = Simulation->ZeitPunkt();
+}
+
+void Stoßdämpfer::FarbschemaSetzen()
+{
+    mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
+    Hintergrund->FarbschemaAktualisieren();
+    Modell->FarbschemaAktualisieren();
+    Diagramm->FarbschemaAktualisieren();
+    Simulation->FarbschemaAktualisieren();
+    Panel->FarbschemaAktualisieren();
+    Logo->FarbschemaAktualisieren();
+    Größenwahl->FarbschemaAktualisieren();
+    Ausgabe->FarbschemaAktualisieren();
+    EingabeIntervall->FarbschemaAktualisieren();
+    EingabeDauer->FarbschemaAktualisieren();
+    EingabeAmplitude->FarbschemaAktualisieren();
+}
+
+void Stoßdämpfer::ObjektDateiSetzen()
+{
+    Simulation->setObjektDatei(text("ObjektDatei"));
+    RuheHöheLesen();
+}
+
+void Stoßdämpfer::RuheHöheLesen() { RuheHöhe_ = Simulation->ObjektZ(1, QStringLiteral("Radposition")); }
+
+void Stoßdämpfer::DiagrammDateiSetzen()
+{
+    Diagramm->setAutomatischWiederherstellen(true);
+    Diagramm->setKonfigDatei(text("DiagrammDatei"));
+}
+
+void Stoßdämpfer::EingabenEinrichten()
+{
+    iEingabe* const reihe[] = {EingabeDauer.get(), EingabeIntervall.get(), EingabeAmplitude.get()};
+    EingabeDauer->setTitel(QStringLiteral("Störungsdauer"));
+    EingabeIntervall->setTitel(QStringLiteral("Störungsintervall"));
+    EingabeAmplitude->setTitel(QStringLiteral("Störungsamplitude"));
+    for (iEingabe* e : reihe)
+        e->setSchriftgröße(QStringLiteral("7"));
+    for (iEingabe* e : reihe)
+        e->setEingabeTyp(0);
+    const char* const einheit[] = {"s", "s", "m"};
+    for (int i = 0; i < 3; ++i)
+        reihe[i]->setEinheit(QString::fromUtf8(einheit[i]));
+    const double schritt[] = {0.05, 0.05, 0.01};
+    for (int i = 0; i < 3; ++i)
+        reihe[i]->setIntervall(schritt[i]);
+    EingabeWerteSetzen();
+}
+
+void Stoßdämpfer::VektorDateiSetzen()
+{
+    Simulation->setVektorDatei(text("VektorDatei"));
+    Simulation->VektorDateiEinlesen();
+}
+
+void Stoßdämpfer::EingabeWerteSetzen()
+{
+    EingabeDauer->setWert(Plattform::CStr(wert("StörungsDauer")));
+    EingabeIntervall->setWert(Plattform::CStr(wert("StörungsIntervall")));
+    EingabeAmplitude->setWert(Plattform::CStr(wert("StörungsAmplitude")));
+}
+
+void Stoßdämpfer::EingabeWerteÜbernehmen()
+{
+    // Stored directly: no let runs, the inputs are not written back, the host hears nothing.
+    speichern(QStringLiteral("StörungsDauer"), Plattform::CDbl(EingabeDauer->Wert()));
+    speichern(QStringLiteral("StörungsIntervall"), Plattform::CDbl(EingabeIntervall->Wert()));
+    speichern(QStringLiteral("StörungsAmplitude"), Plattform::CDbl(EingabeAmplitude->Wert()));
+}
+
+void Stoßdämpfer::StörungAnwenden(double t)
+{
+    double b = t - StörungsBeginn_;
+    if (b >= w_.intervall->toDouble()) {
+        StörungsBeginn_ = t;
+        StörungAktiv_ = true;
+        b = 0;
+    }
+    if (!StörungAktiv_)
+        return;
+    const double D = w_.dauer->toDouble();
+    double d = 0;
+    // A duration of 0 or less ends the bump at once, also when the model time went back
+    // during a bump and b is negative: the hump's formula would divide by it.
+    if (b >= D || D <= 0) {
+        StörungAktiv_ = false;
+    } else {
+        constexpr double k = 6.28318530717958;
+        d = (std::sin(k * (b / D - 0.25)) + 1) / 2 * w_.amplitude->toDouble();
+    }
+    Simulation->setObjektZ(1, QStringLiteral("Radposition"), RuheHöhe_ + d);
+}
+
+void Stoßdämpfer::PanelKlick(const QString& b)
+{
+    if (b == QLatin1String("Start / Stop"))
+        Simulation->TimerStartStop();
+    else if (b == QStringLiteral("Zurücksetzen"))
+        SimulationZurücksetzen();
+    else
+        ElementBefehl(b);
+}
+
+void Stoßdämpfer::SimulationZurücksetzen()
+{
+    Simulation->ModellAktualisieren();
+    Simulation->TimerStop();
+    Simulation->Animationsschritt();
+    StörungsBeginn_ = 0;
+    StörungAktiv_ = false;
+    Diagramm->Erstellen();
+}
+
+void Stoßdämpfer::InfoAnzeigen() { InfoZeigen(*Info, QStringLiteral("Stoßdämpfer")); }
+
+void Stoßdämpfer::AusgabeListenFüllen()
+{
+    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, 1, text("AusgabeGröße"), text("AusgabeTeil"));
+    AusgabeAktualisieren();
+    neuZeichnen();
+}
+
+void Stoßdämpfer::AusgabeAktualisieren()
+{
+    Ausgabefeld::Aktualisieren(*Simulation, *Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
+}
+
+void Stoßdämpfer::AusgabeWertSetzen()
+{
+    Ausgabefeld::WertSetzen(*Simulation, *Ausgabe, w_.größe->toString(), w_.teil->toString());
+}
+
+void Stoßdämpfer::Zeitschritt(double wZeitPunkt)
+{
+    AusgabeWertSetzen();
+    StörungAnwenden(wZeitPunkt);
+}
+
+void Stoßdämpfer::DiagrammrelevanteÄnderung(short, short AktOb)
+{
+    // Unlike the frame's handling, also without objects.
+    Diagramm->GrößenDefinieren(*Simulation);
+    Diagramm->setModus(1);
+    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, AktOb);
+    AusgabeAktualisieren();
+}
+
+void Stoßdämpfer::GrößenwahlÄnderung()
+{
+    AusgabeWahlÜbernehmen(*Größenwahl);
+    AusgabeAktualisieren();
+}
+
+QVariant Stoßdämpfer::methode(const QString& name, const QVariantList& argumente)
+{
+    if (const auto r = KinderMethode(name, *Modell, *Simulation))
+        return *r;
+    return Komponente::methode(name, argumente);
+}
+
+void Stoßdämpfer::schrittAusführen(const QString& schritt)
+{
+    using Schritt = void (Stoßdämpfer::*)();
+    static const QHash<QString, Schritt> schritte = {
+        {QStringLiteral("Startprozedur"), &Stoßdämpfer::Startprozedur},
+        {QStringLiteral("ModellLaden"), &Stoßdämpfer::ModellLaden},
+        {QStringLiteral("RuheHöheLesen"), &Stoßdämpfer::RuheHöheLesen},
+        {QStringLiteral("FarbschemaSetzen"), &Stoßdämpfer::FarbschemaSetzen},
+        {QStringLiteral("ObjektDateiSetzen"), &Stoßdämpfer::ObjektDateiSetzen},
+        {QStringLiteral("DiagrammDateiSetzen"), &Stoßdämpfer::DiagrammDateiSetzen},
+        {QStringLiteral("AusgabeListenFüllen"), &Stoßdämpfer::AusgabeListenFüllen},
+        {QStringLiteral("VektorDateiSetzen"), &Stoßdämpfer::VektorDateiSetzen},
+        {QStringLiteral("EingabeWerteSetzen"), &Stoßdämpfer::EingabeWerteSetzen},
+        {QStringLiteral("InfoAnzeigen"), &Stoßdämpfer::InfoAnzeigen},
+    };
+    if (schritt == QLatin1String("Anordnen"))
+        Anordnen();
+    else if (const Schritt s = schritte.value(schritt, nullptr))
+        (this->*s)();
+}
+
+} // namespace Quindel
