@@ -360,6 +360,18 @@ public:
     using Adapter::Adapter;
 };
 
+// The size a child has on the component's form, in twips (0 keeps that length): the layouts
+// read the logo's width and height and the heights of the rows they place.
+template <typename A>
+std::unique_ptr<A> mitFormmaß(std::unique_ptr<A> a, float breite, float höhe)
+{
+    if (breite > 0)
+        a->setWidth(breite);
+    if (höhe > 0)
+        a->setHeight(höhe);
+    return a;
+}
+
 // A function of internal linkage: its address lies in this library file for certain, whereas a
 // host that calls an exported function may see the address of its own call stub.
 void anker() {}
@@ -389,9 +401,9 @@ std::unique_ptr<iModell> Bibliotheksbausatz::neuesModell(const QString& n) { ret
 std::unique_ptr<iDiagramm> Bibliotheksbausatz::neuesDiagramm(const QString& n) { return neu<DiagrammAdapter, sDiagramm>(fläche_, n); }
 std::unique_ptr<iSteuerung> Bibliotheksbausatz::neueSteuerung(const QString& n) { return neu<SteuerungAdapter, sSteuerung>(fläche_, n); }
 std::unique_ptr<iPanel> Bibliotheksbausatz::neuesPanel(const QString& n) { return neu<PanelAdapter, sPanel>(fläche_, n); }
-std::unique_ptr<iLogo> Bibliotheksbausatz::neuesLogo(const QString& n) { return neu<LogoAdapter, sLogo>(fläche_, n); }
-std::unique_ptr<iAusgabe> Bibliotheksbausatz::neueAusgabe(const QString& n) { return neu<AusgabeAdapter, sAusgabe>(fläche_, n); }
-std::unique_ptr<iGrößenwahl> Bibliotheksbausatz::neueGrößenwahl(const QString& n) { return neu<GrößenwahlAdapter, sGrößenwahl>(fläche_, n); }
+std::unique_ptr<iLogo> Bibliotheksbausatz::neuesLogo(const QString& n) { return mitFormmaß(neu<LogoAdapter, sLogo>(fläche_, n), 1575, 1215); }
+std::unique_ptr<iAusgabe> Bibliotheksbausatz::neueAusgabe(const QString& n) { return mitFormmaß(neu<AusgabeAdapter, sAusgabe>(fläche_, n), 0, 255); }
+std::unique_ptr<iGrößenwahl> Bibliotheksbausatz::neueGrößenwahl(const QString& n) { return mitFormmaß(neu<GrößenwahlAdapter, sGrößenwahl>(fläche_, n), 0, 255); }
 QString Bibliotheksbausatz::bibliotheksordner()
 {
     Dl_info info{};
@@ -408,9 +420,9 @@ std::unique_ptr<iHintergrund> Bibliotheksbausatz::neuerHintergrund(const QString
         w->lower();
     return a;
 }
-std::unique_ptr<iEingabe> Bibliotheksbausatz::neueEingabe(const QString& n) { return neu<EingabeAdapter, sEingabe>(fläche_, n); }
-std::unique_ptr<iKombiEingabe> Bibliotheksbausatz::neueKombiEingabe(const QString& n) { return neu<KombiEingabeAdapter, sKombiEingabe>(fläche_, n); }
-std::unique_ptr<iObjektleiste> Bibliotheksbausatz::neueObjektleiste(const QString& n) { return neu<ObjektleisteAdapter, sObjektleiste>(fläche_, n); }
+std::unique_ptr<iEingabe> Bibliotheksbausatz::neueEingabe(const QString& n) { return mitFormmaß(neu<EingabeAdapter, sEingabe>(fläche_, n), 0, 255); }
+std::unique_ptr<iKombiEingabe> Bibliotheksbausatz::neueKombiEingabe(const QString& n) { return mitFormmaß(neu<KombiEingabeAdapter, sKombiEingabe>(fläche_, n), 0, 255); }
+std::unique_ptr<iObjektleiste> Bibliotheksbausatz::neueObjektleiste(const QString& n) { return mitFormmaß(neu<ObjektleisteAdapter, sObjektleiste>(fläche_, n), 0, 465); }
 
 } // namespace Quindel
 

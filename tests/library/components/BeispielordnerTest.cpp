@@ -255,3 +255,32 @@ TEST(Beispielordner, PunktmassenKoppelnKugelnUndHaltenAmBaum)
         EXPECT_DOUBLE_EQ(wert(i, "Kollision", 'x'), 0.0) << i;
     }
 }
+
+// The first bump begins with the first step at 2 s or later and peaks a quarter second after,
+// at rest height plus the amplitude.
+TEST(Beispielordner, StossdaempferHebtDasRadZurZweitenSekunde)
+{
+    Lauf lauf(QStringLiteral("Stoßdämpfer"));
+    ASSERT_TRUE(lauf.komponente);
+    lauf.komponente->setEigenschaft(QStringLiteral("IterationsModus"), 1);
+    auto* s = lauf.simulation();
+    ASSERT_NE(s, nullptr);
+    const double ruhe = s->ObjektZ(1, QStringLiteral("Radposition"));
+    klicken(lauf.fläche, QStringLiteral("Start / Stop"));
+    double beginn = -1.0, gipfel = -1.0, höchste = ruhe;
+    for (int i = 0; i < 300; ++i) {
+        // The component writes the road height in the step's event, with the view's time.
+        const double t = s->ZeitPunkt();
+        lauf.takt->ticken(1);
+        const double z = s->ObjektZ(1, QStringLiteral("Radposition"));
+        if (beginn < 0 && t >= 2.0 - 1e-9)
+            beginn = t;
+        if (z > höchste) {
+            höchste = z;
+            gipfel = s->ZeitPunkt();
+        }
+    }
+    EXPECT_NEAR(beginn, 2.0, 0.011);
+    EXPECT_NEAR(höchste, ruhe + 0.15, 1e-9);
+    EXPECT_NEAR(gipfel - beginn, 0.25, 0.011);
+}
