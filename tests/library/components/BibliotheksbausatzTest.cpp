@@ -125,6 +125,10 @@ TEST(Bibliotheksbausatz, GetriebesHebelFlussdiagrammUndKennlinie)
     EXPECT_FALSE(kupplung->NegativeWerte());
     EXPECT_FALSE(kupplung->AutomatischZurück());
     EXPECT_FALSE(kupplung->isHidden());
+    // The lever row at the foot of the logo's column, on whole pixels.
+    EXPECT_NEAR(kupplung->x(), 1210 / 15.0, 1);
+    EXPECT_NEAR(kupplung->y(), 6300 / 15.0, 1);
+    EXPECT_NEAR(kupplung->width(), 485 / 15.0, 1);
     auto* steuerung = fläche.findChild<sRegler*>(QStringLiteral("Steuerung"));
     ASSERT_NE(steuerung, nullptr);
     EXPECT_TRUE(steuerung->NegativeWerte());
