@@ -440,6 +440,8 @@ void cDiagramm::GebundenEinlesen()
         PunktEintragen(i, reihen_[i].Bezug.WertX, reihen_[i].Bezug.WertY, 1);
     if (hervorhebungAktiv_)
         HervorhebungZeichnen();
+    // The points went into the picture; the screen shows them at the next repaint.
+    Auffrischen();
 }
 
 } // namespace Quindel

@@ -1,6 +1,7 @@
 // Every component starts on its own sample folder with the library's real controls: the folder
 // must hold every file the component names by default, spelt exactly, and a model that has each
 // required quantity, so that nothing is created and the engine records no error.
+#include "library/components/Anhalteweg.h"
 #include "library/components/Bibliotheksbausatz.h"
 #include "library/components/Getriebe.h"
 #include "library/components/Komponente.h"
@@ -283,4 +284,30 @@ TEST(Beispielordner, StossdaempferHebtDasRadZurZweitenSekunde)
     EXPECT_NEAR(beginn, 2.0, 0.011);
     EXPECT_NEAR(höchste, ruhe + 0.15, 1e-9);
     EXPECT_NEAR(gipfel - beginn, 0.25, 0.011);
+}
+
+// A given reaction time of 1 s at 70 km/h: braking begins 19.444 m past the cue, and at 7 m/s²
+// the vehicle stops v² / 2a = 27.006 m later; the run then waits for "Weiter" (state 9).
+TEST(Beispielordner, AnhaltewegBremstNachDerReaktionszeitUndHält)
+{
+    Lauf lauf(QStringLiteral("Anhalteweg"));
+    auto* k = dynamic_cast<Anhalteweg*>(lauf.komponente.get());
+    ASSERT_NE(k, nullptr);
+    k->setEigenschaft(QStringLiteral("IterationsModus"), 1);
+    k->setEigenschaft(QStringLiteral("ReaktionsModus1"), 1);
+    auto* oben = lauf.simulation(QStringLiteral("Simulation1"));
+    ASSERT_NE(oben, nullptr);
+    auto takt = std::make_unique<Plattform::HandTaktgeber>();
+    Plattform::HandTaktgeber* t = takt.get();
+    oben->TaktgeberSetzen(std::move(takt));
+    klicken(lauf.fläche, QStringLiteral("Start"));
+    double bremsbeginn = -1.0;
+    for (int i = 0; i < 5000 && k->LaufZustand != 9; ++i) {
+        t->ticken();
+        if (bremsbeginn < 0 && oben->ObjektX(1, QStringLiteral("Bremse")) > 0)
+            bremsbeginn = oben->ObjektX(1, QStringLiteral("Position"));
+    }
+    EXPECT_EQ(k->LaufZustand, 9);
+    EXPECT_NEAR(bremsbeginn - k->SignalPosition, 70.0 / 3.6, 0.2);
+    EXPECT_NEAR(k->StoppPosition - k->SignalPosition, 70.0 / 3.6 + 70.0 * 70.0 / 3.6 / 3.6 / 14.0, 0.1);
 }

@@ -656,3 +656,22 @@ TEST_F(BibliotheksDiagramm, DruckenAufEineSeite)
 }
 
 } // namespace
+
+// The bound values are drawn into the picture at every take-over; the surface is then asked to
+// show it, or a running diagram would stay empty on the screen.
+TEST(BibliotheksDiagrammBindung, JedeWertübernahmeFrischtDieAnzeigeAuf)
+{
+    struct Zähldiagramm : cDiagramm {
+        int aufgefrischt = 0;
+        void Auffrischen() override { ++aufgefrischt; }
+    };
+    AufzeichnendeZeichenfläche fläche{QSizeF(400, 300)}, backup{QSizeF(400, 300)};
+    Zähldiagramm d;
+    d.setDiagrammfläche(&fläche);
+    d.setBackupfläche(&backup);
+    d.InitProperties();
+    const int vorher = d.aufgefrischt;
+    d.GebundenEinlesen();
+    EXPECT_EQ(d.aufgefrischt, vorher + 1);
+    Applikation::mGrafikraum::zurücksetzen();
+}
