@@ -73,4 +73,38 @@ void rechnung(std::vector<Eigenschaft>& z)
         [k](Komponente& x, const QVariant& w) { k(x).Simulation->setIterationsVerfahren(kurz(w)); }));
 }
 
+// ZeichnungsDatei held by the view, every write also to the vehicle chooser; and its two reads
+// from the bag, for the view and then for the chooser. K has Simulation and FahrzeugwahlFenster.
+template <typename K>
+Eigenschaft zeichnungsDatei(const char* standard, QStringList schritte)
+{
+    return gehalten(
+        datei("ZeichnungsDatei", standard, std::move(schritte)), "Simulation",
+        [](Komponente& x) { return QVariant(static_cast<K&>(x).Simulation->ZeichnungsDatei()); },
+        [](Komponente& x, const QVariant& w) {
+            static_cast<K&>(x).Simulation->setZeichnungsDatei(w.toString());
+            static_cast<K&>(x).FahrzeugwahlFenster->setZeichnungsDatei(w.toString());
+        });
+}
+
+template <typename K>
+void zeichnungsDateiLesen(std::vector<Lesung>& folge)
+{
+    folge.push_back({QStringLiteral("ZeichnungsDatei"), [](Komponente& x, const QVariant& w) {
+                         static_cast<K&>(x).Simulation->setZeichnungsDatei(w.toString());
+                     }});
+    folge.push_back({QStringLiteral("ZeichnungsDatei"), [](Komponente& x, const QVariant& w) {
+                         static_cast<K&>(x).FahrzeugwahlFenster->setZeichnungsDatei(w.toString());
+                     }});
+}
+
+// The folder: the library folder and the component's name by default; only an existing folder
+// is taken, anything else leaves the old one without a notice.
+Eigenschaft pfad(const QString& komponente, QStringList schritte);
+// AktualisierungAussetzen: not persisted, its steps run only when it becomes False.
+Eigenschaft aussetzen(QStringList schritte);
+// The six methods of a component's interface.
+QStringList methoden();
+QStringList namen(std::initializer_list<const char*> l);
+
 } // namespace Quindel::Tabellenbau
