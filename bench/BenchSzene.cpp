@@ -1,6 +1,7 @@
 // One frame of the simulation view: 20 bodies (ten spheres, ten cuboids, about 17,000 faces)
-// projected, sorted far to near, lit by two lights and painted into an 800 × 600 image; and the
-// projection with the sort alone, counting the allocations they make per frame.
+// projected, sorted far to near, lit by two lights and painted into an 800 × 600 image, with the
+// allocations a frame makes; the projection with the sort alone, with theirs; and the light and
+// the painting of the same frame each on its own.
 #include <benchmark/benchmark.h>
 
 #include "platform/BildZeichenflaeche.h"
@@ -43,6 +44,7 @@ static void BM_SzeneBild(benchmark::State& state)
     Plattform::BildZeichenfläche fläche(bild);
     Szenenansicht v;
     v.Zeichenziel = &fläche;
+    long vorher = -1, bilder = 0;
     for (auto _ : state) {
         v.Druckfaktor = 1.0;
         v.KameraNachführen();
@@ -50,8 +52,13 @@ static void BM_SzeneBild(benchmark::State& state)
         v.FlächenSortieren();
         v.FlächenBeleuchten();
         v.Zeichnen();
+        if (vorher < 0)
+            vorher = allokationen.load(); // the first frame sizes the lists
+        else
+            ++bilder;
     }
     state.counters["Flächen"] = Z::AnzahlFlächen();
+    state.counters["AllokationenJeBild"] = double(allokationen.load() - vorher) / double(bilder ? bilder : 1);
 }
 BENCHMARK(BM_SzeneBild)->Unit(benchmark::kMillisecond);
 
@@ -78,3 +85,30 @@ static void BM_SzeneProjektionUndSortierung(benchmark::State& state)
     state.counters["AllokationenJeBild"] = double(allokationen.load() - vorher) / double(bilder ? bilder : 1);
 }
 BENCHMARK(BM_SzeneProjektionUndSortierung)->Unit(benchmark::kMillisecond);
+
+// One step of the frame on its own, the steps before it done once.
+template <int Schritt>
+static void BM_SzeneSchritt(benchmark::State& state)
+{
+    ZwanzigKoerper::szeneAufbauen();
+    QImage bild(800, 600, QImage::Format_RGB32);
+    bild.setDotsPerMeterX(3780); // 96 dpi: one unit of the surface is one pixel
+    bild.setDotsPerMeterY(3780);
+    Plattform::BildZeichenfläche fläche(bild);
+    Szenenansicht v;
+    v.Zeichenziel = &fläche;
+    v.KameraNachführen();
+    v.PunkteProjizieren();
+    v.FlächenSortieren();
+    v.FlächenBeleuchten();
+    for (auto _ : state) {
+        if constexpr (Schritt == 0)
+            v.FlächenBeleuchten();
+        else
+            v.Zeichnen();
+    }
+}
+static void BM_SzeneBeleuchten(benchmark::State& state) { BM_SzeneSchritt<0>(state); }
+static void BM_SzeneZeichnen(benchmark::State& state) { BM_SzeneSchritt<1>(state); }
+BENCHMARK(BM_SzeneBeleuchten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SzeneZeichnen)->Unit(benchmark::kMillisecond);

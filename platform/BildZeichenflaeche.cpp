@@ -4,6 +4,10 @@
 #include <array>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Plattform {
 
 namespace {
@@ -134,6 +138,9 @@ void strich(quint32* pixel, qsizetype zeile, int breite, int höhe, QPointF a, Q
 // below the row's centre line) is set. False, with nothing painted, when the polygon is not
 // convex (every turn goes the same way, and the edges go down and up once each round), which
 // is found in the same pass that sets up the edges, so a face's corners are read once.
+// N is the number of corners when known when compiling (the quadrilaterals of a scene), 0 for
+// any number: the loops over the edges then unroll.
+template <std::size_t N>
 bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
 {
     struct Kante {
@@ -142,8 +149,8 @@ bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
         double x; // at the top of the band of the row in hand, or at its own top if lower
         bool waagrecht;
     };
-    std::array<Kante, HöchstEcken> kanten; // left uninitialised: a face uses a few entries
-    const std::size_t n = p.size();
+    std::array<Kante, N ? N : HöchstEcken> kanten; // left uninitialised: a face uses a few entries
+    const std::size_t n = N ? N : p.size();
     double yMin = p[0].y(), yMax = p[0].y();
     int drehung = 0, wechsel = 0, letzteRichtung = 0, ersteRichtung = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -177,9 +184,15 @@ bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
         ++wechsel;
     if (wechsel > 2)
         return false;
-    const auto runden = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-    const int r0 = std::max(0, runden(std::max(yMin, -1.0)));
-    const int r1 = std::min(höhe - 1, runden(std::min(yMax, double(höhe))));
+    // Rows r0 … r1: the nearest whole numbers (halves up) to the polygon's top and bottom, held
+    // within the picture. A value of -0.5 or more cut off towards zero is that rounding held at
+    // 0 or more; below -0.5 there is no row to paint. A top below the picture is held at its
+    // height, which leaves no row either.
+    const int r0 = std::max(0, static_cast<int>(std::min(std::max(yMin, -1.0) + 0.5, double(höhe))));
+    const double unterste = std::min(yMax, double(höhe)) + 0.5;
+    if (unterste < 0.0)
+        return true;
+    const int r1 = std::min(höhe - 1, static_cast<int>(unterste));
     // An edge's x at the bottom of one row's band is the x at the top of the next one's: each
     // is worked out once, by the same expression.
     for (std::size_t i = 0; i < n; ++i) {
@@ -189,31 +202,135 @@ bool konvexFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::
     for (int r = r0; r <= r1; ++r) {
         const double oben = r - 0.5, unten = r + 0.5;
         double links = 1e300, rechts = -1e300;
+        // Every edge is looked at, without a jump: one that misses the band leaves the bounds
+        // and its x as they are.
         for (std::size_t i = 0; i < n; ++i) {
             Kante& k = kanten[i];
-            if (k.unten < oben || k.oben > unten)
-                continue;
-            if (k.waagrecht) { // steigung holds the other end's x
-                links = std::min({links, k.ax, k.steigung});
-                rechts = std::max({rechts, k.ax, k.steigung});
-                continue;
-            }
-            const double x1 = k.x;
-            const double x2 = k.ax + (std::min(k.unten, unten) - k.ay) * k.steigung;
-            k.x = x2;
-            links = std::min({links, x1, x2});
-            rechts = std::max({rechts, x1, x2});
+            const bool trifft = !(k.unten < oben || k.oben > unten);
+            // A level edge: steigung holds the other end's x.
+            const double x1 = k.waagrecht ? k.ax : k.x;
+            const double x2 = k.waagrecht ? k.steigung : k.ax + (std::min(k.unten, unten) - k.ay) * k.steigung;
+            k.x = trifft && !k.waagrecht ? x2 : k.x;
+            links = trifft ? std::min(std::min(links, x1), x2) : links;
+            rechts = trifft ? std::max(std::max(rechts, x1), x2) : rechts;
         }
         if (links > rechts)
             continue;
-        const int x0 = std::max(0, runden(std::max(links, -1.0)));
-        const int x1 = std::min(breite - 1, runden(std::min(rechts, double(breite))));
+        // As for the rows: halves up, held within the picture.
+        const double rechtesEnde = std::min(rechts, double(breite)) + 0.5;
+        if (rechtesEnde < 0.0)
+            continue;
+        const int x0 = std::max(0, static_cast<int>(std::min(std::max(links, -1.0) + 0.5, double(breite))));
+        const int x1 = std::min(breite - 1, static_cast<int>(rechtesEnde));
         quint32* reihe = reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + r * zeile);
         for (int x = x0; x <= x1; ++x)
             reihe[x] = farbe;
     }
     return true;
 }
+
+#ifdef __SSE2__
+// The scene's four-corner faces: the same steps as konvexFüllen<4>, the edges side by side in
+// the two lanes of two registers, so that the choices per edge and row are masks, not jumps.
+// The minimum and maximum of two lanes are those of std::min and std::max but for the sign of a
+// zero, which no rounding below tells apart.
+inline __m128d wahl(__m128d maske, __m128d ja, __m128d nein)
+{
+    return _mm_or_pd(_mm_and_pd(maske, ja), _mm_andnot_pd(maske, nein));
+}
+
+bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
+{
+    // Edge i runs from corner i to corner i + 1; lanes of [0] hold edges 0 and 1, of [1] 2 and 3.
+    const __m128d alle = _mm_castsi128_pd(_mm_set1_epi32(-1));
+    __m128d oben[2], unten[2], ax[2], ay[2], steigung[2], x[2], waagrecht[2];
+    int links = 0, rechts = 0, ab = 0, geneigt = 0;
+    for (int h = 0; h < 2; ++h) {
+        const QPointF& a0 = p[2 * h];
+        const QPointF& a1 = p[2 * h + 1];
+        const QPointF& a2 = p[(2 * h + 2) & 3];
+        const QPointF& a3 = p[(2 * h + 3) & 3];
+        const __m128d px = _mm_set_pd(a1.x(), a0.x()), py = _mm_set_pd(a1.y(), a0.y());
+        const __m128d bx = _mm_set_pd(a2.x(), a1.x()), by = _mm_set_pd(a2.y(), a1.y());
+        const __m128d cx = _mm_set_pd(a3.x(), a2.x()), cy = _mm_set_pd(a3.y(), a2.y());
+        const __m128d kreuz = _mm_sub_pd(_mm_mul_pd(_mm_sub_pd(bx, px), _mm_sub_pd(cy, by)),
+                                         _mm_mul_pd(_mm_sub_pd(by, py), _mm_sub_pd(cx, bx)));
+        const __m128d null = _mm_setzero_pd();
+        links |= _mm_movemask_pd(_mm_cmpgt_pd(kreuz, null));
+        rechts |= _mm_movemask_pd(_mm_cmplt_pd(kreuz, null));
+        const __m128d runter = _mm_cmpgt_pd(by, py), hoch = _mm_cmplt_pd(by, py);
+        ab |= _mm_movemask_pd(runter) << (2 * h);
+        geneigt |= _mm_movemask_pd(_mm_or_pd(runter, hoch)) << (2 * h);
+        waagrecht[h] = _mm_cmpeq_pd(py, by);
+        oben[h] = _mm_min_pd(by, py);
+        unten[h] = _mm_max_pd(by, py);
+        ax[h] = px;
+        ay[h] = py;
+        // A level edge: steigung holds the other end's x (its division is not used).
+        steigung[h] = wahl(waagrecht[h], bx, _mm_div_pd(_mm_sub_pd(bx, px), _mm_sub_pd(by, py)));
+    }
+    // Every turn the same way (no two turns of opposite sign), and down and up once each round:
+    // four edges going down and up in turn go twice.
+    if ((links != 0 && rechts != 0) | (geneigt == 0xF && (ab == 0x5 || ab == 0xA)))
+        return false;
+    const __m128d yKlein = _mm_min_pd(ay[0], ay[1]), yGroß = _mm_max_pd(ay[0], ay[1]);
+    const double yMin = _mm_cvtsd_f64(_mm_min_sd(yKlein, _mm_unpackhi_pd(yKlein, yKlein)));
+    const double yMax = _mm_cvtsd_f64(_mm_max_sd(yGroß, _mm_unpackhi_pd(yGroß, yGroß)));
+    // Cut off towards zero as before; a value that is no number becomes the lowest int here
+    // (the processor's answer), which leaves no row.
+    const int r0 = std::max(0, _mm_cvttsd_si32(_mm_set_sd(std::min(std::max(yMin, -1.0) + 0.5, double(höhe)))));
+    const double unterste = std::min(yMax, double(höhe)) + 0.5;
+    if (unterste < 0.0)
+        return true;
+    const int r1 = std::min(höhe - 1, _mm_cvttsd_si32(_mm_set_sd(unterste)));
+    const __m128d anfang = _mm_set1_pd(r0 - 0.5);
+    for (int h = 0; h < 2; ++h) // std::max(oben, anfang)
+        x[h] = _mm_add_pd(ax[h], _mm_mul_pd(_mm_sub_pd(_mm_max_pd(anfang, oben[h]), ay[h]), steigung[h]));
+    const __m128d weit = _mm_set1_pd(1e300), nichtWeit = _mm_set1_pd(-1e300);
+    const __m128d grenzeLinks = _mm_set_sd(-1.0), grenzeRechts = _mm_set_sd(double(breite)), halb = _mm_set_sd(0.5);
+    for (int r = r0; r <= r1; ++r) {
+        const __m128d o = _mm_set1_pd(r - 0.5), u = _mm_set1_pd(r + 0.5);
+        __m128d klein = weit, groß = nichtWeit;
+        for (int h = 0; h < 2; ++h) {
+            const __m128d trifft = _mm_andnot_pd(_mm_or_pd(_mm_cmplt_pd(unten[h], o), _mm_cmpgt_pd(oben[h], u)), alle);
+            const __m128d x1 = wahl(waagrecht[h], ax[h], x[h]);
+            // std::min(unten, u)
+            const __m128d bis = _mm_min_pd(u, unten[h]);
+            const __m128d schräg = _mm_add_pd(ax[h], _mm_mul_pd(_mm_sub_pd(bis, ay[h]), steigung[h]));
+            const __m128d x2 = wahl(waagrecht[h], steigung[h], schräg);
+            x[h] = wahl(_mm_andnot_pd(waagrecht[h], trifft), x2, x[h]);
+            klein = _mm_min_pd(klein, wahl(trifft, _mm_min_pd(x1, x2), weit));
+            groß = _mm_max_pd(groß, wahl(trifft, _mm_max_pd(x1, x2), nichtWeit));
+        }
+        const __m128d l = _mm_min_sd(klein, _mm_unpackhi_pd(klein, klein));
+        const __m128d rr = _mm_max_sd(groß, _mm_unpackhi_pd(groß, groß));
+        if (_mm_comigt_sd(l, rr))
+            continue;
+        // As for the rows: halves up, held within the picture.
+        const __m128d rechtesEnde = _mm_add_sd(_mm_min_sd(grenzeRechts, rr), halb);
+        if (_mm_comilt_sd(rechtesEnde, _mm_setzero_pd()))
+            continue;
+        const __m128d linkesEnde = _mm_min_sd(_mm_add_sd(_mm_max_sd(grenzeLinks, l), halb), grenzeRechts);
+        const int x0 = std::max(0, _mm_cvttsd_si32(linkesEnde));
+        const int xe = std::min(breite - 1, _mm_cvttsd_si32(rechtesEnde));
+        quint32* reihe = reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + r * zeile);
+        const int länge = xe - x0 + 1;
+        if (länge <= 0)
+            continue;
+        if (länge <= 4) { // a short run: four stores, the last pixel repeated
+            const int letzter = länge - 1;
+            reihe[x0] = farbe;
+            reihe[x0 + std::min(1, letzter)] = farbe;
+            reihe[x0 + std::min(2, letzter)] = farbe;
+            reihe[x0 + letzter] = farbe;
+            continue;
+        }
+        for (int i = x0; i <= xe; ++i)
+            reihe[i] = farbe;
+    }
+    return true;
+}
+#endif
 
 } // namespace
 
@@ -253,7 +370,14 @@ bool BildZeichenfläche::flächeMalen(std::span<const QPointF> punkte, QRgb farb
 void BildZeichenfläche::direktMalen(std::span<const QPointF> punkte, quint32 farbe)
 {
     auto* bild = reinterpret_cast<quint32*>(pixel_);
-    if (konvexFüllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe))
+#ifdef __SSE2__
+    const bool konvex = punkte.size() == 4 ? viereckFüllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe)
+                                           : konvexFüllen<0>(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
+#else
+    const bool konvex = punkte.size() == 4 ? konvexFüllen<4>(bild, zeilenLänge_, breite_, höhe_, punkte, farbe)
+                                           : konvexFüllen<0>(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
+#endif
+    if (konvex)
         return;
     füllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
     for (std::size_t i = 0; i < punkte.size(); ++i)

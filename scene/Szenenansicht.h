@@ -91,6 +91,24 @@ private:
     static BildPunkt projizieren(const Körperlage& k, const Kamerabild& c, double faktor,
                                  const Raumvektor& p);
     const KameraDaten* kamera() const;
+    // Two points through the same steps side by side (two lanes of one register), each lane
+    // bit for bit what projizieren() gives; the image coordinates as whole-number doubles.
+    struct Zwei {
+        using Wert = double __attribute__((vector_size(16)));
+        using Maske = decltype(Wert{} < Wert{});
+        Wert X, Y, Z, bildX, bildY;
+        Maske vorn; // all bits set in a lane in front of the camera
+    };
+    static Zwei projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor, Zwei::Wert px,
+                                Zwei::Wert py, Zwei::Wert pz);
+    static void projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor, const Raumvektor& a,
+                                const Raumvektor& b, BildPunkt& bildA, BildPunkt& bildB);
+    // The light and colour of face j; of faces j and j + 1 side by side, lane by lane the
+    // same steps (for lights without a cone).
+    void beleuchten(int j, const Raumvektor& auge);
+    void zweiBeleuchten(int j, const Raumvektor& auge);
+    // The points of face j, and whether they all lie in front of the camera.
+    void punkteProjizieren(const Körperlage& l, const Kamerabild& c, double f, int j, int letzterPunkt);
 
     std::vector<Raumvektor> lagen_;
     std::vector<QPointF> polygon_;

@@ -11,7 +11,12 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <limits>
 #include <span>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Applikation {
 
@@ -32,7 +37,9 @@ int kanal(double basis, double licht)
         return 0; // negative, zero or no number
     if (c >= 255.0)
         return 255;
-    return static_cast<int>(std::nearbyint(c));
+    // As nearbyint rounds, without the call: adding and taking away 1.5 · 2^52.
+    constexpr double Runden = 6755399441055744.0;
+    return static_cast<int>((c + Runden) - Runden);
 }
 
 // The unit vector from b to a as the engine's direction gives it, and in länge the distance of
@@ -52,6 +59,42 @@ QColor farbeAusWert(int wert)
     return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
 }
 
+using Zweier = double __attribute__((vector_size(16)));
+using Zweimaske = decltype(Zweier{} < Zweier{});
+
+Zweier wurzel(Zweier v)
+{
+#ifdef __SSE2__
+    return _mm_sqrt_pd(v);
+#else
+    return Zweier{std::sqrt(v[0]), std::sqrt(v[1])};
+#endif
+}
+
+Zweier betrag(Zweier v)
+{
+    return reinterpret_cast<Zweier>(reinterpret_cast<Zweimaske>(v) & Zweimaske{~(1LL << 63), ~(1LL << 63)});
+}
+
+Zweier gleich(double v) { return Zweier{v, v}; }
+
+struct Zweivektor {
+    Zweier x, y, z;
+};
+
+Zweier skalarprodukt(const Zweivektor& a, const Zweivektor& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// richtung() for two points at once: the same steps, lane by lane.
+Zweivektor richtung(const Zweivektor& a, const Raumvektor& b, Zweier& länge)
+{
+    const Zweivektor d{a.x - b.x, a.y - b.y, a.z - b.z};
+    länge = wurzel(d.x * d.x + d.y * d.y + d.z * d.z);
+    const Zweimaske endlich = betrag(länge) < gleich(std::numeric_limits<double>::infinity());
+    const Zweier s = 1.0 / (länge == 0.0 ? gleich(1e-7) : länge);
+    const Zweier null{};
+    return {endlich ? d.x * s : null, endlich ? d.y * s : null, endlich ? d.z * s : null};
+}
+
 } // namespace
 
 void Szenenansicht::FlächenSortieren()
@@ -66,15 +109,34 @@ void Szenenansicht::FlächenSortieren()
     // so the bits of the double order like the numbers; their complement orders far to near,
     // and a stable radix sort over it keeps the numbering order of equal distances. A face
     // whose distance is no number is left out of the order.
-    schlüssel_.clear();
-    for (int j = 1; j <= n; ++j) {
+    schlüssel_.resize(static_cast<std::size_t>(n));
+    std::size_t anzahl = 0;
+    auto eintragen = [this, &anzahl](int j, double abstand) {
+        if (std::isnan(abstand))
+            return;
+        const double a = abstand == 0.0 ? 0.0 : abstand; // -0 sorts as 0
+        schlüssel_[anzahl++] = {~std::bit_cast<std::uint64_t>(a), j};
+    };
+    // The distances of two faces at a time, each as the engine's point distance gives it.
+    int j = 1;
+    for (; j < n; j += 2) {
+        Fläche& f0 = Z::Flächen[static_cast<std::size_t>(j)];
+        Fläche& f1 = Z::Flächen[static_cast<std::size_t>(j) + 1];
+        const Zweier dx = Zweier{f0.MittelpunktBild.X, f1.MittelpunktBild.X} - auge.x;
+        const Zweier dy = Zweier{f0.MittelpunktBild.Y, f1.MittelpunktBild.Y} - auge.y;
+        const Zweier dz = Zweier{f0.MittelpunktBild.Z, f1.MittelpunktBild.Z} - auge.z;
+        const Zweier abstand = wurzel(dx * dx + dy * dy + dz * dz);
+        f0.Abstand = abstand[0];
+        f1.Abstand = abstand[1];
+        eintragen(j, f0.Abstand);
+        eintragen(j + 1, f1.Abstand);
+    }
+    for (; j <= n; ++j) {
         Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
         f.Abstand = B::PunktAbstand(lage(f.MittelpunktBild), auge);
-        if (std::isnan(f.Abstand))
-            continue;
-        const double a = f.Abstand == 0.0 ? 0.0 : f.Abstand; // -0 sorts as 0
-        schlüssel_.push_back({~std::bit_cast<std::uint64_t>(a), j});
+        eintragen(j, f.Abstand);
     }
+    schlüssel_.resize(anzahl);
     radixSortieren(schlüssel_, puffer_);
     for (std::size_t i = 0; i < schlüssel_.size(); ++i)
         reihenfolge_[i] = schlüssel_[i].fläche;
@@ -83,13 +145,16 @@ void Szenenansicht::FlächenSortieren()
 void Szenenansicht::radixSortieren(std::vector<Sortierschlüssel>& a, std::vector<Sortierschlüssel>& puffer)
 {
     puffer.resize(a.size());
-    // The counts of all eight digits in one pass over the keys.
-    std::array<std::array<std::uint32_t, 257>, 8> zählerJeStelle{};
+    // Digits of 11 bits: six passes at most, and the top ones (sign and exponent) are mostly
+    // shared by all distances of a scene and skipped. The counts of all digits in one pass.
+    constexpr int Bits = 11, Stellen = (64 + Bits - 1) / Bits;
+    constexpr std::uint64_t Maske = (1u << Bits) - 1;
+    std::array<std::array<std::uint32_t, (1u << Bits) + 1>, Stellen> zählerJeStelle{};
     for (const Sortierschlüssel& k : a)
-        for (int s = 0; s < 8; ++s)
-            ++zählerJeStelle[static_cast<std::size_t>(s)][((k.schlüssel >> (8 * s)) & 0xFF) + 1];
-    for (int s = 0; s < 8; ++s) {
-        const int stelle = 8 * s;
+        for (int s = 0; s < Stellen; ++s)
+            ++zählerJeStelle[static_cast<std::size_t>(s)][((k.schlüssel >> (Bits * s)) & Maske) + 1];
+    for (int s = 0; s < Stellen; ++s) {
+        const int stelle = Bits * s;
         auto& zähler = zählerJeStelle[static_cast<std::size_t>(s)];
         // A digit that all keys share changes nothing.
         if (std::find_if(zähler.begin() + 1, zähler.end(), [&a](std::uint32_t z) { return z == a.size(); }) != zähler.end())
@@ -97,7 +162,7 @@ void Szenenansicht::radixSortieren(std::vector<Sortierschlüssel>& a, std::vecto
         for (std::size_t i = 1; i < zähler.size(); ++i)
             zähler[i] += zähler[i - 1];
         for (const Sortierschlüssel& k : a)
-            puffer[zähler[(k.schlüssel >> stelle) & 0xFF]++] = k;
+            puffer[zähler[(k.schlüssel >> stelle) & Maske]++] = k;
         a.swap(puffer);
     }
 }
@@ -129,32 +194,103 @@ void Szenenansicht::FlächenBeleuchten()
     const int n = Z::AnzahlFlächen();
     if (malen_.size() != static_cast<std::size_t>(n) + 1)
         malen_.assign(static_cast<std::size_t>(n) + 1, Malfläche{}); // not projected yet
-    for (int j = 1; j <= n; ++j) {
-        Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
-        f.LichtRot = f.LichtGrün = f.LichtBlau = 0.0;
-        const Raumvektor nrm = FlächenNormale(j);
-        const Raumvektor m = lage(f.MittelpunktBild);
-        double zumAuge = 0.0;
-        const double cosV = B::Skalarprodukt(nrm, richtung(m, auge, zumAuge));
-        for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
-            double d = 0.0;
-            const Raumvektor zurFläche = richtung(m, l.Position, d);
-            const double cosL = B::Skalarprodukt(nrm, zurFläche);
-            if (!(cosV * cosL > 0.0) || !(d > 0.0))
-                continue;
-            // The angle costs an arc cosine: it is taken only for a light with a cone.
-            if (l.Abstrahlwinkel != 0.0 && !(B::VektorZwischenwinkel(l.Richtung, zurFläche) <= l.Abstrahlwinkel))
-                continue;
-            double mittel = (l.FarbeRot + l.FarbeGrün + l.FarbeBlau) / 3.0;
-            if (mittel == 0.0)
-                mittel = 0.0001;
-            const double i = std::abs(cosL) * l.Helligkeit / d;
-            f.LichtRot += i * l.FarbeRot / mittel;
-            f.LichtGrün += i * l.FarbeGrün / mittel;
-            f.LichtBlau += i * l.FarbeBlau / mittel;
-        }
-        malen_[static_cast<std::size_t>(j)].farbe = farbwert(f);
+    // Two faces at a time, unless a light has a cone (its angle costs an arc cosine per face).
+    const bool kegel = std::any_of(mObjektraum::Lichtquellen.begin(), mObjektraum::Lichtquellen.end(),
+                                   [](const LichtquellenDaten& l) { return l.Abstrahlwinkel != 0.0; });
+    int j = 1;
+    if (!kegel)
+        for (; j < n; j += 2)
+            zweiBeleuchten(j, auge);
+    for (; j <= n; ++j)
+        beleuchten(j, auge);
+}
+
+void Szenenansicht::beleuchten(int j, const Raumvektor& auge)
+{
+    Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+    f.LichtRot = f.LichtGrün = f.LichtBlau = 0.0;
+    const Raumvektor nrm = FlächenNormale(j);
+    const Raumvektor m = lage(f.MittelpunktBild);
+    double zumAuge = 0.0;
+    const double cosV = B::Skalarprodukt(nrm, richtung(m, auge, zumAuge));
+    for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
+        double d = 0.0;
+        const Raumvektor zurFläche = richtung(m, l.Position, d);
+        const double cosL = B::Skalarprodukt(nrm, zurFläche);
+        if (!(cosV * cosL > 0.0) || !(d > 0.0))
+            continue;
+        // The angle costs an arc cosine: it is taken only for a light with a cone.
+        if (l.Abstrahlwinkel != 0.0 && !(B::VektorZwischenwinkel(l.Richtung, zurFläche) <= l.Abstrahlwinkel))
+            continue;
+        double mittel = (l.FarbeRot + l.FarbeGrün + l.FarbeBlau) / 3.0;
+        if (mittel == 0.0)
+            mittel = 0.0001;
+        const double i = std::abs(cosL) * l.Helligkeit / d;
+        f.LichtRot += i * l.FarbeRot / mittel;
+        f.LichtGrün += i * l.FarbeGrün / mittel;
+        f.LichtBlau += i * l.FarbeBlau / mittel;
     }
+    malen_[static_cast<std::size_t>(j)].farbe = farbwert(f);
+}
+
+
+void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
+{
+    Fläche& f0 = Z::Flächen[static_cast<std::size_t>(j)];
+    Fläche& f1 = Z::Flächen[static_cast<std::size_t>(j) + 1];
+    // FlächenNormale() of both faces: a face without three corners in the list takes three
+    // corners at the origin, which have no normal.
+    const std::size_t punkte = lagen_.size();
+    auto hatNormale = [punkte](const Fläche& f) {
+        return !(f.ErsterPunkt < 1 || f.AnzahlPunkte < 2 || static_cast<std::size_t>(f.LetzterPunkt) >= punkte
+                 || static_cast<std::size_t>(f.ErsterPunkt) + 1 >= punkte);
+    };
+    const bool mit0 = hatNormale(f0), mit1 = hatNormale(f1);
+    const Raumvektor null{};
+    auto ecke = [this, &null](bool mit, std::size_t i) -> const Raumvektor& { return mit ? lagen_[i] : null; };
+    const auto e0 = static_cast<std::size_t>(f0.ErsterPunkt), e1 = static_cast<std::size_t>(f1.ErsterPunkt);
+    const Raumvektor& a0 = ecke(mit0, e0);
+    const Raumvektor& a1 = ecke(mit1, e1);
+    const Raumvektor& b0 = ecke(mit0, e0 + 1);
+    const Raumvektor& b1 = ecke(mit1, e1 + 1);
+    const Raumvektor& c0 = ecke(mit0, static_cast<std::size_t>(f0.LetzterPunkt));
+    const Raumvektor& c1 = ecke(mit1, static_cast<std::size_t>(f1.LetzterPunkt));
+    const Zweivektor p0{Zweier{a0.x, a1.x}, Zweier{a0.y, a1.y}, Zweier{a0.z, a1.z}};
+    const Zweivektor u{Zweier{b0.x, b1.x} - p0.x, Zweier{b0.y, b1.y} - p0.y, Zweier{b0.z, b1.z} - p0.z};
+    const Zweivektor w{Zweier{c0.x, c1.x} - p0.x, Zweier{c0.y, c1.y} - p0.y, Zweier{c0.z, c1.z} - p0.z};
+    Zweivektor nrm{u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x};
+    const Zweier länge = wurzel(skalarprodukt(nrm, nrm));
+    const Zweimaske gültig = (länge > 0.0) & (länge < gleich(std::numeric_limits<double>::infinity()));
+    const Zweier s = 1.0 / länge;
+    const Zweier nullen{};
+    nrm = {gültig ? nrm.x * s : nullen, gültig ? nrm.y * s : nullen, gültig ? nrm.z * s : nullen};
+
+    const BildPunkt& m0 = f0.MittelpunktBild;
+    const BildPunkt& m1 = f1.MittelpunktBild;
+    const Zweivektor m{Zweier{m0.X, m1.X}, Zweier{m0.Y, m1.Y}, Zweier{m0.Z, m1.Z}};
+    Zweier zumAuge;
+    const Zweier cosV = skalarprodukt(nrm, richtung(m, auge, zumAuge));
+    Zweier rot{}, grün{}, blau{};
+    for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
+        Zweier d;
+        const Zweier cosL = skalarprodukt(nrm, richtung(m, l.Position, d));
+        const Zweimaske an = (cosV * cosL > 0.0) & (d > 0.0);
+        double mittel = (l.FarbeRot + l.FarbeGrün + l.FarbeBlau) / 3.0;
+        if (mittel == 0.0)
+            mittel = 0.0001;
+        const Zweier i = betrag(cosL) * l.Helligkeit / d;
+        rot = an ? rot + i * l.FarbeRot / mittel : rot;
+        grün = an ? grün + i * l.FarbeGrün / mittel : grün;
+        blau = an ? blau + i * l.FarbeBlau / mittel : blau;
+    }
+    f0.LichtRot = rot[0];
+    f0.LichtGrün = grün[0];
+    f0.LichtBlau = blau[0];
+    f1.LichtRot = rot[1];
+    f1.LichtGrün = grün[1];
+    f1.LichtBlau = blau[1];
+    malen_[static_cast<std::size_t>(j)].farbe = farbwert(f0);
+    malen_[static_cast<std::size_t>(j) + 1].farbe = farbwert(f1);
 }
 
 QColor Szenenansicht::Flächenfarbe(const Fläche& f)

@@ -32,6 +32,9 @@ int pixel(double v)
     return static_cast<int>((v + Runden) - Runden);
 }
 
+// Two doubles side by side in one register.
+using Zweier = double __attribute__((vector_size(16)));
+
 // The body at the origin with zero direction stands for a number that names no body.
 const Körper& körper(int n)
 {
@@ -206,6 +209,76 @@ inline BildPunkt Szenenansicht::projizieren(const Körperlage& k, const Kamerabi
     return b;
 }
 
+// The pixel() of each lane, as a double: the whole number the int would hold, so that it goes
+// into the polygon list as it is. (v + 1.5 · 2^52) − 1.5 · 2^52 is a whole number within the
+// int range whenever v lies strictly between the ends, and the int's value then.
+static Zweier pixelWert(Zweier v)
+{
+    using W = Zweier;
+    constexpr double Runden = 6755399441055744.0;
+    const W r = (v + Runden) - Runden;
+    const W oben = W{2147483647.0, 2147483647.0}, unten = W{-2147483648.0, -2147483648.0}, null = W{0.0, 0.0};
+    W w = v >= oben ? oben : r;
+    w = v <= unten ? unten : w;
+    return v != v ? null : w;
+}
+
+// The same steps as projizieren(), in the same order, for two points at once: every lane gives
+// the bits the single point would.
+inline Szenenansicht::Zwei Szenenansicht::projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor,
+                                                          Zwei::Wert px, Zwei::Wert py, Zwei::Wert pz)
+{
+    using W = Zwei::Wert;
+    W x = k.s.x * px + k.verschiebung.x - k.sSchwerpunkt.x;
+    W y = k.s.y * py + k.verschiebung.y - k.sSchwerpunkt.y;
+    W z = k.s.z * pz + k.verschiebung.z - k.sSchwerpunkt.z;
+    const W y1 = y * k.cosT - z * k.sinT;
+    z = y * k.sinT + z * k.cosT;
+    y = y1;
+    const W x1 = x * k.cosE - y * k.sinE;
+    const W y2 = x * k.sinE + y * k.cosE;
+    const W rx = x1 * k.sinC + z * k.cosC, rz = x1 * k.cosC - z * k.sinC;
+
+    Zwei b;
+    b.X = rx + k.position.x;
+    b.Y = y2 + k.position.y;
+    b.Z = rz + k.position.z;
+
+    const W qx = b.X - c.auge.x, qy = b.Y - c.auge.y, qz = b.Z - c.auge.z;
+    W cx = qx * c.cosB - qz * c.sinB;
+    W cz = qx * c.sinB + qz * c.cosB;
+    W cy = qy * c.cosB2 - cz * c.sinB2;
+    cz = qy * c.sinB2 + cz * c.cosB2;
+    const W kx = cx * c.cosC - cy * c.sinC;
+    cy = cx * c.sinC + cy * c.cosC;
+    cx = kx;
+
+    // Depth 0 or no finite depth: the centre, not in front (the division's lane is unused).
+    const W unendlich = W{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    const W betrag = cz < 0.0 ? -cz : cz;
+    const Zwei::Maske gültig = (cz != 0.0) & (betrag < unendlich);
+    W bx = (cx / cz * 100.0) * c.zoom, by = (cy / cz * 100.0) * c.zoom;
+    if (faktor != 1.0) {
+        bx *= faktor;
+        by *= faktor;
+    }
+    const W hb = W{c.halbeBreite, c.halbeBreite}, hh = W{c.halbeHöhe, c.halbeHöhe};
+    b.bildX = pixelWert(gültig ? hb + bx : hb);
+    b.bildY = pixelWert(gültig ? hh - by : hh);
+    b.vorn = gültig & (cz > 0.0);
+    return b;
+}
+
+void Szenenansicht::projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor, const Raumvektor& a,
+                                    const Raumvektor& b, BildPunkt& bildA, BildPunkt& bildB)
+{
+    const Zwei z = projizierenZwei(k, c, faktor, Zweier{a.x, b.x}, Zweier{a.y, b.y}, Zweier{a.z, b.z});
+    bildA = {z.X[0], z.Y[0], z.Z[0], static_cast<int>(z.bildX[0]), static_cast<int>(z.bildY[0]),
+             static_cast<short>(z.vorn[0] != 0 ? 1 : 0)};
+    bildB = {z.X[1], z.Y[1], z.Z[1], static_cast<int>(z.bildX[1]), static_cast<int>(z.bildY[1]),
+             static_cast<short>(z.vorn[1] != 0 ? 1 : 0)};
+}
+
 BildPunkt Szenenansicht::PunktProjizieren(int Körper, const Raumvektor& p) const
 {
     return projizieren(körperlage(Körper), kamerabild(), Druckfaktor, p);
@@ -230,29 +303,61 @@ void Szenenansicht::PunkteProjizieren()
     const int flächen = Z::AnzahlFlächen();
     const int letzterPunkt = static_cast<int>(punkte) - 1;
     malen_.resize(static_cast<std::size_t>(flächen) + 1);
+    auto körperVon = [körperAnzahl](const Fläche& fl) {
+        return fl.KörperNummer >= 1 && fl.KörperNummer <= körperAnzahl ? fl.KörperNummer : 0;
+    };
     for (int j = 1; j <= flächen; ++j) {
         Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
-        const int k = fl.KörperNummer >= 1 && fl.KörperNummer <= körperAnzahl ? fl.KörperNummer : 0;
+        const int k = körperVon(fl);
         const Körperlage& l = körperlagen_[static_cast<std::size_t>(k)];
-        fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
-        Malfläche& m = malen_[static_cast<std::size_t>(j)];
-        m.erster = fl.ErsterPunkt;
-        m.anzahl = fl.AnzahlPunkte;
-        m.modus = fl.Zeichenmodus;
-        m.vorn = false;
-        // A run outside the point list is skipped and never painted.
-        if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
-            || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
+        // The centres of two faces of one body go through the projection together.
+        if (j < flächen && körperVon(Z::Flächen[static_cast<std::size_t>(j) + 1]) == k) {
+            Fläche& nächste = Z::Flächen[static_cast<std::size_t>(j) + 1];
+            projizierenZwei(l, c, f, fl.Mittelpunkt, nächste.Mittelpunkt, fl.MittelpunktBild,
+                            nächste.MittelpunktBild);
+            punkteProjizieren(l, c, f, j, letzterPunkt);
+            ++j;
+            punkteProjizieren(l, c, f, j, letzterPunkt);
             continue;
-        bool vorn = true;
-        for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
-            const BildPunkt b = projizieren(l, c, f, Z::Punkte[static_cast<std::size_t>(i)]);
-            lagen_[static_cast<std::size_t>(i)] = {b.X, b.Y, b.Z};
-            polygon_[static_cast<std::size_t>(i)] = QPointF(b.BildX, b.BildY);
-            vorn = vorn && b.VorDerKamera == 1;
         }
-        m.vorn = vorn;
+        fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
+        punkteProjizieren(l, c, f, j, letzterPunkt);
     }
+}
+
+void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, double f, int j, int letzterPunkt)
+{
+    const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+    Malfläche& m = malen_[static_cast<std::size_t>(j)];
+    m.erster = fl.ErsterPunkt;
+    m.anzahl = fl.AnzahlPunkte;
+    m.modus = fl.Zeichenmodus;
+    m.vorn = false;
+    // A run outside the point list is skipped and never painted.
+    if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
+        || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
+        return;
+    const Raumvektor* p = Z::Punkte.data();
+    Raumvektor* lagen = lagen_.data();
+    QPointF* polygon = polygon_.data();
+    bool vorn = true;
+    int i = fl.ErsterPunkt;
+    for (; i < fl.LetzterPunkt; i += 2) {
+        const Zwei b = projizierenZwei(l, c, f, Zweier{p[i].x, p[i + 1].x}, Zweier{p[i].y, p[i + 1].y},
+                                       Zweier{p[i].z, p[i + 1].z});
+        lagen[i] = {b.X[0], b.Y[0], b.Z[0]};
+        lagen[i + 1] = {b.X[1], b.Y[1], b.Z[1]};
+        polygon[i] = QPointF(b.bildX[0], b.bildY[0]);
+        polygon[i + 1] = QPointF(b.bildX[1], b.bildY[1]);
+        vorn = vorn && b.vorn[0] != 0 && b.vorn[1] != 0;
+    }
+    if (i == fl.LetzterPunkt) {
+        const BildPunkt b = projizieren(l, c, f, p[i]);
+        lagen[i] = {b.X, b.Y, b.Z};
+        polygon[i] = QPointF(b.BildX, b.BildY);
+        vorn = vorn && b.VorDerKamera == 1;
+    }
+    m.vorn = vorn;
 }
 
 } // namespace Applikation

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -117,7 +118,21 @@ QUINDEL_FAKE_MIT(AufzeichnendeSimulation, iSimulation, QUINDEL_SIMULATION_GLIEDE
     void setObjektKopplungsinstanz(int n, short w) override { setzenMit("ObjektKopplungsinstanz", {n}, w); })
 QUINDEL_FAKE_MIT(AufzeichnendesModell, iModell, QUINDEL_MODELL_GLIEDER,
     void DatensatzEinlesen(const QString& d, const QString& a) override { rufenMit("DatensatzEinlesen", {d, a}); }
-    double SIFaktor(const QString& g) const override { return holenMit("SIFaktor", {g}).toDouble(); })
+    double SIFaktor(const QString& g) const override { return holenMit("SIFaktor", {g}).toDouble(); }
+    double TabelleMinX(const QString& t) const override { return holenMit("TabelleMinX", {t}).toDouble(); }
+    double TabelleMaxX(const QString& t) const override { return holenMit("TabelleMaxX", {t}).toDouble(); }
+    // A scripted table answers every input (see tabelleVorgeben); otherwise a value given for
+    // "TabellenAbfrage(name, eingang)".
+    double TabellenAbfrage(const QString& t, double e) const override
+    {
+        const QVariant v = holenMit("TabellenAbfrage", {t, e});
+        return tabelle && t == tabellenName ? tabelle(e) : v.toDouble();
+    }
+    double GrößeX(const QString& g) const override { return holenMit("GrößeX", {g}).toDouble(); }
+    void setGrößeX(const QString& g, double w) override { setzenMit("GrößeX", {g}, w); }
+    void tabelleVorgeben(const QString& name, std::function<double(double)> f) { tabellenName = name; tabelle = std::move(f); }
+    QString tabellenName;
+    std::function<double(double)> tabelle;)
 QUINDEL_FAKE_MIT(AufzeichnendesDiagramm, iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
     void GrößenDefinieren(iKind& q) override { rufenMit("GrößenDefinieren", {dynamic_cast<AufzeichnendesKind&>(q).name()}); }
     void GebundenEinzelwert(short o, short g, double x, double y, double z) override
@@ -125,7 +140,9 @@ QUINDEL_FAKE_MIT(AufzeichnendesDiagramm, iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
     void Punkt(int r, double x, double y, long a) override { rufenMit("Punkt", {r, x, y, static_cast<qlonglong>(a)}); }
     void setFarbePunkte(int r, const QString& w) override { setzenMit("FarbePunkte", {r}, w); }
     void setFarbeMarkierungen(int r, const QString& w) override { setzenMit("FarbeMarkierungen", {r}, w); }
-    void setVerbinden(int r, short w) override { setzenMit("Verbinden", {r}, w); })
+    void setVerbinden(int r, short w) override { setzenMit("Verbinden", {r}, w); }
+    void HervorhebungSetzen(double x, double y, const QString& f, double r) override
+    { rufenMit("HervorhebungSetzen", {x, y, f, r}); })
 QUINDEL_FAKE(AufzeichnendesMomentFenster, iMomentFenster, QUINDEL_KEINE_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeSteuerung, iSteuerung, QUINDEL_STEUERUNG_GLIEDER)
 QUINDEL_FAKE_MIT(AufzeichnendesPanel, iPanel, QUINDEL_PANEL_GLIEDER,
@@ -137,6 +154,15 @@ QUINDEL_FAKE(AufzeichnendeGrößenwahl, iGrößenwahl, QUINDEL_GROESSENWAHL_GLIE
 QUINDEL_FAKE(AufzeichnenderHintergrund, iHintergrund, QUINDEL_HINTERGRUND_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeInformation, iInformation, QUINDEL_INFORMATION_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeFahrzeugWahl, iFahrzeugWahl, QUINDEL_FAHRZEUGWAHL_GLIEDER)
+QUINDEL_FAKE(AufzeichnenderRegler, iRegler, QUINDEL_REGLER_GLIEDER)
+QUINDEL_FAKE_MIT(AufzeichnendesFlussdiagramm, iFlussdiagramm, QUINDEL_FLUSSDIAGRAMM_GLIEDER,
+    void FarbenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d) override
+    { rufenMit("FarbenZuweisen", {a, b, c, d}); }
+    void NamenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d, const QString& w) override
+    { rufenMit("NamenZuweisen", {a, b, c, d, w}); }
+    void EinheitenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d) override
+    { rufenMit("EinheitenZuweisen", {a, b, c, d}); }
+    void WerteZuweisen(double a, double b, double c, double d) override { rufenMit("WerteZuweisen", {a, b, c, d}); })
 QUINDEL_FAKE(AufzeichnendeEingabe, iEingabe, QUINDEL_EINGABE_GLIEDER)
 QUINDEL_FAKE(AufzeichnendeKombiEingabe, iKombiEingabe, QUINDEL_KOMBIEINGABE_GLIEDER)
 QUINDEL_FAKE_MIT(AufzeichnendeObjektleiste, iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER,
@@ -168,6 +194,8 @@ public:
     std::unique_ptr<iEingabe> neueEingabe(const QString& name) override { return neu<AufzeichnendeEingabe>(name); }
     std::unique_ptr<iKombiEingabe> neueKombiEingabe(const QString& name) override { return neu<AufzeichnendeKombiEingabe>(name); }
     std::unique_ptr<iObjektleiste> neueObjektleiste(const QString& name) override { return neu<AufzeichnendeObjektleiste>(name); }
+    std::unique_ptr<iRegler> neuerRegler(const QString& name) override { return neu<AufzeichnenderRegler>(name); }
+    std::unique_ptr<iFlussdiagramm> neuesFlussdiagramm(const QString& name) override { return neu<AufzeichnendesFlussdiagramm>(name); }
 
 protected:
     // A recording child of kind T (a fake above or one derived from it).

@@ -13,6 +13,8 @@
 #include "library/modeleditor/sLogo.h"
 #include "library/modeleditor/sModell.h"
 #include "library/modeleditor/sPanel.h"
+#include "library/modeleditor/sRegler.h"
+#include "library/modeleditor/sFlussdiagramm.h"
 #include "library/modeleditor/sSteuerung.h"
 #include "library/simulation/cObjekt.h"
 #include "library/simulation/sSimulation.h"
@@ -96,6 +98,12 @@ public:
     QUINDEL_ADAPTER_A(TabellenKapitelZuweisen, QString)
     void DatensatzEinlesen(const QString& d, const QString& a) override { w()->DatensatzEinlesen(d, a); }
     double SIFaktor(const QString& g) const override { return w()->SIFaktor(g); }
+    QUINDEL_ADAPTER_E(QString, AktuellesTeilModell)
+    double TabelleMinX(const QString& t) const override { return w()->TabelleMinX(t); }
+    double TabelleMaxX(const QString& t) const override { return w()->TabelleMaxX(t); }
+    double TabellenAbfrage(const QString& t, double e) const override { return w()->TabellenAbfrage(t, e); }
+    double GrößeX(const QString& g) const override { return w()->GrößeX(g); }
+    void setGrößeX(const QString& g, double v) override { w()->setGrößeX(g, v); }
     explicit ModellAdapter(sModell* m) : Adapter(m) { m->ModellÄnderung.verbinden([this] { ModellÄnderung(); }); }
 };
 
@@ -175,6 +183,7 @@ public:
     void setKollisionAussetzen(bool v) override { w()->KollisionAussetzen = v; }
     QUINDEL_ADAPTER_M(LöscheLetztesObjekt)
     QUINDEL_ADAPTER_A(LöscheAlleGegenstände, int)
+    QUINDEL_ADAPTER_M(BezugNachführen)
     void setObjektY(int n, const QString& g, double v) override { w()->setObjektY(nr(n), g, v); }
     void setObjektZ(int n, const QString& g, double v) override { w()->setObjektZ(nr(n), g, v); }
     void WarntextAnzeigen(const QString& i, double g, const QString& f) override { w()->WarntextAnzeigen(i, g, f); }
@@ -216,7 +225,12 @@ public:
 
 class DiagrammAdapter : public Adapter<iDiagramm, sDiagramm> {
 public:
-    explicit DiagrammAdapter(sDiagramm* d) : Adapter(d) { d->Rekonstruktion.verbinden([this] { Rekonstruktion(); }); }
+    explicit DiagrammAdapter(sDiagramm* d) : Adapter(d)
+    {
+        d->Rekonstruktion.verbinden([this] { Rekonstruktion(); });
+        d->MausGedrückt.verbinden([this](double x, double y) { MausGedrückt(x, y); });
+    }
+    void HervorhebungSetzen(double x, double y, const QString& f, double r) override { w()->HervorhebungSetzen(x, y, f, r); }
     QUINDEL_DIAGRAMM_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
     void GrößenDefinieren(iKind& q) override { w()->GrößenDefinieren(q.element()); }
     void GebundenEinzelwert(short o, short g, double x, double y, double z) override
@@ -314,6 +328,31 @@ public:
     QUINDEL_OBJEKTLEISTE_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
     void setSimulation(iKind& s) override { w()->setSimulation(s.element()); }
     void setModell(iKind& m) override { w()->setModell(m.element()); }
+};
+
+class ReglerAdapter : public Adapter<iRegler, sRegler> {
+public:
+    explicit ReglerAdapter(sRegler* r) : Adapter(r) { r->MausAktion.verbinden([this] { MausAktion(); }); }
+    QUINDEL_REGLER_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+};
+
+class FlussdiagrammAdapter : public Adapter<iFlussdiagramm, sFlussdiagramm> {
+public:
+    using Adapter::Adapter;
+    QUINDEL_FLUSSDIAGRAMM_GLIEDER(QUINDEL_ADAPTER_E, QUINDEL_ADAPTER_G, QUINDEL_ADAPTER_M, QUINDEL_ADAPTER_A)
+    void FarbenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d) override
+    {
+        w()->FarbenZuweisen(a, b, c, d);
+    }
+    void NamenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d, const QString& t) override
+    {
+        w()->NamenZuweisen(a, b, c, d, t);
+    }
+    void EinheitenZuweisen(const QString& a, const QString& b, const QString& c, const QString& d) override
+    {
+        w()->EinheitenZuweisen(a, b, c, d);
+    }
+    void WerteZuweisen(double a, double b, double c, double d) override { w()->WerteZuweisen(a, b, c, d); }
 };
 
 class MomentFensterAdapter : public Adapter<iMomentFenster, QFrame> {
@@ -428,6 +467,16 @@ std::unique_ptr<iFahrzeugWahl> Bibliotheksbausatz::neueFahrzeugWahl(const QStrin
     auto a = neu<FahrzeugWahlAdapter, sFahrzeugWahl>(fläche_, n);
     a->setVisible(false);
     return a;
+}
+
+} // namespace Quindel
+
+namespace Quindel {
+
+std::unique_ptr<iRegler> Bibliotheksbausatz::neuerRegler(const QString& n) { return neu<ReglerAdapter, sRegler>(fläche_, n); }
+std::unique_ptr<iFlussdiagramm> Bibliotheksbausatz::neuesFlussdiagramm(const QString& n)
+{
+    return neu<FlussdiagrammAdapter, sFlussdiagramm>(fläche_, n);
 }
 
 } // namespace Quindel

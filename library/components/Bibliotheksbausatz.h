@@ -26,6 +26,8 @@ public:
     std::unique_ptr<iEingabe> neueEingabe(const QString& name) override;
     std::unique_ptr<iKombiEingabe> neueKombiEingabe(const QString& name) override;
     std::unique_ptr<iObjektleiste> neueObjektleiste(const QString& name) override;
+    std::unique_ptr<iRegler> neuerRegler(const QString& name) override;
+    std::unique_ptr<iFlussdiagramm> neuesFlussdiagramm(const QString& name) override;
 
     // The folder that holds the library file itself, where the components' folders lie.
     static QString bibliotheksordner();

@@ -32,13 +32,15 @@ namespace Quindel {
     E(QString, Perspektive) E(bool, StatusAnzeigen) E(int, MaßstabAnzeigen) E(bool, KollisionAussetzen)        \
     M(LöscheLetztesObjekt) A(LöscheAlleGegenstände, int)                                                      \
     M(KollisionenLöschen) E(double, KamerapositionX) E(double, KamerapositionY) E(double, KamerapositionZ)    \
-    E(bool, BerechnungAussetzen) E(short, Bezugsobjekt) E(short, Kamera) G(double, Breite)
+    E(bool, BerechnungAussetzen) E(short, Bezugsobjekt) E(short, Kamera) G(double, Breite)                   \
+    M(BezugNachführen)
 
 #define QUINDEL_MODELL_GLIEDER(E, G, M, A)                                                                     \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, HauptModellName) E(short, ErforderlicheAutomatisch)    \
     E(short, ZuordnungenAutomatisch) E(short, Benutzerleiste) G(bool, ModellGeändert) M(ModellEinlesen)        \
     M(ModellSpeichern) M(FarbschemaAktualisieren) A(ListeErforderlicheGrößen, QString)                         \
-    A(TabellenKapitelZuweisen, QString)
+    A(TabellenKapitelZuweisen, QString)                                                                        \
+    E(QString, AktuellesTeilModell)
 
 #define QUINDEL_DIAGRAMM_GLIEDER(E, G, M, A)                                                                   \
     E(QString, Pfad) E(QString, KonfigDatei) E(int, Modus) E(short, Benutzerleiste) E(short, AuswahlLeiste)    \
@@ -81,6 +83,12 @@ namespace Quindel {
     E(short, WertBegriffsNummer) E(double, WertZahl) M(FarbschemaAktualisieren)
 
 #define QUINDEL_OBJEKTLEISTE_GLIEDER(E, G, M, A) M(ListenBestücken) M(FelderBestücken) M(FarbschemaAktualisieren)
+
+// The lever: its value from -1 (or 0) at the bottom to 1 at the top.
+#define QUINDEL_REGLER_GLIEDER(E, G, M, A)                                                                     \
+    E(double, Wert) E(bool, NegativeWerte) E(bool, AutomatischZurück) M(FarbschemaAktualisieren)
+
+#define QUINDEL_FLUSSDIAGRAMM_GLIEDER(E, G, M, A) M(FarbschemaAktualisieren)
 
 #define QUINDEL_SCHNITT_E(T, N) virtual T N() const = 0; virtual void set##N(T w) = 0;
 #define QUINDEL_SCHNITT_G(T, N) virtual T N() const = 0;
@@ -157,6 +165,11 @@ QUINDEL_SCHNITTSTELLE_MIT(iSimulation, QUINDEL_SIMULATION_GLIEDER,
 QUINDEL_SCHNITTSTELLE_MIT(iModell, QUINDEL_MODELL_GLIEDER,
     virtual void DatensatzEinlesen(const QString& datei, const QString& abschnitt) = 0;
     virtual double SIFaktor(const QString& größe) const = 0;
+    virtual double TabelleMinX(const QString& tabelle) const = 0;
+    virtual double TabelleMaxX(const QString& tabelle) const = 0;
+    virtual double TabellenAbfrage(const QString& tabelle, double eingang) const = 0;
+    virtual double GrößeX(const QString& größe) const = 0;
+    virtual void setGrößeX(const QString& größe, double w) = 0;
     Plattform::Ereignis<> ModellÄnderung;)
 QUINDEL_SCHNITTSTELLE_MIT(iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
     virtual void GrößenDefinieren(iKind& quelle) = 0;
@@ -165,6 +178,8 @@ QUINDEL_SCHNITTSTELLE_MIT(iDiagramm, QUINDEL_DIAGRAMM_GLIEDER,
     virtual void setFarbePunkte(int reihe, const QString& w) = 0;
     virtual void setFarbeMarkierungen(int reihe, const QString& w) = 0;
     virtual void setVerbinden(int reihe, short w) = 0;
+    virtual void HervorhebungSetzen(double x, double y, const QString& farbe, double radius) = 0;
+    Plattform::Ereignis<double, double> MausGedrückt;
     Plattform::Ereignis<> Rekonstruktion;)
 QUINDEL_SCHNITTSTELLE_MIT(iSteuerung, QUINDEL_STEUERUNG_GLIEDER,
     Plattform::Ereignis<> MausAktion;
@@ -187,5 +202,14 @@ class iMomentFenster : public iKind {};
 QUINDEL_SCHNITTSTELLE_MIT(iObjektleiste, QUINDEL_OBJEKTLEISTE_GLIEDER,
     virtual void setSimulation(iKind& simulation) = 0;
     virtual void setModell(iKind& modell) = 0;)
+QUINDEL_SCHNITTSTELLE_MIT(iRegler, QUINDEL_REGLER_GLIEDER, Plattform::Ereignis<> MausAktion;)
+// The flow diagram: two arrows into a box and two out of it, in the order input 1, input 2,
+// output 1, output 2.
+QUINDEL_SCHNITTSTELLE_MIT(iFlussdiagramm, QUINDEL_FLUSSDIAGRAMM_GLIEDER,
+    virtual void FarbenZuweisen(const QString& e1, const QString& e2, const QString& a1, const QString& a2) = 0;
+    virtual void NamenZuweisen(const QString& e1, const QString& e2, const QString& a1, const QString& a2,
+                               const QString& wandler) = 0;
+    virtual void EinheitenZuweisen(const QString& e1, const QString& e2, const QString& a1, const QString& a2) = 0;
+    virtual void WerteZuweisen(double e1, double e2, double a1, double a2) = 0;)
 
 } // namespace Quindel

@@ -26,6 +26,8 @@ public:
     virtual std::unique_ptr<iEingabe> neueEingabe(const QString& name) = 0;
     virtual std::unique_ptr<iKombiEingabe> neueKombiEingabe(const QString& name) = 0;
     virtual std::unique_ptr<iObjektleiste> neueObjektleiste(const QString& name) = 0;
+    virtual std::unique_ptr<iRegler> neuerRegler(const QString& name) = 0;
+    virtual std::unique_ptr<iFlussdiagramm> neuesFlussdiagramm(const QString& name) = 0;
 };
 
 } // namespace Quindel

@@ -212,7 +212,9 @@ void Komponente::WriteProperties(Beutel& beutel)
     for (const QString& k : tabelle_.schreibfolge) {
         try {
             const Eigenschaft& e = tabelle_.eigenschaften[static_cast<std::size_t>(zeile(k))];
-            const auto v = umwandeln(e.typ, e.lesen ? e.lesen(*this) : gespeichert(k));
+            // An own property whose get reads a child writes the component's own copy.
+            const bool eigen = e.halter.isEmpty() && e.lesen && !e.schreiben;
+            const auto v = umwandeln(e.typ, e.lesen && !eigen ? e.lesen(*this) : gespeichert(k));
             if (v)
                 beutel.schreiben(k, *v, *umwandeln(e.typ, standard(e)));
         } catch (const Verweigerung&) {
@@ -243,8 +245,10 @@ QVariant Komponente::methode(const QString& name, const QVariantList&)
 void Komponente::Resize()
 {
     logoAnpassen();
-    if (AutomatischAnpassen_)
+    if (AutomatischAnpassen_) {
         Anordnen();
+        größeAngepasst();
+    }
 }
 
 void Komponente::AutomatischeGrößenanpassung(bool wWert)

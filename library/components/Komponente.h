@@ -125,6 +125,8 @@ protected:
     // Lays the component out; returns at once while AktualisierungAussetzen is True.
     void Anordnen();
     virtual void anordnen() {}
+    // Runs after the layout of a Resize while the component adapts itself automatically.
+    virtual void größeAngepasst() {}
     // A method of the interface other than AutomatischeGrößenanpassung; by default the step of
     // that name.
     virtual QVariant methode(const QString& name, const QVariantList& argumente);

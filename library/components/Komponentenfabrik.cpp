@@ -1,6 +1,7 @@
 #include "library/components/Komponentenfabrik.h"
 
 #include "library/components/Anhalteweg.h"
+#include "library/components/Getriebe.h"
 #include "library/components/Kurvenfahrt.h"
 #include "library/components/Punktmassen.h"
 #include "library/components/Stossdaempfer.h"
@@ -21,6 +22,7 @@ const Klasse tabelle[] = {
     {"Stoßdämpfer", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Stoßdämpfer>(b); }},
     {"Anhalteweg", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Anhalteweg>(b); }},
     {"Punktmassen", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Punktmassen>(b); }},
+    {"Getriebe", [](Kinderbausatz& b) -> std::unique_ptr<Komponente> { return std::make_unique<Getriebe>(b); }},
 };
 
 } // namespace

@@ -39,6 +39,11 @@ void Rahmenkomponente::DiagrammrelevanteÄnderung(short AnzahlObjekte, short Akt
 {
     if (AnzahlObjekte == 0)
         return;
+    diagrammBinden(AktOb);
+}
+
+void Rahmenkomponente::diagrammBinden(short AktOb)
+{
     r_.Diagramm->GrößenDefinieren(*r_.Simulation);
     r_.Diagramm->setModus(1);
     Ausgabefeld::ListenFüllen(*r_.Simulation, *r_.Größenwahl, AktOb);

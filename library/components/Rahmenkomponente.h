@@ -36,7 +36,7 @@ public:
     void InfoAnzeigen();
 
     // The children's events that every such component handles alike.
-    void DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb);
+    virtual void DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb);
     void GrößenwahlÄnderung();
 
 protected:
@@ -46,6 +46,9 @@ protected:
     // The panel's show, hide, edit and fix commands of the four elements; false for any other
     // caption.
     bool elementBefehl(const QString& Beschriftung);
+    // The diagram binds to the view, the chooser takes object AktOb's lists, the output field
+    // is refreshed (DiagrammrelevanteÄnderung when the view holds objects).
+    void diagrammBinden(short AktOb);
     // ModellSpeichern, ModellGeändert, InfoAnzeigen, AufzeichnungSpeichern, AufzeichnungÖffnen;
     // any other method is the step of that name.
     QVariant methode(const QString& name, const QVariantList& argumente) override;

@@ -14,6 +14,9 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/components/AnhaltewegLauf.cpp
   library/components/Punktmassen.cpp
   library/components/Tabellenbau.cpp
+  library/components/Getriebe.cpp
+  library/components/GetriebeAntrieb.cpp
+  library/components/GetriebeAnordnen.cpp
   library/components/Komponentenfabrik.cpp
   library/components/AnhaltewegBefehle.cpp
 )

@@ -19,6 +19,7 @@ kinemora_kerntest(tests_library_kern
   library/components/AnhaltewegTest.cpp
   library/components/PunktmassenTest.cpp
   library/components/PunktmassenLaufTest.cpp
+  library/components/GetriebeTest.cpp
   library/accessories/SeitenmechanikTest.cpp
   library/accessories/FahrzeugdateiTest.cpp
   library/components/BeispielmodelleTest.cpp

@@ -4,6 +4,8 @@
 #include "Szenenraeume.h"
 
 #include "bench/ZwanzigKoerper.h"
+#include "engine/mBerechnung.h"
+#include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/BildZeichenflaeche.h"
 #include "scene/Szenenansicht.h"
 
@@ -11,6 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -337,6 +342,317 @@ TEST_F(Szenenbild, GeraderWegMaltDasselbeBildWieDerUeblicheWeg)
     EXPECT_EQ(geradeFläche.füllung().has_value(), weiter.füllung().has_value());
 }
 
+// The whole frame against the faces painted one by one by the old straight path, in painting
+// order and in their colours: the same pixels inside the frame line.
+TEST_F(Szenenbild, BildGleichDemBildDerAltenFuellung)
+{
+    ZwanzigKoerper::szeneAufbauen();
+    QImage neu = leeresBild(), vorher = leeresBild();
+    Plattform::BildZeichenfläche fläche(neu);
+    Szenenansicht v;
+    v.Zeichenziel = &fläche;
+    v.KameraNachführen();
+    v.PunkteProjizieren();
+    v.FlächenSortieren();
+    v.FlächenBeleuchten();
+    v.Zeichnen();
+    vorher.fill(v.Hintergrund);
+    for (int j : v.Reihenfolge()) {
+        const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+        const std::span<const QPointF> ecken(v.Polygonpunkte().data() + f.ErsterPunkt,
+                                             static_cast<std::size_t>(f.AnzahlPunkte));
+        alt::direktMalen(vorher, ecken, Szenenansicht::Flächenfarbe(f).rgb());
+    }
+    long anders = 0;
+    for (int y = 1; y < 599; ++y)
+        for (int x = 1; x < 799; ++x)
+            anders += neu.pixel(x, y) != vorher.pixel(x, y);
+    EXPECT_EQ(anders, 0);
+}
+
+// Bit for bit, as the doubles are stored.
+bool gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+Raumvektor lage(const BildPunkt& b) { return {b.X, b.Y, b.Z}; }
+bool gleich(const BildPunkt& a, const BildPunkt& b)
+{
+    return gleich(a.X, b.X) && gleich(a.Y, b.Y) && gleich(a.Z, b.Z) && a.BildX == b.BildX && a.BildY == b.BildY
+           && a.VorDerKamera == b.VorDerKamera;
+}
+
+// A body 21 after the 20 bodies, with its own coordinates landing at (z, y, x) in the scene:
+// faces of three and five corners (an odd corner left over), corners on the camera's plane,
+// behind it, far beyond the 32-bit pixel range and no number at all.
+void randKörper()
+{
+    Körper k;
+    k.Besitzer = 21;
+    Z::KörperListe.push_back(k);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ZwanzigKoerper::fläche(10, 20, 30, {{0, 1, 1}, {5, 2, 1}, {5, 1, 2}});            // a corner at depth 0
+    ZwanzigKoerper::fläche(10, 20, 30, {{-5, 1, 1}, {5, 2, 1}, {5, 1, 2}});           // one behind
+    ZwanzigKoerper::fläche(10, 20, 30, {{5, 0, 0}, {5, 1e300, 0}, {5, 0, -1e300}, {1e-300, 1, 0}, {5, 1, 1}});
+    ZwanzigKoerper::fläche(10, 20, 30, {{5, nan, 0}, {5, 1, 0}, {nan, 1, 1}});
+    ZwanzigKoerper::fläche(10, 20, 30, {{7, 1, 1}, {7, 2, 1}, {7, 2, 2}, {7, 1, 2}, {7.5, 1.5, 1.5}});
+    Körper& r = Z::KörperListe.back();
+    r.Abmessung = r.Sollgröße = {1, 1, 1};
+}
+
+// The projection of a whole frame, two points at a time, against the one-point projection: the
+// same bits for every corner, centre and reference point, and a face is painted exactly when
+// all its corners lie in front of the camera. Cameras outside the scene, amid it (corners
+// behind and on its plane), zoomed far beyond the pixel range or by no number, and a print
+// factor.
+TEST_F(Szenenbild, ProjektionDesBildesGleichDerEinzelpunktprojektion)
+{
+    ZwanzigKoerper::szeneAufbauen();
+    randKörper();
+    Z::FlächenMittelpunkte();
+    Plattform::AufzeichnendeZeichenfläche ziel(QSizeF(800, 600));
+    Szenenansicht v;
+    v.Zeichenziel = &ziel;
+    KameraDaten& kamera = mObjektraum::Kameras.back();
+    struct Fall {
+        Raumvektor position, richtung;
+        double zoom, faktor;
+    };
+    const Fall fälle[] = {
+        {{0, 15, -60}, {0, 0, 0}, 7, 1},
+        {{0, 0, 0}, {0, 0, 1}, 7, 1},
+        {{3, -2, 1}, {0.3, -0.2, 1}, 7, 1},
+        {{0, 15, -60}, {0, 0, 0}, 1e12, 1},
+        {{0, 15, -60}, {0, 0, 0}, 7, 4.1666},
+        {{0, 15, -60}, {0, 0, 0}, std::numeric_limits<double>::infinity(), 1}, // 0 · ∞ on the axis
+        {{0, 15, -60}, {0, 0, 0}, std::numeric_limits<double>::quiet_NaN(), 1},
+    };
+    long vorn = 0, hinten = 0;
+    for (const Fall& f : fälle) {
+        kamera.Position = f.position;
+        kamera.RichtungsModus = f.richtung.x == 0 && f.richtung.y == 0 && f.richtung.z == 0
+                                    ? QStringLiteral("Auf Punkt gerichtet")
+                                    : QStringLiteral("Absolute Richtung");
+        kamera.Richtung = f.richtung;
+        kamera.Zoom = f.zoom;
+        v.Druckfaktor = f.faktor;
+        v.KameraNachführen();
+        v.PunkteProjizieren();
+        v.FlächenSortieren();
+        v.FlächenBeleuchten();
+        ziel.leeren();
+        v.Zeichnen();
+        long falsch = 0, gemalt = 0;
+        for (int k = 1; k <= Z::AnzahlKörper(); ++k)
+            falsch += !gleich(Z::KörperNr(k).SchwerpunktBild, v.PunktProjizieren(k, Z::KörperNr(k).Schwerpunkt));
+        for (int j = 1; j <= Z::AnzahlFlächen(); ++j) {
+            const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+            falsch += !gleich(fl.MittelpunktBild, v.PunktProjizieren(fl.KörperNummer, fl.Mittelpunkt));
+            bool allesVorn = true;
+            for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
+                const BildPunkt b = v.PunktProjizieren(fl.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]);
+                const Raumvektor& l = v.Lagen()[static_cast<std::size_t>(i)];
+                const QPointF& q = v.Polygonpunkte()[static_cast<std::size_t>(i)];
+                falsch += !gleich(l.x, b.X) || !gleich(l.y, b.Y) || !gleich(l.z, b.Z);
+                falsch += !gleich(q.x(), double(b.BildX)) || !gleich(q.y(), double(b.BildY));
+                allesVorn = allesVorn && b.VorDerKamera == 1;
+            }
+            gemalt += allesVorn;
+            (allesVorn ? vorn : hinten) += 1;
+        }
+        EXPECT_EQ(falsch, 0) << f.position.x << ' ' << f.zoom;
+        EXPECT_EQ(ziel.aufrufe(QStringLiteral("polygon")).size(), gemalt) << f.position.x << ' ' << f.zoom;
+    }
+    EXPECT_GT(vorn, 20000);
+    EXPECT_GT(hinten, 5000); // the camera amid the scene sees faces behind it
+}
+
+// The light of face j as it was worked out one face at a time, kept here unchanged as the
+// yardstick for the faster one.
+namespace alt {
+
+Raumvektor richtung(const Raumvektor& a, const Raumvektor& b, double& länge)
+{
+    const Raumvektor d = mBerechnung::VektorDifferenz(a, b);
+    länge = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (!std::isfinite(länge))
+        return {};
+    return mBerechnung::VektorMalSkalar(d, 1.0 / (länge == 0.0 ? 1e-7 : länge));
+}
+
+std::array<double, 3> licht(const Szenenansicht& v, int j, const Raumvektor& auge)
+{
+    namespace B = mBerechnung;
+    const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+    std::array<double, 3> ergebnis{0.0, 0.0, 0.0};
+    const Raumvektor nrm = v.FlächenNormale(j);
+    const Raumvektor m{f.MittelpunktBild.X, f.MittelpunktBild.Y, f.MittelpunktBild.Z};
+    double zumAuge = 0.0;
+    const double cosV = B::Skalarprodukt(nrm, richtung(m, auge, zumAuge));
+    for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
+        double d = 0.0;
+        const Raumvektor zurFläche = richtung(m, l.Position, d);
+        const double cosL = B::Skalarprodukt(nrm, zurFläche);
+        if (!(cosV * cosL > 0.0) || !(d > 0.0))
+            continue;
+        if (l.Abstrahlwinkel != 0.0 && !(B::VektorZwischenwinkel(l.Richtung, zurFläche) <= l.Abstrahlwinkel))
+            continue;
+        double mittel = (l.FarbeRot + l.FarbeGrün + l.FarbeBlau) / 3.0;
+        if (mittel == 0.0)
+            mittel = 0.0001;
+        const double i = std::abs(cosL) * l.Helligkeit / d;
+        ergebnis[0] += i * l.FarbeRot / mittel;
+        ergebnis[1] += i * l.FarbeGrün / mittel;
+        ergebnis[2] += i * l.FarbeBlau / mittel;
+    }
+    return ergebnis;
+}
+
+} // namespace alt
+
+// The light of every face, two faces at a time, against the one-face routine: the same bits
+// and colours. An odd number of faces (the last goes alone), faces with no normal (corners on a
+// line, no number, too few corners), a light on a face's centre, a dark light of no colour, one
+// of negative brightness, and a light with a cone (one face at a time again).
+TEST_F(Szenenbild, LichtDesBildesGleichDemLichtEinerFlaecheAufEinmal)
+{
+    ZwanzigKoerper::szeneAufbauen();
+    randKörper();
+    ZwanzigKoerper::fläche(10, 20, 30, {{7, 1, 1}, {7, 2, 2}, {7, 3, 3}});       // on a line
+    ZwanzigKoerper::fläche(-10, 20, 300, {{7, 1, 1}});                           // one corner
+    Z::FlächenMittelpunkte();
+    ASSERT_EQ(Z::AnzahlFlächen() % 2, 1);
+    Plattform::AufzeichnendeZeichenfläche ziel(QSizeF(800, 600));
+    Szenenansicht v;
+    v.Zeichenziel = &ziel;
+    LichtquellenDaten& eins = mObjektraum::Lichtquellen[0];
+    // Each face is painted in the colour of its own light, in painting order.
+    auto andereFarbenGemalt = [&] {
+        ziel.leeren();
+        v.Zeichnen();
+        std::vector<QColor> farben;
+        for (int j : v.Reihenfolge()) {
+            const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+            bool vorn = f.ErsterPunkt >= 1 && f.AnzahlPunkte >= 2; // a polygon needs two corners
+            for (int i = f.ErsterPunkt; i <= f.LetzterPunkt; ++i)
+                vorn = vorn
+                       && v.PunktProjizieren(f.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]).VorDerKamera == 1;
+            if (vorn)
+                farben.push_back(Szenenansicht::Flächenfarbe(f));
+        }
+        const auto polygone = ziel.aufrufe(QStringLiteral("polygon"));
+        EXPECT_EQ(static_cast<std::size_t>(polygone.size()), farben.size());
+        long andereFarben = 0;
+        for (std::size_t i = 0; i < farben.size() && i < static_cast<std::size_t>(polygone.size()); ++i)
+            andereFarben += *polygone[static_cast<qsizetype>(i)].füllung != farben[i];
+        return andereFarben;
+    };
+    long falsch = 0, hell = 0;
+    for (int fall = 0; fall < 4; ++fall) {
+        if (fall == 1) {
+            mObjektraum::Lichtquellen[1].FarbeRot = mObjektraum::Lichtquellen[1].FarbeGrün = 0;
+            mObjektraum::Lichtquellen[1].FarbeBlau = 0;
+        }
+        if (fall == 2)
+            mObjektraum::Lichtquellen[1].Helligkeit = -25;
+        if (fall == 3) {
+            mObjektraum::Lichtquellen[1].Abstrahlwinkel = 0.5;
+            mObjektraum::Lichtquellen[1].Richtung = {0.5, -0.5, 1};
+        }
+        v.KameraNachführen();
+        v.PunkteProjizieren();
+        eins.Position = lage(Z::Flächen[100].MittelpunktBild); // on a face's centre
+        v.FlächenSortieren();
+        v.FlächenBeleuchten();
+        const Raumvektor auge = mObjektraum::Kameras.back().Augpunkt;
+        for (int j = 1; j <= Z::AnzahlFlächen(); ++j) {
+            const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+            const std::array<double, 3> l = alt::licht(v, j, auge);
+            falsch += !gleich(f.LichtRot, l[0]) || !gleich(f.LichtGrün, l[1]) || !gleich(f.LichtBlau, l[2]);
+            hell += l[0] > 0.0;
+        }
+        EXPECT_EQ(falsch, 0) << fall;
+        EXPECT_EQ(andereFarbenGemalt(), 0) << fall;
+    }
+    EXPECT_GT(hell, 20000);
+}
+
+// The painting order of a whole frame against a stable sort of the faces by the engine's point
+// distance, far to near, leaving out those whose distance is no number; and the distances to
+// the bit. Faces at the same place keep their numbering order. From the centre of a sphere its
+// faces lie all but equally far.
+TEST_F(Szenenbild, ReihenfolgeDesBildesGleichDerStabilenSortierung)
+{
+    ZwanzigKoerper::szeneAufbauen();
+    randKörper();
+    for (int i = 0; i < 3; ++i)
+        ZwanzigKoerper::fläche(10, 20, 30, {{7, 1, 1}, {7, 2, 1}, {7, 2, 2}, {7, 1, 2}}); // one place
+    // From the eye at (1.5, 1.5, 0) exactly 64 + k · 2^-44 away: distances that differ only in
+    // their last bits, the farther one numbered later.
+    for (int k = 0; k < 4; ++k) {
+        const double d = 64 + k * std::ldexp(1.0, -44);
+        ZwanzigKoerper::fläche(10, 20, 30, {{d, 1, 1}, {d, 2, 1}, {d, 2, 2}, {d, 1, 2}});
+    }
+    Z::FlächenMittelpunkte();
+    Plattform::AufzeichnendeZeichenfläche ziel(QSizeF(800, 600));
+    Szenenansicht v;
+    v.Zeichenziel = &ziel;
+    KameraDaten& kamera = mObjektraum::Kameras.back();
+    std::vector<int> erwartet;
+    for (const Raumvektor& position : {Raumvektor{0, 15, -60}, Raumvektor{0, 0, 0}, Raumvektor{1e200, 0, 0},
+                                        Z::KörperNr(1).Position, Raumvektor{1.5, 1.5, 0}}) {
+        kamera.Position = position;
+        v.KameraNachführen();
+        v.PunkteProjizieren();
+        v.FlächenSortieren();
+        long falsch = 0;
+        erwartet.clear();
+        for (int j = 1; j <= Z::AnzahlFlächen(); ++j) {
+            const Fläche& f = Z::Flächen[static_cast<std::size_t>(j)];
+            const double a = mBerechnung::PunktAbstand(lage(f.MittelpunktBild), kamera.Augpunkt);
+            falsch += !gleich(f.Abstand, a);
+            if (!std::isnan(a))
+                erwartet.push_back(j);
+        }
+        auto abstand = [](int j) { return Z::Flächen[static_cast<std::size_t>(j)].Abstand; };
+        std::stable_sort(erwartet.begin(), erwartet.end(), [&](int a, int b) { return abstand(a) > abstand(b); });
+        erwartet.resize(static_cast<std::size_t>(Z::AnzahlFlächen()), 0);
+        EXPECT_EQ(falsch, 0) << position.x;
+        EXPECT_TRUE(v.Reihenfolge() == erwartet) << position.x;
+    }
+    const int n = Z::AnzahlFlächen();
+    EXPECT_EQ(Z::Flächen[static_cast<std::size_t>(n)].Abstand, 64 + 3 * std::ldexp(1.0, -44));
+    const auto vorne = std::find(v.Reihenfolge().begin(), v.Reihenfolge().end(), n);
+    ASSERT_LE(vorne + 4, v.Reihenfolge().end());
+    EXPECT_EQ(std::vector<int>(vorne, vorne + 4), (std::vector<int>{n, n - 1, n - 2, n - 3}));
+}
+
+// A face's colour channel rounds as nearbyint does (halves to the even neighbour): a table of
+// halves and a sweep of random lit and unlit values against it.
+TEST(Flaechenfarbe, KanalRundetWieNearbyint)
+{
+    auto rot = [](double basis, double licht) {
+        Fläche f;
+        f.FarbeRot = basis;
+        f.LichtRot = licht;
+        return Szenenansicht::Flächenfarbe(f).red();
+    };
+    const std::array<std::array<double, 3>, 9> fälle{{
+        {0.5, 1, 0}, {1.5, 1, 2}, {2.5, 1, 2}, {253.5, 1, 254}, {254.5, 1, 254}, {127.49999999999999, 1, 127},
+        {-2.5, 7, 2}, {-3.5, 0, 4}, {254.99999999999997, 1, 255},
+    }};
+    for (const auto& f : fälle)
+        EXPECT_EQ(rot(f[0], f[1]), static_cast<int>(f[2])) << f[0] << " × " << f[1];
+    std::mt19937 zufall(17);
+    std::uniform_real_distribution<double> wert(-300.0, 300.0), licht(0.0, 2.0);
+    long anders = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const double basis = i % 3 == 0 ? std::round(wert(zufall) * 2) / 2 : wert(zufall);
+        const double l = licht(zufall);
+        const double c = basis >= 0.0 ? basis * l : -basis;
+        const int erwartet = !(c > 0.0) ? 0 : c >= 255.0 ? 255 : static_cast<int>(std::nearbyint(c));
+        anders += rot(basis, l) != erwartet;
+    }
+    EXPECT_EQ(anders, 0);
+}
+
 // Many small random faces, convex and not, painted by the straight path and by the old routine:
 // the same pixels. Corners on whole and half pixels, repeated and in a line, faces across the
 // picture's edges and far outside it, and a few taller than the edge walk takes.
@@ -404,6 +720,26 @@ TEST(Flaechenfuellung, GleichePixelWieDieZeileFuerZeileFuellung)
     }
     EXPECT_EQ(anders, 0);
     EXPECT_GT(konvexe, 15000); // both ways of filling are at work
+}
+
+// Corners that are no number or infinite paint at most within the picture and never hang.
+TEST(Flaechenfuellung, KeineZahlUndUnendlichBleibenImBild)
+{
+    QImage bild(48, 40, QImage::Format_RGB32);
+    bild.setDotsPerMeterX(3780);
+    bild.setDotsPerMeterY(3780);
+    bild.fill(Qt::black);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    Plattform::BildZeichenfläche fläche(bild);
+    fläche.setMaßstab(Zeichenfläche::Maßstab::Pixel);
+    for (const QPointF& schlecht : {QPointF(nan, 5), QPointF(5, nan), QPointF(nan, nan), QPointF(inf, 5),
+                                    QPointF(5, -inf), QPointF(-inf, inf), QPointF(3e9, 5), QPointF(5, -3e9)}) {
+        const std::vector<QPointF> viereck{{2, 2}, {20, 3}, schlecht, {3, 25}};
+        EXPECT_TRUE(fläche.flächeMalen(viereck, qRgb(10, 200, 30)));
+        const std::vector<QPointF> fünfeck{{2, 2}, {20, 3}, schlecht, {10, 30}, {3, 25}};
+        EXPECT_TRUE(fläche.flächeMalen(fünfeck, qRgb(10, 200, 30)));
+    }
+    EXPECT_EQ(bild.size(), QSize(48, 40));
 }
 
 } // namespace

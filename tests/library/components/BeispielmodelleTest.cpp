@@ -30,6 +30,19 @@ QString fehler(const cBerechnung& b)
     return l.join(QLatin1Char('\n'));
 }
 
+// Reads a model of a sample folder; false when the file is missing, which the engine would
+// otherwise create in the source tree.
+bool laden(cBerechnung& b, const char* ordner, const char* datei, const char* hauptmodell)
+{
+    b.setPfad(QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel/") + QString::fromUtf8(ordner)).absolutePath());
+    const QString d = QString::fromUtf8(datei);
+    if (!QFile::exists(b.Pfad() + QLatin1Char('/') + d))
+        return false;
+    b.setModellDatei(d);
+    b.setHauptModellName(QString::fromUtf8(hauptmodell));
+    return true;
+}
+
 class Beispielmodelle : public ::testing::TestWithParam<Beispielmodell> {};
 
 } // namespace
@@ -37,14 +50,8 @@ class Beispielmodelle : public ::testing::TestWithParam<Beispielmodell> {};
 TEST_P(Beispielmodelle, LesenOhneFehlerUndRechnenEndlich)
 {
     const Beispielmodell& m = GetParam();
-    const QString pfad = QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel/") + QString::fromUtf8(m.ordner)).absolutePath();
-    const QString datei = QString::fromUtf8(m.datei);
-    // The engine creates a missing model file: never in the source tree.
-    ASSERT_TRUE(QFile::exists(pfad + QLatin1Char('/') + datei)) << m.datei;
     cBerechnung b;
-    b.setPfad(pfad);
-    b.setModellDatei(datei);
-    b.setHauptModellName(QString::fromUtf8(m.hauptmodell));
+    ASSERT_TRUE(laden(b, m.ordner, m.datei, m.hauptmodell)) << m.datei;
     ASSERT_GT(b.AnzahlGrößen(), 0);
     if (*m.daten)
         b.DatensatzEinlesen(QString::fromUtf8(m.daten), QString::fromUtf8(m.kapitel));
@@ -73,10 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Beispielmodelle, StossdaempferFolgtDemRadAufRuhelaenge)
 {
     cBerechnung b;
-    b.setPfad(QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel/Stoßdämpfer")).absolutePath());
-    ASSERT_TRUE(QFile::exists(b.Pfad() + QStringLiteral("/Stoßdämpfer.mod")));
-    b.setModellDatei(QStringLiteral("Stoßdämpfer.mod"));
-    b.setHauptModellName(QStringLiteral("Stoßdämpfer"));
+    ASSERT_TRUE(laden(b, "Stoßdämpfer", "Stoßdämpfer.mod", "Stoßdämpfer"));
     const double rad = b.z(QStringLiteral("Radposition"));
     b.setz(QStringLiteral("Radposition"), rad + 0.15);
     double höchste = 0.0;
@@ -92,10 +96,7 @@ TEST(Beispielmodelle, StossdaempferFolgtDemRadAufRuhelaenge)
 TEST(Beispielmodelle, GetriebeFährtMitSchleifenderKupplungAn)
 {
     cBerechnung b;
-    b.setPfad(QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel/Getriebe")).absolutePath());
-    ASSERT_TRUE(QFile::exists(b.Pfad() + QStringLiteral("/Getriebe.mod")));
-    b.setModellDatei(QStringLiteral("Getriebe.mod"));
-    b.setHauptModellName(QStringLiteral("Fahrzeug"));
+    ASSERT_TRUE(laden(b, "Getriebe", "Getriebe.mod", "Fahrzeug"));
     b.setX(QStringLiteral("Gas"), 1.0);
     b.setX(QStringLiteral("Kupplung"), 0.5);
     for (int i = 0; i < 300; ++i)
@@ -114,10 +115,7 @@ TEST(Beispielmodelle, GetriebeFährtMitSchleifenderKupplungAn)
 TEST(Beispielmodelle, AnhaltewegBremstMitDerHaftgrenze)
 {
     cBerechnung b;
-    b.setPfad(QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel/Anhalteweg")).absolutePath());
-    ASSERT_TRUE(QFile::exists(b.Pfad() + QStringLiteral("/Anhalteweg.mod")));
-    b.setModellDatei(QStringLiteral("Anhalteweg.mod"));
-    b.setHauptModellName(QStringLiteral("Bewegung"));
+    ASSERT_TRUE(laden(b, "Anhalteweg", "Anhalteweg.mod", "Bewegung"));
     const double v = 70.0 / 3.6;
     b.Zeitschritt(0.0);
     EXPECT_NEAR(b.X(QStringLiteral("Energie")), 250.0 / 2.0 * v * v, 1e-6);

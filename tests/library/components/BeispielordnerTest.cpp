@@ -3,6 +3,7 @@
 // required quantity, so that nothing is created and the engine records no error.
 #include "library/components/Anhalteweg.h"
 #include "library/components/Bibliotheksbausatz.h"
+#include "library/components/Getriebe.h"
 #include "library/components/Komponente.h"
 #include "library/components/Komponentenfabrik.h"
 #include "library/engine/mBerechnung.h"
@@ -162,6 +163,56 @@ TEST(Beispielordner, KurvenfahrtFährtEineSekundeUndSetztDenKreisAufDieHaftgrenz
     const double haft = s->ObjektBetrag(1, QStringLiteral("Haftgrenze"));
     EXPECT_GT(haft, 0.0);
     EXPECT_DOUBLE_EQ(s->Linearkombi(1)->KreisRadius, haft);
+}
+
+TEST(Beispielordner, GetriebeFährtMitSchleifenderKupplungAnUndWarntBeimFreienDrehen)
+{
+    Lauf lauf(QStringLiteral("Getriebe"));
+    ASSERT_TRUE(lauf.komponente);
+    auto& g = static_cast<Getriebe&>(*lauf.komponente);
+    g.setEigenschaft(QStringLiteral("IterationsModus"), 1);
+    auto* s = lauf.simulation();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(lauf.takt, nullptr);
+    // The gears from the ratio table, the characteristic from the torque table.
+    EXPECT_EQ(g.PanelGänge->SchalterListe(), QStringLiteral("5;4;3;2;1"));
+    EXPECT_DOUBLE_EQ(g.KennlinieMaxDrehmoment(), 230);
+    EXPECT_DOUBLE_EQ(g.KennlinieMaxDrehzahl(), 6000);
+    EXPECT_DOUBLE_EQ(s->ObjektX(1, QStringLiteral("Position")), 15);
+
+    auto* gänge = lauf.fläche.findChild<sPanel*>(QStringLiteral("PanelGänge"));
+    ASSERT_NE(gänge, nullptr);
+    QString eins = QStringLiteral("1");
+    gänge->Klick(eins);
+    EXPECT_DOUBLE_EQ(s->ObjektX(1, QStringLiteral("Schaltstufe")), 1);
+    // Full throttle with the clutch pressed: the engine revs freely past its allowed speed (the
+    // warning reads the step before, so it shows in the second).
+    g.Steuerung->setWert(1);
+    g.Kupplung->setWert(1);
+    klicken(lauf.fläche, QStringLiteral("Start / Stop"));
+    lauf.takt->ticken(2);
+    EXPECT_EQ(s->Warntext(), QStringLiteral("Motor überdreht"));
+    EXPECT_DOUBLE_EQ(s->ObjektX(1, QStringLiteral("Position")), 15);
+    // Letting the clutch in halfway pulls the vehicle away.
+    g.Kupplung->setWert(0.5);
+    lauf.takt->ticken(100);
+    EXPECT_GT(s->ObjektX(1, QStringLiteral("Raddrehmoment")), 0);
+    const double x = s->ObjektX(1, QStringLiteral("Position"));
+    EXPECT_GT(x, 15);
+    g.Kupplung->setWert(0);
+    lauf.takt->ticken(100);
+    EXPECT_GT(s->ObjektX(1, QStringLiteral("Position")), x);
+    // No throttle, clutch pressed: the engine idles below its least speed.
+    g.Steuerung->setWert(0);
+    g.Kupplung->setWert(1);
+    lauf.takt->ticken(2);
+    EXPECT_EQ(s->Warntext(), QStringLiteral("Motor stottert"));
+
+    // The reset puts the vehicle back and both levers to zero.
+    klicken(lauf.fläche, QStringLiteral("Zurücksetzen"));
+    EXPECT_DOUBLE_EQ(s->ObjektX(1, QStringLiteral("Position")), 15);
+    EXPECT_DOUBLE_EQ(g.Steuerung->Wert(), 0);
+    EXPECT_DOUBLE_EQ(g.Kupplung->Wert(), 0);
 }
 
 TEST(Beispielordner, PunktmassenKoppelnKugelnUndHaltenAmBaum)

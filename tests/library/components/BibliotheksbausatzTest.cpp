@@ -1,15 +1,18 @@
 #include "library/accessories/sFahrzeugWahl.h"
 #include "library/components/Anhalteweg.h"
 #include "library/components/Bibliotheksbausatz.h"
+#include "library/components/Getriebe.h"
 #include "library/components/Kurvenfahrt.h"
 #include "library/components/Punktmassen.h"
 #include "library/components/Verweigerung.h"
 #include "library/modeleditor/sDiagramm.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sKombiEingabe.h"
+#include "library/modeleditor/sFlussdiagramm.h"
 #include "library/modeleditor/sModell.h"
 #include "library/modeleditor/sObjektleiste.h"
 #include "library/modeleditor/sPanel.h"
+#include "library/modeleditor/sRegler.h"
 #include "library/simulation/sSimulation.h"
 
 #include <QFile>
@@ -101,6 +104,57 @@ TEST(Bibliotheksbausatz, KurvenfahrtStartetUndOrdnetDieSteuerelementeAn)
     QString knopf = QStringLiteral("Simulation ausblenden");
     panel->Klick(knopf);
     EXPECT_TRUE(simulation->isHidden());
+}
+
+TEST(Bibliotheksbausatz, GetriebesHebelFlussdiagrammUndKennlinie)
+{
+    QWidget fläche;
+    fläche.resize(733, 533);
+    Bibliotheksbausatz bausatz(&fläche);
+    Getriebe k(bausatz);
+    int gemeldet = 0;
+    k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
+    k.Initialize();
+    k.InitProperties();
+    EXPECT_EQ(gemeldet, 1);
+    k.setInnenmaß(10995, 7995);
+    k.Resize();
+
+    auto* kupplung = fläche.findChild<sRegler*>(QStringLiteral("Kupplung"));
+    ASSERT_NE(kupplung, nullptr);
+    EXPECT_FALSE(kupplung->NegativeWerte());
+    EXPECT_FALSE(kupplung->AutomatischZurück());
+    EXPECT_FALSE(kupplung->isHidden());
+    // The lever row at the foot of the logo's column, on whole pixels.
+    EXPECT_NEAR(kupplung->x(), 1210 / 15.0, 1);
+    EXPECT_NEAR(kupplung->y(), 6300 / 15.0, 1);
+    EXPECT_NEAR(kupplung->width(), 485 / 15.0, 1);
+    auto* steuerung = fläche.findChild<sRegler*>(QStringLiteral("Steuerung"));
+    ASSERT_NE(steuerung, nullptr);
+    EXPECT_TRUE(steuerung->NegativeWerte());
+    auto* fluss = fläche.findChild<sFlussdiagramm*>(QStringLiteral("Flussdiagramm"));
+    ASSERT_NE(fluss, nullptr);
+    EXPECT_FALSE(fluss->isHidden());
+    auto* kennlinie = fläche.findChild<sDiagramm*>(QStringLiteral("KurvenDiagramm"));
+    ASSERT_NE(kennlinie, nullptr);
+    EXPECT_EQ(kennlinie->Titel(), QStringLiteral("Motorkennlinie"));
+    EXPECT_EQ(kennlinie->Modus(), 0);
+    EXPECT_EQ(k.PanelGänge->SchalterListe(), QStringLiteral("1"));
+
+    // The levers' mouse and the lever value reach the component and the control.
+    k.Steuerung->setWert(-0.5);
+    EXPECT_DOUBLE_EQ(steuerung->Wert(), -0.5);
+    int gestartet = 0;
+    k.Steuerung->MausAktion.verbinden([&] { ++gestartet; });
+    steuerung->MausAktion();
+    EXPECT_EQ(gestartet, 1);
+    int gedrückt = 0;
+    k.KurvenDiagramm->MausGedrückt.verbinden([&](double, double) { ++gedrückt; });
+    kennlinie->MausGedrückt(1, 2);
+    EXPECT_EQ(gedrückt, 1);
+    k.Flussdiagramm->WerteZuweisen(1000, 50, 250, 200);
+    k.Panel->Klick(QStringLiteral("Zurücksetzen"));
+    EXPECT_DOUBLE_EQ(steuerung->Wert(), 0);
 }
 
 TEST(Bibliotheksbausatz, AnhaltewegBautSeineStrassenUndEingabenMitDenSteuerelementen)

@@ -40,6 +40,14 @@ printf 'StörungsIntervall = 3\r\nStörungsDauer = 0,25\r\n' > "$tmp/s2.txt"
 "$wirt" Stoßdämpfer --bag "$tmp/s2.txt" --speichern "$tmp/s3.txt"
 cmp "$tmp/s2.txt" "$tmp/s3.txt"
 
+# Getriebe starts on the library's controls once; its model file key is "ModelDatei".
+"$wirt" Getriebe --speichern "$tmp/getriebe.txt" --protokoll > "$tmp/getriebe.log"
+[ ! -s "$tmp/getriebe.txt" ] || { echo "Neue Getriebe-Instanz schreibt Schlüssel"; cat "$tmp/getriebe.txt"; exit 1; }
+[ "$(grep -cx "StartprozedurAbgeschlossen" "$tmp/getriebe.log")" = 1 ] || { echo "Getriebe: Start nicht genau einmal gemeldet"; exit 1; }
+printf 'ModellDatei = x.mod\r\nKurveAnzeigenReal = 0\r\n' > "$tmp/getriebe-beutel.txt"
+"$wirt" Getriebe --bag "$tmp/getriebe-beutel.txt" --speichern "$tmp/getriebe-beutel2.txt"
+printf 'ModellDatei = x.mod\r\nKurveAnzeigenReal = 0\r\n' | cmp - "$tmp/getriebe-beutel2.txt"
+
 set +e
 "$wirt" Fahrrad --speichern "$tmp/e.txt" 2> "$tmp/e.err"
 code=$?

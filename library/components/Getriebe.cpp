@@ -1,0 +1,344 @@
+#include "library/components/Getriebe.h"
+
+#include "library/components/Tabellenbau.h"
+#include "library/engine/mBerechnung.h"
+
+namespace Quindel {
+
+namespace {
+
+using namespace Tabellenbau;
+
+Komponententabelle bauen()
+{
+    const QString A = QStringLiteral("Anordnen");
+    const QString F = QStringLiteral("FahrzeugSetzen");
+    const QString M = QStringLiteral("ModellLaden");
+    const QString G = QStringLiteral("GangListeFüllen");
+    const QString K = QStringLiteral("MotorkennlinieZeichnen");
+    Komponententabelle t;
+    t.klasse = QStringLiteral("Getriebe");
+    auto& z = t.eigenschaften;
+    z.push_back(datei("VektorDatei", "Getriebe.vkt", {QStringLiteral("VektorDateiSetzen")}));
+    z.push_back(datei("ObjektDatei", "Getriebe.obj", {QStringLiteral("ObjektDateiSetzen")}));
+    rechnung<Getriebe>(z);
+    z.push_back(zeichnungsDatei<Getriebe>("Getriebe.drw", {F}));
+    // The get tells the name the view was last handed; the bag keeps the component's copy.
+    Eigenschaft daten = datei("DatenDatei", "Getriebe.dat", {F, G, K});
+    daten.lesen = [](Komponente& k) { return QVariant(static_cast<Getriebe&>(k).Simulation->DatenDatei()); };
+    z.push_back(daten);
+    z.push_back(eigen("NameAngezeigtesModell", Typ::Str, QStringLiteral("Antrieb"), {M, F, G, K}));
+    z.push_back(eigen("KurveAnzeigen", Typ::I2, 1, {A, K}));
+    z.push_back(eigen("KurveAnzeigenReal", Typ::I2, 1, {A, K}));
+    z.push_back(anordnend("FlussAnzeigen", 1));
+    z.push_back(anordnend("FlussAnzeigenReal", 1));
+    z.push_back(anordnend("FahrzeugWahl", 1));
+    // The vehicle's name is kept as given, blanks included; the run is not reset.
+    z.push_back(eigen("FahrzeugTyp", Typ::Str, QStringLiteral("Sportwagen"), {F, G, K}));
+    z.push_back(anordnend("SimulationAnzeigen", 1));
+    z.push_back(anordnend("SimulationAnzeigenReal", 1));
+    z.push_back(anordnend("SimulationLeiste", 0));
+    z.push_back(anordnend("SimulationAuswahl", 1));
+    z.push_back(anordnend("SimulationÄnderungReal", 0));
+    for (const char* n : {"DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl",
+                          "DiagrammÄnderungReal"})
+        z.push_back(anordnend(n, 1));
+    z.push_back(datei("DiagrammDatei", "Getriebe.ddr", {QStringLiteral("DiagrammDateiSetzen")}));
+    z.push_back(anordnend("ModellAnzeigen", 1));
+    z.push_back(anordnend("ModellAnzeigenReal", 1));
+    z.push_back(anordnend("ModellLeiste", 3));
+    z.push_back(anordnend("ModellÄnderungReal", 1));
+    // Spelt so: the property and its bag key.
+    z.push_back(datei("ModelDatei", "Getriebe.mod", {M}));
+    for (const char* n : {"AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal"})
+        z.push_back(anordnend(n, 1));
+    z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
+    z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
+    z.push_back(pfad(QStringLiteral("Getriebe"), {M, K}));
+    z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
+    z.push_back(aussetzen({A, K}));
+
+    for (const QString& n : namen({"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch",
+                                   "IterationsModus", "IterationsIntervall", "IterationsVerfahren", "FahrzeugTyp",
+                                   "FahrzeugWahl", "SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste",
+                                   "SimulationAuswahl", "SimulationÄnderungReal", "DiagrammAnzeigen",
+                                   "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl", "DiagrammÄnderungReal",
+                                   "DiagrammDatei", "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste",
+                                   "ModellÄnderungReal", "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste",
+                                   "AusgabeÄnderungReal", "AusgabeGröße", "AusgabeTeil", "ModelDatei", "Pfad",
+                                   "FarbSchema", "KurveAnzeigen", "KurveAnzeigenReal", "FlussAnzeigen",
+                                   "FlussAnzeigenReal", "NameAngezeigtesModell", "DatenDatei"}))
+        t.lesefolge.push_back({n});
+    zeichnungsDateiLesen<Getriebe>(t.lesefolge);
+
+    t.schreibfolge = namen({"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch",
+                            "IterationsIntervall", "IterationsVerfahren", "IterationsModus", "FahrzeugTyp",
+                            "FahrzeugWahl", "SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste",
+                            "SimulationAuswahl", "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal",
+                            "DiagrammLeiste", "DiagrammAuswahl", "DiagrammÄnderungReal", "DiagrammDatei",
+                            "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste", "ModellÄnderungReal",
+                            "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal",
+                            "AusgabeGröße", "AusgabeTeil", "ModelDatei", "Pfad", "FarbSchema", "KurveAnzeigen",
+                            "KurveAnzeigenReal", "FlussAnzeigen", "FlussAnzeigenReal", "NameAngezeigtesModell",
+                            "DatenDatei", "ZeichnungsDatei"});
+    t.seiten = namen({"pAllgemein1", "pDateien1", "pSimulation1", "pDiagramm1", "pAusgabe1", "pModell1",
+                      "pIteration1", "pExtra1"});
+    t.methoden = methoden();
+    return t;
+}
+
+} // namespace
+
+const Komponententabelle& Getriebe::Tabelle()
+{
+    static const Komponententabelle tabelle = bauen();
+    return tabelle;
+}
+
+Getriebe::Getriebe(Kinderbausatz& b)
+    : Rahmenkomponente(Tabelle()),
+      Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
+      Modell(b.neuesModell(QStringLiteral("Modell"))),
+      Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
+      Panel(b.neuesPanel(QStringLiteral("Panel"))),
+      Logo(b.neuesLogo(QStringLiteral("Logo"))),
+      Ausgabe(b.neueAusgabe(QStringLiteral("Ausgabe"))),
+      Größenwahl(b.neueGrößenwahl(QStringLiteral("Größenwahl"))),
+      Hintergrund(b.neuerHintergrund(QStringLiteral("Hintergrund"))),
+      Info(b.neueInformation(QStringLiteral("Info"))),
+      FahrzeugwahlFenster(b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster"))),
+      MomentFenster(b.neuesMomentFenster(QStringLiteral("MomentFenster"))),
+      Steuerung(b.neuerRegler(QStringLiteral("Steuerung"))),
+      Kupplung(b.neuerRegler(QStringLiteral("Kupplung"))),
+      PanelGänge(b.neuesPanel(QStringLiteral("PanelGänge"))),
+      KurvenDiagramm(b.neuesDiagramm(QStringLiteral("KurvenDiagramm"))),
+      Flussdiagramm(b.neuesFlussdiagramm(QStringLiteral("Flussdiagramm")))
+{
+    rahmenVerbinden({Simulation.get(), Modell.get(), Diagramm.get(), Panel.get(), Logo.get(), Ausgabe.get(),
+                     Größenwahl.get(), Hintergrund.get(), Info.get(), MomentFenster.get()});
+    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+    FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
+    FahrzeugwahlFenster->Abbruch.verbinden([this](const QString&) { FahrzeugwahlFenster->setVisible(false); });
+    Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
+    Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
+    KurvenDiagramm->MausGedrückt.verbinden([this](double, double) { MotorkennlinieZeichnen(); });
+    PanelGänge->Klick.verbinden([this](const QString& b) { GangKlick(b); });
+    // Working either lever starts the run.
+    Steuerung->MausAktion.verbinden([this] { Simulation->TimerStart(); });
+    Kupplung->MausAktion.verbinden([this] { Simulation->TimerStart(); });
+}
+
+QString Getriebe::ListeErforderlicheGrößen()
+{
+    return QStringList{
+        QStringLiteral("Zustand|Position|s|m|1|Vektor|1|1|2|2|0"),
+        QStringLiteral("Zustand|Zeit|t|s|1|Skalar|2|1|0"),
+        QStringLiteral("Zwischengröße|Ausrichtung|w||1|Vektor|1|2"),
+        QStringLiteral("Zwischengröße|Motordrehzahl|n'Motor|U / min|60|Skalar|2|2"),
+        QStringLiteral("Zwischengröße|Motordrehmoment|M'Motor|N * m|1|Skalar|3|2"),
+        QStringLiteral("Zwischengröße|Raddrehzahl|n'Rad|U / min|60|Skalar|4|2"),
+        QStringLiteral("Zwischengröße|Raddrehmoment|M'Rad|N * m|1|Skalar|5|2"),
+        QStringLiteral("Parameter|Minimaldrehzahl|n'min|U / min|60|Skalar|1|3|1000"),
+        QStringLiteral("Parameter|Maximaldrehzahl|n'max|U / min|60|Skalar|2|3|6000"),
+        QStringLiteral("Parameter|Ausdehnung|V|m|1|Vektor|3|3|0,4|0,4|0,4"),
+        QStringLiteral("Parameter|Gas|G||1|Skalar|4|3|0"),
+        QStringLiteral("Parameter|Schaltstufe|N||1|Skalar|5|3|0"),
+        QStringLiteral("Parameter|Kupplung|k||1|Skalar|6|3|0"),
+    }.join(u';');
+}
+
+void Getriebe::Initialize()
+{
+    Ausgabe->setWertAnpassung(0);
+    Modell->ListeErforderlicheGrößen(ListeErforderlicheGrößen());
+    KennlinieMaxDrehzahl_ = 0;
+    KennlinieMaxDrehmoment_ = 0;
+}
+
+void Getriebe::Startprozedur()
+{
+    Logo->Anpassung();
+    ModellLaden();
+    FarbschemaSetzen();
+    Anordnen();
+    SzeneAufbauen();
+    // The view gets the object file here: without it a new instance has no object 1 for the
+    // vehicle, the levers and the gear buttons to drive.
+    ObjektDateiSetzen();
+    DiagrammDateiSetzen();
+    FlussdiagrammEinrichten();
+    GangListeFüllen();
+    AusgabeListenFüllen();
+    KurvenDiagrammEinrichten();
+    FahrzeugSetzen();
+    VektorDateiSetzen();
+    MotorkennlinieZeichnen();
+    KennlinienGrenzenSetzen();
+    StartprozedurMelden();
+}
+
+void Getriebe::ModellLaden()
+{
+    const QString pfad = text("Pfad");
+    Diagramm->setPfad(pfad);
+    Simulation->setPfad(pfad);
+    Modell->setPfad(pfad);
+    FahrzeugwahlFenster->setPfad(pfad);
+    Modell->setModellDatei(text("ModelDatei"));
+    Modell->setHauptModellName(QStringLiteral("Fahrzeug"));
+    Modell->ModellEinlesen();
+    Modell->setAktuellesTeilModell(text("NameAngezeigtesModell"));
+    Simulation->setModellDatei(text("ModelDatei"));
+    Simulation->ObjekteAktualisieren();
+    Simulation->ModellAktualisieren();
+}
+
+void Getriebe::FarbschemaSetzen()
+{
+    mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
+    Hintergrund->FarbschemaAktualisieren();
+    Modell->FarbschemaAktualisieren();
+    Diagramm->FarbschemaAktualisieren();
+    Simulation->FarbschemaAktualisieren();
+    Panel->FarbschemaAktualisieren();
+    Logo->FarbschemaAktualisieren();
+    Größenwahl->FarbschemaAktualisieren();
+    Ausgabe->FarbschemaAktualisieren();
+    Steuerung->FarbschemaAktualisieren();
+    Kupplung->FarbschemaAktualisieren();
+    PanelGänge->FarbschemaAktualisieren();
+    KurvenDiagramm->FarbschemaAktualisieren();
+    Flussdiagramm->FarbschemaAktualisieren();
+    FahrzeugwahlFenster->FarbschemaAktualisieren();
+}
+
+void Getriebe::DiagrammDateiSetzen() { Diagramm->setKonfigDatei(text("DiagrammDatei")); }
+
+void Getriebe::FahrzeugSetzen()
+{
+    const QString typ = text("FahrzeugTyp");
+    const QString daten = text("DatenDatei");
+    Simulation->setObjektObjektName(1, typ);
+    Simulation->setObjektZeichnungsName(1, typ);
+    Simulation->setDatenDatei(daten);
+    Simulation->ObjekteAktualisieren();
+    // The view follows scene object 1.
+    Simulation->BezugNachführen();
+    Simulation->BezugAktualisieren();
+    FahrzeugwahlFenster->setDatenDatei(daten);
+    FahrzeugwahlFenster->setModellDatei(text("ModelDatei"));
+    Modell->TabellenKapitelZuweisen(typ);
+    Modell->DatensatzEinlesen(daten, typ);
+}
+
+void Getriebe::VektorDateiSetzen()
+{
+    Simulation->setVektorDatei(text("VektorDatei"));
+    Simulation->VektorDateiEinlesen();
+}
+
+void Getriebe::SchalterListeAufbauen()
+{
+    QString L = QStringLiteral("Start / Stop;Zurücksetzen;");
+    QString E;
+    if (zahl("FahrzeugWahl") == 1)
+        L += QStringLiteral("Fahrzeug auswählen;");
+    elementEinträge(namen({"Simulation", "Diagramm", "Modell"}), L, E);
+    if (zahl("FlussAnzeigen") == 1)
+        L += zahl("FlussAnzeigenReal") == 1 ? QStringLiteral("Fluss ausblenden;") : QStringLiteral("Fluss einblenden;");
+    if (zahl("KurveAnzeigen") == 1)
+        L += zahl("KurveAnzeigenReal") == 1 ? QStringLiteral("Kurven ausblenden;") : QStringLiteral("Kurven einblenden;");
+    elementEinträge(namen({"Ausgabe"}), L, E);
+    const QString liste = L + E;
+    Panel->setSchalterListe(liste.left(liste.size() - 1));
+}
+
+void Getriebe::PanelKlick(const QString& b)
+{
+    // The flow and curve entries: the member without a notice, then the layout (the
+    // characteristic is not drawn again).
+    static const struct {
+        const char16_t* beschriftung;
+        const char* glied;
+        int wert;
+    } eigene[] = {{u"Fluss einblenden", "FlussAnzeigenReal", 1},
+                  {u"Fluss ausblenden", "FlussAnzeigenReal", 0},
+                  {u"Kurven einblenden", "KurveAnzeigenReal", 1},
+                  {u"Kurven ausblenden", "KurveAnzeigenReal", 0}};
+    if (b == QLatin1String("Start / Stop")) {
+        Simulation->TimerStartStop();
+        return;
+    }
+    if (b == QStringLiteral("Zurücksetzen")) {
+        SimulationZurücksetzen();
+        return;
+    }
+    if (elementBefehl(b))
+        return;
+    for (const auto& e : eigene)
+        if (b == QStringView(e.beschriftung)) {
+            speichern(QString::fromUtf8(e.glied), e.wert);
+            Anordnen();
+            return;
+        }
+    if (b == QStringLiteral("Fahrzeug auswählen"))
+        FahrzeugwahlZeigen();
+}
+
+void Getriebe::SimulationZurücksetzen()
+{
+    Simulation->ModellAktualisieren();
+    Simulation->TimerStop();
+    Simulation->Neustart();
+    Simulation->setObjektX(1, QStringLiteral("Position"), Startposition_);
+    Simulation->Animationsschritt();
+    Diagramm->Erstellen();
+    PanelGänge->Markieren(QStringLiteral("1"));
+    Steuerung->setWert(0);
+    Kupplung->setWert(0);
+}
+
+void Getriebe::Auswahl(const QString& Rückgabe)
+{
+    speichern(QStringLiteral("FahrzeugTyp"), Rückgabe);
+    FahrzeugSetzen();
+    GangListeFüllen();
+    MotorkennlinieZeichnen();
+    SimulationZurücksetzen();
+    FahrzeugwahlFenster->setVisible(false);
+}
+
+void Getriebe::FahrzeugwahlZeigen()
+{
+    FahrzeugwahlFenster->setTop(static_cast<float>((ScaleHeight() - FahrzeugwahlFenster->Height()) / 2));
+    FahrzeugwahlFenster->setLeft(static_cast<float>((ScaleWidth() - FahrzeugwahlFenster->Width()) / 2));
+    FahrzeugwahlFenster->DarstellungAktualisieren(text("FahrzeugTyp"));
+    FahrzeugwahlFenster->setVisible(true);
+}
+
+// Also with no objects: the diagram binds to the view and the chooser gets empty lists.
+void Getriebe::DiagrammrelevanteÄnderung(short, short AktOb) { diagrammBinden(AktOb); }
+
+void Getriebe::schrittAusführen(const QString& schritt)
+{
+    using Schritt = void (Getriebe::*)();
+    static const QHash<QString, Schritt> schritte = {
+        {QStringLiteral("Startprozedur"), &Getriebe::Startprozedur},
+        {QStringLiteral("ModellLaden"), &Getriebe::ModellLaden},
+        {QStringLiteral("FarbschemaSetzen"), &Getriebe::FarbschemaSetzen},
+        {QStringLiteral("ObjektDateiSetzen"), &Getriebe::ObjektDateiSetzen},
+        {QStringLiteral("DiagrammDateiSetzen"), &Getriebe::DiagrammDateiSetzen},
+        {QStringLiteral("AusgabeListenFüllen"), &Getriebe::AusgabeListenFüllen},
+        {QStringLiteral("FahrzeugSetzen"), &Getriebe::FahrzeugSetzen},
+        {QStringLiteral("VektorDateiSetzen"), &Getriebe::VektorDateiSetzen},
+        {QStringLiteral("GangListeFüllen"), &Getriebe::GangListeFüllen},
+        {QStringLiteral("MotorkennlinieZeichnen"), &Getriebe::MotorkennlinieZeichnen},
+        {QStringLiteral("InfoAnzeigen"), &Getriebe::InfoAnzeigen},
+    };
+    if (schritt == QLatin1String("Anordnen"))
+        Anordnen();
+    else if (const Schritt s = schritte.value(schritt, nullptr))
+        (this->*s)();
+}
+
+} // namespace Quindel
