@@ -112,14 +112,11 @@ Komponententabelle bauen()
     leiste.nurBeutel = true;
     z.push_back(leiste);
 
-    const auto lies = [&t](std::initializer_list<const char*> l) {
-        for (const char* n : l)
-            t.lesefolge.push_back({QString::fromUtf8(n)});
-    };
     const auto nach = [&t](const char* n, std::function<void(Komponente&, const QVariant&)> ziel) {
         t.lesefolge.push_back({QString::fromUtf8(n), std::move(ziel)});
     };
-    lies({"ObjektLeisteAnzeigen", "VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch"});
+    lies(t.lesefolge, namen({"ObjektLeisteAnzeigen", "VektorDatei", "ObjektDatei"}));
+    lies(t.lesefolge, namen({"ErforderlicheAutomatisch", "ZuordnungenAutomatisch"}));
     // The iteration keys twice: for the upper scene, then for the lower one.
     nach("IterationsModus", [](Komponente& k, const QVariant& w) { K(k).Simulation1->setIterationsModus(kurz(w)); });
     nach("IterationsIntervall", [](Komponente& k, const QVariant& w) { K(k).Simulation1->setIterationsIntervall(w.toDouble()); });
@@ -127,27 +124,27 @@ Komponententabelle bauen()
     nach("IterationsModus", [](Komponente& k, const QVariant& w) { K(k).Simulation2->setIterationsModus(kurz(w)); });
     nach("IterationsIntervall", [](Komponente& k, const QVariant& w) { K(k).Simulation2->setIterationsIntervall(w.toDouble()); });
     nach("IterationsVerfahren", [](Komponente& k, const QVariant& w) { K(k).Simulation2->setIterationsVerfahren(kurz(w)); });
-    lies({"FähnchenAnzeigen", "FahrzeugTyp", "FahrzeugWahl", "SimulationAnzeigen", "SimulationAnzeigenReal",
-          "SimulationLeiste", "SimulationAuswahl", "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal",
-          "DiagrammLeiste", "DiagrammAuswahl", "DiagrammÄnderungReal", "DiagrammDatei", "ModellAnzeigen",
-          "ModellAnzeigenReal", "ModellLeiste", "ModellÄnderungReal", "ModellDatei", "Pfad", "FarbSchema",
-          "MauerAnzeigen", "Tempo1", "Tempo2", "Bremsverzögerung1", "Bremsverzögerung2", "DatenDatei",
-          "ReaktionAnzeigen", "ReaktionsModus1", "ReaktionsModus2", "ReaktionsVorgabe1", "ReaktionsVorgabe2"});
+    lies(t.lesefolge,
+        namen({"FähnchenAnzeigen", "FahrzeugTyp", "FahrzeugWahl", "SimulationAnzeigen", "SimulationAnzeigenReal",
+            "SimulationLeiste", "SimulationAuswahl", "SimulationÄnderungReal", "DiagrammAnzeigen",
+            "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl", "DiagrammÄnderungReal", "DiagrammDatei",
+            "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste", "ModellÄnderungReal", "ModellDatei", "Pfad",
+            "FarbSchema", "MauerAnzeigen", "Tempo1", "Tempo2", "Bremsverzögerung1", "Bremsverzögerung2", "DatenDatei",
+            "ReaktionAnzeigen", "ReaktionsModus1", "ReaktionsModus2", "ReaktionsVorgabe1", "ReaktionsVorgabe2"}));
     // The drawing file three times: for the vehicle chooser, then for each scene.
     nach("ZeichnungsDatei", [](Komponente& k, const QVariant& w) { K(k).FahrzeugwahlFenster->setZeichnungsDatei(w.toString()); });
     nach("ZeichnungsDatei", [](Komponente& k, const QVariant& w) { K(k).Simulation1->setZeichnungsDatei(w.toString()); });
     nach("ZeichnungsDatei", [](Komponente& k, const QVariant& w) { K(k).Simulation2->setZeichnungsDatei(w.toString()); });
-    lies({"Vorgabe"});
+    lies(t.lesefolge, namen({"Vorgabe"}));
 
-    t.schreibfolge = namen(
-        {"ObjektLeisteAnzeigen", "VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch",
-         "IterationsIntervall", "IterationsVerfahren", "IterationsModus", "FahrzeugTyp", "FahrzeugWahl",
-         "FähnchenAnzeigen", "SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl",
-         "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl",
-         "DiagrammÄnderungReal", "DiagrammDatei", "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste",
-         "ModellÄnderungReal", "ModellDatei", "Pfad", "FarbSchema", "MauerAnzeigen", "Tempo1", "Tempo2",
-         "Bremsverzögerung1", "Bremsverzögerung2", "Vorgabe", "DatenDatei", "ZeichnungsDatei", "ReaktionAnzeigen",
-         "ReaktionsModus1", "ReaktionsModus2", "ReaktionsVorgabe1", "ReaktionsVorgabe2"});
+    t.schreibfolge = namen({"ObjektLeisteAnzeigen", "VektorDatei", "ObjektDatei"}) + rechnungSchreiben()
+        + namen({"FahrzeugTyp", "FahrzeugWahl", "FähnchenAnzeigen", "SimulationAnzeigen", "SimulationAnzeigenReal",
+            "SimulationLeiste", "SimulationAuswahl", "SimulationÄnderungReal", "DiagrammAnzeigen",
+            "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl", "DiagrammÄnderungReal", "DiagrammDatei",
+            "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste", "ModellÄnderungReal", "ModellDatei", "Pfad",
+            "FarbSchema", "MauerAnzeigen", "Tempo1", "Tempo2", "Bremsverzögerung1", "Bremsverzögerung2", "Vorgabe",
+            "DatenDatei", "ZeichnungsDatei", "ReaktionAnzeigen", "ReaktionsModus1", "ReaktionsModus2",
+            "ReaktionsVorgabe1", "ReaktionsVorgabe2"});
     t.seiten = namen({"pAllgemein1", "pDateien1", "pSimulation2", "pDiagramm2", "pModell1", "pIteration1", "pExtra3"});
     t.methoden = methoden();
     return t;

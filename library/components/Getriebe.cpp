@@ -35,52 +35,21 @@ Komponententabelle bauen()
     z.push_back(anordnend("FahrzeugWahl", 1));
     // The vehicle's name is kept as given, blanks included; the run is not reset.
     z.push_back(eigen("FahrzeugTyp", Typ::Str, QStringLiteral("Sportwagen"), {F, G, K}));
-    z.push_back(anordnend("SimulationAnzeigen", 1));
-    z.push_back(anordnend("SimulationAnzeigenReal", 1));
-    z.push_back(anordnend("SimulationLeiste", 0));
-    z.push_back(anordnend("SimulationAuswahl", 1));
-    z.push_back(anordnend("SimulationÄnderungReal", 0));
-    for (const char* n : {"DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl",
-                          "DiagrammÄnderungReal"})
-        z.push_back(anordnend(n, 1));
-    z.push_back(datei("DiagrammDatei", "Getriebe.ddr", {QStringLiteral("DiagrammDateiSetzen")}));
-    z.push_back(anordnend("ModellAnzeigen", 1));
-    z.push_back(anordnend("ModellAnzeigenReal", 1));
-    z.push_back(anordnend("ModellLeiste", 3));
-    z.push_back(anordnend("ModellÄnderungReal", 1));
+    elementZeilen(z, "Getriebe.ddr", {0, 1, 0});
     // Spelt so: the property and its bag key.
     z.push_back(datei("ModelDatei", "Getriebe.mod", {M}));
-    for (const char* n : {"AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal"})
-        z.push_back(anordnend(n, 1));
-    z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
-    z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
+    ausgabeZeilen(z);
     z.push_back(pfad(QStringLiteral("Getriebe"), {M, K}));
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
     z.push_back(aussetzen({A, K}));
 
-    for (const QString& n : namen({"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch",
-                                   "IterationsModus", "IterationsIntervall", "IterationsVerfahren", "FahrzeugTyp",
-                                   "FahrzeugWahl", "SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste",
-                                   "SimulationAuswahl", "SimulationÄnderungReal", "DiagrammAnzeigen",
-                                   "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl", "DiagrammÄnderungReal",
-                                   "DiagrammDatei", "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste",
-                                   "ModellÄnderungReal", "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste",
-                                   "AusgabeÄnderungReal", "AusgabeGröße", "AusgabeTeil", "ModelDatei", "Pfad",
-                                   "FarbSchema", "KurveAnzeigen", "KurveAnzeigenReal", "FlussAnzeigen",
-                                   "FlussAnzeigenReal", "NameAngezeigtesModell", "DatenDatei"}))
-        t.lesefolge.push_back({n});
+    const QStringList vorn = namen({"VektorDatei", "ObjektDatei"});
+    const QStringList mitte = namen({"FahrzeugTyp", "FahrzeugWahl"}) + elementSchlüssel("ModelDatei")
+                              + namen({"KurveAnzeigen", "KurveAnzeigenReal", "FlussAnzeigen", "FlussAnzeigenReal",
+                                       "NameAngezeigtesModell", "DatenDatei"});
+    lies(t.lesefolge, vorn + rechnungLesen() + mitte);
     zeichnungsDateiLesen<Getriebe>(t.lesefolge);
-
-    t.schreibfolge = namen({"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch",
-                            "IterationsIntervall", "IterationsVerfahren", "IterationsModus", "FahrzeugTyp",
-                            "FahrzeugWahl", "SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste",
-                            "SimulationAuswahl", "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal",
-                            "DiagrammLeiste", "DiagrammAuswahl", "DiagrammÄnderungReal", "DiagrammDatei",
-                            "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste", "ModellÄnderungReal",
-                            "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal",
-                            "AusgabeGröße", "AusgabeTeil", "ModelDatei", "Pfad", "FarbSchema", "KurveAnzeigen",
-                            "KurveAnzeigenReal", "FlussAnzeigen", "FlussAnzeigenReal", "NameAngezeigtesModell",
-                            "DatenDatei", "ZeichnungsDatei"});
+    t.schreibfolge = vorn + rechnungSchreiben() + mitte + namen({"ZeichnungsDatei"});
     t.seiten = namen({"pAllgemein1", "pDateien1", "pSimulation1", "pDiagramm1", "pAusgabe1", "pModell1",
                       "pIteration1", "pExtra1"});
     t.methoden = methoden();

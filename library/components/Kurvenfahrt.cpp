@@ -37,50 +37,23 @@ Komponententabelle bauen()
         return true;
     };
     z.push_back(typ);
-    for (const char* n : {"SimulationAnzeigen", "SimulationAnzeigenReal"})
-        z.push_back(anordnend(n, 1));
-    z.push_back(anordnend("SimulationLeiste", 7));
-    for (const char* n : {"SimulationAuswahl", "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal",
-                          "DiagrammLeiste", "DiagrammAuswahl", "DiagrammÄnderungReal"})
-        z.push_back(anordnend(n, 1));
-    z.push_back(datei("DiagrammDatei", "Kurvenfahrt.ddr", {QStringLiteral("DiagrammDateiSetzen")}));
-    z.push_back(anordnend("ModellAnzeigen", 1));
-    z.push_back(anordnend("ModellAnzeigenReal", 1));
-    z.push_back(anordnend("ModellLeiste", 3));
-    z.push_back(anordnend("ModellÄnderungReal", 1));
+    elementZeilen(z, "Kurvenfahrt.ddr", {7, 1, 1});
     z.push_back(datei("ModellDatei", "Kurvenfahrt.mod", {M, F}));
-    for (const char* n : {"AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal"})
-        z.push_back(anordnend(n, 1));
-    z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
-    z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
+    ausgabeZeilen(z);
     z.push_back(pfad(QStringLiteral("Kurvenfahrt"), {M}));
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
     z.push_back(aussetzen({A}));
 
-    for (const char* n :
-         {"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch", "IterationsModus",
-          "IterationsIntervall", "IterationsVerfahren", "FahrzeugTyp", "FahrzeugWahl", "SimulationAnzeigen",
-          "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl", "SimulationÄnderungReal",
-          "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl", "DiagrammÄnderungReal",
-          "DiagrammDatei", "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste", "ModellÄnderungReal",
-          "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal", "AusgabeGröße",
-          "AusgabeTeil", "ModellDatei", "Pfad", "FarbSchema", "DatenDatei"})
-        t.lesefolge.push_back({QString::fromUtf8(n)});
+    const QStringList dateien = namen({"VektorDatei", "ObjektDatei"});
+    const QStringList fahrzeug = namen({"FahrzeugTyp", "FahrzeugWahl"});
+    const QStringList elemente = elementSchlüssel("ModellDatei") + namen({"DatenDatei"});
+    const QStringList szene =
+        namen({"SzenarioDatei", "KammKreisAnzeigen", "KammKreisAnzeigenReal", "SteuerungsVariante"});
+    lies(t.lesefolge, dateien + rechnungLesen() + fahrzeug + elemente);
     // The drawing file is read twice: for the view, then for the vehicle chooser.
     zeichnungsDateiLesen<Kurvenfahrt>(t.lesefolge);
-    for (const char* n : {"SzenarioDatei", "KammKreisAnzeigen", "KammKreisAnzeigenReal", "SteuerungsVariante"})
-        t.lesefolge.push_back({QString::fromUtf8(n)});
-
-    for (const char* n :
-         {"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch", "IterationsIntervall",
-          "IterationsVerfahren", "IterationsModus", "FahrzeugTyp", "FahrzeugWahl", "SimulationAnzeigen",
-          "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl", "SimulationÄnderungReal",
-          "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl", "DiagrammÄnderungReal",
-          "DiagrammDatei", "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste", "ModellÄnderungReal",
-          "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal", "AusgabeGröße",
-          "AusgabeTeil", "ModellDatei", "Pfad", "FarbSchema", "DatenDatei", "ZeichnungsDatei", "SzenarioDatei",
-          "KammKreisAnzeigen", "KammKreisAnzeigenReal", "SteuerungsVariante"})
-        t.schreibfolge.append(QString::fromUtf8(n));
+    lies(t.lesefolge, szene);
+    t.schreibfolge = dateien + rechnungSchreiben() + fahrzeug + elemente + namen({"ZeichnungsDatei"}) + szene;
 
     t.seiten = QStringList{QStringLiteral("pAllgemein1"), QStringLiteral("pDateien1"), QStringLiteral("pSimulation1"),
                            QStringLiteral("pDiagramm1"),  QStringLiteral("pAusgabe1"), QStringLiteral("pModell1"),

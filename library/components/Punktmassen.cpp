@@ -46,23 +46,9 @@ Komponententabelle bauen()
         [](Komponente& k, const QVariant& w) { P(k).Simulation->setZeichnungsDatei(w.toString()); }));
     // Reaches the view with the next reset or start.
     z.push_back(datei("DatenDatei", "Punktmassen.dat", {}));
-    for (const char* n : {"SimulationAnzeigen", "SimulationAnzeigenReal"})
-        z.push_back(anordnend(n, 1));
-    z.push_back(anordnend("SimulationLeiste", 7));
-    z.push_back(anordnend("SimulationAuswahl", 7));
-    for (const char* n : {"SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste",
-                          "DiagrammAuswahl", "DiagrammÄnderungReal"})
-        z.push_back(anordnend(n, 1));
-    z.push_back(datei("DiagrammDatei", "Punktmassen.ddr", {QStringLiteral("DiagrammDateiSetzen")}));
-    z.push_back(anordnend("ModellAnzeigen", 1));
-    z.push_back(anordnend("ModellAnzeigenReal", 1));
-    z.push_back(anordnend("ModellLeiste", 3));
-    z.push_back(anordnend("ModellÄnderungReal", 1));
+    elementZeilen(z, "Punktmassen.ddr", {7, 7, 1});
     z.push_back(datei("ModellDatei", "Punktmassen.mod", {M}));
-    for (const char* n : {"AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal"})
-        z.push_back(anordnend(n, 1));
-    z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
-    z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
+    ausgabeZeilen(z);
     Eigenschaft ordner = pfad(QStringLiteral("Punktmassen"), {M});
     // Any text but the empty one is taken, also a folder that does not exist (yet).
     ordner.annehmen = [](Komponente&, QVariant& w) { return !w.toString().isEmpty(); };
@@ -70,23 +56,10 @@ Komponententabelle bauen()
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
     z.push_back(aussetzen({QStringLiteral("Anordnen")}));
 
-    const char* const elemente[] = {
-        "SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl",
-        "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl",
-        "DiagrammÄnderungReal", "DiagrammDatei", "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste",
-        "ModellÄnderungReal", "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal",
-        "AusgabeGröße", "AusgabeTeil", "ModellDatei", "Pfad", "FarbSchema", "DatenDatei", "ZeichnungsDatei",
-        "SzenarioDatei"};
-    for (const char* n : {"ObjektLeisteAnzeigen", "ObjektDatei", "VektorDatei", "ErforderlicheAutomatisch",
-                          "ZuordnungenAutomatisch", "IterationsModus", "IterationsIntervall", "IterationsVerfahren"})
-        t.lesefolge.push_back({QString::fromUtf8(n)});
-    for (const char* n : {"ObjektLeisteAnzeigen", "VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch",
-                          "ZuordnungenAutomatisch", "IterationsIntervall", "IterationsVerfahren", "IterationsModus"})
-        t.schreibfolge.append(QString::fromUtf8(n));
-    for (const char* n : elemente) {
-        t.lesefolge.push_back({QString::fromUtf8(n)});
-        t.schreibfolge.append(QString::fromUtf8(n));
-    }
+    const QStringList elemente =
+        elementSchlüssel("ModellDatei") + namen({"DatenDatei", "ZeichnungsDatei", "SzenarioDatei"});
+    lies(t.lesefolge, namen({"ObjektLeisteAnzeigen", "ObjektDatei", "VektorDatei"}) + rechnungLesen() + elemente);
+    t.schreibfolge = namen({"ObjektLeisteAnzeigen", "VektorDatei", "ObjektDatei"}) + rechnungSchreiben() + elemente;
 
     t.seiten = QStringList{QStringLiteral("pAllgemein1"), QStringLiteral("pDateien1"), QStringLiteral("pSimulation1"),
                            QStringLiteral("pDiagramm1"),  QStringLiteral("pAusgabe1"), QStringLiteral("pModell1"),

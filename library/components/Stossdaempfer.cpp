@@ -26,36 +26,19 @@ Komponententabelle bauen()
     z.push_back(eigen("StörungsDauer", Typ::R8, 0.5, {E}));
     z.push_back(eigen("StörungsAmplitude", Typ::R8, 0.15, {E}));
     z.push_back(eigen("StörungsIntervall", Typ::R8, 2.0, {E}));
-    for (const char* n : {"SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl",
-                          "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste",
-                          "DiagrammAuswahl", "DiagrammÄnderungReal"})
-        z.push_back(anordnend(n, 1));
-    z.push_back(datei("DiagrammDatei", "Stoßdämpfer.ddr", {QStringLiteral("DiagrammDateiSetzen")}));
-    z.push_back(anordnend("ModellAnzeigen", 1));
-    z.push_back(anordnend("ModellAnzeigenReal", 1));
-    z.push_back(anordnend("ModellLeiste", 3));
-    z.push_back(anordnend("ModellÄnderungReal", 1));
+    elementZeilen(z, "Stoßdämpfer.ddr", {1, 1, 1});
     z.push_back(datei("ModellDatei", "Stoßdämpfer.mod", {M, QStringLiteral("RuheHöheLesen")}));
-    for (const char* n : {"AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal"})
-        z.push_back(anordnend(n, 1));
-    z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {QStringLiteral("AusgabeListenFüllen")}));
-    z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {QStringLiteral("AusgabeListenFüllen")}));
+    ausgabeZeilen(z);
     z.push_back(pfad(QStringLiteral("Stoßdämpfer"), {M}));
     z.push_back(eigen("FarbSchema", Typ::I2, 1, {QStringLiteral("FarbschemaSetzen")}));
     z.push_back(aussetzen({QStringLiteral("Anordnen")}));
 
+    const QStringList vorn = namen({"VektorDatei", "ObjektDatei"});
     // The three disturbance values come last and are stored directly, without their lets.
-    const QStringList mitte{
-        "SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl",
-        "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl",
-        "DiagrammÄnderungReal", "DiagrammDatei", "ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste",
-        "ModellÄnderungReal", "AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal",
-        "AusgabeGröße", "AusgabeTeil", "ModellDatei", "Pfad", "FarbSchema", "StörungsIntervall", "StörungsAmplitude",
-        "StörungsDauer"};
-    const QStringList vorn{"VektorDatei", "ObjektDatei", "ErforderlicheAutomatisch", "ZuordnungenAutomatisch"};
-    for (const QString& n : vorn + QStringList{"IterationsModus", "IterationsIntervall", "IterationsVerfahren"} + mitte)
-        t.lesefolge.push_back({n});
-    t.schreibfolge = vorn + QStringList{"IterationsIntervall", "IterationsVerfahren", "IterationsModus"} + mitte;
+    const QStringList hinten =
+        elementSchlüssel("ModellDatei") + namen({"StörungsIntervall", "StörungsAmplitude", "StörungsDauer"});
+    lies(t.lesefolge, vorn + rechnungLesen() + hinten);
+    t.schreibfolge = vorn + rechnungSchreiben() + hinten;
 
     t.seiten = QStringList{"pAllgemein1", "pDateien1", "pSimulation1", "pDiagramm1",
                            "pAusgabe1",   "pModell1",  "pIteration1",  "pExtra2"};

@@ -38,4 +38,60 @@ QStringList namen(std::initializer_list<const char*> l)
     return z;
 }
 
+void elementZeilen(std::vector<Eigenschaft>& z, const char* diagrammDatei, Simulationsleisten simulation)
+{
+    z.push_back(anordnend("SimulationAnzeigen", 1));
+    z.push_back(anordnend("SimulationAnzeigenReal", 1));
+    z.push_back(anordnend("SimulationLeiste", simulation.leiste));
+    z.push_back(anordnend("SimulationAuswahl", simulation.auswahl));
+    z.push_back(anordnend("SimulationÄnderungReal", simulation.änderung));
+    for (const char* n : {"DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste", "DiagrammAuswahl",
+                          "DiagrammÄnderungReal"})
+        z.push_back(anordnend(n, 1));
+    z.push_back(datei("DiagrammDatei", diagrammDatei, {QStringLiteral("DiagrammDateiSetzen")}));
+    z.push_back(anordnend("ModellAnzeigen", 1));
+    z.push_back(anordnend("ModellAnzeigenReal", 1));
+    z.push_back(anordnend("ModellLeiste", 3));
+    z.push_back(anordnend("ModellÄnderungReal", 1));
+}
+
+void ausgabeZeilen(std::vector<Eigenschaft>& z)
+{
+    for (const char* n : {"AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal"})
+        z.push_back(anordnend(n, 1));
+    const QString füllen = QStringLiteral("AusgabeListenFüllen");
+    z.push_back(eigen("AusgabeGröße", Typ::Str, QStringLiteral("Geschwindigkeit"), {füllen}));
+    z.push_back(eigen("AusgabeTeil", Typ::Str, QStringLiteral("Betrag"), {füllen}));
+}
+
+QStringList elementSchlüssel(const char* modellDatei)
+{
+    QStringList z = namen({"SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl",
+                           "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste",
+                           "DiagrammAuswahl", "DiagrammÄnderungReal", "DiagrammDatei", "ModellAnzeigen",
+                           "ModellAnzeigenReal", "ModellLeiste", "ModellÄnderungReal", "AusgabeAnzeigen",
+                           "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal", "AusgabeGröße",
+                           "AusgabeTeil"});
+    z += namen({modellDatei, "Pfad", "FarbSchema"});
+    return z;
+}
+
+QStringList rechnungLesen()
+{
+    return namen({"ErforderlicheAutomatisch", "ZuordnungenAutomatisch", "IterationsModus", "IterationsIntervall",
+                  "IterationsVerfahren"});
+}
+
+QStringList rechnungSchreiben()
+{
+    return namen({"ErforderlicheAutomatisch", "ZuordnungenAutomatisch", "IterationsIntervall", "IterationsVerfahren",
+                  "IterationsModus"});
+}
+
+void lies(std::vector<Lesung>& folge, const QStringList& schlüssel)
+{
+    for (const QString& n : schlüssel)
+        folge.push_back({n});
+}
+
 } // namespace Quindel::Tabellenbau

@@ -107,4 +107,22 @@ Eigenschaft aussetzen(QStringList schritte);
 QStringList methoden();
 QStringList namen(std::initializer_list<const char*> l);
 
+// The view's and the diagram's members (each lays the component out; all but the view's three
+// bar members default to 1), the diagram file, and the model element's four members.
+struct Simulationsleisten {
+    int leiste, auswahl, änderung;
+};
+void elementZeilen(std::vector<Eigenschaft>& z, const char* diagrammDatei, Simulationsleisten simulation);
+// The output row's four members and the chosen quantity and part.
+void ausgabeZeilen(std::vector<Eigenschaft>& z);
+// The keys of the element rows and the output row, then the model file under its key, the
+// folder and the colour scheme, in the bag's order.
+QStringList elementSchlüssel(const char* modellDatei);
+// The model element's two switches and the view's three iteration settings: the bag reads the
+// mode first and writes it last.
+QStringList rechnungLesen();
+QStringList rechnungSchreiben();
+// Appends the keys to the read order, each for the property of its name.
+void lies(std::vector<Lesung>& folge, const QStringList& schlüssel);
+
 } // namespace Quindel::Tabellenbau
