@@ -235,10 +235,7 @@ void Anhalteweg::Pause(double sekunden)
 
 void Anhalteweg::InfoAnzeigen()
 {
-    Info->Größenanpassung(QStringLiteral("Anhalteweg"));
-    Info->setTop(static_cast<float>((ScaleHeight() - Info->Höhe()) / 2));
-    Info->setLeft(static_cast<float>((ScaleWidth() - Info->Breite()) / 2));
-    Info->setVisible(true);
+    InfoZeigen(*Info, klasse());
 }
 
 void Anhalteweg::FahrzeugwahlZeigen()
@@ -251,19 +248,14 @@ void Anhalteweg::FahrzeugwahlZeigen()
 
 QVariant Anhalteweg::methode(const QString& name, const QVariantList& argumente)
 {
-    if (name == QLatin1String("ModellSpeichern"))
-        Modell->ModellSpeichern();
-    else if (name == QStringLiteral("ModellGeändert"))
-        return QVariant(Modell->ModellGeändert());
-    else if (name == QLatin1String("InfoAnzeigen"))
+    if (name == QLatin1String("InfoAnzeigen")) {
         InfoAnzeigen();
-    else if (name == QLatin1String("AufzeichnungSpeichern"))
-        Simulation1->AufzeichnungSpeichernMitDialog();
-    else if (name == QStringLiteral("AufzeichnungÖffnen"))
-        Simulation1->AufzeichnungÖffnenMitDialog();
-    else
-        return Komponente::methode(name, argumente);
-    return QVariant();
+        return QVariant();
+    }
+    // The recording commands go to the upper scene.
+    if (const auto r = KinderMethode(name, *Modell, *Simulation1))
+        return *r;
+    return Komponente::methode(name, argumente);
 }
 
 } // namespace Quindel

@@ -280,37 +280,12 @@ void Komponente::MomentVerbergen(iKind& f)
     still([&] { neuZeichnen(); });
 }
 
-bool Komponente::ElementBefehl(const QString& b)
-{
-    // The caption's word names the element, its verb the member and the value.
-    static const struct {
-        const char* wort;
-        const char* glied;
-        int wert;
-    } schalter[] = {{" einblenden", "AnzeigenReal", 1}, {" ausblenden", "AnzeigenReal", 0},
-                    {" bearbeiten", "ÄnderungReal", 1}, {" fixieren", "ÄnderungReal", 0}};
-    for (const char* W : {"Simulation", "Diagramm", "Modell", "Ausgabe"})
-        for (const auto& s : schalter)
-            if (b == QString::fromUtf8(W) + QString::fromUtf8(s.wort)) {
-                speichern(QString::fromUtf8(W) + QString::fromUtf8(s.glied), s.wert);
-                Anordnen();
-                return true;
-            }
-    return false;
-}
-
 void Komponente::InfoZeigen(iInformation& info, const QString& name)
 {
     info.Größenanpassung(name);
     info.setTop(static_cast<float>((ScaleHeight_ - info.Höhe()) / 2));
     info.setLeft(static_cast<float>((ScaleWidth_ - info.Breite()) / 2));
     info.setVisible(true);
-}
-
-void Komponente::AusgabeWahlÜbernehmen(const iGrößenwahl& wahl)
-{
-    speichern(QStringLiteral("AusgabeGröße"), wahl.WertGröße());
-    speichern(QStringLiteral("AusgabeTeil"), wahl.WertTeil());
 }
 
 std::optional<QVariant> Komponente::KinderMethode(const QString& name, iModell& m, iSimulation& s)

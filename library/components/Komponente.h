@@ -137,14 +137,8 @@ protected:
     void MomentZeigen(iKind& fenster);
     void MomentVerbergen(iKind& fenster);
     void neuZeichnen() { if (Neuzeichnen) Neuzeichnen(); }
-    // The panel's show, hide, edit and fix captions of the simulation view, the diagram, the
-    // model element and the output field: the member is stored without a notice and the
-    // component laid out. False for any other caption.
-    bool ElementBefehl(const QString& Beschriftung);
     // The information panel, sized for the component's name and centred.
     void InfoZeigen(iInformation& info, const QString& name);
-    // The chooser's quantity and part become AusgabeGröße and AusgabeTeil, without a notice.
-    void AusgabeWahlÜbernehmen(const iGrößenwahl& wahl);
     // The methods every component passes to its model element and view; empty for another name.
     static std::optional<QVariant> KinderMethode(const QString& name, iModell& modell, iSimulation& simulation);
     // Marks a reset as running while it lives (also when the reset ends with an error).

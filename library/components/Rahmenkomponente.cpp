@@ -7,6 +7,9 @@ namespace Quindel {
 void Rahmenkomponente::rahmenVerbinden(const Rahmenkinder& kinder)
 {
     r_ = kinder;
+    // The component's values stand in one vector made with it and never resized.
+    ausgabeGröße_ = &gespeichert(QStringLiteral("AusgabeGröße"));
+    ausgabeTeil_ = &gespeichert(QStringLiteral("AusgabeTeil"));
     r_.Logo->Klick.verbinden([this] { InfoAnzeigen(); });
     r_.Info->Klick.verbinden([this] { r_.Info->setVisible(false); });
     r_.Simulation->DiagrammrelevanteÄnderung.verbinden(
@@ -32,7 +35,7 @@ void Rahmenkomponente::AusgabeAktualisieren()
 
 void Rahmenkomponente::AusgabeWertSetzen()
 {
-    Ausgabefeld::WertSetzen(*r_.Simulation, *r_.Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
+    Ausgabefeld::WertSetzen(*r_.Simulation, *r_.Ausgabe, ausgabeGröße_->toString(), ausgabeTeil_->toString());
 }
 
 void Rahmenkomponente::DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb)
@@ -59,10 +62,7 @@ void Rahmenkomponente::GrößenwahlÄnderung()
 
 void Rahmenkomponente::InfoAnzeigen()
 {
-    r_.Info->Größenanpassung(klasse());
-    r_.Info->setTop(static_cast<float>((ScaleHeight() - r_.Info->Höhe()) / 2));
-    r_.Info->setLeft(static_cast<float>((ScaleWidth() - r_.Info->Breite()) / 2));
-    r_.Info->setVisible(true);
+    InfoZeigen(*r_.Info, klasse());
 }
 
 bool Rahmenkomponente::elementBefehl(const QString& b)
@@ -86,19 +86,13 @@ bool Rahmenkomponente::elementBefehl(const QString& b)
 
 QVariant Rahmenkomponente::methode(const QString& name, const QVariantList& argumente)
 {
-    if (name == QLatin1String("ModellSpeichern"))
-        r_.Modell->ModellSpeichern();
-    else if (name == QStringLiteral("ModellGeändert"))
-        return QVariant(r_.Modell->ModellGeändert());
-    else if (name == QLatin1String("InfoAnzeigen"))
+    if (name == QLatin1String("InfoAnzeigen")) {
         InfoAnzeigen();
-    else if (name == QLatin1String("AufzeichnungSpeichern"))
-        r_.Simulation->AufzeichnungSpeichernMitDialog();
-    else if (name == QStringLiteral("AufzeichnungÖffnen"))
-        r_.Simulation->AufzeichnungÖffnenMitDialog();
-    else
-        return Komponente::methode(name, argumente);
-    return QVariant();
+        return QVariant();
+    }
+    if (const auto r = KinderMethode(name, *r_.Modell, *r_.Simulation))
+        return *r;
+    return Komponente::methode(name, argumente);
 }
 
 Rahmenkomponente::Produkte Rahmenkomponente::produkte() const

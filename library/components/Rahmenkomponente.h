@@ -77,6 +77,9 @@ protected:
 
 private:
     Rahmenkinder r_;
+    // The output's quantity and part as stored, found once: a time step does no name look-up.
+    const QVariant* ausgabeGröße_ = nullptr;
+    const QVariant* ausgabeTeil_ = nullptr;
 };
 
 } // namespace Quindel

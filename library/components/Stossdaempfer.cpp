@@ -1,6 +1,5 @@
 #include "library/components/Stossdaempfer.h"
 
-#include "library/components/Ausgabefeld.h"
 #include "library/components/Tabellenbau.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
@@ -55,7 +54,7 @@ const Komponententabelle& Stoßdämpfer::Tabelle()
 }
 
 Stoßdämpfer::Stoßdämpfer(Kinderbausatz& b)
-    : Komponente(Tabelle()),
+    : Rahmenkomponente(Tabelle()),
       Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
       Modell(b.neuesModell(QStringLiteral("Modell"))),
       Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
@@ -77,24 +76,16 @@ Stoßdämpfer::Schrittwerte Stoßdämpfer::schrittwerte() const
 {
     // The component's values stand in one vector made with it and never resized.
     return {&gespeichert(QStringLiteral("StörungsIntervall")), &gespeichert(QStringLiteral("StörungsDauer")),
-            &gespeichert(QStringLiteral("StörungsAmplitude")), &gespeichert(QStringLiteral("AusgabeGröße")),
-            &gespeichert(QStringLiteral("AusgabeTeil"))};
+            &gespeichert(QStringLiteral("StörungsAmplitude"))};
 }
 
 void Stoßdämpfer::verbinden()
 {
+    rahmenVerbinden({Simulation.get(), Modell.get(), Diagramm.get(), Panel.get(), Logo.get(), Ausgabe.get(),
+                     Größenwahl.get(), Hintergrund.get(), Info.get(), MomentFenster.get()});
     Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
-    Logo->Klick.verbinden([this] { InfoAnzeigen(); });
-    Info->Klick.verbinden([this] { Info->setVisible(false); });
     Simulation->Zeitschritt.verbinden([this](double& t) { Zeitschritt(t); });
-    Simulation->DiagrammrelevanteÄnderung.verbinden(
-        [this](short& anzahl, short& aktOb) { DiagrammrelevanteÄnderung(anzahl, aktOb); });
-    Simulation->DiagrammEinzelwert.verbinden(
-        [this](short& o, short& g, double& x, double& y, double& z) { Diagramm->GebundenEinzelwert(o, g, x, y, z); });
-    Simulation->DiagrammWertübernahme.verbinden([this] { Diagramm->GebundenEinlesen(); });
-    Diagramm->Rekonstruktion.verbinden([this] { Simulation->TimerStop(); });
     Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
-    Größenwahl->Änderung.verbinden([this](const QString&) { GrößenwahlÄnderung(); });
     for (iEingabe* e : {EingabeIntervall.get(), EingabeDauer.get(), EingabeAmplitude.get()})
         e->Änderung.verbinden([this] { EingabeWerteÜbernehmen(); });
 }
@@ -269,7 +260,7 @@ void Stoßdämpfer::PanelKlick(const QString& b)
     else if (b == QStringLiteral("Zurücksetzen"))
         SimulationZurücksetzen();
     else
-        ElementBefehl(b);
+        elementBefehl(b);
 }
 
 void Stoßdämpfer::SimulationZurücksetzen()
@@ -282,25 +273,6 @@ void Stoßdämpfer::SimulationZurücksetzen()
     Diagramm->Erstellen();
 }
 
-void Stoßdämpfer::InfoAnzeigen() { InfoZeigen(*Info, QStringLiteral("Stoßdämpfer")); }
-
-void Stoßdämpfer::AusgabeListenFüllen()
-{
-    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, 1, text("AusgabeGröße"), text("AusgabeTeil"));
-    AusgabeAktualisieren();
-    neuZeichnen();
-}
-
-void Stoßdämpfer::AusgabeAktualisieren()
-{
-    Ausgabefeld::Aktualisieren(*Simulation, *Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
-}
-
-void Stoßdämpfer::AusgabeWertSetzen()
-{
-    Ausgabefeld::WertSetzen(*Simulation, *Ausgabe, w_.größe->toString(), w_.teil->toString());
-}
-
 void Stoßdämpfer::Zeitschritt(double wZeitPunkt)
 {
     AusgabeWertSetzen();
@@ -309,24 +281,7 @@ void Stoßdämpfer::Zeitschritt(double wZeitPunkt)
 
 void Stoßdämpfer::DiagrammrelevanteÄnderung(short, short AktOb)
 {
-    // Unlike the frame's handling, also without objects.
-    Diagramm->GrößenDefinieren(*Simulation);
-    Diagramm->setModus(1);
-    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, AktOb);
-    AusgabeAktualisieren();
-}
-
-void Stoßdämpfer::GrößenwahlÄnderung()
-{
-    AusgabeWahlÜbernehmen(*Größenwahl);
-    AusgabeAktualisieren();
-}
-
-QVariant Stoßdämpfer::methode(const QString& name, const QVariantList& argumente)
-{
-    if (const auto r = KinderMethode(name, *Modell, *Simulation))
-        return *r;
-    return Komponente::methode(name, argumente);
+    diagrammBinden(AktOb);
 }
 
 void Stoßdämpfer::schrittAusführen(const QString& schritt)

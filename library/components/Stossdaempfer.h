@@ -3,13 +3,13 @@
 // road bumps that three number inputs tune; the component writes each bump into the model as
 // the road height under the wheel.
 #include "library/components/Kinderbausatz.h"
-#include "library/components/Komponente.h"
+#include "library/components/Rahmenkomponente.h"
 
 #include <memory>
 
 namespace Quindel {
 
-class Stoßdämpfer : public Komponente {
+class Stoßdämpfer : public Rahmenkomponente {
 public:
     explicit Stoßdämpfer(Kinderbausatz& bausatz);
 
@@ -45,23 +45,19 @@ public:
     void FarbschemaSetzen();
     void ObjektDateiSetzen();
     void DiagrammDateiSetzen();
-    void AusgabeListenFüllen();
     void EingabenEinrichten();
     void VektorDateiSetzen();
     void EingabeWerteSetzen();
     void EingabeWerteÜbernehmen();
     void SimulationZurücksetzen();
-    void InfoAnzeigen();
-    void AusgabeAktualisieren();
-    void AusgabeWertSetzen();
     // One time step at model time t: the road height under the wheel.
     void StörungAnwenden(double t);
 
     // The children's events.
     void PanelKlick(const QString& Beschriftung);
     void Zeitschritt(double wZeitPunkt);
-    void DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb);
-    void GrößenwahlÄnderung();
+    // Unlike the frame's handling, also without objects.
+    void DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb) override;
 
     // The bump state and the rest height, for hosts and tests.
     bool StörungAktiv() const { return StörungAktiv_; }
@@ -71,14 +67,11 @@ public:
 protected:
     void schrittAusführen(const QString& schritt) override;
     void anordnen() override;
-    QVariant methode(const QString& name, const QVariantList& argumente) override;
     void logoAnpassen() override { Logo->Anpassung(); }
 
 private:
     void verbinden();
     void RuheHöheLesen();
-    QString text(const char* name) const { return gespeichert(QString::fromUtf8(name)).toString(); }
-    short zahl(const char* name) const { return Komponente::zahl(QString::fromUtf8(name)); }
     double wert(const char* name) const { return gespeichert(QString::fromUtf8(name)).toDouble(); }
 
     // The stored values read at every step, found once: a step does no name look-up.
@@ -86,8 +79,6 @@ private:
         const QVariant* intervall;
         const QVariant* dauer;
         const QVariant* amplitude;
-        const QVariant* größe;
-        const QVariant* teil;
     };
     Schrittwerte schrittwerte() const;
     const Schrittwerte w_ = schrittwerte();
