@@ -127,12 +127,6 @@ protected:
     QVariant methode(const QString& name, const QVariantList& argumente) override;
     void logoAnpassen() override { Logo->Anpassung(); }
 
-    // The value of an own property as stored (no let).
-    QString text(const char* name) const { return gespeichert(QString::fromUtf8(name)).toString(); }
-    short zahl(const char* name) const { return Komponente::zahl(QString::fromUtf8(name)); }
-    double wert(const char* name) const { return gespeichert(QString::fromUtf8(name)).toDouble(); }
-    void direkt(const char* name, const QVariant& w) { speichern(QString::fromUtf8(name), w); }
-
 private:
     // Connects the children's events to the commands and the run (AnhaltewegBefehle.cpp).
     void laufVerbinden();

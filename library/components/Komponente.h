@@ -156,6 +156,11 @@ protected:
     void elementEinträge(const QStringList& wörter, QString& L, QString& E) const;
     // The stored value of an own 16-bit property as a number.
     short zahl(const QString& name) const { return static_cast<short>(gespeichert(name).toInt()); }
+    // The stored value of an own property by its name as the source spells it, and its direct store.
+    short zahl(const char* name) const { return zahl(QString::fromUtf8(name)); }
+    QString text(const char* name) const { return gespeichert(QString::fromUtf8(name)).toString(); }
+    double wert(const char* name) const { return gespeichert(QString::fromUtf8(name)).toDouble(); }
+    void direkt(const char* name, const QVariant& w) { speichern(QString::fromUtf8(name), w); }
 
     // The stored value of an own property, and its direct store (no let).
     const QVariant& gespeichert(const QString& name) const;

@@ -71,10 +71,6 @@ protected:
     // Shows the elements by the products, then the further children, then the panel.
     void elementeZeigen(const Produkte& p, std::initializer_list<std::pair<iKind*, bool>> weitere = {});
 
-    QString text(const char* name) const { return gespeichert(QString::fromUtf8(name)).toString(); }
-    short zahl(const char* name) const { return Komponente::zahl(QString::fromUtf8(name)); }
-    void direkt(const char* name, int wert) { speichern(QString::fromUtf8(name), wert); }
-
 private:
     Rahmenkinder r_;
     // The output's quantity and part as stored, found once: a time step does no name look-up.

@@ -72,7 +72,6 @@ protected:
 private:
     void verbinden();
     void RuheHöheLesen();
-    double wert(const char* name) const { return gespeichert(QString::fromUtf8(name)).toDouble(); }
 
     // The stored values read at every step, found once: a step does no name look-up.
     struct Schrittwerte {
