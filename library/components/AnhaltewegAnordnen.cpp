@@ -119,17 +119,10 @@ void Anhalteweg::anordnen()
     ElementSchalterListe.chop(1);
 
     const double SW = ScaleWidth(), SH = ScaleHeight();
-    still([&] { Hintergrund->setTop(0); });
-    still([&] { Hintergrund->setLeft(0); });
-    still([&] { Hintergrund->setHeight(f(SH)); });
-    still([&] { Hintergrund->setWidth(f(SW)); });
-    still([&] { Logo->setTop(120); });
-    still([&] { Logo->setLeft(120); });
-    still([&] { Panel->setLeft(120); });
-    still([&] { Panel->setTop(f(double(Logo->Top()) + Logo->Height() + 60)); });
-    still([&] { Panel->setWidth(Logo->Width()); });
+    hintergrundAnordnen(*Hintergrund);
+    logoAnordnen(*Logo);
     // The panel reaches down to the bottom margin.
-    still([&] { Panel->setHeight(f(SH - Panel->Top() - 120)); });
+    panelAnordnen(*Logo, *Panel);
     still([&] { SchalterListeAufbauen(); });
 
     // A length whose child refuses to tell stays 0.

@@ -22,9 +22,8 @@ void Getriebe::anordnen()
     const int K = zahl("KurveAnzeigen") * zahl("KurveAnzeigenReal");
     leistenSetzen();
     still([&] { SchalterListeAufbauen(); });
-    hintergrundAnordnen();
-    still([&] { Logo->setTop(120); });
-    still([&] { Logo->setLeft(120); });
+    hintergrundAnordnen(*Hintergrund);
+    logoAnordnen(*Logo);
 
     // The lever row: three controls as high as the logo is wide, spanning its width.
     still([&] { Steuerung->setHeight(Logo->Width()); });
@@ -40,10 +39,7 @@ void Getriebe::anordnen()
     still([&] { Kupplung->setLeft(f(double(Steuerung->Left()) + 2 * double(Steuerung->Width()) + 120)); });
     still([&] { Kupplung->setTop(f(SH - Steuerung->Height() - 120)); });
 
-    still([&] { Panel->setLeft(120); });
-    still([&] { Panel->setTop(f(double(Logo->Top()) + Logo->Height() + 60)); });
-    still([&] { Panel->setWidth(Logo->Width()); });
-    still([&] { Panel->setHeight(f(double(Steuerung->Top()) - Panel->Top() - 60)); });
+    panelAnordnen(*Logo, *Panel, Steuerung.get());
 
     double L = 0, B = 0;
     const auto breiten = [&] {

@@ -320,6 +320,32 @@ void Komponente::elementEinträge(const QStringList& wörter, QString& L, QStrin
     }
 }
 
+void Komponente::hintergrundAnordnen(iKind& h)
+{
+    still([&] { h.setTop(0); });
+    still([&] { h.setLeft(0); });
+    still([&] { h.setHeight(static_cast<float>(ScaleHeight_)); });
+    still([&] { h.setWidth(static_cast<float>(ScaleWidth_)); });
+}
+
+void Komponente::logoAnordnen(iKind& logo)
+{
+    still([&] { logo.setTop(120); });
+    still([&] { logo.setLeft(120); });
+}
+
+void Komponente::panelAnordnen(iKind& logo, iKind& panel, iKind* fuß)
+{
+    const auto f = [](double v) { return static_cast<float>(v); };
+    still([&] { panel.setLeft(120); });
+    still([&] { panel.setTop(f(double(logo.Top()) + logo.Height() + 60)); });
+    still([&] { panel.setWidth(logo.Width()); });
+    if (fuß)
+        still([&] { panel.setHeight(f(double(fuß->Top()) - panel.Top() - 60)); });
+    else
+        still([&] { panel.setHeight(f(ScaleHeight_ - panel.Top() - 120)); });
+}
+
 bool Komponente::AktualisierungAussetzen() const
 {
     return hatEigenschaft(QStringLiteral("AktualisierungAussetzen"))

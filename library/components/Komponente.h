@@ -137,6 +137,13 @@ protected:
     void MomentZeigen(iKind& fenster);
     void MomentVerbergen(iKind& fenster);
     void neuZeichnen() { if (Neuzeichnen) Neuzeichnen(); }
+    // Layout pieces every component shares, each statement guarded on its own: the background
+    // over the whole component; the logo at the top left margin; the panel under the logo, as
+    // wide as it and down to the bottom margin, or to 60 above `fuß`, a control at the foot of
+    // the left column.
+    void hintergrundAnordnen(iKind& hintergrund);
+    void logoAnordnen(iKind& logo);
+    void panelAnordnen(iKind& logo, iKind& panel, iKind* fuß = nullptr);
     // The information panel, sized for the component's name and centred.
     void InfoZeigen(iInformation& info, const QString& name);
     // The methods every component passes to its model element and view; empty for another name.

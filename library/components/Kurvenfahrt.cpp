@@ -225,18 +225,14 @@ void Kurvenfahrt::anordnen()
     const Produkte p = produkte();
     leistenSetzen();
     still([&] { SchalterListeAufbauen(); });
-    hintergrundAnordnen();
+    hintergrundAnordnen(*Hintergrund);
 
-    still([&] { Logo->setTop(120); });
-    still([&] { Logo->setLeft(120); });
+    logoAnordnen(*Logo);
     still([&] { Steuerung->setHeight(Logo->Width()); });
     still([&] { Steuerung->setWidth(Logo->Width()); });
     still([&] { Steuerung->setLeft(120); });
     still([&] { Steuerung->setTop(f(SH - Steuerung->Height() - 120)); });
-    still([&] { Panel->setLeft(120); });
-    still([&] { Panel->setTop(f(double(Logo->Top()) + Logo->Height() + 60)); });
-    still([&] { Panel->setWidth(Logo->Width()); });
-    still([&] { Panel->setHeight(f(double(Steuerung->Top()) - Panel->Top() - 60)); });
+    panelAnordnen(*Logo, *Panel, Steuerung.get());
 
     double L = 0;
     still([&] { L = double(Logo->Width()) + 180; });

@@ -211,15 +211,11 @@ void Punktmassen::anordnen()
     const int O = zahl("ObjektLeisteAnzeigen") * ObjektleisteSichtbar_;
     leistenSetzen();
     still([&] { SchalterListeAufbauen(); });
-    hintergrundAnordnen();
+    hintergrundAnordnen(*Hintergrund);
 
     // Without a steering element the panel reaches down to the bottom margin.
-    still([&] { Logo->setTop(120); });
-    still([&] { Logo->setLeft(120); });
-    still([&] { Panel->setLeft(120); });
-    still([&] { Panel->setTop(f(double(Logo->Top()) + Logo->Height() + 60)); });
-    still([&] { Panel->setWidth(Logo->Width()); });
-    still([&] { Panel->setHeight(f(SH - Panel->Top() - 120)); });
+    logoAnordnen(*Logo);
+    panelAnordnen(*Logo, *Panel);
 
     double L = 0;
     still([&] { L = double(Logo->Width()) + 180; });

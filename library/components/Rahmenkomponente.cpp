@@ -117,14 +117,6 @@ void Rahmenkomponente::leistenSetzen()
     still([&] { r_.Modell->setBenutzerleiste(bar("ModellLeiste", "ModellÄnderungReal")); });
 }
 
-void Rahmenkomponente::hintergrundAnordnen()
-{
-    still([&] { r_.Hintergrund->setTop(0); });
-    still([&] { r_.Hintergrund->setLeft(0); });
-    still([&] { r_.Hintergrund->setHeight(static_cast<float>(ScaleHeight())); });
-    still([&] { r_.Hintergrund->setWidth(static_cast<float>(ScaleWidth())); });
-}
-
 void Rahmenkomponente::ausgabezeileAnordnen(const Produkte& p, double L, double B, double oben)
 {
     const auto f = [](double v) { return static_cast<float>(v); };

@@ -61,7 +61,6 @@ protected:
     // The elements' bars; the hook runs between the view's bars and the diagram's.
     void leistenSetzen();
     virtual void simulationsleistenGesetzt() {}
-    void hintergrundAnordnen();
     // The output row at `oben`: chooser over two thirds and output field over one, or the field
     // alone over the whole width.
     void ausgabezeileAnordnen(const Produkte& p, double L, double B, double oben);

@@ -58,16 +58,9 @@ void Stoßdämpfer::anordnen()
         still([&] { T = T + Ausgabe->Height() + 60; });
     }
 
-    still([&] { Hintergrund->setTop(0); });
-    still([&] { Hintergrund->setLeft(0); });
-    still([&] { Hintergrund->setHeight(f(SH)); });
-    still([&] { Hintergrund->setWidth(f(SW)); });
-    still([&] { Logo->setTop(120); });
-    still([&] { Logo->setLeft(120); });
-    still([&] { Panel->setLeft(120); });
-    still([&] { Panel->setTop(f(double(Logo->Top()) + Logo->Height() + 60)); });
-    still([&] { Panel->setWidth(Logo->Width()); });
-    still([&] { Panel->setHeight(f(SH - Panel->Top() - 120)); });
+    hintergrundAnordnen(*Hintergrund);
+    logoAnordnen(*Logo);
+    panelAnordnen(*Logo, *Panel);
     const QString schalter = liste + bearbeiten;
     still([&] { Panel->setSchalterListe(schalter.left(schalter.size() - 1)); });
 
