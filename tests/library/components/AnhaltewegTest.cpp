@@ -4,6 +4,7 @@
 #include "library/components/Verweigerung.h"
 #include "platform/Zahlen.h"
 #include "platform/Zufall.h"
+#include "tests/library/components/Komponentenpruefung.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,16 +12,9 @@
 #include <cmath>
 
 using namespace Quindel;
+using namespace Quindel::Pruefung;
 
 namespace {
-
-QStringList zeilen(std::initializer_list<const char*> l)
-{
-    QStringList z;
-    for (const char* s : l)
-        z.append(QString::fromUtf8(s));
-    return z;
-}
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
@@ -66,25 +60,6 @@ struct Aufbau {
         a.chop(1);
         return Plattform::CDbl(a);
     }
-};
-
-// A bag that logs every read and write.
-class AufzeichnenderBeutel : public Beutel {
-public:
-    AufzeichnenderBeutel(Plattform::Eigenschaftsbeutel& b, QStringList& log) : Beutel(b), log_(log) {}
-    QVariant lesen(const QString& k, const QVariant& s) const override
-    {
-        log_.append(k);
-        return Beutel::lesen(k, s);
-    }
-    void schreiben(const QString& k, const QVariant& w, const QVariant& s) override
-    {
-        log_.append(k);
-        Beutel::schreiben(k, w, s);
-    }
-
-private:
-    QStringList& log_;
 };
 
 } // namespace

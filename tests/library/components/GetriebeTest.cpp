@@ -4,11 +4,13 @@
 #include "library/components/Verweigerung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Zufall.h"
+#include "tests/library/components/Komponentenpruefung.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Quindel;
+using namespace Quindel::Pruefung;
 
 namespace {
 
@@ -58,28 +60,6 @@ struct Aufbau {
     void objekt(const char* größe, double w) { kind("Simulation").vorgeben(QStringLiteral("ObjektX(1, %1)").arg(QString::fromUtf8(größe)), w); }
     QString gänge() { return wert("PanelGänge", "SchalterListe").toString(); }
 };
-
-QStringList zeilen(std::initializer_list<const char*> l)
-{
-    QStringList z;
-    for (const char* s : l)
-        z.append(QString::fromUtf8(s));
-    return z;
-}
-
-// True when `teil` stands in `log` in this order (other lines between them allowed).
-::testing::AssertionResult folge(const QStringList& log, const QStringList& teil)
-{
-    qsizetype i = 0;
-    for (const QString& t : teil) {
-        while (i < log.size() && log[i] != t)
-            ++i;
-        if (i == log.size())
-            return ::testing::AssertionFailure() << "fehlt: " << t.toStdString() << "\n" << log.join(u'\n').toStdString();
-        ++i;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 QStringList mitAnfang(const QStringList& log, const QString& anfang)
 {
@@ -176,27 +156,10 @@ TEST(GetriebeStart, FuenfzehnSchritteMitDerObjektdateiNachDerSzene)
 
 TEST(GetriebeStart, BeutelReihenfolgen)
 {
-    // A bag that logs every read and write.
-    class Protokollbeutel : public Beutel {
-    public:
-        Protokollbeutel(Plattform::Eigenschaftsbeutel& b, QStringList& log) : Beutel(b), log_(log) {}
-        QVariant lesen(const QString& k, const QVariant& s) const override
-        {
-            log_.append(k);
-            return Beutel::lesen(k, s);
-        }
-        void schreiben(const QString& k, const QVariant& w, const QVariant& s) override
-        {
-            log_.append(k);
-            Beutel::schreiben(k, w, s);
-        }
 
-    private:
-        QStringList& log_;
-    };
     Plattform::Eigenschaftsbeutel beutel;
     QStringList gelesen;
-    Protokollbeutel b(beutel, gelesen);
+    AufzeichnenderBeutel b(beutel, gelesen);
     Aufbau a;
     a.k.ReadProperties(b);
     ASSERT_EQ(gelesen.size(), 41);
@@ -206,7 +169,7 @@ TEST(GetriebeStart, BeutelReihenfolgen)
                                            "FlussAnzeigen", "FlussAnzeigenReal", "NameAngezeigtesModell", "DatenDatei",
                                            "ZeichnungsDatei", "ZeichnungsDatei"}));
     QStringList geschrieben;
-    Protokollbeutel w(beutel, geschrieben);
+    AufzeichnenderBeutel w(beutel, geschrieben);
     a.k.WriteProperties(w);
     ASSERT_EQ(geschrieben.size(), 40);
     EXPECT_EQ(geschrieben.mid(2, 7), zeilen({"ErforderlicheAutomatisch", "ZuordnungenAutomatisch", "IterationsIntervall",

@@ -2,6 +2,7 @@
 #include "library/components/Komponentenfabrik.h"
 #include "library/components/Kurvenfahrt.h"
 #include "library/components/Verweigerung.h"
+#include "tests/library/components/Komponentenpruefung.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <cmath>
 
 using namespace Quindel;
+using namespace Quindel::Pruefung;
 
 namespace {
 
@@ -35,25 +37,6 @@ private:
     std::shared_ptr<QStringList> log_;
 };
 
-// A bag that logs every read and write.
-class AufzeichnenderBeutel : public Beutel {
-public:
-    AufzeichnenderBeutel(Plattform::Eigenschaftsbeutel& b, QStringList& log) : Beutel(b), log_(log) {}
-    QVariant lesen(const QString& k, const QVariant& s) const override
-    {
-        log_.append(QStringLiteral("lesen ") + k);
-        return Beutel::lesen(k, s);
-    }
-    void schreiben(const QString& k, const QVariant& w, const QVariant& s) override
-    {
-        log_.append(QStringLiteral("schreiben ") + k);
-        Beutel::schreiben(k, w, s);
-    }
-
-private:
-    QStringList& log_;
-};
-
 struct Aufbau {
     AufzeichnenderBausatz bausatz;
     Prüfling k{bausatz};
@@ -68,14 +51,6 @@ QVariantMap zustand(Komponente& k)
     for (const Eigenschaft& e : k.tabelle().eigenschaften)
         m.insert(e.name, k.eigenschaft(e.name));
     return m;
-}
-
-QStringList zeilen(std::initializer_list<const char*> l)
-{
-    QStringList z;
-    for (const char* s : l)
-        z.append(QString::fromUtf8(s));
-    return z;
 }
 
 } // namespace
@@ -226,7 +201,7 @@ TEST(Kurvenfahrt, ReadPropertiesLiestVierzigSchluesselWritePropertiesNeununddrei
 {
     Plattform::Eigenschaftsbeutel beutel;
     QStringList bl;
-    AufzeichnenderBeutel ab(beutel, bl);
+    AufzeichnenderBeutel ab(beutel, bl, QStringLiteral("lesen "), QStringLiteral("schreiben "));
     Aufbau a;
     a.k.ReadProperties(ab);
     ASSERT_EQ(bl.size(), 40);

@@ -2,10 +2,12 @@
 #include "library/components/Punktmassen.h"
 #include "library/components/Verweigerung.h"
 #include "library/engine/mBerechnung.h"
+#include "tests/library/components/Komponentenpruefung.h"
 
 #include <gtest/gtest.h>
 
 using namespace Quindel;
+using namespace Quindel::Pruefung;
 
 namespace {
 
@@ -61,28 +63,6 @@ struct Aufbau {
         k.Simulation->Zeitschritt(t);
     }
 };
-
-QStringList zeilen(std::initializer_list<const char*> l)
-{
-    QStringList z;
-    for (const char* s : l)
-        z.append(QString::fromUtf8(s));
-    return z;
-}
-
-// True when `teil` stands in `log` in this order (other lines between them allowed).
-::testing::AssertionResult folge(const QStringList& log, const QStringList& teil)
-{
-    qsizetype i = 0;
-    for (const QString& t : teil) {
-        while (i < log.size() && log[i] != t)
-            ++i;
-        if (i == log.size())
-            return ::testing::AssertionFailure() << "fehlt: " << t.toStdString() << "\n" << log.join(u'\n').toStdString();
-        ++i;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 const char* const Standardliste =
     "Start / Stop;Zurücksetzen;Objektleiste ausblenden;Simulation ausblenden;Diagramm ausblenden;Modell ausblenden;"

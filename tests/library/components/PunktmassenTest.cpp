@@ -2,12 +2,14 @@
 #include "library/components/Komponentenfabrik.h"
 #include "library/components/Punktmassen.h"
 #include "library/components/Verweigerung.h"
+#include "tests/library/components/Komponentenpruefung.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Quindel;
+using namespace Quindel::Pruefung;
 
 namespace {
 
@@ -33,39 +35,12 @@ private:
     std::shared_ptr<QStringList> log_;
 };
 
-// A bag that logs every read and write.
-class AufzeichnenderBeutel : public Beutel {
-public:
-    AufzeichnenderBeutel(Plattform::Eigenschaftsbeutel& b, QStringList& log) : Beutel(b), log_(log) {}
-    QVariant lesen(const QString& k, const QVariant& s) const override
-    {
-        log_.append(k);
-        return Beutel::lesen(k, s);
-    }
-    void schreiben(const QString& k, const QVariant& w, const QVariant& s) override
-    {
-        log_.append(k);
-        Beutel::schreiben(k, w, s);
-    }
-
-private:
-    QStringList& log_;
-};
-
 struct Aufbau {
     AufzeichnenderBausatz bausatz;
     Prüfling k{bausatz};
     QStringList& log() { return *bausatz.protokoll(); }
     AufzeichnendesKind& kind(const char* n) { return *bausatz.kind(QString::fromUtf8(n)); }
 };
-
-QStringList zeilen(std::initializer_list<const char*> l)
-{
-    QStringList z;
-    for (const char* s : l)
-        z.append(QString::fromUtf8(s));
-    return z;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "library/components/Stossdaempfer.h"
 #include "library/components/Verweigerung.h"
 #include "library/engine/mBerechnung.h"
+#include "tests/library/components/Komponentenpruefung.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,30 +12,9 @@
 #include <cmath>
 
 using namespace Quindel;
+using namespace Quindel::Pruefung;
 
 namespace {
-
-QStringList zeilen(std::initializer_list<const char*> l)
-{
-    QStringList z;
-    for (const char* s : l)
-        z.append(QString::fromUtf8(s));
-    return z;
-}
-
-// True when `teil` stands in `log` in this order (other lines between them allowed).
-::testing::AssertionResult folge(const QStringList& log, const QStringList& teil)
-{
-    qsizetype i = 0;
-    for (const QString& t : teil) {
-        while (i < log.size() && log[i] != t)
-            ++i;
-        if (i == log.size())
-            return ::testing::AssertionFailure() << "fehlt: " << t.toStdString() << "\n" << log.join(u'\n').toStdString();
-        ++i;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // Stoßdämpfer whose steps only write their names to the log (the layout and reading the rest
 // height run), so that a let's log shows the steps it names.

@@ -1,0 +1,60 @@
+#pragma once
+// Helpers the component tests share: a text list from literals, a check that lines stand in a
+// log in a given order, and a bag that logs each key it reads and writes.
+#include "library/components/Beutel.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace Quindel::Pruefung {
+
+inline QStringList zeilen(std::initializer_list<const char*> l)
+{
+    QStringList z;
+    for (const char* s : l)
+        z.append(QString::fromUtf8(s));
+    return z;
+}
+
+// True when `teil` stands in `log` in this order (other lines between them allowed).
+inline ::testing::AssertionResult folge(const QStringList& log, const QStringList& teil)
+{
+    qsizetype i = 0;
+    for (const QString& t : teil) {
+        while (i < log.size() && log[i] != t)
+            ++i;
+        if (i == log.size())
+            return ::testing::AssertionFailure() << "fehlt: " << t.toStdString() << "\n" << log.join(u'\n').toStdString();
+        ++i;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A bag that logs every key it reads and writes, each after the prefix given for reads or writes.
+class AufzeichnenderBeutel : public Beutel {
+public:
+    AufzeichnenderBeutel(Plattform::Eigenschaftsbeutel& b, QStringList& log, QString vorLesen = {},
+                         QString vorSchreiben = {})
+        : Beutel(b), log_(log), vorLesen_(std::move(vorLesen)), vorSchreiben_(std::move(vorSchreiben))
+    {
+    }
+    QVariant lesen(const QString& k, const QVariant& s) const override
+    {
+        log_.append(vorLesen_ + k);
+        return Beutel::lesen(k, s);
+    }
+    void schreiben(const QString& k, const QVariant& w, const QVariant& s) override
+    {
+        log_.append(vorSchreiben_ + k);
+        Beutel::schreiben(k, w, s);
+    }
+
+private:
+    QStringList& log_;
+    QString vorLesen_;
+    QString vorSchreiben_;
+};
+
+} // namespace Quindel::Pruefung
