@@ -487,11 +487,9 @@ void Anhalteweg::schrittAusführen(const QString& schritt)
         {QStringLiteral("WertEingabeBremsverzögerung1"), {"Bremsverzögerung1", &Anhalteweg::EingabeBremsverzögerung1}},
         {QStringLiteral("WertEingabeBremsverzögerung2"), {"Bremsverzögerung2", &Anhalteweg::EingabeBremsverzögerung2}},
     };
-    if (schritt == QLatin1String("Anordnen"))
-        Anordnen();
-    else if (const Schritt s = schritte.value(schritt, nullptr))
-        (this->*s)();
-    else if (const auto f = felder.constFind(schritt); f != felder.cend())
+    if (schrittAusTabelle(schritte, schritt))
+        return;
+    if (const auto f = felder.constFind(schritt); f != felder.cend())
         (this->*(f->second))->setWert(Plattform::CStr(wert(f->first)));
 }
 

@@ -304,10 +304,7 @@ void Getriebe::schrittAusführen(const QString& schritt)
         {QStringLiteral("MotorkennlinieZeichnen"), &Getriebe::MotorkennlinieZeichnen},
         {QStringLiteral("InfoAnzeigen"), &Getriebe::InfoAnzeigen},
     };
-    if (schritt == QLatin1String("Anordnen"))
-        Anordnen();
-    else if (const Schritt s = schritte.value(schritt, nullptr))
-        (this->*s)();
+    schrittAusTabelle(schritte, schritt);
 }
 
 } // namespace Quindel

@@ -122,6 +122,20 @@ public:
 protected:
     // Runs one step of a let or the start; a component maps the names to its members.
     virtual void schrittAusführen(const QString& schritt) = 0;
+    // Runs a step from the component's table of steps, "Anordnen" as the layout; false for a
+    // name in neither.
+    template <typename K>
+    bool schrittAusTabelle(const QHash<QString, void (K::*)()>& schritte, const QString& schritt)
+    {
+        if (schritt == QLatin1String("Anordnen")) {
+            Anordnen();
+            return true;
+        }
+        const auto s = schritte.value(schritt, nullptr);
+        if (s)
+            (static_cast<K*>(this)->*s)();
+        return s != nullptr;
+    }
     // Lays the component out; returns at once while AktualisierungAussetzen is True.
     void Anordnen();
     virtual void anordnen() {}

@@ -372,10 +372,7 @@ void Kurvenfahrt::schrittAusführen(const QString& schritt)
         {QStringLiteral("FahrzeugwahlVerbergen"), &Kurvenfahrt::FahrzeugwahlVerbergen},
         {QStringLiteral("InfoAnzeigen"), &Kurvenfahrt::InfoAnzeigen},
     };
-    if (schritt == QLatin1String("Anordnen"))
-        Anordnen();
-    else if (const Schritt s = schritte.value(schritt, nullptr))
-        (this->*s)();
+    schrittAusTabelle(schritte, schritt);
 }
 
 } // namespace Quindel

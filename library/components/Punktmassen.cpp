@@ -321,10 +321,7 @@ void Punktmassen::schrittAusführen(const QString& schritt)
         {QStringLiteral("Zurücksetzen"), &Punktmassen::Zurücksetzen},
         {QStringLiteral("InfoAnzeigen"), &Punktmassen::InfoAnzeigen},
     };
-    if (schritt == QLatin1String("Anordnen"))
-        Anordnen();
-    else if (const Schritt s = schritte.value(schritt, nullptr))
-        (this->*s)();
+    schrittAusTabelle(schritte, schritt);
 }
 
 } // namespace Quindel

@@ -299,10 +299,7 @@ void Stoßdämpfer::schrittAusführen(const QString& schritt)
         {QStringLiteral("EingabeWerteSetzen"), &Stoßdämpfer::EingabeWerteSetzen},
         {QStringLiteral("InfoAnzeigen"), &Stoßdämpfer::InfoAnzeigen},
     };
-    if (schritt == QLatin1String("Anordnen"))
-        Anordnen();
-    else if (const Schritt s = schritte.value(schritt, nullptr))
-        (this->*s)();
+    schrittAusTabelle(schritte, schritt);
 }
 
 } // namespace Quindel
