@@ -240,10 +240,7 @@ void Anhalteweg::InfoAnzeigen()
 
 void Anhalteweg::FahrzeugwahlZeigen()
 {
-    FahrzeugwahlFenster->setLeft(static_cast<float>((ScaleWidth() - FahrzeugwahlFenster->Width()) / 2));
-    FahrzeugwahlFenster->setTop(static_cast<float>((ScaleHeight() - FahrzeugwahlFenster->Height()) / 2));
-    FahrzeugwahlFenster->DarstellungAktualisieren(text("FahrzeugTyp"));
-    FahrzeugwahlFenster->setVisible(true);
+    fahrzeugwahlMittigZeigen(*FahrzeugwahlFenster, text("FahrzeugTyp"));
 }
 
 QVariant Anhalteweg::methode(const QString& name, const QVariantList& argumente)

@@ -288,6 +288,14 @@ void Komponente::InfoZeigen(iInformation& info, const QString& name)
     info.setVisible(true);
 }
 
+void Komponente::fahrzeugwahlMittigZeigen(iFahrzeugWahl& f, const QString& typ)
+{
+    f.setLeft(static_cast<float>((ScaleWidth_ - f.Width()) / 2));
+    f.setTop(static_cast<float>((ScaleHeight_ - f.Height()) / 2));
+    f.DarstellungAktualisieren(typ);
+    f.setVisible(true);
+}
+
 std::optional<QVariant> Komponente::KinderMethode(const QString& name, iModell& m, iSimulation& s)
 {
     if (name == QLatin1String("ModellSpeichern"))

@@ -160,6 +160,8 @@ protected:
     void panelAnordnen(iKind& logo, iKind& panel, iKind* fuß = nullptr);
     // The information panel, sized for the component's name and centred.
     void InfoZeigen(iInformation& info, const QString& name);
+    // The vehicle chooser centred, showing the vehicle `typ`, and shown.
+    void fahrzeugwahlMittigZeigen(iFahrzeugWahl& fenster, const QString& typ);
     // The methods every component passes to its model element and view; empty for another name.
     static std::optional<QVariant> KinderMethode(const QString& name, iModell& modell, iSimulation& simulation);
     // Marks a reset as running while it lives (also when the reset ends with an error).

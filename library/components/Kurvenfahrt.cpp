@@ -329,10 +329,7 @@ void Kurvenfahrt::Auswahl(const QString& Rückgabe)
 
 void Kurvenfahrt::FahrzeugwahlZeigen()
 {
-    FahrzeugwahlFenster->setLeft(static_cast<float>((ScaleWidth() - FahrzeugwahlFenster->Width()) / 2));
-    FahrzeugwahlFenster->setTop(static_cast<float>((ScaleHeight() - FahrzeugwahlFenster->Height()) / 2));
-    FahrzeugwahlFenster->DarstellungAktualisieren(text("FahrzeugTyp"));
-    FahrzeugwahlFenster->setVisible(true);
+    fahrzeugwahlMittigZeigen(*FahrzeugwahlFenster, text("FahrzeugTyp"));
 }
 
 void Kurvenfahrt::Zeitschritt()
