@@ -1,6 +1,8 @@
 #pragma once
 // Helpers the component tests share: a text list from literals, a check that lines stand in a
-// log in a given order, and a bag that logs each key it reads and writes.
+// log in a given order, a bag that logs each key it reads and writes, and a component on
+// recording children that counts its notices.
+#include "library/components/AufzeichnendeKinder.h"
 #include "library/components/Beutel.h"
 
 #include <QStringList>
@@ -55,6 +57,28 @@ private:
     QStringList& log_;
     QString vorLesen_;
     QString vorSchreiben_;
+};
+
+// Component K on the recording kit B: the start notices are counted, the changed properties
+// listed; the children's calls stand in log().
+template <typename K, typename B = AufzeichnenderBausatz>
+struct Komponentenaufbau {
+    B b;
+    K k{b};
+    int gemeldet = 0;
+    QStringList geändert;
+    Komponentenaufbau()
+    {
+        k.StartprozedurAbgeschlossen.verbinden([this] { ++gemeldet; });
+        k.EigenschaftGeändert.verbinden([this](const QString& n) { geändert.append(n); });
+    }
+    QStringList& log() { return *b.protokoll(); }
+    AufzeichnendesKind& kind(const char* n) { return *b.kind(QString::fromUtf8(n)); }
+    // Repaints stand in the log as "Neuzeichnen".
+    void neuzeichnenAufzeichnen()
+    {
+        k.Neuzeichnen = [this] { log().append(QStringLiteral("Neuzeichnen")); };
+    }
 };
 
 } // namespace Quindel::Pruefung

@@ -53,19 +53,8 @@ public:
     Steuerung* steuerung = nullptr;
 };
 
-struct Aufbau {
-    Bausatz b;
-    Kurvenfahrt k{b};
-    int gemeldet = 0;
-    QStringList geändert;
-    Aufbau()
-    {
-        k.StartprozedurAbgeschlossen.verbinden([this] { ++gemeldet; });
-        k.EigenschaftGeändert.verbinden([this](const QString& n) { geändert.append(n); });
-        k.Neuzeichnen = [this] { log().append(QStringLiteral("Neuzeichnen")); };
-    }
-    QStringList& log() { return *b.protokoll(); }
-    AufzeichnendesKind& kind(const char* n) { return *b.kind(QString::fromUtf8(n)); }
+struct Aufbau : Komponentenaufbau<Kurvenfahrt, Bausatz> {
+    Aufbau() { neuzeichnenAufzeichnen(); }
     float wert(const char* n, const char* glied) { return kind(n).wert(QString::fromUtf8(glied)).toFloat(); }
     // A started instance with the design size and the form's sizes of logo and output field.
     void gestartet()

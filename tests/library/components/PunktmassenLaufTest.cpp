@@ -28,19 +28,8 @@ public:
     std::unique_ptr<iSimulation> neueSimulation(const QString& n) override { return neu<Simulation>(n); }
 };
 
-struct Aufbau {
-    Bausatz b;
-    Punktmassen k{b};
-    int gemeldet = 0;
-    QStringList geändert;
-    Aufbau()
-    {
-        k.StartprozedurAbgeschlossen.verbinden([this] { ++gemeldet; });
-        k.EigenschaftGeändert.verbinden([this](const QString& n) { geändert.append(n); });
-        k.Neuzeichnen = [this] { log().append(QStringLiteral("Neuzeichnen")); };
-    }
-    QStringList& log() { return *b.protokoll(); }
-    AufzeichnendesKind& kind(const char* n) { return *b.kind(QString::fromUtf8(n)); }
+struct Aufbau : Komponentenaufbau<Punktmassen, Bausatz> {
+    Aufbau() { neuzeichnenAufzeichnen(); }
     float wert(const char* n, const char* glied) { return kind(n).wert(QString::fromUtf8(glied)).toFloat(); }
     bool sichtbar(const char* n) { return kind(n).wert(QStringLiteral("Visible")).toBool(); }
     QString liste() { return kind("Panel").wert(QStringLiteral("SchalterListe")).toString(); }

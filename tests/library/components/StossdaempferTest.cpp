@@ -40,18 +40,7 @@ private:
 
 // The real component over recording children, started at the design size with the form's
 // sizes of logo, output field and inputs.
-struct Aufbau {
-    AufzeichnenderBausatz b;
-    Stoßdämpfer k{b};
-    int gemeldet = 0;
-    QStringList geändert;
-    Aufbau()
-    {
-        k.StartprozedurAbgeschlossen.verbinden([this] { ++gemeldet; });
-        k.EigenschaftGeändert.verbinden([this](const QString& n) { geändert.append(n); });
-    }
-    QStringList& log() { return *b.protokoll(); }
-    AufzeichnendesKind& kind(const char* n) { return *b.kind(QString::fromUtf8(n)); }
+struct Aufbau : Komponentenaufbau<Stoßdämpfer> {
     QVariant wert(const char* n, const char* glied) { return kind(n).wert(QString::fromUtf8(glied)); }
     double eigenschaft(const char* n) { return k.eigenschaft(QString::fromUtf8(n)).toDouble(); }
     void setzen(const char* n, const QVariant& w) { k.setEigenschaft(QString::fromUtf8(n), w); }
