@@ -59,6 +59,32 @@ private:
     QString vorSchreiben_;
 };
 
+// Component K whose steps only write "Schritt" and their name to the children's log, so that a
+// let's log shows the steps it names; the layout step and the steps in `laufen` also run, and the
+// layout writes "angeordnet". Each change notice writes "Geändert" and the property's name.
+template <typename K>
+class Schrittprotokoll : public K {
+public:
+    explicit Schrittprotokoll(AufzeichnenderBausatz& b, QStringList laufen = {})
+        : K(b), log_(b.protokoll()), laufen_(std::move(laufen))
+    {
+        this->EigenschaftGeändert.verbinden([this](const QString& n) { log_->append(QStringLiteral("Geändert ") + n); });
+    }
+
+protected:
+    void schrittAusführen(const QString& s) override
+    {
+        log_->append(QStringLiteral("Schritt ") + s);
+        if (s == QLatin1String("Anordnen") || laufen_.contains(s))
+            K::schrittAusführen(s);
+    }
+    void anordnen() override { log_->append(QStringLiteral("angeordnet")); }
+
+private:
+    std::shared_ptr<QStringList> log_;
+    QStringList laufen_;
+};
+
 // Component K on the recording kit B: the start notices are counted, the changed properties
 // listed; the children's calls stand in log().
 template <typename K, typename B = AufzeichnenderBausatz>

@@ -15,26 +15,10 @@ using namespace Quindel::Pruefung;
 
 namespace {
 
-// Kurvenfahrt whose steps and layouts write to the children's log; of the steps only the
-// layout and hiding the chooser run, so that a let's log shows the steps it names.
-class Prüfling : public Kurvenfahrt {
-public:
-    explicit Prüfling(AufzeichnenderBausatz& b) : Kurvenfahrt(b), log_(b.protokoll())
-    {
-        EigenschaftGeändert.verbinden([this](const QString& n) { log_->append(QStringLiteral("Geändert ") + n); });
-    }
-
-protected:
-    void schrittAusführen(const QString& s) override
-    {
-        log_->append(QStringLiteral("Schritt ") + s);
-        if (s == QLatin1String("Anordnen") || s == QLatin1String("FahrzeugwahlVerbergen"))
-            Kurvenfahrt::schrittAusführen(s);
-    }
-    void anordnen() override { log_->append(QStringLiteral("angeordnet")); }
-
-private:
-    std::shared_ptr<QStringList> log_;
+// Kurvenfahrt whose steps write to the children's log; of the steps only the layout and hiding
+// the chooser run.
+struct Prüfling : Schrittprotokoll<Kurvenfahrt> {
+    explicit Prüfling(AufzeichnenderBausatz& b) : Schrittprotokoll(b, {QStringLiteral("FahrzeugwahlVerbergen")}) {}
 };
 
 struct Aufbau {

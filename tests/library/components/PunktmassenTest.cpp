@@ -13,27 +13,8 @@ using namespace Quindel::Pruefung;
 
 namespace {
 
-// Punktmassen whose steps and layouts write to the children's log; of the steps only the layout
-// runs, so that a let's log shows the steps it names.
-class Prüfling : public Punktmassen {
-public:
-    explicit Prüfling(AufzeichnenderBausatz& b) : Punktmassen(b), log_(b.protokoll())
-    {
-        EigenschaftGeändert.verbinden([this](const QString& n) { log_->append(QStringLiteral("Geändert ") + n); });
-    }
-
-protected:
-    void schrittAusführen(const QString& s) override
-    {
-        log_->append(QStringLiteral("Schritt ") + s);
-        if (s == QLatin1String("Anordnen"))
-            Punktmassen::schrittAusführen(s);
-    }
-    void anordnen() override { log_->append(QStringLiteral("angeordnet")); }
-
-private:
-    std::shared_ptr<QStringList> log_;
-};
+// Punktmassen whose steps write to the children's log; of the steps only the layout runs.
+using Prüfling = Schrittprotokoll<Punktmassen>;
 
 struct Aufbau {
     AufzeichnenderBausatz bausatz;

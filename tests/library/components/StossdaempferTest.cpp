@@ -16,27 +16,8 @@ using namespace Quindel::Pruefung;
 
 namespace {
 
-// Stoßdämpfer whose steps only write their names to the log (the layout and reading the rest
-// height run), so that a let's log shows the steps it names.
-class Prüfling : public Stoßdämpfer {
-public:
-    explicit Prüfling(AufzeichnenderBausatz& b) : Stoßdämpfer(b), log_(b.protokoll())
-    {
-        EigenschaftGeändert.verbinden([this](const QString& n) { log_->append(QStringLiteral("Geändert ") + n); });
-    }
-
-protected:
-    void schrittAusführen(const QString& s) override
-    {
-        log_->append(QStringLiteral("Schritt ") + s);
-        if (s == QLatin1String("Anordnen"))
-            Stoßdämpfer::schrittAusführen(s);
-    }
-    void anordnen() override { log_->append(QStringLiteral("angeordnet")); }
-
-private:
-    std::shared_ptr<QStringList> log_;
-};
+// Stoßdämpfer whose steps write to the children's log; of the steps only the layout runs.
+using Prüfling = Schrittprotokoll<Stoßdämpfer>;
 
 // The real component over recording children, started at the design size with the form's
 // sizes of logo, output field and inputs.
