@@ -83,8 +83,7 @@ Getriebe::Getriebe(Kinderbausatz& b)
       KurvenDiagramm(b.neuesDiagramm(QStringLiteral("KurvenDiagramm"))),
       Flussdiagramm(b.neuesFlussdiagramm(QStringLiteral("Flussdiagramm")))
 {
-    rahmenVerbinden({Simulation.get(), Modell.get(), Diagramm.get(), Panel.get(), Logo.get(), Ausgabe.get(),
-                     Größenwahl.get(), Hintergrund.get(), Info.get(), MomentFenster.get()});
+    rahmenVerbinden(*this);
     Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
     FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
     FahrzeugwahlFenster->Abbruch.verbinden([this](const QString&) { FahrzeugwahlFenster->setVisible(false); });

@@ -90,8 +90,7 @@ Kurvenfahrt::Kurvenfahrt(Kinderbausatz& b)
 
 void Kurvenfahrt::verbinden()
 {
-    rahmenVerbinden({Simulation.get(), Modell.get(), Diagramm.get(), Panel.get(), Logo.get(), Ausgabe.get(),
-                     Größenwahl.get(), Hintergrund.get(), Info.get(), MomentFenster.get()});
+    rahmenVerbinden(*this);
     Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
     Steuerung->JoystickButton.verbinden([this](int n) { JoystickButton(n); });
     Steuerung->MausAktion.verbinden([this] { Simulation->TimerStart(); });

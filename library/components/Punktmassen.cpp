@@ -98,8 +98,7 @@ Punktmassen::Punktmassen(Kinderbausatz& b)
 
 void Punktmassen::verbinden()
 {
-    rahmenVerbinden({Simulation.get(), Modell.get(), Diagramm.get(), Panel.get(), Logo.get(), Ausgabe.get(),
-                     Größenwahl.get(), Hintergrund.get(), Info.get(), MomentFenster.get()});
+    rahmenVerbinden(*this);
     Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
     Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
     Modell->ModellÄnderung.verbinden([this] { ModellÄnderung(); });

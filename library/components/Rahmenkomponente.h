@@ -43,6 +43,14 @@ protected:
     // Names the children and connects the shared handlers: logo and information panel, the
     // view's diagram events, the diagram's redraw, the quantity chooser.
     void rahmenVerbinden(const Rahmenkinder& kinder);
+    // The same with the children of the component's own members of those names.
+    template <typename K>
+    void rahmenVerbinden(K& k)
+    {
+        rahmenVerbinden({k.Simulation.get(), k.Modell.get(), k.Diagramm.get(), k.Panel.get(), k.Logo.get(),
+                         k.Ausgabe.get(), k.Größenwahl.get(), k.Hintergrund.get(), k.Info.get(),
+                         k.MomentFenster.get()});
+    }
     // The panel's show, hide, edit and fix commands of the four elements; false for any other
     // caption.
     bool elementBefehl(const QString& Beschriftung);

@@ -81,8 +81,7 @@ Stoßdämpfer::Schrittwerte Stoßdämpfer::schrittwerte() const
 
 void Stoßdämpfer::verbinden()
 {
-    rahmenVerbinden({Simulation.get(), Modell.get(), Diagramm.get(), Panel.get(), Logo.get(), Ausgabe.get(),
-                     Größenwahl.get(), Hintergrund.get(), Info.get(), MomentFenster.get()});
+    rahmenVerbinden(*this);
     Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
     Simulation->Zeitschritt.verbinden([this](double& t) { Zeitschritt(t); });
     Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
