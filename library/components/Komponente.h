@@ -151,7 +151,7 @@ protected:
     void MomentZeigen(iKind& fenster);
     void MomentVerbergen(iKind& fenster);
     void neuZeichnen() { if (Neuzeichnen) Neuzeichnen(); }
-    // Layout pieces every component shares, each statement guarded on its own: the background
+    // Layout helpers every component shares, each statement guarded on its own: the background
     // over the whole component; the logo at the top left margin; the panel under the logo, as
     // wide as it and down to the bottom margin, or to 60 above `fuß`, a control at the foot of
     // the left column.

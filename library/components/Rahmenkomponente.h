@@ -1,6 +1,6 @@
 #pragma once
 // The frame of a component with one traffic view, one model element, one diagram and the
-// output row: the steps, handlers, methods and layout pieces that such components share. A
+// output row: the steps, handlers, methods and layout helpers that such components share. A
 // component names its children to the frame once, in its constructor.
 #include "library/components/Komponente.h"
 
@@ -61,7 +61,7 @@ protected:
     // any other method is the step of that name.
     QVariant methode(const QString& name, const QVariantList& argumente) override;
 
-    // Layout pieces, each statement guarded on its own. The products of the visibility members:
+    // Layout helpers, each statement guarded on its own. The products of the visibility members:
     struct Produkte {
         int S, D, M, A, G;
     };
