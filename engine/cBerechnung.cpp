@@ -29,16 +29,17 @@ cGröße* cBerechnung::neueGröße()
     cGröße* neu = Größen_.back().get();
     // A reference that reads itself through a circle of references reports it here; the
     // quantity's table messages stay its own.
-    neu->Fehlermeldung.verbinden([this, neu](const QString& art, const QString& name, const QString& meldung) {
-        if (art != QLatin1String("Referenz"))
-            return;
-        short nummer = 0;
-        for (std::size_t i = 0; i < Größen_.size(); ++i)
-            if (Größen_[i].get() == neu)
-                nummer = static_cast<short>(i + 1);
-        FehlerMelden(art, name, meldung, 1, nummer);
-    });
+    neu->setBesitzer(this);
     return neu;
+}
+
+void cBerechnung::ReferenzKreisMelden(const cGröße& größe, const QString& meldung)
+{
+    short nummer = 0;
+    for (std::size_t i = 0; i < Größen_.size(); ++i)
+        if (Größen_[i].get() == &größe)
+            nummer = static_cast<short>(i + 1);
+    FehlerMelden(QStringLiteral("Referenz"), größe.Name, meldung, 1, nummer);
 }
 
 cÄnderung* cBerechnung::neueÄnderung()
@@ -143,6 +144,7 @@ void cBerechnung::ModellEinlesenUndPrüfen()
             ModellVerknüpfungEntfernen(QString());
             NeuSchreibenNötig_ = true;
         }
+        namensindizesFreigeben();
     } catch (...) {
         FehlerMelden(QStringLiteral("Modell"), HauptModellName_,
                      QStringLiteral("konnte nicht verarbeitet werden"));
@@ -245,6 +247,11 @@ const cBerechnung::Namensindizes& cBerechnung::namensindizes(bool neu, bool mitZ
     x.Größen = Größen_.size();
     x.Raten = Änderungen_.size();
     return x;
+}
+
+void cBerechnung::namensindizesFreigeben()
+{
+    Namensindizes_ = Namensindizes{};
 }
 
 void cBerechnung::ÄnderungenAuflösen()

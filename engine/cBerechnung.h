@@ -367,6 +367,9 @@ public:
 
 private:
     friend struct cBerechnungZugang;
+    friend class cGröße;
+    // A quantity of this engine read itself through a circle of references.
+    void ReferenzKreisMelden(const cGröße& größe, const QString& meldung);
 
     // Compiler.
     void FormelÜbersetzen(Formelcode& code, const QString& F, const QString& BesitzerName, short t, short n,
@@ -544,6 +547,8 @@ private:
         Namensindex Rate;          // rates by Formelzeichen and Name
     };
     const Namensindizes& namensindizes(bool neu = false, bool mitZielen = false);
+    // After a whole pass: the indexes are built again when next needed, and take no room between.
+    void namensindizesFreigeben();
     void EindeutigkeitPrüfen();
     void ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
                               short Zeilennummer, const QString& wTeilModellName);

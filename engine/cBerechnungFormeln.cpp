@@ -301,6 +301,7 @@ void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
             g->VerweisTeil2 = v2.second;
         }
     }
+    namensindizesFreigeben();
 }
 
 // ---- References --------------------------------------------------------------------------
