@@ -25,6 +25,7 @@ cGröße* cBerechnung::neueGröße()
     if (Größen_.size() >= static_cast<std::size_t>(MaxAnzahl))
         return nullptr;
     StrukturGeändert();
+    NamenGeändert();
     Größen_.push_back(std::make_unique<cGröße>());
     cGröße* neu = Größen_.back().get();
     // A reference that reads itself through a circle of references reports it here; the
@@ -125,6 +126,7 @@ void cBerechnung::ModellEinlesenUndPrüfen()
     ModellPaarNach_.clear();
     TeilModelle_.assign(1, HauptModellName_);
     StrukturGeändert();
+    NamenGeändert();
     Größen_.clear();
     Änderungen_.clear();
     Zuordnungen_.clear();

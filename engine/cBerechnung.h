@@ -14,6 +14,7 @@
 #include "engine/cZuordnung.h"
 #include "platform/Ereignis.h"
 
+#include <QSet>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -486,6 +487,14 @@ private:
         QString Name;
         QString Art;
         QString Meldung;
+        bool operator==(const Fehlereintrag& b) const
+        {
+            return Meldung == b.Meldung && Art == b.Art && Name == b.Name;
+        }
+        friend std::size_t qHash(const Fehlereintrag& f, std::size_t seed = 0)
+        {
+            return qHashMulti(seed, f.Art, f.Name, f.Meldung);
+        }
     };
 
     // Saved values of one quantity name, kept across a re-read.
@@ -596,6 +605,22 @@ private:
     // Tests compare the program with the general path; this keeps an engine on the latter.
     bool NurAllgemein_ = false;
     Namensindizes Namensindizes_;
+    // Numbers of quantities by name for the lookups that callers make by name, and of
+    // sub-models by name: built when first asked after a change of the lists or of a name
+    // (NamenGeändert), so that a lookup costs one hash instead of a scan of the list.
+    struct Suchindex {
+        std::uint64_t Stand = 0;
+        std::size_t Anzahl = 0;
+        bool Gültig = false;
+        QHash<QString, short> Erste;        // first quantity by name in capitals
+        QHash<QString, short> ErstesZeichen; // first quantity by symbol, exactly
+        QHash<QString, short> Letztes;      // last sub-model by name, exactly
+    };
+    mutable Suchindex GrößenIndex_;
+    mutable Suchindex ModellIndex_;
+    std::uint64_t Namenstand_ = 0;
+    void NamenGeändert() { ++Namenstand_; }
+    const Suchindex& größenIndex() const;
     std::vector<QString> NullpunktNamen_;
     std::vector<double> NullpunktX_;
     std::vector<double> NullpunktY_;
@@ -610,6 +635,9 @@ private:
     QString AktuellesTeilModell_;
     bool NeuSchreibenNötig_ = false;
     std::vector<Fehlereintrag> Fehlerliste_;
+    // The entries of Fehlerliste_, so that a report finds its twin without a scan. The list
+    // only shrinks elsewhere, so a set of another size is out of date and is built again.
+    QSet<Fehlereintrag> Fehlermenge_;
     Raumvektor Nullvektor_{};
     bool LinkEntfernenNötig_ = false;
     std::vector<QString> TeilModelle_;

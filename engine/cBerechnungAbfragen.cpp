@@ -53,33 +53,74 @@ QStringList sortiert(QStringList namen)
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
+const cBerechnung::Suchindex& cBerechnung::größenIndex() const
+{
+    Suchindex& x = GrößenIndex_;
+    if (x.Gültig && x.Stand == Namenstand_ && x.Anzahl == Größen_.size())
+        return x;
+    x.Erste.clear();
+    x.ErstesZeichen.clear();
+    x.Erste.reserve(static_cast<qsizetype>(Größen_.size()));
+    x.ErstesZeichen.reserve(static_cast<qsizetype>(Größen_.size()));
+    // From the end, so that the first of equal names is the one that stays.
+    for (std::size_t i = Größen_.size(); i-- > 0;) {
+        const auto nummer = static_cast<short>(i + 1);
+        x.Erste.insert(Plattform::UCase(Größen_[i]->Name), nummer);
+        x.ErstesZeichen.insert(Größen_[i]->Formelzeichen, nummer);
+    }
+    x.Gültig = true;
+    x.Stand = Namenstand_;
+    x.Anzahl = Größen_.size();
+    return x;
+}
+
 short cBerechnung::GrößenNummer(const QString& GrößenName) const
 {
-    const std::size_t n = Größen_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (Plattform::gleichOhneGroß(Größen_[i]->Name, GrößenName))
-            return static_cast<short>(i + 1);
-    return 0;
+    // Names compare without regard to case, which is equality of the names in capitals.
+    const short i = größenIndex().Erste.value(Plattform::UCase(GrößenName), 0);
+    if (i == 0 || Plattform::gleichOhneGroß(Größen_[static_cast<std::size_t>(i - 1)]->Name, GrößenName))
+        return i;
+    // A name written past NamenGeändert(): the index is built again.
+    GrößenIndex_.Gültig = false;
+    return größenIndex().Erste.value(Plattform::UCase(GrößenName), 0);
 }
 
 short cBerechnung::GrößenNummerErweitert(const QString& GrößenName) const
 {
-    const std::size_t n = Größen_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const cGröße& g = *Größen_[i];
-        if (Plattform::gleichOhneGroß(g.Name, GrößenName) || g.Formelzeichen == GrößenName)
-            return static_cast<short>(i + 1);
-    }
-    return 0;
+    // The first quantity that matches by name (any case) or by symbol (exactly).
+    const auto suchen = [this, &GrößenName] {
+        const Suchindex& x = größenIndex();
+        const short n = x.Erste.value(Plattform::UCase(GrößenName), 0);
+        const short z = x.ErstesZeichen.value(GrößenName, 0);
+        return n == 0 ? z : (z == 0 ? n : std::min(n, z));
+    };
+    const short i = suchen();
+    if (i == 0)
+        return 0;
+    const cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
+    if (Plattform::gleichOhneGroß(g.Name, GrößenName) || g.Formelzeichen == GrößenName)
+        return i;
+    GrößenIndex_.Gültig = false;
+    return suchen();
 }
 
 short cBerechnung::AbfrageModellNummer(const QString& ModellName) const
 {
-    short gefunden = 0;
-    for (std::size_t i = 0; i < TeilModelle_.size(); ++i)
-        if (TeilModelle_[i] == ModellName)
-            gefunden = static_cast<short>(i + 1);
-    return gefunden;
+    // The last sub-model of that name.
+    Suchindex& x = ModellIndex_;
+    const short vorhanden = x.Gültig ? x.Letztes.value(ModellName, 0) : 0;
+    if (vorhanden > 0 && static_cast<std::size_t>(vorhanden) <= TeilModelle_.size()
+        && TeilModelle_[static_cast<std::size_t>(vorhanden - 1)] != ModellName)
+        x.Gültig = false; // a name written past NamenGeändert()
+    if (!x.Gültig || x.Stand != Namenstand_ || x.Anzahl != TeilModelle_.size()) {
+        x.Letztes.clear();
+        for (std::size_t i = 0; i < TeilModelle_.size(); ++i)
+            x.Letztes.insert(TeilModelle_[i], static_cast<short>(i + 1));
+        x.Gültig = true;
+        x.Stand = Namenstand_;
+        x.Anzahl = TeilModelle_.size();
+    }
+    return x.Letztes.value(ModellName, 0);
 }
 
 // ---- Lists --------------------------------------------------------------------------------------

@@ -110,6 +110,7 @@ std::optional<short> cBerechnung::NeuesElement(const QString& ElementArt)
     }
     g->Name = EindeutigMachen(name, true, false, QString());
     g->Formelzeichen = EindeutigMachen(zeichen, false, true, QString());
+    NamenGeändert();
 
     if (art != Elementart::Referenz) {
         g->Einheit.clear();
@@ -227,6 +228,7 @@ void cBerechnung::TeilModellNamenErsetzen(const QString& alt, const QString& Nac
     for (QString& m : TeilModelle_)
         if (m == alt)
             m = Nachher;
+    NamenGeändert();
     for (const auto& g : Größen_)
         if (g->TeilModellName == alt)
             g->TeilModellName = Nachher;
@@ -288,6 +290,7 @@ void cBerechnung::ModellErzeugen(const QString& wModellName)
 {
     if (TeilModelle_.size() < static_cast<std::size_t>(MaxAnzahl))
         TeilModelle_.push_back(wModellName);
+    NamenGeändert();
     Bearbeitungszyklus();
 }
 

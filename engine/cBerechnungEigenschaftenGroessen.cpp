@@ -159,9 +159,9 @@ void cBerechnung::setBetrag(const QString& n, double w) { siSchreiben(größeNr(
 QString cBerechnung::Einheit(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::Einheit, ""); }
 void cBerechnung::setEinheit(const QString& n, const QString& w) { schreibFormeltext(größeNr(GrößenNummer(n)), &cGröße::Einheit, w); }
 QString cBerechnung::Name(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::Name, ""); }
-void cBerechnung::setName(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Name, w); }
+void cBerechnung::setName(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Name, w); NamenGeändert(); }
 QString cBerechnung::Formelzeichen(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::Formelzeichen, ""); }
-void cBerechnung::setFormelzeichen(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Formelzeichen, w); }
+void cBerechnung::setFormelzeichen(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Formelzeichen, w); NamenGeändert(); }
 QString cBerechnung::ReferenzModell(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::ReferenzModell, ""); }
 void cBerechnung::setReferenzModell(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::ReferenzModell, w); }
 QString cBerechnung::ReferenzGrößeName(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::ReferenzGrößeName, ""); }
@@ -279,11 +279,11 @@ void cBerechnung::setSymbolYN(short N, double w) { schreib(größeNr(N), &cGrö�
 int cBerechnung::GrößenTypN(short N) const { return lies(größeNr(N), &cGröße::Typ, 0); }
 void cBerechnung::setGrößenTypN(short N, int w) { schreib(größeNr(N), &cGröße::Typ, w); }
 QString cBerechnung::FormelzeichenN(short N) const { return lies(größeNr(N), &cGröße::Formelzeichen, ""); }
-void cBerechnung::setFormelzeichenN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Formelzeichen, w); }
+void cBerechnung::setFormelzeichenN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Formelzeichen, w); NamenGeändert(); }
 QString cBerechnung::Formeln(short N) const { return lies(größeNr(N), &cGröße::Formel, ""); }
 void cBerechnung::setFormeln(short N, const QString& w) { schreibFormeltext(größeNr(N), &cGröße::Formel, w); }
 QString cBerechnung::NameN(short N) const { return lies(größeNr(N), &cGröße::Name, ""); }
-void cBerechnung::setNameN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Name, w); }
+void cBerechnung::setNameN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Name, w); NamenGeändert(); }
 
 QString cBerechnung::VerweisName1N(short N) const { return lies(größeNr(N), &cGröße::VerweisName1, ""); }
 QString cBerechnung::VerweisName2N(short N) const { return lies(größeNr(N), &cGröße::VerweisName2, ""); }

@@ -209,6 +209,7 @@ struct cBerechnung::Zeilenleser {
             return;
         }
         b.TeilModelle_.push_back(ziel);
+        b.NamenGeändert();
     }
 
     // The head of a quantity line with a vector mark in field 5: the mark (taken first, so that a
@@ -220,6 +221,7 @@ struct cBerechnung::Zeilenleser {
             g->Vektoriell = marke;
         g->Name = Plattform::ProperCase(f.text(1));
         g->Formelzeichen = f.text(2);
+        b.NamenGeändert();
         g->Einheit = gespaced(f.text(3));
         g->SIFaktor = f.pflichtzahl(4);
         return marke;
@@ -288,6 +290,7 @@ struct cBerechnung::Zeilenleser {
         g->Vektoriell = marke >= 0 ? marke : cGröße::Unbekannt;
         g->Name = Plattform::ProperCase(f.text(1));
         g->Formelzeichen = f.text(2);
+        b.NamenGeändert();
         const QString& variante = f.text(3);
         if (variante == QLatin1String("Formel") || variante == QLatin1String("formel")) {
             g->ZwischengrößenVariante = cGröße::VarianteFormel;
@@ -317,6 +320,7 @@ struct cBerechnung::Zeilenleser {
         g->Vektoriell = cGröße::Unbekannt;
         g->Name = f.text(1);
         g->Formelzeichen = f.text(2);
+        b.NamenGeändert();
         g->ReferenzObjektName = f.text(3);
         g->ReferenzModell = f.text(4);
         g->ReferenzGrößeName = f.text(5);
