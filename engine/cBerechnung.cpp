@@ -231,7 +231,8 @@ const cBerechnung::Namensindizes& cBerechnung::namensindizes(bool neu, bool mitZ
         x.Zeichen.hinzufügen(m, g.Formelzeichen, q);
         if (!mitZielen)
             continue;
-        for (const QString* name : {&g.VerweisName2, &g.VerweisName1, &g.ArgumentName2, &g.ArgumentName1,
+        const cGröße::Bezüge& b = g.bezüge();
+        for (const QString* name : {&b.VerweisName2, &b.VerweisName1, &b.ArgumentName2, &b.ArgumentName1,
                                     &g.Formelzeichen, &g.Name}) {
             x.Ziel.hinzufügen(m, *name, q);
             if (g.Typ == cGröße::Parameter)

@@ -483,11 +483,11 @@ void cBerechnung::GrößenArtÄndern(short wGrößenNummer, const QString& wGrö
     } else if (wGrößenArt == u"Verzweigung") {
         // The new branch compares 0 with 0 and yields 0 either way.
         g->Typ = cGröße::Verzweigung;
-        g->ArgumentName1 = QStringLiteral("0");
-        g->Vergleich = 0;
-        g->ArgumentName2 = QStringLiteral("0");
-        g->VerweisName1 = QStringLiteral("0");
-        g->VerweisName2 = QStringLiteral("0");
+        g->bezügeSchreiben().ArgumentName1 = QStringLiteral("0");
+        g->bezügeSchreiben().Vergleich = 0;
+        g->bezügeSchreiben().ArgumentName2 = QStringLiteral("0");
+        g->bezügeSchreiben().VerweisName1 = QStringLiteral("0");
+        g->bezügeSchreiben().VerweisName2 = QStringLiteral("0");
     } else if (wGrößenArt == u"Zustandsgröße" || wGrößenArt == u"Zustand"
                || wGrößenArt == u"ZustandsGröße") {
         grenzenVorbelegen(*g);

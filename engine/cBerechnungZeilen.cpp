@@ -297,7 +297,7 @@ struct cBerechnung::Zeilenleser {
             g->Formel = gespaced(f.text(4));
         } else if (variante == QLatin1String("Tabelle") || variante == QLatin1String("tabelle")) {
             g->ZwischengrößenVariante = cGröße::VarianteTabelle;
-            g->TabellenGröße = gespaced(f.text(4));
+            g->bezügeSchreiben().TabellenGröße = gespaced(f.text(4));
             g->setTabellenKapitel(gespaced(f.text(6)));
         }
         g->Einheit = gespaced(f.text(7));
@@ -321,9 +321,9 @@ struct cBerechnung::Zeilenleser {
         g->Name = f.text(1);
         g->Formelzeichen = f.text(2);
         b.NamenGeändert();
-        g->ReferenzObjektName = f.text(3);
-        g->ReferenzModell = f.text(4);
-        g->ReferenzGrößeName = f.text(5);
+        g->bezügeSchreiben().ReferenzObjektName = f.text(3);
+        g->bezügeSchreiben().ReferenzModell = f.text(4);
+        g->bezügeSchreiben().ReferenzGrößeName = f.text(5);
         g->Individuell = f.text(6);
         f.zahlWennGegeben(7, g->SymbolX);
         f.zahlWennGegeben(8, g->SymbolY);
@@ -340,11 +340,11 @@ struct cBerechnung::Zeilenleser {
         } else {
             g->Vektoriell = marke;
         }
-        g->ArgumentName1 = f.text(6);
-        g->Vergleich = mBerechnung::VergleichsCode(f.text(7));
-        g->ArgumentName2 = f.text(8);
-        g->VerweisName1 = f.text(9);
-        g->VerweisName2 = f.text(10);
+        g->bezügeSchreiben().ArgumentName1 = f.text(6);
+        g->bezügeSchreiben().Vergleich = mBerechnung::VergleichsCode(f.text(7));
+        g->bezügeSchreiben().ArgumentName2 = f.text(8);
+        g->bezügeSchreiben().VerweisName1 = f.text(9);
+        g->bezügeSchreiben().VerweisName2 = f.text(10);
         f.zahlWennGegeben(11, g->SymbolX);
         f.zahlWennGegeben(12, g->SymbolY);
     }

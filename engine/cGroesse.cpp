@@ -127,6 +127,19 @@ const cGröße::Beiwerk& cGröße::beiwerk() const
     return beiwerk_ ? *beiwerk_ : leer;
 }
 
+const cGröße::Bezüge& cGröße::bezüge() const
+{
+    static const Bezüge leer;
+    return bezüge_ ? *bezüge_ : leer;
+}
+
+cGröße::Bezüge& cGröße::bezügeSchreiben()
+{
+    if (!bezüge_)
+        bezüge_ = std::make_unique<Bezüge>();
+    return *bezüge_;
+}
+
 cGröße::Beiwerk& cGröße::beiwerkSchreiben()
 {
     if (!beiwerk_)

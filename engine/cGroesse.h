@@ -48,10 +48,7 @@ public:
     short Ablaufposition = 0;
     // Scene object a reference reads from; 0 = its own scene object.
     short ReferenzObjektNummer = 0;
-    QString ReferenzObjektName;
     short ReferenzGrößeNummer = 0;
-    QString ReferenzGrößeName;
-    QString ReferenzModell;
     QString Name;
     QString TeilModellName;
     QString Formelzeichen;
@@ -69,25 +66,35 @@ public:
     double SymbolY = 0.0;
     bool AlsStart = false;
     bool AlsZiel = false;
-    // Comparison code of a branch: 0 "=", 1 "<>", 2 ">", 3 "<", 4 ">=", 5 "<=".
-    int Vergleich = 0;
-    QString ParameterTyp;
-    QString VerweisName1;
-    QString VerweisName2;
-    // Operand numbers of a branch: a quantity number, or the constant itself. Kept as doubles
-    // so that a constant such as 0,5 is not cut to a whole number.
-    double VerweisNummer1 = 0.0;
-    double VerweisNummer2 = 0.0;
-    short VerweisTeil1 = 0;
-    short VerweisTeil2 = 0;
-    QString ArgumentName1;
-    QString ArgumentName2;
-    double ArgumentNummer1 = 0.0;
-    double ArgumentNummer2 = 0.0;
-    short ArgumentTeil1 = 0;
-    short ArgumentTeil2 = 0;
-    QString TabellenGröße;
-    short TabellenGrößenNummer = 0;
+
+    // What only references, branches and tables use: kept in a record of its own, which a
+    // quantity has only once one of these is written (absent, it reads as empty and 0).
+    struct Bezüge {
+        QString ReferenzObjektName;
+        QString ReferenzGrößeName;
+        QString ReferenzModell;
+        // Comparison code of a branch: 0 "=", 1 "<>", 2 ">", 3 "<", 4 ">=", 5 "<=".
+        int Vergleich = 0;
+        QString ParameterTyp;
+        QString VerweisName1;
+        QString VerweisName2;
+        // Operand numbers of a branch: a quantity number, or the constant itself. Kept as
+        // doubles so that a constant such as 0,5 is not cut to a whole number.
+        double VerweisNummer1 = 0.0;
+        double VerweisNummer2 = 0.0;
+        short VerweisTeil1 = 0;
+        short VerweisTeil2 = 0;
+        QString ArgumentName1;
+        QString ArgumentName2;
+        double ArgumentNummer1 = 0.0;
+        double ArgumentNummer2 = 0.0;
+        short ArgumentTeil1 = 0;
+        short ArgumentTeil2 = 0;
+        QString TabellenGröße;
+        short TabellenGrößenNummer = 0;
+    };
+    const Bezüge& bezüge() const;
+    Bezüge& bezügeSchreiben();
 
     // The model line was only partly read (a syntax error): the write-back keeps the user's
     // original line instead of this element.
@@ -279,6 +286,7 @@ private:
         std::vector<Link> Links;
     };
     std::unique_ptr<Beiwerk> beiwerk_;
+    std::unique_ptr<Bezüge> bezüge_;
     const Beiwerk& beiwerk() const;
     Beiwerk& beiwerkSchreiben();
 
