@@ -638,6 +638,8 @@ private:
     // The entries of Fehlerliste_, so that a report finds its twin without a scan. The list
     // only shrinks elsewhere, so a set of another size is out of date and is built again.
     QSet<Fehlereintrag> Fehlermenge_;
+    // Element texts met while formulas are compiled, so that equal texts share one copy.
+    QSet<QString> Elementtexte_;
     Raumvektor Nullvektor_{};
     bool LinkEntfernenNötig_ = false;
     std::vector<QString> TeilModelle_;
