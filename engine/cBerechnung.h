@@ -638,8 +638,16 @@ private:
     // The entries of Fehlerliste_, so that a report finds its twin without a scan. The list
     // only shrinks elsewhere, so a set of another size is out of date and is built again.
     QSet<Fehlereintrag> Fehlermenge_;
-    // Element texts met while formulas are compiled, so that equal texts share one copy.
-    QSet<QString> Elementtexte_;
+    // Short texts met while a model is read and compiled (units, element texts, names in
+    // assignments), so that equal texts share one copy; emptied after each pass.
+    QSet<QString> Textvorrat_;
+    const QString& geteilterText(const QString& text)
+    {
+        auto stelle = Textvorrat_.constFind(text);
+        if (stelle == Textvorrat_.cend())
+            stelle = Textvorrat_.insert(text);
+        return *stelle;
+    }
     Raumvektor Nullvektor_{};
     bool LinkEntfernenNötig_ = false;
     std::vector<QString> TeilModelle_;

@@ -170,10 +170,7 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
             code.setCodierung(k, 6, static_cast<int>(Plattform::rundeGerade((v - wert) * 100.0)));
         }
         // Equal element texts share one copy (operators, brackets and names recur everywhere).
-        auto geteilt = Elementtexte_.constFind(E);
-        if (geteilt == Elementtexte_.cend())
-            geteilt = Elementtexte_.insert(E);
-        code.setCodierung(k, 3, *geteilt);
+        code.setCodierung(k, 3, geteilterText(E));
 
         if (c != 1 && wert == 0.0) {
             code.setCodierung(k, 1, Nullwert());
@@ -306,7 +303,7 @@ void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
         }
     }
     namensindizesFreigeben();
-    Elementtexte_.clear();
+    Textvorrat_.clear();
 }
 
 // ---- References --------------------------------------------------------------------------

@@ -220,9 +220,9 @@ struct cBerechnung::Zeilenleser {
         if (marke >= 0)
             g->Vektoriell = marke;
         g->Name = Plattform::ProperCase(f.text(1));
-        g->Formelzeichen = f.text(2);
+        g->Formelzeichen = b.geteilterText(f.text(2));
         b.NamenGeändert();
-        g->Einheit = gespaced(f.text(3));
+        g->Einheit = b.geteilterText(gespaced(f.text(3)));
         g->SIFaktor = f.pflichtzahl(4);
         return marke;
     }
@@ -254,7 +254,7 @@ struct cBerechnung::Zeilenleser {
         g->MinimumX = g->MinimumY = g->MinimumZ = -10000.0;
         g->MaximumX = g->MaximumY = g->MaximumZ = 10000.0;
         const int marke = kopfLesen(g);
-        g->Individuell = f.text(6);
+        g->Individuell = b.geteilterText(f.text(6));
         const double startX = f.geteilt(7, g->SIFaktor);
         g->setX(startX);
         g->setStartX(startX);
@@ -289,7 +289,7 @@ struct cBerechnung::Zeilenleser {
         const int marke = vektorMarke(f.text(9));
         g->Vektoriell = marke >= 0 ? marke : cGröße::Unbekannt;
         g->Name = Plattform::ProperCase(f.text(1));
-        g->Formelzeichen = f.text(2);
+        g->Formelzeichen = b.geteilterText(f.text(2));
         b.NamenGeändert();
         const QString& variante = f.text(3);
         if (variante == QLatin1String("Formel") || variante == QLatin1String("formel")) {
@@ -300,7 +300,7 @@ struct cBerechnung::Zeilenleser {
             g->bezügeSchreiben().TabellenGröße = gespaced(f.text(4));
             g->setTabellenKapitel(gespaced(f.text(6)));
         }
-        g->Einheit = gespaced(f.text(7));
+        g->Einheit = b.geteilterText(gespaced(f.text(7)));
         g->SIFaktor = f.pflichtzahl(8);
         if (marke < 0) {
             markeFehlt(g, nummer);
@@ -319,12 +319,12 @@ struct cBerechnung::Zeilenleser {
         g->ZwischengrößenVariante = cGröße::VarianteReferenz;
         g->Vektoriell = cGröße::Unbekannt;
         g->Name = f.text(1);
-        g->Formelzeichen = f.text(2);
+        g->Formelzeichen = b.geteilterText(f.text(2));
         b.NamenGeändert();
         g->bezügeSchreiben().ReferenzObjektName = f.text(3);
         g->bezügeSchreiben().ReferenzModell = f.text(4);
         g->bezügeSchreiben().ReferenzGrößeName = f.text(5);
-        g->Individuell = f.text(6);
+        g->Individuell = b.geteilterText(f.text(6));
         f.zahlWennGegeben(7, g->SymbolX);
         f.zahlWennGegeben(8, g->SymbolY);
     }
@@ -360,8 +360,8 @@ struct cBerechnung::Zeilenleser {
         a->TeilModellName = TeilModell;
         a->DateiZeile = Zeilennummer;
         a->Name = f.text(1);
-        a->Formelzeichen = f.text(2);
-        a->ZustandsName = f.text(3);
+        a->Formelzeichen = b.geteilterText(f.text(2));
+        a->ZustandsName = b.geteilterText(f.text(3));
         a->Rate = gespaced(f.text(4));
         f.zahlWennGegeben(5, a->SymbolX);
         f.zahlWennGegeben(6, a->SymbolY);
@@ -377,8 +377,8 @@ struct cBerechnung::Zeilenleser {
         elementNummer = b.AnzahlZuordnungen();
         z->TeilModellName = TeilModell;
         z->DateiZeile = Zeilennummer;
-        z->GrößenNameStart = f.text(1);
-        z->GrößenNameZiel = f.text(2);
+        z->GrößenNameStart = b.geteilterText(f.text(1));
+        z->GrößenNameZiel = b.geteilterText(f.text(2));
         z->RelMitteX = 0.5;
         z->RelMitteY = 0.5;
         f.zahlWennGegeben(3, z->RelMitteX);
