@@ -305,12 +305,10 @@ void cBerechnung::ZuordnungenAuflösen()
         const int qStart = std::max(index.Zeichen.letzte(t, a), index.Name.letzte(t, a));
         const int qZiel = index.Ziel.letzte(t, z);
         const int rZiel = index.Rate.letzte(t, z);
-        if (const std::vector<int>* parameter = index.ZielParameter.alle(t, z)) {
-            const std::vector<int> melden = *parameter; // a handler may build the index anew
-            for (int q : melden)
-                FehlerMelden(QStringLiteral("Parameter"), z, QStringLiteral("kann nicht Ziel einer Zuordnung sein"), 1,
-                             static_cast<short>(q));
-        }
+        // A copy: a handler may build the index anew.
+        for (int q : index.ZielParameter.alle(t, z))
+            FehlerMelden(QStringLiteral("Parameter"), z, QStringLiteral("kann nicht Ziel einer Zuordnung sein"), 1,
+                         static_cast<short>(q));
         if (qStart > 0) {
             zu->GrößenNummerStart = static_cast<short>(qStart);
             start = true;
