@@ -345,31 +345,54 @@ void cBerechnung::EindeutigkeitPrüfen()
     for (auto& a : Änderungen_)
         liste.push_back({&a->Name, &a->Formelzeichen, &a->TeilModellName, &a->Mehrdeutig});
 
-    // Elements with equal sub-model and name (or symbol), in list order. Only the pairs
-    // within these groups need looking at.
+    // Elements with equal sub-model and name (or symbol) form a group, numbered as met; only
+    // the pairs within groups of two or more need looking at, and only those keep a list of
+    // their members (in list order).
     using Schlüssel = std::pair<QString, QString>;
-    QHash<Schlüssel, std::vector<int>> nachName;
-    QHash<Schlüssel, std::vector<int>> nachZeichen;
-    for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
-        nachName[{*liste[i].TeilModell, *liste[i].Name}].push_back(i);
-        nachZeichen[{*liste[i].TeilModell, *liste[i].Formelzeichen}].push_back(i);
-    }
+    struct Gruppen {
+        QHash<Schlüssel, int> Nummer;
+        std::vector<int> VonElement;
+        std::vector<int> Größe;
+        std::vector<std::vector<int>> Mitglieder;
+        void bilden(const std::vector<Eintrag>& liste, const QString* Eintrag::*text)
+        {
+            Nummer.reserve(static_cast<qsizetype>(liste.size()));
+            VonElement.resize(liste.size());
+            for (std::size_t i = 0; i < liste.size(); ++i) {
+                auto it = Nummer.constFind({*liste[i].TeilModell, *(liste[i].*text)});
+                if (it == Nummer.cend()) {
+                    it = Nummer.insert({*liste[i].TeilModell, *(liste[i].*text)}, static_cast<int>(Größe.size()));
+                    Größe.push_back(0);
+                }
+                VonElement[i] = *it;
+                ++Größe[static_cast<std::size_t>(*it)];
+            }
+            Mitglieder.resize(Größe.size());
+            for (std::size_t i = 0; i < liste.size(); ++i)
+                if (mehrere(i))
+                    Mitglieder[static_cast<std::size_t>(VonElement[i])].push_back(static_cast<int>(i));
+        }
+        bool mehrere(std::size_t i) const { return Größe[static_cast<std::size_t>(VonElement[i])] > 1; }
+        const std::vector<int>& von(std::size_t i) const { return Mitglieder[static_cast<std::size_t>(VonElement[i])]; }
+    };
+    Gruppen nachName;
+    Gruppen nachZeichen;
+    nachName.bilden(liste, &Eintrag::Name);
+    nachZeichen.bilden(liste, &Eintrag::Formelzeichen);
     // Every element of a group of two or more is ambiguous.
-    for (const auto* gruppen : {&nachName, &nachZeichen})
-        for (const std::vector<int>& gruppe : *gruppen)
-            if (gruppe.size() > 1)
-                for (int i : gruppe)
-                    *liste[static_cast<std::size_t>(i)].Mehrdeutig = true;
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (nachName.mehrere(i) || nachZeichen.mehrere(i))
+            *liste[i].Mehrdeutig = true;
 
     // Reports, pair by pair in the order of a pairwise test; a text already reported often
     // enough is not reported again, so that many equal lines end in reasonable time.
     std::unordered_map<QString, int> meldungen;
     for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
-        const std::vector<int>& gleicherName = nachName[{*liste[i].TeilModell, *liste[i].Name}];
-        const std::vector<int>& gleichesZeichen =
-            nachZeichen[{*liste[i].TeilModell, *liste[i].Formelzeichen}];
-        if (gleicherName.size() < 2 && gleichesZeichen.size() < 2)
+        const auto k = static_cast<std::size_t>(i);
+        if (!nachName.mehrere(k) && !nachZeichen.mehrere(k))
             continue;
+        const std::vector<int>& gleicherName = nachName.von(k);
+        const std::vector<int>& gleichesZeichen = nachZeichen.von(k);
         int& zahlName = meldungen[*liste[i].Name];
         int& zahlZeichen = meldungen[*liste[i].Formelzeichen];
         // Walk the partners l > i of both groups in ascending order.
