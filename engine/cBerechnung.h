@@ -612,15 +612,31 @@ private:
         std::uint64_t Stand = 0;
         std::size_t Anzahl = 0;
         bool Gültig = false;
-        QHash<QString, short> Erste;        // first quantity by name in capitals
-        QHash<QString, short> ErstesZeichen; // first quantity by symbol, exactly
-        QHash<QString, short> Letztes;      // last sub-model by name, exactly
+        bool aktuell(std::uint64_t stand, std::size_t anzahl) const
+        {
+            return Gültig && Stand == stand && Anzahl == anzahl;
+        }
     };
-    mutable Suchindex GrößenIndex_;
-    mutable Suchindex ModellIndex_;
+    // A name as key that compares without regard to case, without a copy in capitals.
+    struct OhneGroß {
+        QString Text;
+        bool operator==(const OhneGroß& b) const;
+        static std::size_t streuwert(const QString& text, std::size_t seed);
+        friend std::size_t qHash(const OhneGroß& k, std::size_t seed = 0) { return streuwert(k.Text, seed); }
+    };
+    struct : Suchindex {
+        QHash<OhneGroß, short> Nummer; // first quantity by name
+    } mutable NamenIndex_;
+    struct : Suchindex {
+        QHash<QString, short> Nummer; // first quantity by symbol, exactly
+    } mutable ZeichenIndex_;
+    struct : Suchindex {
+        QHash<QString, short> Nummer; // last sub-model by name, exactly
+    } mutable ModellIndex_;
     std::uint64_t Namenstand_ = 0;
     void NamenGeändert() { ++Namenstand_; }
-    const Suchindex& größenIndex() const;
+    short ersteGrößeNachName(const QString& name) const;
+    short ersteGrößeNachZeichen(const QString& zeichen) const;
     std::vector<QString> NullpunktNamen_;
     std::vector<double> NullpunktX_;
     std::vector<double> NullpunktY_;

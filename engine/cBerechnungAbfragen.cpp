@@ -53,45 +53,67 @@ QStringList sortiert(QStringList namen)
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
-const cBerechnung::Suchindex& cBerechnung::größenIndex() const
+bool cBerechnung::OhneGroß::operator==(const OhneGroß& b) const
 {
-    Suchindex& x = GrößenIndex_;
-    if (x.Gültig && x.Stand == Namenstand_ && x.Anzahl == Größen_.size())
-        return x;
-    x.Erste.clear();
-    x.ErstesZeichen.clear();
-    x.Erste.reserve(static_cast<qsizetype>(Größen_.size()));
-    x.ErstesZeichen.reserve(static_cast<qsizetype>(Größen_.size()));
-    // From the end, so that the first of equal names is the one that stays.
-    for (std::size_t i = Größen_.size(); i-- > 0;) {
-        const auto nummer = static_cast<short>(i + 1);
-        x.Erste.insert(Plattform::UCase(Größen_[i]->Name), nummer);
-        x.ErstesZeichen.insert(Größen_[i]->Formelzeichen, nummer);
+    return Plattform::gleichOhneGroß(Text, b.Text);
+}
+
+std::size_t cBerechnung::OhneGroß::streuwert(const QString& text, std::size_t seed)
+{
+    // Over the letters in capitals, so that names equal without regard to case hash alike.
+    std::size_t h = seed ^ static_cast<std::size_t>(text.size());
+    for (QChar c : text)
+        h = h * 31 + Plattform::groß(c);
+    return h;
+}
+
+short cBerechnung::ersteGrößeNachName(const QString& name) const
+{
+    auto& x = NamenIndex_;
+    if (!x.aktuell(Namenstand_, Größen_.size())) {
+        x.Nummer.clear();
+        x.Nummer.reserve(static_cast<qsizetype>(Größen_.size()));
+        // From the end, so that the first of equal names is the one that stays.
+        for (std::size_t i = Größen_.size(); i-- > 0;)
+            x.Nummer.insert(OhneGroß{Größen_[i]->Name}, static_cast<short>(i + 1));
+        x.Gültig = true;
+        x.Stand = Namenstand_;
+        x.Anzahl = Größen_.size();
     }
-    x.Gültig = true;
-    x.Stand = Namenstand_;
-    x.Anzahl = Größen_.size();
-    return x;
+    return x.Nummer.value(OhneGroß{name}, 0);
+}
+
+short cBerechnung::ersteGrößeNachZeichen(const QString& zeichen) const
+{
+    auto& x = ZeichenIndex_;
+    if (!x.aktuell(Namenstand_, Größen_.size())) {
+        x.Nummer.clear();
+        x.Nummer.reserve(static_cast<qsizetype>(Größen_.size()));
+        for (std::size_t i = Größen_.size(); i-- > 0;)
+            x.Nummer.insert(Größen_[i]->Formelzeichen, static_cast<short>(i + 1));
+        x.Gültig = true;
+        x.Stand = Namenstand_;
+        x.Anzahl = Größen_.size();
+    }
+    return x.Nummer.value(zeichen, 0);
 }
 
 short cBerechnung::GrößenNummer(const QString& GrößenName) const
 {
-    // Names compare without regard to case, which is equality of the names in capitals.
-    const short i = größenIndex().Erste.value(Plattform::UCase(GrößenName), 0);
+    const short i = ersteGrößeNachName(GrößenName);
     if (i == 0 || Plattform::gleichOhneGroß(Größen_[static_cast<std::size_t>(i - 1)]->Name, GrößenName))
         return i;
     // A name written past NamenGeändert(): the index is built again.
-    GrößenIndex_.Gültig = false;
-    return größenIndex().Erste.value(Plattform::UCase(GrößenName), 0);
+    NamenIndex_.Gültig = false;
+    return ersteGrößeNachName(GrößenName);
 }
 
 short cBerechnung::GrößenNummerErweitert(const QString& GrößenName) const
 {
     // The first quantity that matches by name (any case) or by symbol (exactly).
     const auto suchen = [this, &GrößenName] {
-        const Suchindex& x = größenIndex();
-        const short n = x.Erste.value(Plattform::UCase(GrößenName), 0);
-        const short z = x.ErstesZeichen.value(GrößenName, 0);
+        const short n = ersteGrößeNachName(GrößenName);
+        const short z = ersteGrößeNachZeichen(GrößenName);
         return n == 0 ? z : (z == 0 ? n : std::min(n, z));
     };
     const short i = suchen();
@@ -100,27 +122,28 @@ short cBerechnung::GrößenNummerErweitert(const QString& GrößenName) const
     const cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
     if (Plattform::gleichOhneGroß(g.Name, GrößenName) || g.Formelzeichen == GrößenName)
         return i;
-    GrößenIndex_.Gültig = false;
+    NamenIndex_.Gültig = false;
+    ZeichenIndex_.Gültig = false;
     return suchen();
 }
 
 short cBerechnung::AbfrageModellNummer(const QString& ModellName) const
 {
     // The last sub-model of that name.
-    Suchindex& x = ModellIndex_;
-    const short vorhanden = x.Gültig ? x.Letztes.value(ModellName, 0) : 0;
+    auto& x = ModellIndex_;
+    const short vorhanden = x.Gültig ? x.Nummer.value(ModellName, 0) : 0;
     if (vorhanden > 0 && static_cast<std::size_t>(vorhanden) <= TeilModelle_.size()
         && TeilModelle_[static_cast<std::size_t>(vorhanden - 1)] != ModellName)
         x.Gültig = false; // a name written past NamenGeändert()
-    if (!x.Gültig || x.Stand != Namenstand_ || x.Anzahl != TeilModelle_.size()) {
-        x.Letztes.clear();
+    if (!x.aktuell(Namenstand_, TeilModelle_.size())) {
+        x.Nummer.clear();
         for (std::size_t i = 0; i < TeilModelle_.size(); ++i)
-            x.Letztes.insert(TeilModelle_[i], static_cast<short>(i + 1));
+            x.Nummer.insert(TeilModelle_[i], static_cast<short>(i + 1));
         x.Gültig = true;
         x.Stand = Namenstand_;
         x.Anzahl = TeilModelle_.size();
     }
-    return x.Letztes.value(ModellName, 0);
+    return x.Nummer.value(ModellName, 0);
 }
 
 // ---- Lists --------------------------------------------------------------------------------------
