@@ -212,8 +212,9 @@ void BM_KetteProGroesse(benchmark::State& state)
 }
 BENCHMARK(BM_KetteProGroesse)->ArgsProduct({{200, 1000, 4000}, {0, 1}});
 
-// Heap bytes per quantity of a model of 400 projectiles (4,000 quantities, 800 rates), read
-// and stepped once (so that the step program exists), over the number of quantities.
+// Heap bytes per quantity of a model of 400 projectiles (4,000 quantities, 800 rates), read,
+// stepped once (so that the step program exists) and asked for a quantity by name (so that
+// the index of names exists), over the number of quantities.
 void BM_SpeicherProGroesse(benchmark::State& state)
 {
     mModellraum::zurücksetzen();
@@ -226,6 +227,8 @@ void BM_SpeicherProGroesse(benchmark::State& state)
         auto b = std::make_unique<cBerechnung>();
         b->setHauptModellName(QStringLiteral("Wuerfe"));
         b->Zeitschritt(0.01);
+        // Elements look their quantities up by name once: that builds the index of names.
+        benchmark::DoNotOptimize(b->GrößenNummer(QStringLiteral("Ort")));
         bytes = static_cast<double>(mallinfo2().uordblks - vorher);
         größen = b->AnzahlGrößen();
     }

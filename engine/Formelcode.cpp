@@ -41,8 +41,8 @@ QVariant Formelcode::Codierung(int element, int spalte, bool* ok) const
     switch (e.Art[c]) {
     case Leer: return {};
     case Null: return Nullwert();
-    case Ganz: return QVariant(static_cast<int>(e.Zahl[c]));
-    case Kommazahl: return QVariant(e.Zahl[c]);
+    case Ganz: return QVariant(static_cast<int>(e.Ganz[c]));
+    case Kommazahl: return QVariant(e.Komma);
     case Text: return QVariant(e.Text);
     default:
         for (const auto& [index, wert] : Sonstige_)
@@ -73,6 +73,8 @@ bool Formelcode::setCodierung(int element, int spalte, const QVariant& wert)
         std::erase_if(Sonstige_, [index](const auto& eintrag) { return eintrag.first == index; });
     if (e.Art[c] == Text)
         e.Text.clear();
+    if (e.Art[c] == Kommazahl)
+        e.KommaSpalte = -1;
     // Each kind the compiler writes has a compact form; any other value is kept aside.
     const int typ = wert.typeId();
     if (!wert.isValid()) {
@@ -81,10 +83,11 @@ bool Formelcode::setCodierung(int element, int spalte, const QVariant& wert)
         e.Art[c] = Null;
     } else if (typ == QMetaType::Int) {
         e.Art[c] = Ganz;
-        e.Zahl[c] = wert.toInt();
-    } else if (typ == QMetaType::Double) {
+        e.Ganz[c] = wert.toInt();
+    } else if (typ == QMetaType::Double && e.KommaSpalte < 0) {
         e.Art[c] = Kommazahl;
-        e.Zahl[c] = wert.toDouble();
+        e.Komma = wert.toDouble();
+        e.KommaSpalte = static_cast<std::int8_t>(c);
     } else if (typ == QMetaType::QString && !hatText(e)) {
         e.Art[c] = Text;
         e.Text = wert.toString();

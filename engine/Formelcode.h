@@ -81,13 +81,13 @@ public:
     double Zahl(int element, int spalte) const
     {
         if (const Element* e = element_(element, spalte); e && (e->Art[spalte - 1] == Ganz || e->Art[spalte - 1] == Kommazahl))
-            return e->Zahl[spalte - 1];
+            return e->zahl(spalte - 1);
         return Formelzelle::zahl(Codierung(element, spalte));
     }
     int GanzeZahl(int element, int spalte) const
     {
         if (const Element* e = element_(element, spalte); e && (e->Art[spalte - 1] == Ganz || e->Art[spalte - 1] == Kommazahl)) {
-            return Formelzelle::ganzAbgeschnitten(e->Zahl[spalte - 1]);
+            return Formelzelle::ganzAbgeschnitten(e->zahl(spalte - 1));
         }
         return Formelzelle::ganzeZahl(Codierung(element, spalte));
     }
@@ -135,10 +135,15 @@ private:
     // value (what the compiler writes: nothing, the null value, whole numbers, numbers, one
     // text per element); any other value goes to Sonstige_ under its cell index.
     enum : std::uint8_t { Leer, Null, Ganz, Kommazahl, Text, Sonstiges };
+    // Whole numbers take 32 bits; the compiler writes one other number per element (its
+    // value), which has the one double of the element, a second one goes to Sonstige_.
     struct Element {
         QString Text;
-        double Zahl[Spalten] = {};
+        double Komma = 0.0;
+        std::int32_t Ganz[Spalten] = {};
         std::uint8_t Art[Spalten] = {};
+        std::int8_t KommaSpalte = -1;
+        double zahl(int c) const { return Art[c] == Kommazahl ? Komma : static_cast<double>(Ganz[c]); }
     };
     static bool hatText(const Element& e);
     // The element of a cell inside the stored rows; nullptr otherwise.

@@ -25,13 +25,41 @@ public:
             letztes_ = &Modelle_[modell];
             letzterName_ = modell;
         }
-        std::vector<int>& liste = (*letztes_)[text];
-        if (liste.empty() || liste.back() != nummer)
-            liste.push_back(nummer);
+        Nummern& n = (*letztes_)[text];
+        if (n.Letzte == nummer)
+            return;
+        if (n.Letzte != 0) {
+            if (n.Weitere.empty())
+                n.Weitere.push_back(n.Letzte);
+            n.Weitere.push_back(nummer);
+        }
+        n.Letzte = nummer;
     }
 
-    // All numbers of the key in list order; nullptr when none.
-    const std::vector<int>* alle(const QString& modell, const QString& text) const
+    // All numbers of the key in list order; empty when none.
+    std::vector<int> alle(const QString& modell, const QString& text) const
+    {
+        const Nummern* n = finden(modell, text);
+        if (!n || n->Letzte == 0)
+            return {};
+        return n->Weitere.empty() ? std::vector<int>{n->Letzte} : n->Weitere;
+    }
+
+    // The last number of the key; 0 when none.
+    int letzte(const QString& modell, const QString& text) const
+    {
+        const Nummern* n = finden(modell, text);
+        return n ? n->Letzte : 0;
+    }
+
+private:
+    // Most keys have one number, which needs no list of its own; from the second number on,
+    // Weitere holds them all.
+    struct Nummern {
+        int Letzte = 0;
+        std::vector<int> Weitere;
+    };
+    const Nummern* finden(const QString& modell, const QString& text) const
     {
         const auto m = Modelle_.constFind(modell);
         if (m == Modelle_.cend())
@@ -39,16 +67,7 @@ public:
         const auto it = m->constFind(text);
         return it == m->cend() ? nullptr : &it.value();
     }
-
-    // The last number of the key; 0 when none.
-    int letzte(const QString& modell, const QString& text) const
-    {
-        const std::vector<int>* liste = alle(modell, text);
-        return liste ? liste->back() : 0;
-    }
-
-private:
-    using Namen = QHash<QString, std::vector<int>>;
+    using Namen = QHash<QString, Nummern>;
     QHash<QString, Namen> Modelle_;
     Namen* letztes_ = nullptr;
     QString letzterName_;

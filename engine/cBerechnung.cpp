@@ -25,20 +25,22 @@ cGröße* cBerechnung::neueGröße()
     if (Größen_.size() >= static_cast<std::size_t>(MaxAnzahl))
         return nullptr;
     StrukturGeändert();
+    NamenGeändert();
     Größen_.push_back(std::make_unique<cGröße>());
     cGröße* neu = Größen_.back().get();
     // A reference that reads itself through a circle of references reports it here; the
     // quantity's table messages stay its own.
-    neu->Fehlermeldung.verbinden([this, neu](const QString& art, const QString& name, const QString& meldung) {
-        if (art != QLatin1String("Referenz"))
-            return;
-        short nummer = 0;
-        for (std::size_t i = 0; i < Größen_.size(); ++i)
-            if (Größen_[i].get() == neu)
-                nummer = static_cast<short>(i + 1);
-        FehlerMelden(art, name, meldung, 1, nummer);
-    });
+    neu->setBesitzer(this);
     return neu;
+}
+
+void cBerechnung::ReferenzKreisMelden(const cGröße& größe, const QString& meldung)
+{
+    short nummer = 0;
+    for (std::size_t i = 0; i < Größen_.size(); ++i)
+        if (Größen_[i].get() == &größe)
+            nummer = static_cast<short>(i + 1);
+    FehlerMelden(QStringLiteral("Referenz"), größe.Name, meldung, 1, nummer);
 }
 
 cÄnderung* cBerechnung::neueÄnderung()
@@ -124,6 +126,7 @@ void cBerechnung::ModellEinlesenUndPrüfen()
     ModellPaarNach_.clear();
     TeilModelle_.assign(1, HauptModellName_);
     StrukturGeändert();
+    NamenGeändert();
     Größen_.clear();
     Änderungen_.clear();
     Zuordnungen_.clear();
@@ -143,6 +146,7 @@ void cBerechnung::ModellEinlesenUndPrüfen()
             ModellVerknüpfungEntfernen(QString());
             NeuSchreibenNötig_ = true;
         }
+        namensindizesFreigeben();
     } catch (...) {
         FehlerMelden(QStringLiteral("Modell"), HauptModellName_,
                      QStringLiteral("konnte nicht verarbeitet werden"));
@@ -227,7 +231,8 @@ const cBerechnung::Namensindizes& cBerechnung::namensindizes(bool neu, bool mitZ
         x.Zeichen.hinzufügen(m, g.Formelzeichen, q);
         if (!mitZielen)
             continue;
-        for (const QString* name : {&g.VerweisName2, &g.VerweisName1, &g.ArgumentName2, &g.ArgumentName1,
+        const cGröße::Bezüge& b = g.bezüge();
+        for (const QString* name : {&b.VerweisName2, &b.VerweisName1, &b.ArgumentName2, &b.ArgumentName1,
                                     &g.Formelzeichen, &g.Name}) {
             x.Ziel.hinzufügen(m, *name, q);
             if (g.Typ == cGröße::Parameter)
@@ -245,6 +250,11 @@ const cBerechnung::Namensindizes& cBerechnung::namensindizes(bool neu, bool mitZ
     x.Größen = Größen_.size();
     x.Raten = Änderungen_.size();
     return x;
+}
+
+void cBerechnung::namensindizesFreigeben()
+{
+    Namensindizes_ = Namensindizes{};
 }
 
 void cBerechnung::ÄnderungenAuflösen()
@@ -295,12 +305,10 @@ void cBerechnung::ZuordnungenAuflösen()
         const int qStart = std::max(index.Zeichen.letzte(t, a), index.Name.letzte(t, a));
         const int qZiel = index.Ziel.letzte(t, z);
         const int rZiel = index.Rate.letzte(t, z);
-        if (const std::vector<int>* parameter = index.ZielParameter.alle(t, z)) {
-            const std::vector<int> melden = *parameter; // a handler may build the index anew
-            for (int q : melden)
-                FehlerMelden(QStringLiteral("Parameter"), z, QStringLiteral("kann nicht Ziel einer Zuordnung sein"), 1,
-                             static_cast<short>(q));
-        }
+        // A copy: a handler may build the index anew.
+        for (int q : index.ZielParameter.alle(t, z))
+            FehlerMelden(QStringLiteral("Parameter"), z, QStringLiteral("kann nicht Ziel einer Zuordnung sein"), 1,
+                         static_cast<short>(q));
         if (qStart > 0) {
             zu->GrößenNummerStart = static_cast<short>(qStart);
             start = true;
@@ -337,31 +345,54 @@ void cBerechnung::EindeutigkeitPrüfen()
     for (auto& a : Änderungen_)
         liste.push_back({&a->Name, &a->Formelzeichen, &a->TeilModellName, &a->Mehrdeutig});
 
-    // Elements with equal sub-model and name (or symbol), in list order. Only the pairs
-    // within these groups need looking at.
+    // Elements with equal sub-model and name (or symbol) form a group, numbered as met; only
+    // the pairs within groups of two or more need looking at, and only those keep a list of
+    // their members (in list order).
     using Schlüssel = std::pair<QString, QString>;
-    QHash<Schlüssel, std::vector<int>> nachName;
-    QHash<Schlüssel, std::vector<int>> nachZeichen;
-    for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
-        nachName[{*liste[i].TeilModell, *liste[i].Name}].push_back(i);
-        nachZeichen[{*liste[i].TeilModell, *liste[i].Formelzeichen}].push_back(i);
-    }
+    struct Gruppen {
+        QHash<Schlüssel, int> Nummer;
+        std::vector<int> VonElement;
+        std::vector<int> Größe;
+        std::vector<std::vector<int>> Mitglieder;
+        void bilden(const std::vector<Eintrag>& liste, const QString* Eintrag::*text)
+        {
+            Nummer.reserve(static_cast<qsizetype>(liste.size()));
+            VonElement.resize(liste.size());
+            for (std::size_t i = 0; i < liste.size(); ++i) {
+                auto it = Nummer.constFind({*liste[i].TeilModell, *(liste[i].*text)});
+                if (it == Nummer.cend()) {
+                    it = Nummer.insert({*liste[i].TeilModell, *(liste[i].*text)}, static_cast<int>(Größe.size()));
+                    Größe.push_back(0);
+                }
+                VonElement[i] = *it;
+                ++Größe[static_cast<std::size_t>(*it)];
+            }
+            Mitglieder.resize(Größe.size());
+            for (std::size_t i = 0; i < liste.size(); ++i)
+                if (mehrere(i))
+                    Mitglieder[static_cast<std::size_t>(VonElement[i])].push_back(static_cast<int>(i));
+        }
+        bool mehrere(std::size_t i) const { return Größe[static_cast<std::size_t>(VonElement[i])] > 1; }
+        const std::vector<int>& von(std::size_t i) const { return Mitglieder[static_cast<std::size_t>(VonElement[i])]; }
+    };
+    Gruppen nachName;
+    Gruppen nachZeichen;
+    nachName.bilden(liste, &Eintrag::Name);
+    nachZeichen.bilden(liste, &Eintrag::Formelzeichen);
     // Every element of a group of two or more is ambiguous.
-    for (const auto* gruppen : {&nachName, &nachZeichen})
-        for (const std::vector<int>& gruppe : *gruppen)
-            if (gruppe.size() > 1)
-                for (int i : gruppe)
-                    *liste[static_cast<std::size_t>(i)].Mehrdeutig = true;
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (nachName.mehrere(i) || nachZeichen.mehrere(i))
+            *liste[i].Mehrdeutig = true;
 
     // Reports, pair by pair in the order of a pairwise test; a text already reported often
     // enough is not reported again, so that many equal lines end in reasonable time.
     std::unordered_map<QString, int> meldungen;
     for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
-        const std::vector<int>& gleicherName = nachName[{*liste[i].TeilModell, *liste[i].Name}];
-        const std::vector<int>& gleichesZeichen =
-            nachZeichen[{*liste[i].TeilModell, *liste[i].Formelzeichen}];
-        if (gleicherName.size() < 2 && gleichesZeichen.size() < 2)
+        const auto k = static_cast<std::size_t>(i);
+        if (!nachName.mehrere(k) && !nachZeichen.mehrere(k))
             continue;
+        const std::vector<int>& gleicherName = nachName.von(k);
+        const std::vector<int>& gleichesZeichen = nachZeichen.von(k);
         int& zahlName = meldungen[*liste[i].Name];
         int& zahlZeichen = meldungen[*liste[i].Formelzeichen];
         // Walk the partners l > i of both groups in ascending order.

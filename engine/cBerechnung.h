@@ -14,6 +14,7 @@
 #include "engine/cZuordnung.h"
 #include "platform/Ereignis.h"
 
+#include <QSet>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -367,6 +368,9 @@ public:
 
 private:
     friend struct cBerechnungZugang;
+    friend class cGröße;
+    // A quantity of this engine read itself through a circle of references.
+    void ReferenzKreisMelden(const cGröße& größe, const QString& meldung);
 
     // Compiler.
     void FormelÜbersetzen(Formelcode& code, const QString& F, const QString& BesitzerName, short t, short n,
@@ -483,6 +487,14 @@ private:
         QString Name;
         QString Art;
         QString Meldung;
+        bool operator==(const Fehlereintrag& b) const
+        {
+            return Meldung == b.Meldung && Art == b.Art && Name == b.Name;
+        }
+        friend std::size_t qHash(const Fehlereintrag& f, std::size_t seed = 0)
+        {
+            return qHashMulti(seed, f.Art, f.Name, f.Meldung);
+        }
     };
 
     // Saved values of one quantity name, kept across a re-read.
@@ -544,6 +556,8 @@ private:
         Namensindex Rate;          // rates by Formelzeichen and Name
     };
     const Namensindizes& namensindizes(bool neu = false, bool mitZielen = false);
+    // After a whole pass: the indexes are built again when next needed, and take no room between.
+    void namensindizesFreigeben();
     void EindeutigkeitPrüfen();
     void ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
                               short Zeilennummer, const QString& wTeilModellName);
@@ -591,6 +605,38 @@ private:
     // Tests compare the program with the general path; this keeps an engine on the latter.
     bool NurAllgemein_ = false;
     Namensindizes Namensindizes_;
+    // Numbers of quantities by name for the lookups that callers make by name, and of
+    // sub-models by name: built when first asked after a change of the lists or of a name
+    // (NamenGeändert), so that a lookup costs one hash instead of a scan of the list.
+    struct Suchindex {
+        std::uint64_t Stand = 0;
+        std::size_t Anzahl = 0;
+        bool Gültig = false;
+        bool aktuell(std::uint64_t stand, std::size_t anzahl) const
+        {
+            return Gültig && Stand == stand && Anzahl == anzahl;
+        }
+    };
+    // A name as key that compares without regard to case, without a copy in capitals.
+    struct OhneGroß {
+        QString Text;
+        bool operator==(const OhneGroß& b) const;
+        static std::size_t streuwert(const QString& text, std::size_t seed);
+        friend std::size_t qHash(const OhneGroß& k, std::size_t seed = 0) { return streuwert(k.Text, seed); }
+    };
+    struct : Suchindex {
+        QHash<OhneGroß, short> Nummer; // first quantity by name
+    } mutable NamenIndex_;
+    struct : Suchindex {
+        QHash<QString, short> Nummer; // first quantity by symbol, exactly
+    } mutable ZeichenIndex_;
+    struct : Suchindex {
+        QHash<QString, short> Nummer; // last sub-model by name, exactly
+    } mutable ModellIndex_;
+    std::uint64_t Namenstand_ = 0;
+    void NamenGeändert() { ++Namenstand_; }
+    short ersteGrößeNachName(const QString& name) const;
+    short ersteGrößeNachZeichen(const QString& zeichen) const;
     std::vector<QString> NullpunktNamen_;
     std::vector<double> NullpunktX_;
     std::vector<double> NullpunktY_;
@@ -605,6 +651,19 @@ private:
     QString AktuellesTeilModell_;
     bool NeuSchreibenNötig_ = false;
     std::vector<Fehlereintrag> Fehlerliste_;
+    // The entries of Fehlerliste_, so that a report finds its twin without a scan. The list
+    // only shrinks elsewhere, so a set of another size is out of date and is built again.
+    QSet<Fehlereintrag> Fehlermenge_;
+    // Short texts met while a model is read and compiled (units, element texts, names in
+    // assignments), so that equal texts share one copy; emptied after each pass.
+    QSet<QString> Textvorrat_;
+    const QString& geteilterText(const QString& text)
+    {
+        auto stelle = Textvorrat_.constFind(text);
+        if (stelle == Textvorrat_.cend())
+            stelle = Textvorrat_.insert(text);
+        return *stelle;
+    }
     Raumvektor Nullvektor_{};
     bool LinkEntfernenNötig_ = false;
     std::vector<QString> TeilModelle_;

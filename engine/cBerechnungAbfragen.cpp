@@ -53,33 +53,97 @@ QStringList sortiert(QStringList namen)
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
+bool cBerechnung::OhneGroß::operator==(const OhneGroß& b) const
+{
+    return Plattform::gleichOhneGroß(Text, b.Text);
+}
+
+std::size_t cBerechnung::OhneGroß::streuwert(const QString& text, std::size_t seed)
+{
+    // Over the letters in capitals, so that names equal without regard to case hash alike.
+    std::size_t h = seed ^ static_cast<std::size_t>(text.size());
+    for (QChar c : text)
+        h = h * 31 + Plattform::groß(c);
+    return h;
+}
+
+short cBerechnung::ersteGrößeNachName(const QString& name) const
+{
+    auto& x = NamenIndex_;
+    if (!x.aktuell(Namenstand_, Größen_.size())) {
+        x.Nummer.clear();
+        x.Nummer.reserve(static_cast<qsizetype>(Größen_.size()));
+        // From the end, so that the first of equal names is the one that stays.
+        for (std::size_t i = Größen_.size(); i-- > 0;)
+            x.Nummer.insert(OhneGroß{Größen_[i]->Name}, static_cast<short>(i + 1));
+        x.Gültig = true;
+        x.Stand = Namenstand_;
+        x.Anzahl = Größen_.size();
+    }
+    return x.Nummer.value(OhneGroß{name}, 0);
+}
+
+short cBerechnung::ersteGrößeNachZeichen(const QString& zeichen) const
+{
+    auto& x = ZeichenIndex_;
+    if (!x.aktuell(Namenstand_, Größen_.size())) {
+        x.Nummer.clear();
+        x.Nummer.reserve(static_cast<qsizetype>(Größen_.size()));
+        for (std::size_t i = Größen_.size(); i-- > 0;)
+            x.Nummer.insert(Größen_[i]->Formelzeichen, static_cast<short>(i + 1));
+        x.Gültig = true;
+        x.Stand = Namenstand_;
+        x.Anzahl = Größen_.size();
+    }
+    return x.Nummer.value(zeichen, 0);
+}
+
 short cBerechnung::GrößenNummer(const QString& GrößenName) const
 {
-    const std::size_t n = Größen_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (Plattform::gleichOhneGroß(Größen_[i]->Name, GrößenName))
-            return static_cast<short>(i + 1);
-    return 0;
+    const short i = ersteGrößeNachName(GrößenName);
+    if (i == 0 || Plattform::gleichOhneGroß(Größen_[static_cast<std::size_t>(i - 1)]->Name, GrößenName))
+        return i;
+    // A name written past NamenGeändert(): the index is built again.
+    NamenIndex_.Gültig = false;
+    return ersteGrößeNachName(GrößenName);
 }
 
 short cBerechnung::GrößenNummerErweitert(const QString& GrößenName) const
 {
-    const std::size_t n = Größen_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const cGröße& g = *Größen_[i];
-        if (Plattform::gleichOhneGroß(g.Name, GrößenName) || g.Formelzeichen == GrößenName)
-            return static_cast<short>(i + 1);
-    }
-    return 0;
+    // The first quantity that matches by name (any case) or by symbol (exactly).
+    const auto suchen = [this, &GrößenName] {
+        const short n = ersteGrößeNachName(GrößenName);
+        const short z = ersteGrößeNachZeichen(GrößenName);
+        return n == 0 ? z : (z == 0 ? n : std::min(n, z));
+    };
+    const short i = suchen();
+    if (i == 0)
+        return 0;
+    const cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
+    if (Plattform::gleichOhneGroß(g.Name, GrößenName) || g.Formelzeichen == GrößenName)
+        return i;
+    NamenIndex_.Gültig = false;
+    ZeichenIndex_.Gültig = false;
+    return suchen();
 }
 
 short cBerechnung::AbfrageModellNummer(const QString& ModellName) const
 {
-    short gefunden = 0;
-    for (std::size_t i = 0; i < TeilModelle_.size(); ++i)
-        if (TeilModelle_[i] == ModellName)
-            gefunden = static_cast<short>(i + 1);
-    return gefunden;
+    // The last sub-model of that name.
+    auto& x = ModellIndex_;
+    const short vorhanden = x.Gültig ? x.Nummer.value(ModellName, 0) : 0;
+    if (vorhanden > 0 && static_cast<std::size_t>(vorhanden) <= TeilModelle_.size()
+        && TeilModelle_[static_cast<std::size_t>(vorhanden - 1)] != ModellName)
+        x.Gültig = false; // a name written past NamenGeändert()
+    if (!x.aktuell(Namenstand_, TeilModelle_.size())) {
+        x.Nummer.clear();
+        for (std::size_t i = 0; i < TeilModelle_.size(); ++i)
+            x.Nummer.insert(TeilModelle_[i], static_cast<short>(i + 1));
+        x.Gültig = true;
+        x.Stand = Namenstand_;
+        x.Anzahl = TeilModelle_.size();
+    }
+    return x.Nummer.value(ModellName, 0);
 }
 
 // ---- Lists --------------------------------------------------------------------------------------
@@ -442,11 +506,11 @@ void cBerechnung::GrößenArtÄndern(short wGrößenNummer, const QString& wGrö
     } else if (wGrößenArt == u"Verzweigung") {
         // The new branch compares 0 with 0 and yields 0 either way.
         g->Typ = cGröße::Verzweigung;
-        g->ArgumentName1 = QStringLiteral("0");
-        g->Vergleich = 0;
-        g->ArgumentName2 = QStringLiteral("0");
-        g->VerweisName1 = QStringLiteral("0");
-        g->VerweisName2 = QStringLiteral("0");
+        g->bezügeSchreiben().ArgumentName1 = QStringLiteral("0");
+        g->bezügeSchreiben().Vergleich = 0;
+        g->bezügeSchreiben().ArgumentName2 = QStringLiteral("0");
+        g->bezügeSchreiben().VerweisName1 = QStringLiteral("0");
+        g->bezügeSchreiben().VerweisName2 = QStringLiteral("0");
     } else if (wGrößenArt == u"Zustandsgröße" || wGrößenArt == u"Zustand"
                || wGrößenArt == u"ZustandsGröße") {
         grenzenVorbelegen(*g);

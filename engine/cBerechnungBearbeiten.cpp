@@ -110,6 +110,7 @@ std::optional<short> cBerechnung::NeuesElement(const QString& ElementArt)
     }
     g->Name = EindeutigMachen(name, true, false, QString());
     g->Formelzeichen = EindeutigMachen(zeichen, false, true, QString());
+    NamenGeändert();
 
     if (art != Elementart::Referenz) {
         g->Einheit.clear();
@@ -127,11 +128,11 @@ std::optional<short> cBerechnung::NeuesElement(const QString& ElementArt)
         g->Formel = QStringLiteral("0");
         break;
     case Elementart::Verzweigung:
-        g->ArgumentName1 = QStringLiteral("0");
-        g->ArgumentName2 = QStringLiteral("0");
-        g->Vergleich = 0;
-        g->VerweisName1 = QStringLiteral("0");
-        g->VerweisName2 = QStringLiteral("0");
+        g->bezügeSchreiben().ArgumentName1 = QStringLiteral("0");
+        g->bezügeSchreiben().ArgumentName2 = QStringLiteral("0");
+        g->bezügeSchreiben().Vergleich = 0;
+        g->bezügeSchreiben().VerweisName1 = QStringLiteral("0");
+        g->bezügeSchreiben().VerweisName2 = QStringLiteral("0");
         break;
     default:
         break;
@@ -227,6 +228,7 @@ void cBerechnung::TeilModellNamenErsetzen(const QString& alt, const QString& Nac
     for (QString& m : TeilModelle_)
         if (m == alt)
             m = Nachher;
+    NamenGeändert();
     for (const auto& g : Größen_)
         if (g->TeilModellName == alt)
             g->TeilModellName = Nachher;
@@ -288,6 +290,7 @@ void cBerechnung::ModellErzeugen(const QString& wModellName)
 {
     if (TeilModelle_.size() < static_cast<std::size_t>(MaxAnzahl))
         TeilModelle_.push_back(wModellName);
+    NamenGeändert();
     Bearbeitungszyklus();
 }
 
@@ -313,9 +316,9 @@ void cBerechnung::IndividualWerteSichern(bool Erhaltend, bool Komplett)
             satz->StartX = g->StartX();
             satz->StartY = g->StartY();
             satz->StartZ = g->StartZ();
-            satz->ReferenzGrößeName = g->ReferenzGrößeName;
-            satz->ReferenzObjektName = g->ReferenzObjektName;
-            satz->ReferenzModell = g->ReferenzModell;
+            satz->ReferenzGrößeName = g->bezüge().ReferenzGrößeName;
+            satz->ReferenzObjektName = g->bezüge().ReferenzObjektName;
+            satz->ReferenzModell = g->bezüge().ReferenzModell;
         }
         if (Erhaltend) {
             satz->x = g->x();
@@ -343,9 +346,15 @@ void cBerechnung::IndividualWerteZurücklesen(bool Erhaltend)
             g->setX(w.StartX);
             g->setY(w.StartY);
             g->setZ(w.StartZ);
-            g->ReferenzGrößeName = w.ReferenzGrößeName;
-            g->ReferenzObjektName = w.ReferenzObjektName;
-            g->ReferenzModell = w.ReferenzModell;
+            // Written only when they differ: most quantities have no record of references.
+            const cGröße::Bezüge& b = g->bezüge();
+            if (b.ReferenzGrößeName != w.ReferenzGrößeName || b.ReferenzObjektName != w.ReferenzObjektName
+                || b.ReferenzModell != w.ReferenzModell) {
+                cGröße::Bezüge& neu = g->bezügeSchreiben();
+                neu.ReferenzGrößeName = w.ReferenzGrößeName;
+                neu.ReferenzObjektName = w.ReferenzObjektName;
+                neu.ReferenzModell = w.ReferenzModell;
+            }
         }
         if (Erhaltend) {
             g->setX(w.x);

@@ -159,22 +159,22 @@ void cBerechnung::setBetrag(const QString& n, double w) { siSchreiben(größeNr(
 QString cBerechnung::Einheit(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::Einheit, ""); }
 void cBerechnung::setEinheit(const QString& n, const QString& w) { schreibFormeltext(größeNr(GrößenNummer(n)), &cGröße::Einheit, w); }
 QString cBerechnung::Name(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::Name, ""); }
-void cBerechnung::setName(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Name, w); }
+void cBerechnung::setName(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Name, w); NamenGeändert(); }
 QString cBerechnung::Formelzeichen(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::Formelzeichen, ""); }
-void cBerechnung::setFormelzeichen(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Formelzeichen, w); }
-QString cBerechnung::ReferenzModell(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::ReferenzModell, ""); }
-void cBerechnung::setReferenzModell(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::ReferenzModell, w); }
-QString cBerechnung::ReferenzGrößeName(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::ReferenzGrößeName, ""); }
-void cBerechnung::setReferenzGrößeName(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::ReferenzGrößeName, w); }
+void cBerechnung::setFormelzeichen(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Formelzeichen, w); NamenGeändert(); }
+QString cBerechnung::ReferenzModell(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::Bezüge::ReferenzModell, ""); }
+void cBerechnung::setReferenzModell(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Bezüge::ReferenzModell, w); }
+QString cBerechnung::ReferenzGrößeName(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::Bezüge::ReferenzGrößeName, ""); }
+void cBerechnung::setReferenzGrößeName(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Bezüge::ReferenzGrößeName, w); }
 short cBerechnung::ReferenzGrößeNummer(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::ReferenzGrößeNummer, 0); }
 void cBerechnung::setReferenzGrößeNummer(const QString& n, short w) { schreib(größeNr(GrößenNummer(n)), &cGröße::ReferenzGrößeNummer, w); }
 
 QString cBerechnung::TabellenKapitel(const QString& n) const { return TabellenKapitelN(GrößenNummer(n)); }
 void cBerechnung::setTabellenKapitel(const QString& n, const QString& w) { setTabellenKapitelN(GrößenNummer(n), w); }
-QString cBerechnung::TabellenGröße(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::TabellenGröße, ""); }
-void cBerechnung::setTabellenGröße(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::TabellenGröße, w); }
-short cBerechnung::TabellenGrößenNummer(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::TabellenGrößenNummer, 0); }
-void cBerechnung::setTabellenGrößenNummer(const QString& n, short w) { schreib(größeNr(GrößenNummer(n)), &cGröße::TabellenGrößenNummer, w); }
+QString cBerechnung::TabellenGröße(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::Bezüge::TabellenGröße, ""); }
+void cBerechnung::setTabellenGröße(const QString& n, const QString& w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Bezüge::TabellenGröße, w); }
+short cBerechnung::TabellenGrößenNummer(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::Bezüge::TabellenGrößenNummer, 0); }
+void cBerechnung::setTabellenGrößenNummer(const QString& n, short w) { schreib(größeNr(GrößenNummer(n)), &cGröße::Bezüge::TabellenGrößenNummer, w); }
 
 double cBerechnung::SIFaktor(const QString& n) const { return lies(größeNr(GrößenNummer(n)), &cGröße::SIFaktor, 1.0); }
 void cBerechnung::setSIFaktor(const QString& n, double w) { schreib(größeNr(GrößenNummer(n)), &cGröße::SIFaktor, w); }
@@ -230,10 +230,10 @@ void cBerechnung::setStartZN(short N, double w) { siSchreiben(größeNr(N), Star
 
 QString cBerechnung::EinheitN(short N) const { return lies(größeNr(N), &cGröße::Einheit, ""); }
 void cBerechnung::setEinheitN(short N, const QString& w) { schreibFormeltext(größeNr(N), &cGröße::Einheit, w); }
-QString cBerechnung::TabellenGrößeN(short N) const { return lies(größeNr(N), &cGröße::TabellenGröße, ""); }
-void cBerechnung::setTabellenGrößeN(short N, const QString& w) { schreib(größeNr(N), &cGröße::TabellenGröße, w); }
-short cBerechnung::TabellenGrößenNummerN(short N) const { return lies(größeNr(N), &cGröße::TabellenGrößenNummer, 0); }
-void cBerechnung::setTabellenGrößenNummerN(short N, short w) { schreib(größeNr(N), &cGröße::TabellenGrößenNummer, w); }
+QString cBerechnung::TabellenGrößeN(short N) const { return lies(größeNr(N), &cGröße::Bezüge::TabellenGröße, ""); }
+void cBerechnung::setTabellenGrößeN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Bezüge::TabellenGröße, w); }
+short cBerechnung::TabellenGrößenNummerN(short N) const { return lies(größeNr(N), &cGröße::Bezüge::TabellenGrößenNummer, 0); }
+void cBerechnung::setTabellenGrößenNummerN(short N, short w) { schreib(größeNr(N), &cGröße::Bezüge::TabellenGrößenNummer, w); }
 QString cBerechnung::TabellenKapitelN(short N) const { const cGröße* g = größeNr(N); return g ? g->TabellenKapitel() : QString(); }
 void cBerechnung::setTabellenKapitelN(short N, const QString& w) { if (cGröße* g = größeNr(N)) g->setTabellenKapitel(w); }
 
@@ -256,15 +256,15 @@ bool cBerechnung::setReferenzGrößeNummerN(short N, const QString& w)
     return true;
 }
 
-QString cBerechnung::ReferenzGrößeNameN(short N) const { return lies(größeNr(N), &cGröße::ReferenzGrößeName, ""); }
-void cBerechnung::setReferenzGrößeNameN(short N, const QString& w) { schreib(größeNr(N), &cGröße::ReferenzGrößeName, w); }
+QString cBerechnung::ReferenzGrößeNameN(short N) const { return lies(größeNr(N), &cGröße::Bezüge::ReferenzGrößeName, ""); }
+void cBerechnung::setReferenzGrößeNameN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Bezüge::ReferenzGrößeName, w); }
 short cBerechnung::ReferenzObjektNummerN(short N) const { return lies(größeNr(N), &cGröße::ReferenzObjektNummer, 0); }
 void cBerechnung::setReferenzObjektNummerN(short N, short w) { schreib(größeNr(N), &cGröße::ReferenzObjektNummer, w); }
-QString cBerechnung::ReferenzObjektNameN(short N) const { return lies(größeNr(N), &cGröße::ReferenzObjektName, ""); }
-void cBerechnung::setReferenzObjektNameN(short N, const QString& w) { schreib(größeNr(N), &cGröße::ReferenzObjektName, w); }
+QString cBerechnung::ReferenzObjektNameN(short N) const { return lies(größeNr(N), &cGröße::Bezüge::ReferenzObjektName, ""); }
+void cBerechnung::setReferenzObjektNameN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Bezüge::ReferenzObjektName, w); }
 bool cBerechnung::ReferenzObjektOKN(short N) const { const cGröße* g = größeNr(N); return g && g->ObjektOK(); }
-QString cBerechnung::ReferenzModellN(short N) const { return lies(größeNr(N), &cGröße::ReferenzModell, ""); }
-void cBerechnung::setReferenzModellN(short N, const QString& w) { schreib(größeNr(N), &cGröße::ReferenzModell, w); }
+QString cBerechnung::ReferenzModellN(short N) const { return lies(größeNr(N), &cGröße::Bezüge::ReferenzModell, ""); }
+void cBerechnung::setReferenzModellN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Bezüge::ReferenzModell, w); }
 
 int cBerechnung::ZwischengrößenVarianteN(short N) const { return lies(größeNr(N), &cGröße::ZwischengrößenVariante, 0); }
 void cBerechnung::setZwischengrößenVarianteN(short N, int w) { schreib(größeNr(N), &cGröße::ZwischengrößenVariante, w); }
@@ -279,37 +279,37 @@ void cBerechnung::setSymbolYN(short N, double w) { schreib(größeNr(N), &cGrö�
 int cBerechnung::GrößenTypN(short N) const { return lies(größeNr(N), &cGröße::Typ, 0); }
 void cBerechnung::setGrößenTypN(short N, int w) { schreib(größeNr(N), &cGröße::Typ, w); }
 QString cBerechnung::FormelzeichenN(short N) const { return lies(größeNr(N), &cGröße::Formelzeichen, ""); }
-void cBerechnung::setFormelzeichenN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Formelzeichen, w); }
+void cBerechnung::setFormelzeichenN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Formelzeichen, w); NamenGeändert(); }
 QString cBerechnung::Formeln(short N) const { return lies(größeNr(N), &cGröße::Formel, ""); }
 void cBerechnung::setFormeln(short N, const QString& w) { schreibFormeltext(größeNr(N), &cGröße::Formel, w); }
 QString cBerechnung::NameN(short N) const { return lies(größeNr(N), &cGröße::Name, ""); }
-void cBerechnung::setNameN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Name, w); }
+void cBerechnung::setNameN(short N, const QString& w) { schreib(größeNr(N), &cGröße::Name, w); NamenGeändert(); }
 
-QString cBerechnung::VerweisName1N(short N) const { return lies(größeNr(N), &cGröße::VerweisName1, ""); }
-QString cBerechnung::VerweisName2N(short N) const { return lies(größeNr(N), &cGröße::VerweisName2, ""); }
-QString cBerechnung::ArgumentName1N(short N) const { return lies(größeNr(N), &cGröße::ArgumentName1, ""); }
-QString cBerechnung::ArgumentName2N(short N) const { return lies(größeNr(N), &cGröße::ArgumentName2, ""); }
-void cBerechnung::setVerweisName1N(short N, const QString& w) { schreib(größeNr(N), &cGröße::VerweisName1, w); }
-void cBerechnung::setVerweisName2N(short N, const QString& w) { schreib(größeNr(N), &cGröße::VerweisName2, w); }
-void cBerechnung::setArgumentName1N(short N, const QString& w) { schreib(größeNr(N), &cGröße::ArgumentName1, w); }
-void cBerechnung::setArgumentName2N(short N, const QString& w) { schreib(größeNr(N), &cGröße::ArgumentName2, w); }
-double cBerechnung::VerweisNummer1N(short N) const { return lies(größeNr(N), &cGröße::VerweisNummer1, 0.0); }
-double cBerechnung::VerweisNummer2N(short N) const { return lies(größeNr(N), &cGröße::VerweisNummer2, 0.0); }
-double cBerechnung::ArgumentNummer1N(short N) const { return lies(größeNr(N), &cGröße::ArgumentNummer1, 0.0); }
-double cBerechnung::ArgumentNummer2N(short N) const { return lies(größeNr(N), &cGröße::ArgumentNummer2, 0.0); }
-void cBerechnung::setVerweisNummer1N(short N, double w) { schreib(größeNr(N), &cGröße::VerweisNummer1, w); }
-void cBerechnung::setVerweisNummer2N(short N, double w) { schreib(größeNr(N), &cGröße::VerweisNummer2, w); }
-void cBerechnung::setArgumentNummer1N(short N, double w) { schreib(größeNr(N), &cGröße::ArgumentNummer1, w); }
-void cBerechnung::setArgumentNummer2N(short N, double w) { schreib(größeNr(N), &cGröße::ArgumentNummer2, w); }
-short cBerechnung::VerweisTeil1N(short N) const { return lies(größeNr(N), &cGröße::VerweisTeil1, 0); }
-short cBerechnung::VerweisTeil2N(short N) const { return lies(größeNr(N), &cGröße::VerweisTeil2, 0); }
-short cBerechnung::ArgumentTeil1N(short N) const { return lies(größeNr(N), &cGröße::ArgumentTeil1, 0); }
-short cBerechnung::ArgumentTeil2N(short N) const { return lies(größeNr(N), &cGröße::ArgumentTeil2, 0); }
-void cBerechnung::setVerweisTeil1N(short N, short w) { schreib(größeNr(N), &cGröße::VerweisTeil1, w); }
-void cBerechnung::setVerweisTeil2N(short N, short w) { schreib(größeNr(N), &cGröße::VerweisTeil2, w); }
-void cBerechnung::setArgumentTeil1N(short N, short w) { schreib(größeNr(N), &cGröße::ArgumentTeil1, w); }
-void cBerechnung::setArgumentTeil2N(short N, short w) { schreib(größeNr(N), &cGröße::ArgumentTeil2, w); }
-int cBerechnung::VergleichN(short N) const { return lies(größeNr(N), &cGröße::Vergleich, 0); }
-void cBerechnung::setVergleichN(short N, int w) { schreib(größeNr(N), &cGröße::Vergleich, w); }
+QString cBerechnung::VerweisName1N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::VerweisName1, ""); }
+QString cBerechnung::VerweisName2N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::VerweisName2, ""); }
+QString cBerechnung::ArgumentName1N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::ArgumentName1, ""); }
+QString cBerechnung::ArgumentName2N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::ArgumentName2, ""); }
+void cBerechnung::setVerweisName1N(short N, const QString& w) { schreib(größeNr(N), &cGröße::Bezüge::VerweisName1, w); }
+void cBerechnung::setVerweisName2N(short N, const QString& w) { schreib(größeNr(N), &cGröße::Bezüge::VerweisName2, w); }
+void cBerechnung::setArgumentName1N(short N, const QString& w) { schreib(größeNr(N), &cGröße::Bezüge::ArgumentName1, w); }
+void cBerechnung::setArgumentName2N(short N, const QString& w) { schreib(größeNr(N), &cGröße::Bezüge::ArgumentName2, w); }
+double cBerechnung::VerweisNummer1N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::VerweisNummer1, 0.0); }
+double cBerechnung::VerweisNummer2N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::VerweisNummer2, 0.0); }
+double cBerechnung::ArgumentNummer1N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::ArgumentNummer1, 0.0); }
+double cBerechnung::ArgumentNummer2N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::ArgumentNummer2, 0.0); }
+void cBerechnung::setVerweisNummer1N(short N, double w) { schreib(größeNr(N), &cGröße::Bezüge::VerweisNummer1, w); }
+void cBerechnung::setVerweisNummer2N(short N, double w) { schreib(größeNr(N), &cGröße::Bezüge::VerweisNummer2, w); }
+void cBerechnung::setArgumentNummer1N(short N, double w) { schreib(größeNr(N), &cGröße::Bezüge::ArgumentNummer1, w); }
+void cBerechnung::setArgumentNummer2N(short N, double w) { schreib(größeNr(N), &cGröße::Bezüge::ArgumentNummer2, w); }
+short cBerechnung::VerweisTeil1N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::VerweisTeil1, 0); }
+short cBerechnung::VerweisTeil2N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::VerweisTeil2, 0); }
+short cBerechnung::ArgumentTeil1N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::ArgumentTeil1, 0); }
+short cBerechnung::ArgumentTeil2N(short N) const { return lies(größeNr(N), &cGröße::Bezüge::ArgumentTeil2, 0); }
+void cBerechnung::setVerweisTeil1N(short N, short w) { schreib(größeNr(N), &cGröße::Bezüge::VerweisTeil1, w); }
+void cBerechnung::setVerweisTeil2N(short N, short w) { schreib(größeNr(N), &cGröße::Bezüge::VerweisTeil2, w); }
+void cBerechnung::setArgumentTeil1N(short N, short w) { schreib(größeNr(N), &cGröße::Bezüge::ArgumentTeil1, w); }
+void cBerechnung::setArgumentTeil2N(short N, short w) { schreib(größeNr(N), &cGröße::Bezüge::ArgumentTeil2, w); }
+int cBerechnung::VergleichN(short N) const { return lies(größeNr(N), &cGröße::Bezüge::Vergleich, 0); }
+void cBerechnung::setVergleichN(short N, int w) { schreib(größeNr(N), &cGröße::Bezüge::Vergleich, w); }
 
 } // namespace Applikation

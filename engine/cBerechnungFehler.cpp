@@ -7,16 +7,14 @@ void cBerechnung::FehlerMelden(const QString& Art, const QString& Name, const QS
                                short Elementtyp, short Elementnummer)
 {
     ++Meldungen_;
-    bool vorhanden = false;
-    for (const Fehlereintrag& f : Fehlerliste_) {
-        if (f.Meldung == Meldung && f.Art == Art && f.Name == Name) {
-            vorhanden = true;
-            break;
-        }
-    }
+    if (static_cast<std::size_t>(Fehlermenge_.size()) != Fehlerliste_.size())
+        Fehlermenge_ = QSet<Fehlereintrag>(Fehlerliste_.begin(), Fehlerliste_.end());
+    Fehlereintrag eintrag{Name, Art, Meldung};
+    const bool vorhanden = Fehlermenge_.contains(eintrag);
     // The list is counted in 16 bits; beyond that a report is still raised, not recorded.
     if (!vorhanden && Fehlerliste_.size() < static_cast<std::size_t>(MaxAnzahl)) {
-        Fehlerliste_.push_back(Fehlereintrag{Name, Art, Meldung});
+        Fehlermenge_.insert(eintrag);
+        Fehlerliste_.push_back(std::move(eintrag));
         if (Elementtyp == 1) {
             if (cGröße* g = größeNr(Elementnummer))
                 g->FehlerGefunden();

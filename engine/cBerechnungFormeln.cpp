@@ -169,7 +169,8 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
             code.setCodierung(k, 2, wert);
             code.setCodierung(k, 6, static_cast<int>(Plattform::rundeGerade((v - wert) * 100.0)));
         }
-        code.setCodierung(k, 3, E);
+        // Equal element texts share one copy (operators, brackets and names recur everywhere).
+        code.setCodierung(k, 3, geteilterText(E));
 
         if (c != 1 && wert == 0.0) {
             code.setCodierung(k, 1, Nullwert());
@@ -276,31 +277,33 @@ void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
             FormelÜbersetzen(*g, g->Formel, g->Name, 1, static_cast<short>(i), QStringLiteral("Zwischengröße"),
                              g->TeilModellName, OhneFehlermeldungen);
         } else if (g->Typ == cGröße::Zwischengröße && g->ZwischengrößenVariante == cGröße::VarianteTabelle) {
-            g->TabellenGrößenNummer = GrößenNummerErweitert(g->TabellenGröße);
+            g->bezügeSchreiben().TabellenGrößenNummer = GrößenNummerErweitert(g->bezüge().TabellenGröße);
             g->TabelleNeuEinlesen();
         } else if (g->Typ == cGröße::Verzweigung) {
             // The reads below may report errors; the quantity is looked up again for every
             // operand since nothing here changes the list.
-            const auto a1 = VerzweigungsOperandAuflösen(g->ArgumentName1, QStringLiteral("Vergleichsargument"),
+            const auto a1 = VerzweigungsOperandAuflösen(g->bezüge().ArgumentName1, QStringLiteral("Vergleichsargument"),
                                                         g->Name, g->Vektoriell, g->TeilModellName,
                                                         static_cast<short>(i));
-            g->ArgumentNummer1 = a1.first;
-            g->ArgumentTeil1 = a1.second;
-            const auto a2 = VerzweigungsOperandAuflösen(g->ArgumentName2, QStringLiteral("Vergleichsargument"),
+            g->bezügeSchreiben().ArgumentNummer1 = a1.first;
+            g->bezügeSchreiben().ArgumentTeil1 = a1.second;
+            const auto a2 = VerzweigungsOperandAuflösen(g->bezüge().ArgumentName2, QStringLiteral("Vergleichsargument"),
                                                         g->Name, g->Vektoriell, g->TeilModellName,
                                                         static_cast<short>(i));
-            g->ArgumentNummer2 = a2.first;
-            g->ArgumentTeil2 = a2.second;
-            const auto v1 = VerzweigungsOperandAuflösen(g->VerweisName1, QStringLiteral("Ergebnis"), g->Name,
+            g->bezügeSchreiben().ArgumentNummer2 = a2.first;
+            g->bezügeSchreiben().ArgumentTeil2 = a2.second;
+            const auto v1 = VerzweigungsOperandAuflösen(g->bezüge().VerweisName1, QStringLiteral("Ergebnis"), g->Name,
                                                         g->Vektoriell, g->TeilModellName, static_cast<short>(i));
-            g->VerweisNummer1 = v1.first;
-            g->VerweisTeil1 = v1.second;
-            const auto v2 = VerzweigungsOperandAuflösen(g->VerweisName2, QStringLiteral("Ergebnis"), g->Name,
+            g->bezügeSchreiben().VerweisNummer1 = v1.first;
+            g->bezügeSchreiben().VerweisTeil1 = v1.second;
+            const auto v2 = VerzweigungsOperandAuflösen(g->bezüge().VerweisName2, QStringLiteral("Ergebnis"), g->Name,
                                                         g->Vektoriell, g->TeilModellName, static_cast<short>(i));
-            g->VerweisNummer2 = v2.first;
-            g->VerweisTeil2 = v2.second;
+            g->bezügeSchreiben().VerweisNummer2 = v2.first;
+            g->bezügeSchreiben().VerweisTeil2 = v2.second;
         }
     }
+    namensindizesFreigeben();
+    Textvorrat_.clear();
 }
 
 // ---- References --------------------------------------------------------------------------
@@ -319,9 +322,9 @@ void cBerechnung::ReferenzAuflösen(short i, short P)
     cGröße* ref = größeNr(i);
     if (!ref)
         return;
-    const QString O = ref->ReferenzObjektName;
-    const QString M = ref->ReferenzModell;
-    const QString G = ref->ReferenzGrößeName;
+    const QString O = ref->bezüge().ReferenzObjektName;
+    const QString M = ref->bezüge().ReferenzModell;
+    const QString G = ref->bezüge().ReferenzGrößeName;
 
     short o = 0;
     if (O != u"<Leer>" && !O.isEmpty() && O != u"<Intern>") {

@@ -361,11 +361,7 @@ void cBerechnung::ProgrammErstellen()
     for (int i = 1; i <= n; ++i) {
         cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
         const int k = plätze[static_cast<std::size_t>(i)];
-        const bool skalar = g.istSkalar();
-        double* wert[3] = {w + p.X + k, skalar ? nullptr : w + p.X + k + 1, skalar ? nullptr : w + p.X + k + 2};
-        double* k1[3] = {w + p.C1 + k, skalar ? nullptr : w + p.C1 + k + 1, skalar ? nullptr : w + p.C1 + k + 2};
-        double* k2[3] = {w + p.C2 + k, skalar ? nullptr : w + p.C2 + k + 1, skalar ? nullptr : w + p.C2 + k + 2};
-        g.ZellenVerlegen(wert, k1, k2);
+        g.ZellenVerlegen(w + p.X + k, w + p.C1 + k, w + p.C2 + k, g.istSkalar());
     }
     for (int j = 1; j <= m; ++j) {
         cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j - 1)];

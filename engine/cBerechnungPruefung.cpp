@@ -52,7 +52,8 @@ cBerechnung::Namensverzeichnis& cBerechnung::verzeichnis()
         for (const QString* text : {&g.Formelzeichen, &g.Name})
             eintragen(v.Größen, {m, *text}, i);
         eintragen(v.GrößenZeichen, {m, g.Formelzeichen}, i);
-        for (const QString* text : {&g.VerweisName2, &g.VerweisName1, &g.ArgumentName2, &g.ArgumentName1,
+        const cGröße::Bezüge& z = g.bezüge();
+        for (const QString* text : {&z.VerweisName2, &z.VerweisName1, &z.ArgumentName2, &z.ArgumentName1,
                                     &g.Formelzeichen, &g.Name})
             eintragen(v.GrößenAlsZiel, {m, *text}, i);
     }
@@ -191,10 +192,10 @@ struct cBerechnung::Prüflauf {
     // The input of a table quantity.
     bool tabellenbezugPrüfen(short i, const cGröße* g)
     {
-        const short n = b.GrößenNummerErweitert(g->TabellenGröße);
+        const short n = b.GrößenNummerErweitert(g->bezüge().TabellenGröße);
         if (n < 1) {
             b.FehlerMelden(QStringLiteral("Zwischengröße"), g->Name,
-                           QStringLiteral("besitzt den ungültigen Tabellenbezug `") + g->TabellenGröße
+                           QStringLiteral("besitzt den ungültigen Tabellenbezug `") + g->bezüge().TabellenGröße
                                + QStringLiteral("´"),
                            1, i);
         } else if (!verwenden(n, i, 1)) {
@@ -212,9 +213,10 @@ struct cBerechnung::Prüflauf {
     // The two operands and the two results of a branch.
     bool verzweigungPrüfen(short i, const cGröße* g)
     {
-        const double nummern[4] = {g->ArgumentNummer1, g->ArgumentNummer2, g->VerweisNummer1, g->VerweisNummer2};
-        const short teile[4] = {g->ArgumentTeil1, g->ArgumentTeil2, g->VerweisTeil1, g->VerweisTeil2};
-        const QString texte[4] = {g->ArgumentName1, g->ArgumentName2, g->VerweisName1, g->VerweisName2};
+        const cGröße::Bezüge& q = g->bezüge();
+        const double nummern[4] = {q.ArgumentNummer1, q.ArgumentNummer2, q.VerweisNummer1, q.VerweisNummer2};
+        const short teile[4] = {q.ArgumentTeil1, q.ArgumentTeil2, q.VerweisTeil1, q.VerweisTeil2};
+        const QString texte[4] = {q.ArgumentName1, q.ArgumentName2, q.VerweisName1, q.VerweisName2};
         bool gedeckt[4] = {false, false, false, false};
         for (int d = 1; d <= b.AnzahlZuordnungen(); ++d) {
             cZuordnung* z = b.zuordnungNr(d);

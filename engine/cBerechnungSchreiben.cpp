@@ -75,14 +75,14 @@ std::optional<cBerechnung::Rohzeile> cBerechnung::ElementZeile(short Elementart,
         case cGröße::Zwischengröße: {
             if (g->istReferenz())
                 return felder(m, u"Referenz",
-                              {g->Name, g->Formelzeichen, g->ReferenzObjektName, g->ReferenzModell,
-                               g->ReferenzGrößeName, g->Individuell, gerundet(g->SymbolX, 2),
+                              {g->Name, g->Formelzeichen, g->bezüge().ReferenzObjektName, g->bezüge().ReferenzModell,
+                               g->bezüge().ReferenzGrößeName, g->Individuell, gerundet(g->SymbolX, 2),
                                gerundet(g->SymbolY, 2)});
             QStringList f{g->Name, g->Formelzeichen};
             if (g->ZwischengrößenVariante == cGröße::VarianteFormel)
                 f << QStringLiteral("Formel") << gespaced(g->Formel) << QString() << QString();
             else
-                f << QStringLiteral("Tabelle") << g->TabellenGröße << QString() << g->TabellenKapitel();
+                f << QStringLiteral("Tabelle") << g->bezüge().TabellenGröße << QString() << g->TabellenKapitel();
             f << gespaced(g->Einheit) << zahltext(g->SIFaktor) << vektorwort(g->Vektoriell) << gerundet(g->SymbolX, 2)
               << gerundet(g->SymbolY, 2);
             return felder(m, u"Zwischengröße", f);
@@ -90,8 +90,8 @@ std::optional<cBerechnung::Rohzeile> cBerechnung::ElementZeile(short Elementart,
         case cGröße::Verzweigung:
             return felder(m, u"Verzweigung",
                           {g->Name, g->Formelzeichen, gespaced(g->Einheit), zahltext(g->SIFaktor),
-                           vektorwort(g->Vektoriell), g->ArgumentName1, mBerechnung::VergleichsZeichen(g->Vergleich),
-                           g->ArgumentName2, g->VerweisName1, g->VerweisName2, gerundet(g->SymbolX, 2),
+                           vektorwort(g->Vektoriell), g->bezüge().ArgumentName1, mBerechnung::VergleichsZeichen(g->bezüge().Vergleich),
+                           g->bezüge().ArgumentName2, g->bezüge().VerweisName1, g->bezüge().VerweisName2, gerundet(g->SymbolX, 2),
                            gerundet(g->SymbolY, 2)});
         default: return std::nullopt;
         }

@@ -209,6 +209,7 @@ struct cBerechnung::Zeilenleser {
             return;
         }
         b.TeilModelle_.push_back(ziel);
+        b.NamenGeändert();
     }
 
     // The head of a quantity line with a vector mark in field 5: the mark (taken first, so that a
@@ -219,8 +220,9 @@ struct cBerechnung::Zeilenleser {
         if (marke >= 0)
             g->Vektoriell = marke;
         g->Name = Plattform::ProperCase(f.text(1));
-        g->Formelzeichen = f.text(2);
-        g->Einheit = gespaced(f.text(3));
+        g->Formelzeichen = b.geteilterText(f.text(2));
+        b.NamenGeändert();
+        g->Einheit = b.geteilterText(gespaced(f.text(3)));
         g->SIFaktor = f.pflichtzahl(4);
         return marke;
     }
@@ -252,7 +254,7 @@ struct cBerechnung::Zeilenleser {
         g->MinimumX = g->MinimumY = g->MinimumZ = -10000.0;
         g->MaximumX = g->MaximumY = g->MaximumZ = 10000.0;
         const int marke = kopfLesen(g);
-        g->Individuell = f.text(6);
+        g->Individuell = b.geteilterText(f.text(6));
         const double startX = f.geteilt(7, g->SIFaktor);
         g->setX(startX);
         g->setStartX(startX);
@@ -287,17 +289,18 @@ struct cBerechnung::Zeilenleser {
         const int marke = vektorMarke(f.text(9));
         g->Vektoriell = marke >= 0 ? marke : cGröße::Unbekannt;
         g->Name = Plattform::ProperCase(f.text(1));
-        g->Formelzeichen = f.text(2);
+        g->Formelzeichen = b.geteilterText(f.text(2));
+        b.NamenGeändert();
         const QString& variante = f.text(3);
         if (variante == QLatin1String("Formel") || variante == QLatin1String("formel")) {
             g->ZwischengrößenVariante = cGröße::VarianteFormel;
             g->Formel = gespaced(f.text(4));
         } else if (variante == QLatin1String("Tabelle") || variante == QLatin1String("tabelle")) {
             g->ZwischengrößenVariante = cGröße::VarianteTabelle;
-            g->TabellenGröße = gespaced(f.text(4));
+            g->bezügeSchreiben().TabellenGröße = gespaced(f.text(4));
             g->setTabellenKapitel(gespaced(f.text(6)));
         }
-        g->Einheit = gespaced(f.text(7));
+        g->Einheit = b.geteilterText(gespaced(f.text(7)));
         g->SIFaktor = f.pflichtzahl(8);
         if (marke < 0) {
             markeFehlt(g, nummer);
@@ -316,11 +319,12 @@ struct cBerechnung::Zeilenleser {
         g->ZwischengrößenVariante = cGröße::VarianteReferenz;
         g->Vektoriell = cGröße::Unbekannt;
         g->Name = f.text(1);
-        g->Formelzeichen = f.text(2);
-        g->ReferenzObjektName = f.text(3);
-        g->ReferenzModell = f.text(4);
-        g->ReferenzGrößeName = f.text(5);
-        g->Individuell = f.text(6);
+        g->Formelzeichen = b.geteilterText(f.text(2));
+        b.NamenGeändert();
+        g->bezügeSchreiben().ReferenzObjektName = f.text(3);
+        g->bezügeSchreiben().ReferenzModell = f.text(4);
+        g->bezügeSchreiben().ReferenzGrößeName = f.text(5);
+        g->Individuell = b.geteilterText(f.text(6));
         f.zahlWennGegeben(7, g->SymbolX);
         f.zahlWennGegeben(8, g->SymbolY);
     }
@@ -336,11 +340,11 @@ struct cBerechnung::Zeilenleser {
         } else {
             g->Vektoriell = marke;
         }
-        g->ArgumentName1 = f.text(6);
-        g->Vergleich = mBerechnung::VergleichsCode(f.text(7));
-        g->ArgumentName2 = f.text(8);
-        g->VerweisName1 = f.text(9);
-        g->VerweisName2 = f.text(10);
+        g->bezügeSchreiben().ArgumentName1 = f.text(6);
+        g->bezügeSchreiben().Vergleich = mBerechnung::VergleichsCode(f.text(7));
+        g->bezügeSchreiben().ArgumentName2 = f.text(8);
+        g->bezügeSchreiben().VerweisName1 = f.text(9);
+        g->bezügeSchreiben().VerweisName2 = f.text(10);
         f.zahlWennGegeben(11, g->SymbolX);
         f.zahlWennGegeben(12, g->SymbolY);
     }
@@ -356,8 +360,8 @@ struct cBerechnung::Zeilenleser {
         a->TeilModellName = TeilModell;
         a->DateiZeile = Zeilennummer;
         a->Name = f.text(1);
-        a->Formelzeichen = f.text(2);
-        a->ZustandsName = f.text(3);
+        a->Formelzeichen = b.geteilterText(f.text(2));
+        a->ZustandsName = b.geteilterText(f.text(3));
         a->Rate = gespaced(f.text(4));
         f.zahlWennGegeben(5, a->SymbolX);
         f.zahlWennGegeben(6, a->SymbolY);
@@ -373,8 +377,8 @@ struct cBerechnung::Zeilenleser {
         elementNummer = b.AnzahlZuordnungen();
         z->TeilModellName = TeilModell;
         z->DateiZeile = Zeilennummer;
-        z->GrößenNameStart = f.text(1);
-        z->GrößenNameZiel = f.text(2);
+        z->GrößenNameStart = b.geteilterText(f.text(1));
+        z->GrößenNameZiel = b.geteilterText(f.text(2));
         z->RelMitteX = 0.5;
         z->RelMitteY = 0.5;
         f.zahlWennGegeben(3, z->RelMitteX);

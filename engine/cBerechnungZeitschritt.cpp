@@ -324,10 +324,10 @@ void cBerechnung::TabellenwertBerechnen(short i, short n)
     cGröße* g = größeNr(i);
     if (!g)
         return;
-    const cGröße* e = g->TabellenGrößenNummer >= 1 ? größeNr(g->TabellenGrößenNummer) : nullptr;
+    const cGröße* e = g->bezüge().TabellenGrößenNummer >= 1 ? größeNr(g->bezüge().TabellenGrößenNummer) : nullptr;
     if (!e) {
         FehlerMelden(QStringLiteral("Zwischengröße"), g->Name,
-                     QStringLiteral("referiert die unbekannte Größe `") + g->TabellenGröße + QStringLiteral("´"), 1, i);
+                     QStringLiteral("referiert die unbekannte Größe `") + g->bezüge().TabellenGröße + QStringLiteral("´"), 1, i);
         return;
     }
     g->setKopieX(n, g->TabellenWert(e->x() * e->Einheitenfaktor()));
@@ -342,10 +342,10 @@ void cBerechnung::VerzweigungBerechnen(short i, short n)
     cGröße* g = größeNr(i);
     if (!g)
         return;
-    const double A = OperandWert(g->ArgumentNummer1, g->ArgumentTeil1).x;
-    const double B = OperandWert(g->ArgumentNummer2, g->ArgumentTeil2).x;
+    const double A = OperandWert(g->bezüge().ArgumentNummer1, g->bezüge().ArgumentTeil1).x;
+    const double B = OperandWert(g->bezüge().ArgumentNummer2, g->bezüge().ArgumentTeil2).x;
     bool gilt = false;
-    switch (g->Vergleich) {
+    switch (g->bezüge().Vergleich) {
     case 0: gilt = A == B; break;
     case 1: gilt = A != B; break;
     case 2: gilt = A > B; break;
@@ -354,8 +354,8 @@ void cBerechnung::VerzweigungBerechnen(short i, short n)
     case 5: gilt = A <= B; break;
     default: gilt = false; break;
     }
-    const double nummer = gilt ? g->VerweisNummer1 : g->VerweisNummer2;
-    const short teil = gilt ? g->VerweisTeil1 : g->VerweisTeil2;
+    const double nummer = gilt ? g->bezüge().VerweisNummer1 : g->bezüge().VerweisNummer2;
+    const short teil = gilt ? g->bezüge().VerweisTeil1 : g->bezüge().VerweisTeil2;
     const Raumvektor V = OperandWert(nummer, teil);
     bool skalar = false;
     if (nummer >= 1.0 && teil >= 0) {

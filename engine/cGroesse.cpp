@@ -26,8 +26,10 @@ double cGröße::referenzWert(int komponente) const
 {
     if (liestReferenz_) {
         // A circle of references: the second visit reads nothing and tells why.
-        Fehlermeldung(QStringLiteral("Referenz"), Name,
-                      QStringLiteral("verweist über einen Kreis von Referenzen auf sich selbst"));
+        const QString meldung = QStringLiteral("verweist über einen Kreis von Referenzen auf sich selbst");
+        if (besitzer_)
+            besitzer_->ReferenzKreisMelden(*this, meldung);
+        Fehlermeldung(QStringLiteral("Referenz"), Name, meldung);
         return 0.0;
     }
     const int anzahl = mObjektraum::AnzahlObjekte();
@@ -90,39 +92,59 @@ void cGröße::setBetrag(double wert)
 
 void cGröße::eigeneZellen()
 {
-    for (int c = 0; c < 3; ++c) {
-        wert_[c] = &eigenerWert_[c];
-        kopie1_[c] = &eigeneKopie_[1][c];
-        kopie2_[c] = &eigeneKopie_[2][c];
-    }
+    for (int b = 0; b < 3; ++b)
+        zellen_[b] = eigen_[b];
+    nurX_ = false;
 }
 
-void cGröße::ZellenVerlegen(double* const wert[3], double* const kopie1[3], double* const kopie2[3])
+void cGröße::ZellenVerlegen(double* wert, double* kopie1, double* kopie2, bool nurX)
 {
-    for (int c = 0; c < 3; ++c) {
-        if (wert[c]) {
-            *wert[c] = *wert_[c];
-            wert_[c] = wert[c];
-        }
-        if (kopie1[c]) {
-            *kopie1[c] = *kopie1_[c];
-            kopie1_[c] = kopie1[c];
-        }
-        if (kopie2[c]) {
-            *kopie2[c] = *kopie2_[c];
-            kopie2_[c] = kopie2[c];
-        }
+    double* const ziel[3] = {wert, kopie1, kopie2};
+    for (int b = 0; b < 3; ++b) {
+        if (!ziel[b])
+            continue;
+        for (int c = 0; c < (nurX ? 1 : 3); ++c)
+            ziel[b][c] = zelle(b, c);
     }
+    // Blocks given as nullptr would stay here; the step program always moves all three.
+    for (int b = 0; b < 3; ++b)
+        if (ziel[b])
+            zellen_[b] = ziel[b];
+    nurX_ = nurX;
 }
 
 void cGröße::ZellenZurückholen()
 {
-    for (int c = 0; c < 3; ++c) {
-        eigenerWert_[c] = *wert_[c];
-        eigeneKopie_[1][c] = *kopie1_[c];
-        eigeneKopie_[2][c] = *kopie2_[c];
-    }
+    for (int b = 0; b < 3; ++b)
+        for (int c = 0; c < 3; ++c)
+            eigen_[b][c] = zelle(b, c);
     eigeneZellen();
+}
+
+const cGröße::Beiwerk& cGröße::beiwerk() const
+{
+    static const Beiwerk leer;
+    return beiwerk_ ? *beiwerk_ : leer;
+}
+
+const cGröße::Bezüge& cGröße::bezüge() const
+{
+    static const Bezüge leer;
+    return bezüge_ ? *bezüge_ : leer;
+}
+
+cGröße::Bezüge& cGröße::bezügeSchreiben()
+{
+    if (!bezüge_)
+        bezüge_ = std::make_unique<Bezüge>();
+    return *bezüge_;
+}
+
+cGröße::Beiwerk& cGröße::beiwerkSchreiben()
+{
+    if (!beiwerk_)
+        beiwerk_ = std::make_unique<Beiwerk>();
+    return *beiwerk_;
 }
 
 void cGröße::FehlerGefunden()
@@ -140,9 +162,10 @@ bool cGröße::ObjektOK() const
 
 const cGröße::Link* cGröße::link(int i) const
 {
-    if (i < 1 || i > static_cast<int>(Links_.size()))
+    const std::vector<Link>& links = beiwerk().Links;
+    if (i < 1 || i > static_cast<int>(links.size()))
         return nullptr;
-    return &Links_[static_cast<std::size_t>(i - 1)];
+    return &links[static_cast<std::size_t>(i - 1)];
 }
 
 QString cGröße::LinkModellName(int i) const { const Link* l = link(i); return l ? l->ModellName : QString(); }
@@ -162,15 +185,15 @@ void cGröße::LinkHinzufügen(int richtung, const QString& objektName, short ob
                              const QString& größenName, short größenNummer,
                              const QString& modellName, short modellNummer)
 {
-    for (const Link& l : Links_) {
+    for (const Link& l : beiwerk().Links) {
         if (l.Richtung == richtung && l.ObjektName == objektName && l.ObjektNummer == objektNummer
             && l.GrößenName == größenName && l.GrößenNummer.toShort() == größenNummer
             && l.ModellName == modellName && l.ModellNummer == modellNummer)
             return;
     }
-    if (Links_.size() >= static_cast<std::size_t>(std::numeric_limits<short>::max()))
+    if (beiwerk().Links.size() >= static_cast<std::size_t>(std::numeric_limits<short>::max()))
         return;
-    Links_.push_back(Link{objektName, objektNummer, modellName, modellNummer, größenName,
+    beiwerkSchreiben().Links.push_back(Link{objektName, objektNummer, modellName, modellNummer, größenName,
                           QString::number(größenNummer), richtung});
 }
 

@@ -8,9 +8,12 @@
 #include "platform/Ereignis.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace Applikation {
+
+class cBerechnung;
 
 class cGröße : public Formelcode {
 public:
@@ -45,10 +48,7 @@ public:
     short Ablaufposition = 0;
     // Scene object a reference reads from; 0 = its own scene object.
     short ReferenzObjektNummer = 0;
-    QString ReferenzObjektName;
     short ReferenzGrößeNummer = 0;
-    QString ReferenzGrößeName;
-    QString ReferenzModell;
     QString Name;
     QString TeilModellName;
     QString Formelzeichen;
@@ -66,25 +66,35 @@ public:
     double SymbolY = 0.0;
     bool AlsStart = false;
     bool AlsZiel = false;
-    // Comparison code of a branch: 0 "=", 1 "<>", 2 ">", 3 "<", 4 ">=", 5 "<=".
-    int Vergleich = 0;
-    QString ParameterTyp;
-    QString VerweisName1;
-    QString VerweisName2;
-    // Operand numbers of a branch: a quantity number, or the constant itself. Kept as doubles
-    // so that a constant such as 0,5 is not cut to a whole number.
-    double VerweisNummer1 = 0.0;
-    double VerweisNummer2 = 0.0;
-    short VerweisTeil1 = 0;
-    short VerweisTeil2 = 0;
-    QString ArgumentName1;
-    QString ArgumentName2;
-    double ArgumentNummer1 = 0.0;
-    double ArgumentNummer2 = 0.0;
-    short ArgumentTeil1 = 0;
-    short ArgumentTeil2 = 0;
-    QString TabellenGröße;
-    short TabellenGrößenNummer = 0;
+
+    // What only references, branches and tables use: kept in a record of its own, which a
+    // quantity has only once one of these is written (absent, it reads as empty and 0).
+    struct Bezüge {
+        QString ReferenzObjektName;
+        QString ReferenzGrößeName;
+        QString ReferenzModell;
+        // Comparison code of a branch: 0 "=", 1 "<>", 2 ">", 3 "<", 4 ">=", 5 "<=".
+        int Vergleich = 0;
+        QString ParameterTyp;
+        QString VerweisName1;
+        QString VerweisName2;
+        // Operand numbers of a branch: a quantity number, or the constant itself. Kept as
+        // doubles so that a constant such as 0,5 is not cut to a whole number.
+        double VerweisNummer1 = 0.0;
+        double VerweisNummer2 = 0.0;
+        short VerweisTeil1 = 0;
+        short VerweisTeil2 = 0;
+        QString ArgumentName1;
+        QString ArgumentName2;
+        double ArgumentNummer1 = 0.0;
+        double ArgumentNummer2 = 0.0;
+        short ArgumentTeil1 = 0;
+        short ArgumentTeil2 = 0;
+        QString TabellenGröße;
+        short TabellenGrößenNummer = 0;
+    };
+    const Bezüge& bezüge() const;
+    Bezüge& bezügeSchreiben();
 
     // The model line was only partly read (a syntax error): the write-back keeps the user's
     // original line instead of this element.
@@ -93,6 +103,9 @@ public:
     // Raised by the table reading: kind ("Tabellekapitel" or "Zeile"), name, message; and
     // with the kind "Referenz" when a reference reads itself through a circle of references.
     Plattform::Ereignis<QString, QString, QString> Fehlermeldung;
+    // The engine that holds this quantity: it records a circle of references as an error
+    // before the event above is raised.
+    void setBesitzer(cBerechnung* besitzer) { besitzer_ = besitzer; }
 
     // Current value: limits applied on reading (state quantities, parameters), the source's
     // value for a reference. Writing stores unchanged.
@@ -115,16 +128,16 @@ public:
     double KopieX(int stufe) const { return istReferenz() ? referenzWert(0) : *kopie(stufe, 0); }
     double KopieY(int stufe) const { return istReferenz() ? referenzWert(1) : *kopie(stufe, 1); }
     double KopieZ(int stufe) const { return istReferenz() ? referenzWert(2) : *kopie(stufe, 2); }
-    void setKopieX(int stufe, double wert) { *kopie(stufe, 0) = wert; }
-    void setKopieY(int stufe, double wert) { *kopie(stufe, 1) = wert; }
-    void setKopieZ(int stufe, double wert) { *kopie(stufe, 2) = wert; }
+    void setKopieX(int stufe, double wert) { *kopieSchreiben(stufe, 0) = wert; }
+    void setKopieY(int stufe, double wert) { *kopieSchreiben(stufe, 1) = wert; }
+    void setKopieZ(int stufe, double wert) { *kopieSchreiben(stufe, 2) = wert; }
     // For a scalar quantity these move x only.
     void KopieErzeugen(int stufe)
     {
-        *kopie(stufe, 0) = x_();
+        *kopieSchreiben(stufe, 0) = x_();
         if (Vektoriell == Vektor) {
-            *kopie(stufe, 1) = y_();
-            *kopie(stufe, 2) = z_();
+            *kopieSchreiben(stufe, 1) = y_();
+            *kopieSchreiben(stufe, 2) = z_();
         }
     }
     void KopieZurücklesen(int stufe)
@@ -137,22 +150,22 @@ public:
     }
     void KopieKopieren(int vonStufe, int nachStufe)
     {
-        double* a[3] = {kopie(vonStufe, 0), kopie(vonStufe, 1), kopie(vonStufe, 2)};
-        double* b[3] = {kopie(nachStufe, 0), kopie(nachStufe, 1), kopie(nachStufe, 2)};
-        *b[0] = *a[0];
+        const double a[3] = {*kopie(vonStufe, 0), *kopie(vonStufe, 1), *kopie(vonStufe, 2)};
+        *kopieSchreiben(nachStufe, 0) = a[0];
         if (Vektoriell == Vektor) {
-            *b[1] = *a[1];
-            *b[2] = *a[2];
+            *kopieSchreiben(nachStufe, 1) = a[1];
+            *kopieSchreiben(nachStufe, 2) = a[2];
         }
     }
 
     // Where the stored value and stage copies 1 and 2 live. Normally in the quantity itself;
     // while the engine runs a compiled step program, in the program's packed value store.
-    // Verlegen moves the present values into the given cells (nullptr: the cell stays here);
-    // Zurückholen moves them back here.
-    void ZellenVerlegen(double* const wert[3], double* const kopie1[3], double* const kopie2[3]);
+    // Verlegen moves the present values into the given blocks of three cells each (x, y, z
+    // side by side), or of x only when nurX is set (y and z then stay here); Zurückholen moves
+    // them back here.
+    void ZellenVerlegen(double* wert, double* kopie1, double* kopie2, bool nurX);
     void ZellenZurückholen();
-    const double* WertZelle() const { return wert_[0]; }
+    const double* WertZelle() const { return zellen_[0]; }
 
     double Betrag() const;
     void setBetrag(double wert);
@@ -162,7 +175,7 @@ public:
     void setHöhenwinkel(double winkel);
 
     // Table: name in the table store; writing it reloads the points.
-    const QString& TabellenKapitel() const { return TabellenKapitel_; }
+    const QString& TabellenKapitel() const { return beiwerk().TabellenKapitel; }
     void setTabellenKapitel(const QString& name);
     void TabelleNeuEinlesen();
     // Linear interpolation between the points; 0 outside them.
@@ -170,14 +183,14 @@ public:
     // Adds the point (eingang, wert), keeping the inputs ascending; false when the table
     // already holds 32767 points.
     bool setTabellenWert(double eingang, double wert);
-    short AnzahlTabellenwerte() const { return static_cast<short>(TabEingang_.size()); }
+    short AnzahlTabellenwerte() const { return static_cast<short>(beiwerk().TabEingang.size()); }
     double MinX() const;
     double MinY() const;
     double MaxX() const;
     double MaxY() const;
 
     // Links to quantities of other sub-models and scene objects, numbered from 1.
-    short AnzahlExterneLinks() const { return static_cast<short>(Links_.size()); }
+    short AnzahlExterneLinks() const { return static_cast<short>(beiwerk().Links.size()); }
     QString LinkModellName(int i) const;
     QString LinkObjektName(int i) const;
     short LinkObjektNummer(int i) const;
@@ -210,9 +223,9 @@ public:
     double Einheitenfaktor() const { return istReferenz() ? 1.0 : SIFaktor; }
 
     // Stored values without limits or reference reading (write-back, saving, stage work).
-    double gespeichertX() const { return *wert_[0]; }
-    double gespeichertY() const { return *wert_[1]; }
-    double gespeichertZ() const { return *wert_[2]; }
+    double gespeichertX() const { return x_(); }
+    double gespeichertY() const { return y_(); }
+    double gespeichertZ() const { return z_(); }
     double gespeichertStartX() const { return StartX_; }
     double gespeichertStartY() const { return StartY_; }
     double gespeichertStartZ() const { return StartZ_; }
@@ -244,33 +257,55 @@ private:
     const Link* link(int i) const;
     void tabellenZeileLesen(const QString& zeile);
 
-    double& x_() const { return *wert_[0]; }
-    double& y_() const { return *wert_[1]; }
-    double& z_() const { return *wert_[2]; }
+    // Cells of the value (block 0) and of stage copies 1 and 2 (blocks 1, 2): x, y, z side by
+    // side in zellen_[block], except that y and z stay in eigen_ when only x was moved.
+    double& zelle(int block, int c) const
+    {
+        return c == 0 || !nurX_ ? zellen_[block][c] : const_cast<double&>(eigen_[block][c]);
+    }
+    double& x_() const { return *zellen_[0]; }
+    double& y_() const { return zelle(0, 1); }
+    double& z_() const { return zelle(0, 2); }
     void eigeneZellen();
 
-    double eigenerWert_[3] = {};
     double StartX_ = 0.0;
     double StartY_ = 0.0;
     double StartZ_ = 0.0;
-    double eigeneKopie_[Stufen][3] = {};
-    double* wert_[3];
-    // Cells of stage copies 1 and 2; the other stages always live here.
-    double* kopie1_[3];
-    double* kopie2_[3];
-    double* kopie(int stufe, int c) const
+    double eigen_[3][3] = {};
+    double* zellen_[3];
+    bool nurX_ = false;
+
+    // What few quantities use is kept apart, so that a model of thousands of quantities stays
+    // small: the stage copies the time step never touches (0, 3, 4, 5), the table and the links.
+    // Absent, it reads as empty (copies 0, no points, no links).
+    struct Beiwerk {
+        double Kopie[Stufen - 2][3] = {};
+        QString TabellenKapitel;
+        std::vector<double> TabEingang;
+        std::vector<double> TabAusgang;
+        std::vector<Link> Links;
+    };
+    std::unique_ptr<Beiwerk> beiwerk_;
+    std::unique_ptr<Bezüge> bezüge_;
+    const Beiwerk& beiwerk() const;
+    Beiwerk& beiwerkSchreiben();
+
+    // Stage copy stufe (clamped), component c; reading an absent copy gives a zero cell.
+    const double* kopie(int stufe, int c) const
     {
         const int n = Rechenstufen::begrenzt(stufe);
-        if (n == 1)
-            return kopie1_[c];
-        if (n == 2)
-            return kopie2_[c];
-        return const_cast<double*>(&eigeneKopie_[n][c]);
+        if (n == 1 || n == 2)
+            return &zelle(n, c);
+        return &beiwerk().Kopie[n == 0 ? 0 : n - 2][c];
     }
-    QString TabellenKapitel_;
-    std::vector<double> TabEingang_;
-    std::vector<double> TabAusgang_;
-    std::vector<Link> Links_;
+    double* kopieSchreiben(int stufe, int c)
+    {
+        const int n = Rechenstufen::begrenzt(stufe);
+        if (n == 1 || n == 2)
+            return &zelle(n, c);
+        return &beiwerkSchreiben().Kopie[n == 0 ? 0 : n - 2][c];
+    }
+    cBerechnung* besitzer_ = nullptr;
     short FehlerZahl_ = 0;
     // Guards against references that read each other in a circle.
     mutable bool liestReferenz_ = false;

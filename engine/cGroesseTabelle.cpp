@@ -16,23 +16,26 @@ constexpr std::size_t maxPunkte = std::numeric_limits<short>::max();
 
 void cGröße::setTabellenKapitel(const QString& name)
 {
-    TabellenKapitel_ = name;
+    if (name.isEmpty() && !beiwerk_)
+        return; // nothing to load, and an empty name is what an absent record reads
+    beiwerkSchreiben().TabellenKapitel = name;
     TabelleNeuEinlesen();
 }
 
 void cGröße::TabelleNeuEinlesen()
 {
-    if (TabellenKapitel_.isEmpty())
+    if (TabellenKapitel().isEmpty())
         return;
-    TabEingang_.clear();
-    TabAusgang_.clear();
+    Beiwerk& b = beiwerkSchreiben();
+    b.TabEingang.clear();
+    b.TabAusgang.clear();
     const auto& zeilen = mTabellenRaum::TabellenZeilen;
     const std::size_t anzahl = static_cast<std::size_t>(mTabellenRaum::TabellenZeilenAnzahl());
     for (std::size_t i = 0; i < anzahl && i < zeilen.size(); ++i) {
-        if (zeilen[i].Name != TabellenKapitel_)
+        if (zeilen[i].Name != b.TabellenKapitel)
             continue;
-        if (TabEingang_.size() >= maxPunkte) {
-            Fehlermeldung(QStringLiteral("Tabellekapitel"), TabellenKapitel_,
+        if (b.TabEingang.size() >= maxPunkte) {
+            Fehlermeldung(QStringLiteral("Tabellekapitel"), b.TabellenKapitel,
                           QStringLiteral("konnte nicht gelesen werden."));
             return;
         }
@@ -68,29 +71,32 @@ void cGröße::tabellenZeileLesen(const QString& zeile)
 
 bool cGröße::setTabellenWert(double eingang, double wert)
 {
-    if (TabEingang_.size() >= maxPunkte)
+    Beiwerk& b = beiwerkSchreiben();
+    if (b.TabEingang.size() >= maxPunkte)
         return false;
-    const auto stelle = std::upper_bound(TabEingang_.begin(), TabEingang_.end(), eingang);
-    const auto index = stelle - TabEingang_.begin();
-    TabEingang_.insert(stelle, eingang);
-    TabAusgang_.insert(TabAusgang_.begin() + index, wert);
+    const auto stelle = std::upper_bound(b.TabEingang.begin(), b.TabEingang.end(), eingang);
+    const auto index = stelle - b.TabEingang.begin();
+    b.TabEingang.insert(stelle, eingang);
+    b.TabAusgang.insert(b.TabAusgang.begin() + index, wert);
     return true;
 }
 
 double cGröße::TabellenWert(double eingang) const
 {
-    const std::size_t n = TabEingang_.size();
+    const std::vector<double>& ein = beiwerk().TabEingang;
+    const std::vector<double>& aus = beiwerk().TabAusgang;
+    const std::size_t n = ein.size();
     if (n == 0)
         return 0.0;
     if (n == 1)
-        return eingang == TabEingang_[0] ? TabAusgang_[0] : 0.0;
+        return eingang == ein[0] ? aus[0] : 0.0;
     double ergebnis = 0.0;
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double e0 = TabEingang_[i];
-        const double e1 = TabEingang_[i + 1];
+        const double e0 = ein[i];
+        const double e1 = ein[i + 1];
         if (e0 <= eingang && eingang <= e1) {
-            const double steigung = e1 == e0 ? 0.0 : (TabAusgang_[i + 1] - TabAusgang_[i]) / (e1 - e0);
-            ergebnis = TabAusgang_[i] + (eingang - e0) * steigung;
+            const double steigung = e1 == e0 ? 0.0 : (aus[i + 1] - aus[i]) / (e1 - e0);
+            ergebnis = aus[i] + (eingang - e0) * steigung;
         }
     }
     return ergebnis;
@@ -99,7 +105,7 @@ double cGröße::TabellenWert(double eingang) const
 double cGröße::MinX() const
 {
     double m = 1e21;
-    for (double e : TabEingang_)
+    for (double e : beiwerk().TabEingang)
         m = std::min(m, e);
     return m;
 }
@@ -107,7 +113,7 @@ double cGröße::MinX() const
 double cGröße::MinY() const
 {
     double m = 1e21;
-    for (double w : TabAusgang_)
+    for (double w : beiwerk().TabAusgang)
         m = std::min(m, w);
     return m;
 }
@@ -115,7 +121,7 @@ double cGröße::MinY() const
 double cGröße::MaxX() const
 {
     double m = -1e21;
-    for (double e : TabEingang_)
+    for (double e : beiwerk().TabEingang)
         m = std::max(m, e);
     return m;
 }
@@ -123,7 +129,7 @@ double cGröße::MaxX() const
 double cGröße::MaxY() const
 {
     double m = -1e21;
-    for (double w : TabAusgang_)
+    for (double w : beiwerk().TabAusgang)
         m = std::max(m, w);
     return m;
 }

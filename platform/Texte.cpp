@@ -7,12 +7,15 @@ namespace Plattform {
 
 namespace {
 constexpr char16_t scharfesS = 0x00DF;
+} // namespace
 
 char16_t groß(QChar c)
 {
     // toUpper would make "ß" into "SS" in a whole text; letter by letter it stays.
     return c.unicode() == scharfesS ? scharfesS : c.toUpper().unicode();
 }
+
+namespace {
 
 bool wortTrenner(QChar c)
 {

@@ -16,6 +16,8 @@ namespace Plattform {
 bool gleichOhneGroß(const QString& a, const QString& b);
 // Upper case letter by letter; "ß" stays, so the text keeps its length.
 QString UCase(const QString& text);
+// One letter as UCase makes it.
+char16_t groß(QChar c);
 QString LCase(const QString& text);
 // The first character of the text and every character after a blank, tab, line feed, vertical
 // tab, form feed, carriage return or NUL upper case, every other letter lower case:

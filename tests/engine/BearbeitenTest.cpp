@@ -42,7 +42,7 @@ TEST_F(Bearbeiten, NeueElementeMitEindeutigenNamen)
     EXPECT_EQ(ref.Vektoriell, 2);
     EXPECT_EQ(ref.Formelzeichen, QStringLiteral("ref1"));
     const cGröße& zweig = *Z::Größe(b, *b.NeuesElement("Verzweigung"));
-    EXPECT_EQ(zweig.VerweisName2, QStringLiteral("0"));
+    EXPECT_EQ(zweig.bezüge().VerweisName2, QStringLiteral("0"));
     EXPECT_EQ(Z::Größe(b, *b.NeuesElement("Zwischengröße"))->Formel, QStringLiteral("0"));
     EXPECT_EQ(Z::Größe(b, *b.NeuesElement("Exogene Größe"))->Typ, cGröße::Parameter);
     EXPECT_EQ(Z::Zuordnung(b, *b.NeuesElement("Zuordnung"))->TeilModellName, QStringLiteral("M"));

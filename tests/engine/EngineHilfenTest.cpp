@@ -60,6 +60,32 @@ TEST(EngineHilfen, GespeicherteZelleWieIhrWertAbgeschnitten)
     }
 }
 
+// Cells are kept in compact forms by kind; whatever is written reads back unchanged, also
+// several numbers that are not whole in one element and a cell written over with another kind.
+TEST(EngineHilfen, ZellenJederArtLesenSichWieGeschrieben)
+{
+    const QVariant werte[] = {QVariant(), Nullwert(), QVariant(7), QVariant(-40000), QVariant(0.5),
+                              QVariant(-2.25), QVariant(QStringLiteral("x")), QVariant(1e300)};
+    Formelcode code;
+    for (int runde = 0; runde < 2; ++runde) {
+        // Each element gets the values in turn over its six columns, shifted by the element.
+        for (int k = 1; k <= 8; ++k)
+            for (int s = 1; s <= Formelcode::Spalten; ++s)
+                code.setCodierung(k, s, werte[(k + s + runde) % 8]);
+        for (int k = 1; k <= 8; ++k) {
+            for (int s = 1; s <= Formelcode::Spalten; ++s) {
+                const QVariant& w = werte[(k + s + runde) % 8];
+                const QVariant zelle = code.Codierung(k, s);
+                EXPECT_EQ(zelle.typeId(), w.typeId()) << k << "," << s;
+                EXPECT_EQ(zelle, w) << k << "," << s;
+                EXPECT_EQ(code.Zahl(k, s), Formelzelle::zahl(w)) << k << "," << s;
+                EXPECT_EQ(code.GanzeZahl(k, s), Formelzelle::ganzeZahl(w)) << k << "," << s;
+                EXPECT_EQ(code.LeerOderNull(k, s), !w.isValid() || istNullwert(w)) << k << "," << s;
+            }
+        }
+    }
+}
+
 TEST(EngineHilfen, StufeAufDenBereichBegrenzt)
 {
     const std::pair<int, int> fälle[] = {{-7, 0}, {-1, 0}, {0, 0}, {3, 3}, {5, 5}, {6, 5}, {100, 5}};

@@ -40,6 +40,22 @@ TEST_F(Fehlertexte, GleicherFehlerWirdEinmalGespeichertAberJedesMalGemeldet)
     EXPECT_EQ(Z::Größe(b, 1)->FehlerZahl(), 1);
 }
 
+// A report is recorded once per list: once the list is emptied by a new reading, the same
+// report is recorded again.
+TEST_F(Fehlertexte, NachNeuemEinlesenWirdGleicherFehlerWiederGespeichert)
+{
+    größe(QStringLiteral("v"));
+    Z::Melden(b, zw, QStringLiteral("v"), div, 0, 0);
+    Z::Melden(b, zw, QStringLiteral("w"), div, 0, 0);
+    EXPECT_EQ(b.AnzahlFehler(), 2);
+    b.ModellNeuEinlesen();
+    EXPECT_EQ(b.AnzahlFehler(), 0);
+    Z::Melden(b, zw, QStringLiteral("v"), div, 0, 0);
+    Z::Melden(b, zw, QStringLiteral("v"), div, 0, 0);
+    EXPECT_EQ(b.AnzahlFehler(), 1);
+    EXPECT_EQ(b.FehlerGesamt(), QStringLiteral("Im Modell wurde 1 Fehler entdeckt: Zwischengröße>v<") + div + ". ");
+}
+
 TEST_F(Fehlertexte, ElementtypMarkiertGrößeOderRate)
 {
     größe(QStringLiteral("v"));

@@ -169,10 +169,10 @@ TEST_P(Zweige, OperandenUndMeldungen)
     sätze.clear();
     b.FormelnEinlesen(false);
     const cGröße& q = g("z");
-    EXPECT_EQ(q.ArgumentNummer1, GetParam().nummer1);
-    EXPECT_EQ(q.ArgumentTeil1, GetParam().teil1);
-    EXPECT_EQ(q.VerweisNummer2, GetParam().verweis2);
-    EXPECT_EQ(q.VerweisTeil2, GetParam().teil2);
+    EXPECT_EQ(q.bezüge().ArgumentNummer1, GetParam().nummer1);
+    EXPECT_EQ(q.bezüge().ArgumentTeil1, GetParam().teil1);
+    EXPECT_EQ(q.bezüge().VerweisNummer2, GetParam().verweis2);
+    EXPECT_EQ(q.bezüge().VerweisTeil2, GetParam().teil2);
     EXPECT_EQ(sätze, GetParam().sätze);
 }
 

@@ -480,8 +480,8 @@ TEST_F(Zurückschreiben, VerzweigungBehältBruchkonstante)
     b.FormelnEinlesen(false);
     b.Zeitschritt(0);
     const cGröße& verzweigung = *Z::Größe(b, 2);
-    EXPECT_EQ(verzweigung.VerweisNummer2, 0.5);
-    EXPECT_EQ(verzweigung.VerweisNummer1, 2.25);
+    EXPECT_EQ(verzweigung.bezüge().VerweisNummer2, 0.5);
+    EXPECT_EQ(verzweigung.bezüge().VerweisNummer1, 2.25);
     EXPECT_DOUBLE_EQ(b.XN(2), 0.5);
     Z::Größe(b, 1)->setX(3);
     b.Zeitschritt(0);

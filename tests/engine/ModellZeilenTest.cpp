@@ -137,26 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
              [](Parser& p) {
                  EXPECT_EQ(p.g().ZwischengrößenVariante, 0);
                  EXPECT_TRUE(p.g().Formel.isEmpty());
-                 EXPECT_TRUE(p.g().TabellenGröße.isEmpty());
+                 EXPECT_TRUE(p.g().bezüge().TabellenGröße.isEmpty());
                  EXPECT_TRUE(p.g().TabellenKapitel().isEmpty());
              }},
         Fall{"Tabellenvariante", "zwischengröße", "t; t; tabelle; x; ; Kurve; ; 1; Skalar; 2; 3", keine,
              [](Parser& p) {
                  EXPECT_EQ(p.g().ZwischengrößenVariante, 1);
-                 EXPECT_EQ(p.g().TabellenGröße, QStringLiteral("x"));
+                 EXPECT_EQ(p.g().bezüge().TabellenGröße, QStringLiteral("x"));
                  EXPECT_EQ(p.g().TabellenKapitel(), QStringLiteral("Kurve"));
                  EXPECT_EQ(p.g().SymbolY, 3.0);
              }},
         Fall{"VergleichAlsZeichen", "Verzweigung", "b; b; ; 1; Skalar; x; >=; y; 1; 0,5", keine,
              [](Parser& p) {
-                 EXPECT_EQ(p.g().Vergleich, 4);
+                 EXPECT_EQ(p.g().bezüge().Vergleich, 4);
                  EXPECT_EQ(p.g().Typ, cGröße::Verzweigung);
-                 EXPECT_EQ(p.g().VerweisName2, QStringLiteral("0,5"));
+                 EXPECT_EQ(p.g().bezüge().VerweisName2, QStringLiteral("0,5"));
              }},
         Fall{"VergleichAlsWort", "Entscheidung", "b; b; ; 1; Skalar; x; größergleich; y; 1; 2", keine,
-             [](Parser& p) { EXPECT_EQ(p.g().Vergleich, 4); }},
+             [](Parser& p) { EXPECT_EQ(p.g().bezüge().Vergleich, 4); }},
         Fall{"VergleichUnbekannt", "Verzweigung", "b; b; ; 1; Skalar; x; gross; y; 1; 2", keine,
-             [](Parser& p) { EXPECT_EQ(p.g().Vergleich, 0); }},
+             [](Parser& p) { EXPECT_EQ(p.g().bezüge().Vergleich, 0); }},
         Fall{"SchluesselwortGrossGeschrieben", "ZUSTAND", "v; v; ; 1; Skalar; ; 0", keine,
              [](Parser& p) { EXPECT_EQ(p.b.AnzahlGrößen(), 1); }},
         Fall{"ExogeneGroesse", "Exogene Größe", "v; v; ; 1; Skalar; ; 0", keine,
@@ -188,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(p.g().Typ, 1);
                  EXPECT_EQ(p.g().ZwischengrößenVariante, 2);
                  EXPECT_EQ(p.g().Vektoriell, 2);
-                 EXPECT_EQ(p.g().ReferenzObjektName, QStringLiteral("Bus"));
-                 EXPECT_EQ(p.g().ReferenzModell, QStringLiteral("Antrieb"));
-                 EXPECT_EQ(p.g().ReferenzGrößeName, QStringLiteral("Kraft"));
+                 EXPECT_EQ(p.g().bezüge().ReferenzObjektName, QStringLiteral("Bus"));
+                 EXPECT_EQ(p.g().bezüge().ReferenzModell, QStringLiteral("Antrieb"));
+                 EXPECT_EQ(p.g().bezüge().ReferenzGrößeName, QStringLiteral("Kraft"));
              }},
         Fall{"NullpunktGesetzt", "Nullpunkt", "3,5; -2", keine,
              [](Parser& p) {

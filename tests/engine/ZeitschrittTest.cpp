@@ -208,7 +208,7 @@ TEST_F(Zeitschritt, VergleichOhneCodeNimmtDasZweiteErgebnis)
     laden();
     schritte("Euler-Cauchy", 1, 0.0);
     EXPECT_EQ(g("w").x(), 7.0);
-    g("w").Vergleich = 6;
+    g("w").bezügeSchreiben().Vergleich = 6;
     schritte("Euler-Cauchy", 1, 0.0);
     EXPECT_EQ(g("w").x(), 9.0);
 }

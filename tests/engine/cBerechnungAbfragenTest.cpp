@@ -66,6 +66,41 @@ TEST_F(Abfragen, ModellNummerGenauUndLetzterTreffer)
     EXPECT_EQ(e.ListeModelle("Fahrzeug"), "Motor");
 }
 
+// Equal names in two sub-models and a symbol equal to a later name: the first in list order
+// answers, also after renames and a new quantity (the lookups keep an index of the names).
+TEST_F(Abfragen, ErsterTrefferBleibtNachUmbenennenUndNeuerGröße)
+{
+    zeile("M", "Untermodell", "U");
+    zeile("M", "Parameter", "Dauer;Tempo;s;1;Skalar;;1");
+    zeile("M", "Parameter", "Weg;s;m;1;Skalar;;2");
+    zeile("U", "Parameter", "Weg;s;m;1;Skalar;;3");
+    zeile("U", "Parameter", "Tempo;v;m/s;1;Skalar;;4");
+    cBerechnung e;
+    e.setHauptModellName("M");
+    ASSERT_EQ(e.AnzahlGrößen(), 4);
+    struct Fall {
+        const char* text;
+        short nummer;
+        short erweitert;
+    };
+    const auto prüfen = [&e](std::initializer_list<Fall> fälle, const char* schritt) {
+        for (const Fall& f : fälle) {
+            EXPECT_EQ(e.GrößenNummer(f.text), f.nummer) << schritt << " " << f.text;
+            EXPECT_EQ(e.GrößenNummerErweitert(f.text), f.erweitert) << schritt << " " << f.text;
+        }
+    };
+    prüfen({{"weg", 2, 2}, {"Tempo", 4, 1}, {"s", 0, 2}, {"dauer", 1, 1}}, "gelesen");
+    e.setNameN(2, "Strecke");
+    prüfen({{"weg", 3, 3}, {"STRECKE", 2, 2}, {"s", 0, 2}}, "umbenannt");
+    e.setFormelzeichenN(1, "t");
+    prüfen({{"Tempo", 4, 4}, {"t", 0, 1}}, "neues Zeichen");
+    e.setNameN(4, "Dauer");
+    prüfen({{"dauer", 1, 1}, {"tempo", 0, 0}}, "zweimal gleich");
+    ASSERT_TRUE(e.NeuesElement("Parameter").has_value());
+    const short neu = e.AnzahlGrößen();
+    prüfen({{qPrintable(e.NameN(neu)), neu, neu}}, "neu");
+}
+
 // Quantities b, A, a, Ä: capitals before small letters, umlauts after z, ties in list order.
 class Listen : public EngineModell {
 protected:
