@@ -260,26 +260,9 @@ void Anhalteweg::ModellLaden()
 
 void Anhalteweg::FarbschemaSetzen()
 {
-    mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
-    for (auto* k : std::initializer_list<void (*)(Anhalteweg&)>{
-             [](Anhalteweg& a) { a.Hintergrund->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.Modell->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.Diagramm1->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.Diagramm2->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.Simulation1->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.Simulation2->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.Panel->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.Logo->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.FahrzeugwahlFenster->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.EingabeTempo1->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.EingabeTempo2->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.EingabeBremsverzögerung1->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.EingabeBremsverzögerung2->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.EingabeZeit1->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.EingabeZeit2->FarbschemaAktualisieren(); },
-             [](Anhalteweg& a) { a.Objektleiste->FarbschemaAktualisieren(); },
-         })
-        k(*this);
+    farbschemaSetzen(*Hintergrund, *Modell, *Diagramm1, *Diagramm2, *Simulation1, *Simulation2, *Panel, *Logo,
+        *FahrzeugwahlFenster, *EingabeTempo1, *EingabeTempo2, *EingabeBremsverzögerung1, *EingabeBremsverzögerung2,
+        *EingabeZeit1, *EingabeZeit2, *Objektleiste);
 }
 
 void Anhalteweg::EingabenEinrichten()

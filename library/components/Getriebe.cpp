@@ -163,21 +163,8 @@ void Getriebe::ModellLaden()
 
 void Getriebe::FarbschemaSetzen()
 {
-    mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
-    Hintergrund->FarbschemaAktualisieren();
-    Modell->FarbschemaAktualisieren();
-    Diagramm->FarbschemaAktualisieren();
-    Simulation->FarbschemaAktualisieren();
-    Panel->FarbschemaAktualisieren();
-    Logo->FarbschemaAktualisieren();
-    Größenwahl->FarbschemaAktualisieren();
-    Ausgabe->FarbschemaAktualisieren();
-    Steuerung->FarbschemaAktualisieren();
-    Kupplung->FarbschemaAktualisieren();
-    PanelGänge->FarbschemaAktualisieren();
-    KurvenDiagramm->FarbschemaAktualisieren();
-    Flussdiagramm->FarbschemaAktualisieren();
-    FahrzeugwahlFenster->FarbschemaAktualisieren();
+    farbschemaSetzen(*Hintergrund, *Modell, *Diagramm, *Simulation, *Panel, *Logo, *Größenwahl, *Ausgabe, *Steuerung,
+        *Kupplung, *PanelGänge, *KurvenDiagramm, *Flussdiagramm, *FahrzeugwahlFenster);
 }
 
 void Getriebe::DiagrammDateiSetzen() { Diagramm->setKonfigDatei(text("DiagrammDatei")); }

@@ -1,6 +1,7 @@
 #include "library/components/Komponente.h"
 
 #include "library/components/Verweigerung.h"
+#include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
 
@@ -278,6 +279,11 @@ void Komponente::MomentVerbergen(iKind& f)
 {
     still([&] { f.setVisible(false); });
     still([&] { neuZeichnen(); });
+}
+
+void Komponente::farbschemaÜbernehmen()
+{
+    mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
 }
 
 void Komponente::InfoZeigen(iInformation& info, const QString& name)

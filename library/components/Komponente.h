@@ -158,6 +158,15 @@ protected:
     void hintergrundAnordnen(iKind& hintergrund);
     void logoAnordnen(iKind& logo);
     void panelAnordnen(iKind& logo, iKind& panel, iKind* fuß = nullptr);
+    // The colour scheme of FarbSchema becomes the library's, then the children redraw in theirs,
+    // in the order given.
+    template <typename... Kinder>
+    void farbschemaSetzen(Kinder&... kinder)
+    {
+        farbschemaÜbernehmen();
+        (kinder.FarbschemaAktualisieren(), ...);
+    }
+    void farbschemaÜbernehmen();
     // The information panel, sized for the component's name and centred.
     void InfoZeigen(iInformation& info, const QString& name);
     // The vehicle chooser centred, showing the vehicle `typ`, and shown.

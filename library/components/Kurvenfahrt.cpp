@@ -164,17 +164,8 @@ void Kurvenfahrt::ModellLaden()
 
 void Kurvenfahrt::FarbschemaSetzen()
 {
-    mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
-    Hintergrund->FarbschemaAktualisieren();
-    Modell->FarbschemaAktualisieren();
-    Diagramm->FarbschemaAktualisieren();
-    Simulation->FarbschemaAktualisieren();
-    Steuerung->FarbschemaAktualisieren();
-    Panel->FarbschemaAktualisieren();
-    Logo->FarbschemaAktualisieren();
-    FahrzeugwahlFenster->FarbschemaAktualisieren();
-    Größenwahl->FarbschemaAktualisieren();
-    Ausgabe->FarbschemaAktualisieren();
+    farbschemaSetzen(*Hintergrund, *Modell, *Diagramm, *Simulation, *Steuerung, *Panel, *Logo, *FahrzeugwahlFenster,
+        *Größenwahl, *Ausgabe);
 }
 
 void Kurvenfahrt::SzenarioLaden()

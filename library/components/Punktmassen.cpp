@@ -169,16 +169,8 @@ void Punktmassen::DatenDateiSetzen()
 
 void Punktmassen::FarbschemaSetzen()
 {
-    mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
-    Hintergrund->FarbschemaAktualisieren();
-    Modell->FarbschemaAktualisieren();
-    Diagramm->FarbschemaAktualisieren();
-    Simulation->FarbschemaAktualisieren();
-    Panel->FarbschemaAktualisieren();
-    Logo->FarbschemaAktualisieren();
-    Größenwahl->FarbschemaAktualisieren();
-    Ausgabe->FarbschemaAktualisieren();
-    Objektleiste->FarbschemaAktualisieren();
+    farbschemaSetzen(
+        *Hintergrund, *Modell, *Diagramm, *Simulation, *Panel, *Logo, *Größenwahl, *Ausgabe, *Objektleiste);
 }
 
 void Punktmassen::ObjektleisteVerbinden()

@@ -161,18 +161,8 @@ void Stoßdämpfer::SzeneAufbauen()
 
 void Stoßdämpfer::FarbschemaSetzen()
 {
-    mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
-    Hintergrund->FarbschemaAktualisieren();
-    Modell->FarbschemaAktualisieren();
-    Diagramm->FarbschemaAktualisieren();
-    Simulation->FarbschemaAktualisieren();
-    Panel->FarbschemaAktualisieren();
-    Logo->FarbschemaAktualisieren();
-    Größenwahl->FarbschemaAktualisieren();
-    Ausgabe->FarbschemaAktualisieren();
-    EingabeIntervall->FarbschemaAktualisieren();
-    EingabeDauer->FarbschemaAktualisieren();
-    EingabeAmplitude->FarbschemaAktualisieren();
+    farbschemaSetzen(*Hintergrund, *Modell, *Diagramm, *Simulation, *Panel, *Logo, *Größenwahl, *Ausgabe,
+        *EingabeIntervall, *EingabeDauer, *EingabeAmplitude);
 }
 
 void Stoßdämpfer::ObjektDateiSetzen()
