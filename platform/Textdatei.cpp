@@ -33,7 +33,7 @@ QString ausWindows1252(const QByteArray& bytes)
     return text;
 }
 
-// One piece of text as UTF-8; nullopt when its bytes are not valid UTF-8.
+// One stretch of text as UTF-8; nullopt when its bytes are not valid UTF-8.
 std::optional<QString> alsUtf8(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);

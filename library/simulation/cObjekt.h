@@ -90,7 +90,7 @@ private:
         Art art = Art::Andere;
         // Vieleck: the fields as whole numbers; Kreis: x, y, r.
         std::vector<double> zahlen;
-        int kreisTeile = 0; // pieces of a circle line that are there (the others keep the last)
+        int kreisTeile = 0; // parts of a circle line that are there (the others keep the last)
     };
 
     void ZeichnungLaden(const QString& datei, const QString& name, const QString& perspektive);
