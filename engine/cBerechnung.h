@@ -655,7 +655,8 @@ private:
     // only shrinks elsewhere, so a set of another size is out of date and is built again.
     QSet<Fehlereintrag> Fehlermenge_;
     // Short texts met while a model is read and compiled (units, element texts, names in
-    // assignments), so that equal texts share one copy; emptied after each pass.
+    // assignments, names of quantities and rates, formulas), so that equal texts share one
+    // copy; emptied after each pass.
     QSet<QString> Textvorrat_;
     const QString& geteilterText(const QString& text)
     {

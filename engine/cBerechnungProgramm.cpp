@@ -368,6 +368,13 @@ void cBerechnung::ProgrammErstellen()
         r.ZellenVerlegen(w + p.rate(1, j), &p.art(1, j), 3 * p.AnzahlRaten, p.AnzahlRaten);
     }
 
+    // The lists grew one by one: give back what they reserved beyond their size.
+    for (auto* befehle : {&p.Durchgang, &p.Raten, &p.Anwenden})
+        befehle->shrink_to_fit();
+    p.RatenAnfang.shrink_to_fit();
+    p.Minimum.shrink_to_fit();
+    p.Maximum.shrink_to_fit();
+
     p.Struktur = Strukturstand;
     p.Formeln = Formelcode::LetzterStand();
     p.Elementzahl = static_cast<std::size_t>(n + m);
