@@ -45,9 +45,10 @@ QVariant Formelcode::Codierung(int element, int spalte, bool* ok) const
     case Kommazahl: return QVariant(e.Komma);
     case Text: return QVariant(e.Text);
     default:
-        for (const auto& [index, wert] : Sonstige_)
-            if (index == (element - 1) * Spalten + c)
-                return wert;
+        if (Sonstige_)
+            for (const auto& [index, wert] : *Sonstige_)
+                if (index == (element - 1) * Spalten + c)
+                    return wert;
         return {};
     }
 }
@@ -70,7 +71,7 @@ bool Formelcode::setCodierung(int element, int spalte, const QVariant& wert)
     const int c = spalte - 1;
     const int index = (element - 1) * Spalten + c;
     if (e.art(c) == Sonstiges)
-        std::erase_if(Sonstige_, [index](const auto& eintrag) { return eintrag.first == index; });
+        std::erase_if(*Sonstige_, [index](const auto& eintrag) { return eintrag.first == index; });
     if (e.art(c) == Text)
         e.Text.clear();
     // Leaving the cell empty first frees the element's double or text if this cell held it.
@@ -92,7 +93,9 @@ bool Formelcode::setCodierung(int element, int spalte, const QVariant& wert)
         e.Text = wert.toString();
     } else {
         e.setArt(c, Sonstiges);
-        Sonstige_.emplace_back(index, wert);
+        if (!Sonstige_)
+            Sonstige_ = std::make_unique<std::vector<std::pair<int, QVariant>>>();
+        Sonstige_->emplace_back(index, wert);
     }
     neuerStand();
     return true;

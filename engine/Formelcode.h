@@ -149,7 +149,7 @@ private:
         {
             Arten = (Arten & ~(7u << (3 * c))) | (static_cast<std::uint32_t>(art) << (3 * c));
         }
-        bool istZahl(int c) const { return art(c) == Ganz || art(c) == Kommazahl; }
+        bool istZahl(int c) const { return art(c) == Formelcode::Ganz || art(c) == Kommazahl; }
         bool hat(int art) const
         {
             for (int c = 0; c < Spalten; ++c)
@@ -168,7 +168,8 @@ private:
         return &Codierung_[static_cast<std::size_t>(element - 1)];
     }
     std::vector<Element> Codierung_;
-    std::vector<std::pair<int, QVariant>> Sonstige_;
+    // Absent until a cell needs it (rarely).
+    std::unique_ptr<std::vector<std::pair<int, QVariant>>> Sonstige_;
     std::vector<std::array<short, ReihenfolgeSpalten>> Reihenfolge_;
     short Endwert_ = 0;
 };
