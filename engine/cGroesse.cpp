@@ -94,8 +94,9 @@ void cGröße::eigeneZellen()
 {
     if (!eigen_)
         eigen_ = std::make_unique<double[]>(9);
-    for (int b = 0; b < 3; ++b)
-        zellen_[b] = &eigen_[static_cast<std::size_t>(3 * b)];
+    wert_ = eigen_.get();
+    abstand_[0] = 3;
+    abstand_[1] = 6;
     nurX_ = false;
 }
 
@@ -111,11 +112,12 @@ void cGröße::ZellenVerlegen(double* wert, double* kopie1, double* kopie2, bool
     for (int b = 0; b < 3; ++b)
         if (!ziel[b])
             return;
-    for (int b = 0; b < 3; ++b) {
+    for (int b = 0; b < 3; ++b)
         for (int c = 0; c < (nurX ? 1 : 3); ++c)
             ziel[b][c] = alt[b][c];
-        zellen_[b] = ziel[b];
-    }
+    wert_ = wert;
+    abstand_[0] = static_cast<std::int32_t>(kopie1 - wert);
+    abstand_[1] = static_cast<std::int32_t>(kopie2 - wert);
     nurX_ = nurX;
     // What stays here: y and z of a scalar, and only when one of them is not +0.
     bool bleibt = false;

@@ -8,6 +8,7 @@
 #include "platform/Ereignis.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
     int ZwischengrößenVariante = 0;
     int Vektoriell = 0;
     int Typ = 0;
+
+private:
+    std::int32_t abstand_[2] = {};
+
+public:
     double MaximumX = 0.0;
     double MaximumY = 0.0;
     double MaximumZ = 0.0;
@@ -161,11 +167,11 @@ public:
     // Where the stored value and stage copies 1 and 2 live. Normally in the quantity itself;
     // while the engine runs a compiled step program, in the program's packed value store.
     // Verlegen moves the present values into the given blocks of three cells each (x, y, z
-    // side by side), or of x only when nurX is set (y and z then stay here); Zurückholen moves
-    // them back here.
+    // side by side), or of x only when nurX is set (y and z then stay here); the three blocks
+    // lie in one array (the store). Zurückholen moves them back here.
     void ZellenVerlegen(double* wert, double* kopie1, double* kopie2, bool nurX);
     void ZellenZurückholen();
-    const double* WertZelle() const { return zellen_[0]; }
+    const double* WertZelle() const { return wert_; }
 
     double Betrag() const;
     void setBetrag(double wert);
@@ -258,25 +264,27 @@ private:
     void tabellenZeileLesen(const QString& zeile);
 
     // Cells of the value (block 0) and of stage copies 1 and 2 (blocks 1, 2): x, y, z side by
-    // side in zellen_[block], except that y and z stay in eigen_ (at 3 * block + c) when only
+    // side in block(block), except that y and z stay in eigen_ (at 3 * block + c) when only
     // x was moved. Those of a scalar are mostly 0: while they are all +0, eigen_ is absent and
     // reads give 0; writing one brings the cells back.
     const double* zelle(int block, int c) const
     {
         static constexpr double null = 0.0;
         if (c == 0 || !nurX_)
-            return &zellen_[block][c];
+            return &this->block(block)[c];
         return eigen_ ? &eigen_[static_cast<std::size_t>(3 * block + c)] : &null;
     }
     double* zelleSchreiben(int block, int c)
     {
         if (c == 0 || !nurX_)
-            return &zellen_[block][c];
+            return &this->block(block)[c];
         if (!eigen_)
             eigen_ = std::make_unique<double[]>(9);
         return &eigen_[static_cast<std::size_t>(3 * block + c)];
     }
-    double& x_() const { return *zellen_[0]; }
+    // Blocks 1 and 2 lie abstand_[0] and abstand_[1] cells after block 0.
+    double* block(int b) const { return b == 0 ? wert_ : wert_ + abstand_[b - 1]; }
+    double& x_() const { return *wert_; }
     double y_() const { return *zelle(0, 1); }
     double z_() const { return *zelle(0, 2); }
     double& y_() { return *zelleSchreiben(0, 1); }
@@ -289,7 +297,7 @@ private:
     // The quantity's own cells: all nine while the values live here, none or the y and z of a
     // scalar while they live in a step program's store.
     std::unique_ptr<double[]> eigen_;
-    double* zellen_[3];
+    double* wert_ = nullptr;
 
     // What few quantities use is kept apart, so that a model of thousands of quantities stays
     // small: the stage copies the time step never touches (0, 3, 4, 5), the table and the links.
