@@ -624,8 +624,10 @@ private:
         static std::size_t streuwert(const QString& text, std::size_t seed);
         friend std::size_t qHash(const OhneGroß& k, std::size_t seed = 0) { return streuwert(k.Text, seed); }
     };
+    // First quantity by name: open addressing over the quantity numbers (0 = a free place),
+    // compared with the quantities' own names, so that the index keeps no copy of them.
     struct : Suchindex {
-        QHash<OhneGroß, short> Nummer; // first quantity by name
+        std::vector<short> Plätze;
     } mutable NamenIndex_;
     struct : Suchindex {
         QHash<QString, short> Nummer; // first quantity by symbol, exactly
