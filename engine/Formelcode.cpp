@@ -38,16 +38,17 @@ QVariant Formelcode::Codierung(int element, int spalte, bool* ok) const
         return {};
     const Element& e = Codierung_[static_cast<std::size_t>(element - 1)];
     const int c = spalte - 1;
-    switch (e.Art[c]) {
+    switch (e.art(c)) {
     case Leer: return {};
     case Null: return Nullwert();
     case Ganz: return QVariant(static_cast<int>(e.Ganz[c]));
     case Kommazahl: return QVariant(e.Komma);
     case Text: return QVariant(e.Text);
     default:
-        for (const auto& [index, wert] : Sonstige_)
-            if (index == (element - 1) * Spalten + c)
-                return wert;
+        if (Sonstige_)
+            for (const auto& [index, wert] : *Sonstige_)
+                if (index == (element - 1) * Spalten + c)
+                    return wert;
         return {};
     }
 }
@@ -69,42 +70,35 @@ bool Formelcode::setCodierung(int element, int spalte, const QVariant& wert)
     Element& e = Codierung_[static_cast<std::size_t>(element - 1)];
     const int c = spalte - 1;
     const int index = (element - 1) * Spalten + c;
-    if (e.Art[c] == Sonstiges)
-        std::erase_if(Sonstige_, [index](const auto& eintrag) { return eintrag.first == index; });
-    if (e.Art[c] == Text)
+    if (e.art(c) == Sonstiges)
+        std::erase_if(*Sonstige_, [index](const auto& eintrag) { return eintrag.first == index; });
+    if (e.art(c) == Text)
         e.Text.clear();
-    if (e.Art[c] == Kommazahl)
-        e.KommaSpalte = -1;
+    // Leaving the cell empty first frees the element's double or text if this cell held it.
+    e.setArt(c, Leer);
     // Each kind the compiler writes has a compact form; any other value is kept aside.
     const int typ = wert.typeId();
     if (!wert.isValid()) {
-        e.Art[c] = Leer;
+        e.setArt(c, Leer);
     } else if (typ == QMetaType::Nullptr) {
-        e.Art[c] = Null;
-    } else if (typ == QMetaType::Int) {
-        e.Art[c] = Ganz;
-        e.Ganz[c] = wert.toInt();
-    } else if (typ == QMetaType::Double && e.KommaSpalte < 0) {
-        e.Art[c] = Kommazahl;
+        e.setArt(c, Null);
+    } else if (typ == QMetaType::Int && wert.toInt() >= INT16_MIN && wert.toInt() <= INT16_MAX) {
+        e.setArt(c, Ganz);
+        e.Ganz[c] = static_cast<std::int16_t>(wert.toInt());
+    } else if (typ == QMetaType::Double && !e.hat(Kommazahl)) {
+        e.setArt(c, Kommazahl);
         e.Komma = wert.toDouble();
-        e.KommaSpalte = static_cast<std::int8_t>(c);
-    } else if (typ == QMetaType::QString && !hatText(e)) {
-        e.Art[c] = Text;
+    } else if (typ == QMetaType::QString && !e.hat(Text)) {
+        e.setArt(c, Text);
         e.Text = wert.toString();
     } else {
-        e.Art[c] = Sonstiges;
-        Sonstige_.emplace_back(index, wert);
+        e.setArt(c, Sonstiges);
+        if (!Sonstige_)
+            Sonstige_ = std::make_unique<std::vector<std::pair<int, QVariant>>>();
+        Sonstige_->emplace_back(index, wert);
     }
     neuerStand();
     return true;
-}
-
-bool Formelcode::hatText(const Element& e)
-{
-    for (std::uint8_t art : e.Art)
-        if (art == Text)
-            return true;
-    return false;
 }
 
 short Formelcode::Reihenfolge(int schritt, int spalte, bool* ok) const

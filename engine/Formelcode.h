@@ -80,13 +80,13 @@ public:
     // cell, without building it as a QVariant (the evaluator reads every cell at every step).
     double Zahl(int element, int spalte) const
     {
-        if (const Element* e = element_(element, spalte); e && (e->Art[spalte - 1] == Ganz || e->Art[spalte - 1] == Kommazahl))
+        if (const Element* e = element_(element, spalte); e && e->istZahl(spalte - 1))
             return e->zahl(spalte - 1);
         return Formelzelle::zahl(Codierung(element, spalte));
     }
     int GanzeZahl(int element, int spalte) const
     {
-        if (const Element* e = element_(element, spalte); e && (e->Art[spalte - 1] == Ganz || e->Art[spalte - 1] == Kommazahl)) {
+        if (const Element* e = element_(element, spalte); e && e->istZahl(spalte - 1)) {
             return Formelzelle::ganzAbgeschnitten(e->zahl(spalte - 1));
         }
         return Formelzelle::ganzeZahl(Codierung(element, spalte));
@@ -94,7 +94,7 @@ public:
     bool LeerOderNull(int element, int spalte) const
     {
         if (const Element* e = element_(element, spalte))
-            return e->Art[spalte - 1] == Leer || e->Art[spalte - 1] == Null;
+            return e->art(spalte - 1) == Leer || e->art(spalte - 1) == Null;
         const QVariant zelle = Codierung(element, spalte);
         return !zelle.isValid() || istNullwert(zelle);
     }
@@ -135,17 +135,31 @@ private:
     // value (what the compiler writes: nothing, the null value, whole numbers, numbers, one
     // text per element); any other value goes to Sonstige_ under its cell index.
     enum : std::uint8_t { Leer, Null, Ganz, Kommazahl, Text, Sonstiges };
-    // Whole numbers take 32 bits; the compiler writes one other number per element (its
-    // value), which has the one double of the element, a second one goes to Sonstige_.
+    // Whole numbers within 16 bits (what the compiler writes: classes, kinds, numbers of
+    // elements and quantities) take 16 bits, others go to Sonstige_; the compiler writes one
+    // other number per element (its value), which has the one double of the element, a
+    // second one goes to Sonstige_. The kinds of the six cells take three bits each.
     struct Element {
         QString Text;
         double Komma = 0.0;
-        std::int32_t Ganz[Spalten] = {};
-        std::uint8_t Art[Spalten] = {};
-        std::int8_t KommaSpalte = -1;
-        double zahl(int c) const { return Art[c] == Kommazahl ? Komma : static_cast<double>(Ganz[c]); }
+        std::int16_t Ganz[Spalten] = {};
+        std::uint32_t Arten = 0;
+        int art(int c) const { return static_cast<int>((Arten >> (3 * c)) & 7u); }
+        void setArt(int c, int art)
+        {
+            Arten = (Arten & ~(7u << (3 * c))) | (static_cast<std::uint32_t>(art) << (3 * c));
+        }
+        bool istZahl(int c) const { return art(c) == Formelcode::Ganz || art(c) == Kommazahl; }
+        bool hat(int art) const
+        {
+            for (int c = 0; c < Spalten; ++c)
+                if (this->art(c) == art)
+                    return true;
+            return false;
+        }
+        double zahl(int c) const { return art(c) == Kommazahl ? Komma : static_cast<double>(Ganz[c]); }
     };
-    static bool hatText(const Element& e);
+    static_assert(Sonstiges < 8, "a cell's kind takes three bits");
     // The element of a cell inside the stored rows; nullptr otherwise.
     const Element* element_(int element, int spalte) const
     {
@@ -154,7 +168,8 @@ private:
         return &Codierung_[static_cast<std::size_t>(element - 1)];
     }
     std::vector<Element> Codierung_;
-    std::vector<std::pair<int, QVariant>> Sonstige_;
+    // Absent until a cell needs it (rarely).
+    std::unique_ptr<std::vector<std::pair<int, QVariant>>> Sonstige_;
     std::vector<std::array<short, ReihenfolgeSpalten>> Reihenfolge_;
     short Endwert_ = 0;
 };

@@ -86,7 +86,11 @@ struct Schrittprogramm {
         short Elemente = 0, Operationen = 0;
         bool operator==(const Abdruck&) const = default;
     };
+    // Kept only when the engine checks its programs (cBerechnung::AbdruckPrüfen).
     std::vector<Abdruck> Abdrücke;
+    bool MitAbdrücken = false;
+    // Number of quantities and rates the program was built for.
+    std::size_t Elementzahl = 0;
 
     // The counts it was built at.
     std::uint64_t Struktur = 0;

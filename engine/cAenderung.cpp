@@ -16,29 +16,39 @@ namespace Applikation {
 
 void cÄnderung::eigeneZellen()
 {
-    for (int n = 0; n < Stufen; ++n) {
-        kopie_[n] = eigeneKopie_[n];
-        art_[n] = &eigeneArt_[n];
-    }
+    if (!eigene_)
+        eigene_ = std::make_unique<Eigene>();
+    kopien_ = eigene_->Kopie[0];
+    arten_ = eigene_->Art;
+    schritt_ = 3;
+    artSchritt_ = 1;
 }
 
-void cÄnderung::ZellenVerlegen(int stufe, double* werte, int* art)
+void cÄnderung::ZellenVerlegen(double* werte, int* art, int schritt, int artSchritt)
 {
-    const int n = Rechenstufen::begrenzt(stufe);
-    for (int c = 0; c < 3; ++c)
-        werte[c] = kopie_[n][c];
-    *art = *art_[n];
-    kopie_[n] = werte;
-    art_[n] = art;
+    for (int n = 1; n < Stufen; ++n) {
+        const double* von = zelle(n);
+        double* nach = werte + (n - 1) * schritt;
+        for (int c = 0; c < 3; ++c)
+            nach[c] = von[c];
+        art[(n - 1) * artSchritt] = *this->art(n);
+    }
+    kopien_ = werte;
+    arten_ = art;
+    schritt_ = schritt;
+    artSchritt_ = artSchritt;
+    eigene_.reset();
 }
 
 void cÄnderung::ZellenZurückholen()
 {
-    for (int n = 0; n < Stufen; ++n) {
+    auto eigene = std::make_unique<Eigene>();
+    for (int n = 1; n < Stufen; ++n) {
         for (int c = 0; c < 3; ++c)
-            eigeneKopie_[n][c] = kopie_[n][c];
-        eigeneArt_[n] = *art_[n];
+            eigene->Kopie[n - 1][c] = zelle(n)[c];
+        eigene->Art[n - 1] = *art(n);
     }
+    eigene_ = std::move(eigene);
     eigeneZellen();
 }
 

@@ -6,6 +6,8 @@
 #include "engine/Rechenstufen.h"
 
 #include <QString>
+#include <cstdint>
+#include <memory>
 
 namespace Applikation {
 
@@ -44,21 +46,22 @@ public:
     bool Unvollständig = false;
 
     // Stage copies 0..5; an index below 0 is taken as 0, one above 5 as 5.
-    double KopieX(int stufe) const { return kopie_[Rechenstufen::begrenzt(stufe)][0]; }
-    double KopieY(int stufe) const { return kopie_[Rechenstufen::begrenzt(stufe)][1]; }
-    double KopieZ(int stufe) const { return kopie_[Rechenstufen::begrenzt(stufe)][2]; }
+    double KopieX(int stufe) const { return zelle(stufe)[0]; }
+    double KopieY(int stufe) const { return zelle(stufe)[1]; }
+    double KopieZ(int stufe) const { return zelle(stufe)[2]; }
     // Value kind of the stage's value: 1 vector, 2 scalar, other values for no value.
-    int KopieV(int stufe) const { return *art_[Rechenstufen::begrenzt(stufe)]; }
-    void setKopieX(int stufe, double wert) { kopie_[Rechenstufen::begrenzt(stufe)][0] = wert; }
-    void setKopieY(int stufe, double wert) { kopie_[Rechenstufen::begrenzt(stufe)][1] = wert; }
-    void setKopieZ(int stufe, double wert) { kopie_[Rechenstufen::begrenzt(stufe)][2] = wert; }
-    void setKopieV(int stufe, int wert) { *art_[Rechenstufen::begrenzt(stufe)] = wert; }
+    int KopieV(int stufe) const { return *art(stufe); }
+    void setKopieX(int stufe, double wert) { zelle(stufe)[0] = wert; }
+    void setKopieY(int stufe, double wert) { zelle(stufe)[1] = wert; }
+    void setKopieZ(int stufe, double wert) { zelle(stufe)[2] = wert; }
+    void setKopieV(int stufe, int wert) { *art(stufe) = wert; }
 
     // Where stage copies 1 to 5 live: normally here; while the engine runs a compiled step
-    // program, in its packed value store (three doubles per stage, and the kind).
-    void ZellenVerlegen(int stufe, double* werte, int* art);
+    // program, in its packed value store. Verlegen moves them there: stage 1 at werte (three
+    // doubles) and art, each further stage schritt doubles and artSchritt kinds further on.
+    void ZellenVerlegen(double* werte, int* art, int schritt, int artSchritt);
     void ZellenZurückholen();
-    const double* KopieZelle(int stufe) const { return kopie_[Rechenstufen::begrenzt(stufe)]; }
+    const double* KopieZelle(int stufe) const { return zelle(stufe); }
 
     short FehlerZahl() const { return FehlerZahl_; }
     void FehlerLöschen() { FehlerZahl_ = 0; }
@@ -67,10 +70,31 @@ public:
 private:
     void eigeneZellen();
 
-    double eigeneKopie_[Stufen][3] = {};
-    int eigeneArt_[Stufen] = {};
-    double* kopie_[Stufen];
-    int* art_[Stufen];
+    // Stage n's three cells and its kind. Stage 0 always lives here; stages 1 to 5 in eigene_
+    // or in the step program's store (a model holds many rates, so the copies the store holds
+    // are not kept twice).
+    double* zelle(int stufe) const
+    {
+        const int n = Rechenstufen::begrenzt(stufe);
+        return n == 0 ? const_cast<double*>(kopie0_) : kopien_ + (n - 1) * schritt_;
+    }
+    int* art(int stufe) const
+    {
+        const int n = Rechenstufen::begrenzt(stufe);
+        return n == 0 ? const_cast<int*>(&art0_) : arten_ + (n - 1) * artSchritt_;
+    }
+    struct Eigene {
+        double Kopie[Stufen - 1][3] = {};
+        int Art[Stufen - 1] = {};
+    };
+
+    double kopie0_[3] = {};
+    int art0_ = 0;
+    std::int32_t schritt_ = 3;
+    std::int32_t artSchritt_ = 1;
+    double* kopien_ = nullptr;
+    int* arten_ = nullptr;
+    std::unique_ptr<Eigene> eigene_;
     short FehlerZahl_ = 0;
 };
 

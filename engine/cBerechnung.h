@@ -624,8 +624,10 @@ private:
         static std::size_t streuwert(const QString& text, std::size_t seed);
         friend std::size_t qHash(const OhneGroß& k, std::size_t seed = 0) { return streuwert(k.Text, seed); }
     };
+    // First quantity by name: open addressing over the quantity numbers (0 = a free place),
+    // compared with the quantities' own names, so that the index keeps no copy of them.
     struct : Suchindex {
-        QHash<OhneGroß, short> Nummer; // first quantity by name
+        std::vector<short> Plätze;
     } mutable NamenIndex_;
     struct : Suchindex {
         QHash<QString, short> Nummer; // first quantity by symbol, exactly
@@ -655,7 +657,8 @@ private:
     // only shrinks elsewhere, so a set of another size is out of date and is built again.
     QSet<Fehlereintrag> Fehlermenge_;
     // Short texts met while a model is read and compiled (units, element texts, names in
-    // assignments), so that equal texts share one copy; emptied after each pass.
+    // assignments, names of quantities and rates, formulas), so that equal texts share one
+    // copy; emptied after each pass.
     QSet<QString> Textvorrat_;
     const QString& geteilterText(const QString& text)
     {

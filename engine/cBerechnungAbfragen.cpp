@@ -70,17 +70,33 @@ std::size_t cBerechnung::OhneGroß::streuwert(const QString& text, std::size_t s
 short cBerechnung::ersteGrößeNachName(const QString& name) const
 {
     auto& x = NamenIndex_;
+    // The place of the name, or of the first free place after it.
+    const auto suchen = [this, &x](const QString& text) {
+        const std::size_t maske = x.Plätze.size() - 1;
+        std::size_t k = OhneGroß::streuwert(text, 0) & maske;
+        while (x.Plätze[k] != 0
+               && !Plattform::gleichOhneGroß(Größen_[static_cast<std::size_t>(x.Plätze[k] - 1)]->Name, text))
+            k = (k + 1) & maske;
+        return k;
+    };
     if (!x.aktuell(Namenstand_, Größen_.size())) {
-        x.Nummer.clear();
-        x.Nummer.reserve(static_cast<qsizetype>(Größen_.size()));
-        // From the end, so that the first of equal names is the one that stays.
-        for (std::size_t i = Größen_.size(); i-- > 0;)
-            x.Nummer.insert(OhneGroß{Größen_[i]->Name}, static_cast<short>(i + 1));
+        // At least twice as many places as quantities (a power of two), so that every chain
+        // ends at a free place.
+        std::size_t plätze = 8;
+        while (plätze < 2 * Größen_.size())
+            plätze *= 2;
+        x.Plätze.assign(plätze, 0);
+        // In list order, so that the first of equal names is the one that stays.
+        for (std::size_t i = 0; i < Größen_.size(); ++i) {
+            short& platz = x.Plätze[suchen(Größen_[i]->Name)];
+            if (platz == 0)
+                platz = static_cast<short>(i + 1);
+        }
         x.Gültig = true;
         x.Stand = Namenstand_;
         x.Anzahl = Größen_.size();
     }
-    return x.Nummer.value(OhneGroß{name}, 0);
+    return x.Plätze[suchen(name)];
 }
 
 short cBerechnung::ersteGrößeNachZeichen(const QString& zeichen) const

@@ -365,26 +365,40 @@ void cBerechnung::ProgrammErstellen()
     }
     for (int j = 1; j <= m; ++j) {
         cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j - 1)];
-        for (int stufe = 1; stufe <= 5; ++stufe)
-            r.ZellenVerlegen(stufe, w + p.rate(stufe, j), &p.art(stufe, j));
+        r.ZellenVerlegen(w + p.rate(1, j), &p.art(1, j), 3 * p.AnzahlRaten, p.AnzahlRaten);
     }
+
+    // The lists grew one by one: give back what they reserved beyond their size.
+    for (auto* befehle : {&p.Durchgang, &p.Raten, &p.Anwenden})
+        befehle->shrink_to_fit();
+    p.RatenAnfang.shrink_to_fit();
+    p.Minimum.shrink_to_fit();
+    p.Maximum.shrink_to_fit();
 
     p.Struktur = Strukturstand;
     p.Formeln = Formelcode::LetzterStand();
-    p.Abdrücke.reserve(static_cast<std::size_t>(n + m));
-    for (const auto& g : Größen_)
-        p.Abdrücke.push_back(abdruck(*g));
-    for (const auto& r : Änderungen_)
-        p.Abdrücke.push_back(abdruck(*r));
+    p.Elementzahl = static_cast<std::size_t>(n + m);
+    // Only checking builds compare what the compiler read: the prints are not kept otherwise.
+    p.MitAbdrücken = AbdruckPrüfen;
+    if (p.MitAbdrücken) {
+        p.Abdrücke.reserve(p.Elementzahl);
+        for (const auto& g : Größen_)
+            p.Abdrücke.push_back(abdruck(*g));
+        for (const auto& r : Änderungen_)
+            p.Abdrücke.push_back(abdruck(*r));
+    }
 }
 
 bool cBerechnung::ProgrammAktuell() const
 {
     const Schrittprogramm& p = *Programm_;
     const bool gezählt = p.Struktur == Strukturstand && p.Formeln == Formelcode::LetzterStand()
-        && p.Abdrücke.size() == Größen_.size() + Änderungen_.size();
+        && p.Elementzahl == Größen_.size() + Änderungen_.size();
     if (!AbdruckPrüfen)
         return gezählt;
+    // Checking switched on after the program was built without prints: build it again.
+    if (!p.MitAbdrücken)
+        return false;
     // Checking builds compare everything the compiler read: a write that does not count as a
     // change would otherwise give wrong values without notice.
     const bool gleichGeblieben = Abdruckgleich();

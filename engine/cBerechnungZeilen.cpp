@@ -219,7 +219,7 @@ struct cBerechnung::Zeilenleser {
         const int marke = vektorMarke(f.text(5));
         if (marke >= 0)
             g->Vektoriell = marke;
-        g->Name = Plattform::ProperCase(f.text(1));
+        g->Name = b.geteilterText(Plattform::ProperCase(f.text(1)));
         g->Formelzeichen = b.geteilterText(f.text(2));
         b.NamenGeändert();
         g->Einheit = b.geteilterText(gespaced(f.text(3)));
@@ -288,13 +288,13 @@ struct cBerechnung::Zeilenleser {
         g->Typ = cGröße::Zwischengröße;
         const int marke = vektorMarke(f.text(9));
         g->Vektoriell = marke >= 0 ? marke : cGröße::Unbekannt;
-        g->Name = Plattform::ProperCase(f.text(1));
+        g->Name = b.geteilterText(Plattform::ProperCase(f.text(1)));
         g->Formelzeichen = b.geteilterText(f.text(2));
         b.NamenGeändert();
         const QString& variante = f.text(3);
         if (variante == QLatin1String("Formel") || variante == QLatin1String("formel")) {
             g->ZwischengrößenVariante = cGröße::VarianteFormel;
-            g->Formel = gespaced(f.text(4));
+            g->Formel = b.geteilterText(gespaced(f.text(4)));
         } else if (variante == QLatin1String("Tabelle") || variante == QLatin1String("tabelle")) {
             g->ZwischengrößenVariante = cGröße::VarianteTabelle;
             g->bezügeSchreiben().TabellenGröße = gespaced(f.text(4));
@@ -318,7 +318,7 @@ struct cBerechnung::Zeilenleser {
         g->Typ = cGröße::Zwischengröße;
         g->ZwischengrößenVariante = cGröße::VarianteReferenz;
         g->Vektoriell = cGröße::Unbekannt;
-        g->Name = f.text(1);
+        g->Name = b.geteilterText(f.text(1));
         g->Formelzeichen = b.geteilterText(f.text(2));
         b.NamenGeändert();
         g->bezügeSchreiben().ReferenzObjektName = f.text(3);
@@ -359,10 +359,10 @@ struct cBerechnung::Zeilenleser {
         elementNummer = b.AnzahlÄnderungen();
         a->TeilModellName = TeilModell;
         a->DateiZeile = Zeilennummer;
-        a->Name = f.text(1);
+        a->Name = b.geteilterText(f.text(1));
         a->Formelzeichen = b.geteilterText(f.text(2));
         a->ZustandsName = b.geteilterText(f.text(3));
-        a->Rate = gespaced(f.text(4));
+        a->Rate = b.geteilterText(gespaced(f.text(4)));
         f.zahlWennGegeben(5, a->SymbolX);
         f.zahlWennGegeben(6, a->SymbolY);
     }

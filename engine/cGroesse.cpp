@@ -92,32 +92,58 @@ void cGröße::setBetrag(double wert)
 
 void cGröße::eigeneZellen()
 {
-    for (int b = 0; b < 3; ++b)
-        zellen_[b] = eigen_[b];
+    if (!eigen_)
+        eigen_ = std::make_unique<double[]>(9);
+    wert_ = eigen_.get();
+    abstand_[0] = 3;
+    abstand_[1] = 6;
     nurX_ = false;
 }
 
 void cGröße::ZellenVerlegen(double* wert, double* kopie1, double* kopie2, bool nurX)
 {
     double* const ziel[3] = {wert, kopie1, kopie2};
-    for (int b = 0; b < 3; ++b) {
-        if (!ziel[b])
-            continue;
-        for (int c = 0; c < (nurX ? 1 : 3); ++c)
-            ziel[b][c] = zelle(b, c);
-    }
-    // Blocks given as nullptr would stay here; the step program always moves all three.
+    double alt[3][3];
     for (int b = 0; b < 3; ++b)
-        if (ziel[b])
-            zellen_[b] = ziel[b];
+        for (int c = 0; c < 3; ++c)
+            alt[b][c] = *zelle(b, c);
+    // All three blocks move together (the step program gives all three); with one missing
+    // nothing moves.
+    for (int b = 0; b < 3; ++b)
+        if (!ziel[b])
+            return;
+    for (int b = 0; b < 3; ++b)
+        for (int c = 0; c < (nurX ? 1 : 3); ++c)
+            ziel[b][c] = alt[b][c];
+    wert_ = wert;
+    abstand_[0] = static_cast<std::int32_t>(kopie1 - wert);
+    abstand_[1] = static_cast<std::int32_t>(kopie2 - wert);
     nurX_ = nurX;
+    // What stays here: y and z of a scalar, and only when one of them is not +0.
+    bool bleibt = false;
+    if (nurX) {
+        for (int b = 0; b < 3; ++b)
+            for (int c = 1; c < 3; ++c)
+                bleibt = bleibt || !(alt[b][c] == 0.0 && !std::signbit(alt[b][c]));
+    }
+    if (!bleibt) {
+        eigen_.reset();
+        return;
+    }
+    auto eigen = std::make_unique<double[]>(9);
+    for (int b = 0; b < 3; ++b)
+        for (int c = 1; c < 3; ++c)
+            eigen[static_cast<std::size_t>(3 * b + c)] = alt[b][c];
+    eigen_ = std::move(eigen);
 }
 
 void cGröße::ZellenZurückholen()
 {
+    auto eigen = std::make_unique<double[]>(9);
     for (int b = 0; b < 3; ++b)
         for (int c = 0; c < 3; ++c)
-            eigen_[b][c] = zelle(b, c);
+            eigen[static_cast<std::size_t>(3 * b + c)] = *zelle(b, c);
+    eigen_ = std::move(eigen);
     eigeneZellen();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Ereignis.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,42 +31,51 @@ public:
     enum : int { VarianteFormel = 0, VarianteTabelle = 1, VarianteReferenz = 2 };
     enum : int { Vektor = 0, Skalar = 1, Unbekannt = 2 };
 
+    // Members are grouped by size, so that the object has no holes: a model holds thousands.
     // Number of the scene object whose engine holds this quantity.
     short MutterObjekt = 0;
+    short Hinzugefügt = 0;
+    short Ablaufposition = 0;
+    // Scene object a reference reads from; 0 = its own scene object.
+    short ReferenzObjektNummer = 0;
+    short ReferenzGrößeNummer = 0;
+    short Erstzuordnung = 0;
+    short ZeilenNummer = 0;
     bool Gelöscht = false;
-    // 0, 1 or 3 between sub-models of one scene object, 2 to another scene object.
-    int ReferenzRichtung = 0;
     bool Mehrdeutig = false;
     bool DateiReferenziert = false;
+    bool AlsStart = false;
+    bool AlsZiel = false;
+    // The model line was only partly read (a syntax error): the write-back keeps the user's
+    // original line instead of this element.
+    bool Unvollständig = false;
+    // 0, 1 or 3 between sub-models of one scene object, 2 to another scene object.
+    int ReferenzRichtung = 0;
+    int ZwischengrößenVariante = 0;
+    int Vektoriell = 0;
+    int Typ = 0;
+
+private:
+    std::int32_t abstand_[2] = {};
+
+public:
     double MaximumX = 0.0;
     double MaximumY = 0.0;
     double MaximumZ = 0.0;
     double MinimumX = 0.0;
     double MinimumY = 0.0;
     double MinimumZ = 0.0;
-    int ZwischengrößenVariante = 0;
-    short Hinzugefügt = 0;
-    short Ablaufposition = 0;
-    // Scene object a reference reads from; 0 = its own scene object.
-    short ReferenzObjektNummer = 0;
-    short ReferenzGrößeNummer = 0;
+    // Units of Einheit per stored value.
+    double SIFaktor = 0.0;
+    double SymbolX = 0.0;
+    double SymbolY = 0.0;
     QString Name;
     QString TeilModellName;
     QString Formelzeichen;
     // "Individuell": the scene object may set the start values from the configuration.
     QString Individuell;
     QString Einheit;
-    // Units of Einheit per stored value.
-    double SIFaktor = 0.0;
-    int Vektoriell = 0;
-    short Erstzuordnung = 0;
     QString Formel;
-    short ZeilenNummer = 0;
-    int Typ = 0;
-    double SymbolX = 0.0;
-    double SymbolY = 0.0;
-    bool AlsStart = false;
-    bool AlsZiel = false;
 
     // What only references, branches and tables use: kept in a record of its own, which a
     // quantity has only once one of these is written (absent, it reads as empty and 0).
@@ -95,10 +105,6 @@ public:
     };
     const Bezüge& bezüge() const;
     Bezüge& bezügeSchreiben();
-
-    // The model line was only partly read (a syntax error): the write-back keeps the user's
-    // original line instead of this element.
-    bool Unvollständig = false;
 
     // Raised by the table reading: kind ("Tabellekapitel" or "Zeile"), name, message; and
     // with the kind "Referenz" when a reference reads itself through a circle of references.
@@ -161,11 +167,11 @@ public:
     // Where the stored value and stage copies 1 and 2 live. Normally in the quantity itself;
     // while the engine runs a compiled step program, in the program's packed value store.
     // Verlegen moves the present values into the given blocks of three cells each (x, y, z
-    // side by side), or of x only when nurX is set (y and z then stay here); Zurückholen moves
-    // them back here.
+    // side by side), or of x only when nurX is set (y and z then stay here); the three blocks
+    // lie in one array (the store). Zurückholen moves them back here.
     void ZellenVerlegen(double* wert, double* kopie1, double* kopie2, bool nurX);
     void ZellenZurückholen();
-    const double* WertZelle() const { return zellen_[0]; }
+    const double* WertZelle() const { return wert_; }
 
     double Betrag() const;
     void setBetrag(double wert);
@@ -258,22 +264,40 @@ private:
     void tabellenZeileLesen(const QString& zeile);
 
     // Cells of the value (block 0) and of stage copies 1 and 2 (blocks 1, 2): x, y, z side by
-    // side in zellen_[block], except that y and z stay in eigen_ when only x was moved.
-    double& zelle(int block, int c) const
+    // side in block(block), except that y and z stay in eigen_ (at 3 * block + c) when only
+    // x was moved. Those of a scalar are mostly 0: while they are all +0, eigen_ is absent and
+    // reads give 0; writing one brings the cells back.
+    const double* zelle(int block, int c) const
     {
-        return c == 0 || !nurX_ ? zellen_[block][c] : const_cast<double&>(eigen_[block][c]);
+        static constexpr double null = 0.0;
+        if (c == 0 || !nurX_)
+            return &this->block(block)[c];
+        return eigen_ ? &eigen_[static_cast<std::size_t>(3 * block + c)] : &null;
     }
-    double& x_() const { return *zellen_[0]; }
-    double& y_() const { return zelle(0, 1); }
-    double& z_() const { return zelle(0, 2); }
+    double* zelleSchreiben(int block, int c)
+    {
+        if (c == 0 || !nurX_)
+            return &this->block(block)[c];
+        if (!eigen_)
+            eigen_ = std::make_unique<double[]>(9);
+        return &eigen_[static_cast<std::size_t>(3 * block + c)];
+    }
+    // Blocks 1 and 2 lie abstand_[0] and abstand_[1] cells after block 0.
+    double* block(int b) const { return b == 0 ? wert_ : wert_ + abstand_[b - 1]; }
+    double& x_() const { return *wert_; }
+    double y_() const { return *zelle(0, 1); }
+    double z_() const { return *zelle(0, 2); }
+    double& y_() { return *zelleSchreiben(0, 1); }
+    double& z_() { return *zelleSchreiben(0, 2); }
     void eigeneZellen();
 
     double StartX_ = 0.0;
     double StartY_ = 0.0;
     double StartZ_ = 0.0;
-    double eigen_[3][3] = {};
-    double* zellen_[3];
-    bool nurX_ = false;
+    // The quantity's own cells: all nine while the values live here, none or the y and z of a
+    // scalar while they live in a step program's store.
+    std::unique_ptr<double[]> eigen_;
+    double* wert_ = nullptr;
 
     // What few quantities use is kept apart, so that a model of thousands of quantities stays
     // small: the stage copies the time step never touches (0, 3, 4, 5), the table and the links.
@@ -295,18 +319,19 @@ private:
     {
         const int n = Rechenstufen::begrenzt(stufe);
         if (n == 1 || n == 2)
-            return &zelle(n, c);
+            return zelle(n, c);
         return &beiwerk().Kopie[n == 0 ? 0 : n - 2][c];
     }
     double* kopieSchreiben(int stufe, int c)
     {
         const int n = Rechenstufen::begrenzt(stufe);
         if (n == 1 || n == 2)
-            return &zelle(n, c);
+            return zelleSchreiben(n, c);
         return &beiwerkSchreiben().Kopie[n == 0 ? 0 : n - 2][c];
     }
     cBerechnung* besitzer_ = nullptr;
     short FehlerZahl_ = 0;
+    bool nurX_ = false;
     // Guards against references that read each other in a circle.
     mutable bool liestReferenz_ = false;
 };

@@ -54,6 +54,24 @@ TEST_F(Abfragen, NamenMitUmlautOhneGroßschreibung)
     EXPECT_EQ(e.GrößenNummer("länge"), 1);
 }
 
+// Many names in one index (chains of equal hashes, wrap-around) and names equal without
+// regard to case: every name finds its own number, equal names the first of them.
+TEST_F(Abfragen, VieleNamenUndGleicheNamenErsteNummer)
+{
+    for (int i = 1; i <= 300; ++i)
+        zeile("M", "Parameter", QStringLiteral("Größe%1;g%1;m;1;Skalar;;1").arg(i));
+    zeile("M", "Parameter", "GRÖSSE7;x;m;1;Skalar;;1");
+    zeile("M", "Parameter", "größe8;y;m;1;Skalar;;1");
+    cBerechnung e;
+    e.setHauptModellName("M");
+    ASSERT_EQ(e.AnzahlGrößen(), 302);
+    for (int i = 1; i <= 300; ++i)
+        ASSERT_EQ(e.GrößenNummer(QStringLiteral("größe%1").arg(i)), i) << i;
+    EXPECT_EQ(e.GrößenNummer("grösse7"), 301);
+    EXPECT_EQ(e.GrößenNummer("GRÖßE8"), 8);
+    EXPECT_EQ(e.GrößenNummer("Größe301"), 0);
+}
+
 TEST_F(Abfragen, ModellNummerGenauUndLetzterTreffer)
 {
     zeile("Fahrzeug", "Untermodell", "Motor");
