@@ -284,11 +284,7 @@ void sSimulation::setAuswahlLeiste(short w)
     gemeldet(QStringLiteral("Auswahlleiste"));
 }
 
-void sSimulation::setIterationsModus(short w)
-{
-    e_.IterationsModus = w;
-    gemeldet(QStringLiteral("IterationsModus"));
-}
+void sSimulation::setIterationsModus(short w) { speichern(e_.IterationsModus, w, QStringLiteral("IterationsModus")); }
 
 void sSimulation::setIterationsVerfahren(short w)
 {
@@ -311,11 +307,7 @@ void sSimulation::setKamera(short w)
     gemeldet(QStringLiteral("Kamera"));
 }
 
-void sSimulation::setPerspektive(const QString& w)
-{
-    e_.Perspektive = w;
-    gemeldet(QStringLiteral("Perspektive"));
-}
+void sSimulation::setPerspektive(const QString& w) { speichern(e_.Perspektive, w, QStringLiteral("Perspektive")); }
 
 void sSimulation::setPfad(const QString& w)
 {
@@ -325,29 +317,13 @@ void sSimulation::setPfad(const QString& w)
     gemeldet(QStringLiteral("Pfad"));
 }
 
-void sSimulation::setModellDatei(const QString& w)
-{
-    e_.ModellDatei = w;
-    gemeldet(QStringLiteral("ModellDatei"));
-}
+void sSimulation::setModellDatei(const QString& w) { speichern(e_.ModellDatei, w, QStringLiteral("ModellDatei")); }
 
-void sSimulation::setSzenarioDatei(const QString& w)
-{
-    e_.SzenarioDatei = w;
-    gemeldet(QStringLiteral("SzenarioDatei"));
-}
+void sSimulation::setSzenarioDatei(const QString& w) { speichern(e_.SzenarioDatei, w, QStringLiteral("SzenarioDatei")); }
 
-void sSimulation::setDatenDatei(const QString& w)
-{
-    e_.DatenDatei = w;
-    gemeldet(QStringLiteral("DatenDatei"));
-}
+void sSimulation::setDatenDatei(const QString& w) { speichern(e_.DatenDatei, w, QStringLiteral("DatenDatei")); }
 
-void sSimulation::setZeichnungsDatei(const QString& w)
-{
-    e_.ZeichnungsDatei = w;
-    gemeldet(QStringLiteral("ZeichnungsDatei"));
-}
+void sSimulation::setZeichnungsDatei(const QString& w) { speichern(e_.ZeichnungsDatei, w, QStringLiteral("ZeichnungsDatei")); }
 
 void sSimulation::setVektorDatei(const QString& w)
 {
@@ -369,11 +345,7 @@ void sSimulation::setObjektDatei(const QString& w)
     gemeldet(QStringLiteral("ObjektDatei"));
 }
 
-void sSimulation::setAutoreverse(bool w)
-{
-    Autoreverse_ = w;
-    gemeldet(QStringLiteral("Autoreverse"));
-}
+void sSimulation::setAutoreverse(bool w) { speichern(Autoreverse_, w, QStringLiteral("Autoreverse")); }
 
 void sSimulation::setBenutzerleiste(short w)
 {
@@ -482,11 +454,7 @@ void sSimulation::setInternerTimer(bool w)
     gemeldet(QStringLiteral("InternerTimer"));
 }
 
-void sSimulation::setBerechnungAussetzen(bool w)
-{
-    BerechnungAussetzen_ = w;
-    gemeldet(QStringLiteral("BerechnungAussetzen"));
-}
+void sSimulation::setBerechnungAussetzen(bool w) { speichern(BerechnungAussetzen_, w, QStringLiteral("BerechnungAussetzen")); }
 
 // ---- Timer ---------------------------------------------------------------------------------------
 

@@ -417,6 +417,13 @@ protected:
 
 private:
     void gemeldet(const QString& name) { EigenschaftGeändert(name); }
+    // A setting that only stores its value and reports the change.
+    template <typename T>
+    void speichern(T& ziel, const T& wert, const QString& name)
+    {
+        ziel = wert;
+        gemeldet(name);
+    }
     // What follows the write of an element property (see QUINDEL_SIMULATION_ELEMENTWERTE).
     enum class Nachher { Nichts, Zeichnen, Laden };
     void nachSchreiben(short ObjektNummer, Nachher was);
