@@ -22,7 +22,7 @@ T lies(const E* e, T K::*feld, N neutral)
 // Every write counts as a change of structure: kinds, state quantities and the like are read by
 // the compiled step program.
 template <typename E, typename K, typename T>
-void schreib(E* e, T K::*feld, const T& wert)
+void schreib(E* e, T K::*feld, const std::type_identity_t<T>& wert)
 {
     if (!e)
         return;

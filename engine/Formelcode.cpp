@@ -43,7 +43,7 @@ QVariant Formelcode::Codierung(int element, int spalte, bool* ok) const
     case Null: return Nullwert();
     case Ganz: return QVariant(static_cast<int>(e.Ganz[c]));
     case Kommazahl: return QVariant(e.Komma);
-    case Text: return QVariant(e.Text);
+    case Text: return QVariant(e.Text.text());
     default:
         if (Sonstige_)
             for (const auto& [index, wert] : *Sonstige_)

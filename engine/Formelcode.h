@@ -2,6 +2,8 @@
 // The coded form of one formula, shared by quantities and rates of change: the compiler fills
 // the cells, ReihenfolgeFestlegen() derives the order in which the operators run, and the
 // evaluator walks that order. Storage is fixed (100 elements), so evaluation never allocates.
+#include "platform/Festtext.h"
+
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -140,7 +142,7 @@ private:
     // other number per element (its value), which has the one double of the element, a
     // second one goes to Sonstige_. The kinds of the six cells take three bits each.
     struct Element {
-        QString Text;
+        Plattform::Festtext Text;
         double Komma = 0.0;
         std::int16_t Ganz[Spalten] = {};
         std::uint32_t Arten = 0;

@@ -21,18 +21,18 @@ public:
 
     bool Mehrdeutig = false;
     bool Gelöscht = false;
-    QString TeilModellName;
+    Plattform::Festtext TeilModellName;
     short AnzahlExterneLinks = 0;
     short Hinzugefügt = 0;
     short Ablaufposition = 0;
     short DateiZeile = 0;
-    QString ZustandsName;
+    Plattform::Festtext ZustandsName;
     // Number of the state quantity in the engine's quantity list; 0 or less for none.
     short Zustandsnummer = 0;
-    QString Name;
-    QString Formelzeichen;
+    Plattform::Festtext Name;
+    Plattform::Festtext Formelzeichen;
     double ZeitIntervall = 0.0;
-    QString Rate;
+    Plattform::Festtext Rate;
     double SymbolX = 0.0;
     double SymbolY = 0.0;
     double Symbol2X = 0.0;

@@ -157,13 +157,15 @@ void cBerechnung::TeilModellEinlesen(const QString& wTeilModellName)
 {
     if (wTeilModellName.isEmpty())
         return;
+    // Every element of the sub-model keeps its name: in this form they all share one copy.
+    const QString teilModell = Plattform::Festtext(wTeilModellName).text();
     const int n = mModellraum::AnzahlModellZeilen();
     for (int i = 1; i <= n && i <= static_cast<int>(mModellraum::ModellZeilen.size()); ++i) {
         // Only the lines of this sub-model are copied: the parser does not change the store.
         if (mModellraum::ModellZeilen[static_cast<std::size_t>(i - 1)].Modell != wTeilModellName)
             continue;
         const mModellraum::ModellZeile zeile = mModellraum::ModellZeilen[static_cast<std::size_t>(i - 1)];
-        ModellZeileAuswerten(zeile.Art, zeile.Inhalt, static_cast<short>(i), wTeilModellName);
+        ModellZeileAuswerten(zeile.Art, zeile.Inhalt, static_cast<short>(i), teilModell);
     }
 }
 
@@ -226,17 +228,17 @@ const cBerechnung::Namensindizes& cBerechnung::namensindizes(bool neu, bool mitZ
     for (std::size_t k = 0; k < Größen_.size(); ++k) {
         const cGröße& g = *Größen_[k];
         const int q = static_cast<int>(k + 1);
-        const QString& m = g.TeilModellName;
+        const QString m = g.TeilModellName;
         x.Name.hinzufügen(m, g.Name, q);
         x.Zeichen.hinzufügen(m, g.Formelzeichen, q);
         if (!mitZielen)
             continue;
         const cGröße::Bezüge& b = g.bezüge();
-        for (const QString* name : {&b.VerweisName2, &b.VerweisName1, &b.ArgumentName2, &b.ArgumentName1,
-                                    &g.Formelzeichen, &g.Name}) {
-            x.Ziel.hinzufügen(m, *name, q);
+        for (const QString& name : {b.VerweisName2, b.VerweisName1, b.ArgumentName2, b.ArgumentName1,
+                                    g.Formelzeichen.text(), g.Name.text()}) {
+            x.Ziel.hinzufügen(m, name, q);
             if (g.Typ == cGröße::Parameter)
-                x.ZielParameter.hinzufügen(m, *name, q);
+                x.ZielParameter.hinzufügen(m, name, q);
         }
     }
     for (std::size_t k = 0; mitZielen && k < Änderungen_.size(); ++k) {
@@ -333,9 +335,9 @@ void cBerechnung::ZuordnungenAuflösen()
 void cBerechnung::EindeutigkeitPrüfen()
 {
     struct Eintrag {
-        const QString* Name;
-        const QString* Formelzeichen;
-        const QString* TeilModell;
+        const Plattform::Festtext* Name;
+        const Plattform::Festtext* Formelzeichen;
+        const Plattform::Festtext* TeilModell;
         bool* Mehrdeutig;
     };
     std::vector<Eintrag> liste;
@@ -354,7 +356,7 @@ void cBerechnung::EindeutigkeitPrüfen()
         std::vector<int> VonElement;
         std::vector<int> Größe;
         std::vector<std::vector<int>> Mitglieder;
-        void bilden(const std::vector<Eintrag>& liste, const QString* Eintrag::*text)
+        void bilden(const std::vector<Eintrag>& liste, const Plattform::Festtext* Eintrag::*text)
         {
             Nummer.reserve(static_cast<qsizetype>(liste.size()));
             VonElement.resize(liste.size());

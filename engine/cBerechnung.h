@@ -658,13 +658,14 @@ private:
     QSet<Fehlereintrag> Fehlermenge_;
     // Short texts met while a model is read and compiled (units, element texts, names in
     // assignments, names of quantities and rates, formulas), so that equal texts share one
-    // copy; emptied after each pass.
+    // copy; emptied after each pass. Kept in the form of a Festtext, so that the elements'
+    // Festtext members take them over without a copy.
     QSet<QString> Textvorrat_;
     const QString& geteilterText(const QString& text)
     {
         auto stelle = Textvorrat_.constFind(text);
         if (stelle == Textvorrat_.cend())
-            stelle = Textvorrat_.insert(text);
+            stelle = Textvorrat_.insert(Plattform::Festtext(text).text());
         return *stelle;
     }
     Raumvektor Nullvektor_{};

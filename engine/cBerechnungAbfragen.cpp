@@ -284,7 +284,7 @@ QString cBerechnung::ListeZeichenAlt(short VektorenAufnehmen, short SkalareAufne
 {
     return ausFrischerListe(*this, VektorenAufnehmen, SkalareAufnehmen, [this](short nr) {
         const cGröße* g = größeNr(nr);
-        return g ? g->Formelzeichen : QStringLiteral("Unbekannt");
+        return g ? g->Formelzeichen.text() : QStringLiteral("Unbekannt");
     });
 }
 

@@ -22,7 +22,7 @@ namespace {
 using Eigenschaftsfeld::lies;
 using Eigenschaftsfeld::schreib;
 
-void schreibFormeltext(cGröße* g, QString cGröße::*feld, const QString& wert)
+void schreibFormeltext(cGröße* g, Plattform::Festtext cGröße::*feld, const QString& wert)
 {
     if (g)
         g->*feld = mBerechnung::FormelTextAufbereiten(wert);

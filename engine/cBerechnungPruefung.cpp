@@ -48,20 +48,20 @@ cBerechnung::Namensverzeichnis& cBerechnung::verzeichnis()
     Namensverzeichnis& v = *Verzeichnis_;
     for (int i = 0; i < static_cast<int>(Größen_.size()); ++i) {
         const cGröße& g = *Größen_[static_cast<std::size_t>(i)];
-        const QString& m = g.TeilModellName;
-        for (const QString* text : {&g.Formelzeichen, &g.Name})
-            eintragen(v.Größen, {m, *text}, i);
+        const QString m = g.TeilModellName;
+        for (const QString& text : {g.Formelzeichen.text(), g.Name.text()})
+            eintragen(v.Größen, {m, text}, i);
         eintragen(v.GrößenZeichen, {m, g.Formelzeichen}, i);
         const cGröße::Bezüge& z = g.bezüge();
-        for (const QString* text : {&z.VerweisName2, &z.VerweisName1, &z.ArgumentName2, &z.ArgumentName1,
-                                    &g.Formelzeichen, &g.Name})
-            eintragen(v.GrößenAlsZiel, {m, *text}, i);
+        for (const QString& text : {z.VerweisName2, z.VerweisName1, z.ArgumentName2, z.ArgumentName1,
+                                    g.Formelzeichen.text(), g.Name.text()})
+            eintragen(v.GrößenAlsZiel, {m, text}, i);
     }
     for (int j = 0; j < static_cast<int>(Änderungen_.size()); ++j) {
         const cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j)];
-        for (const QString* text : {&r.Formelzeichen, &r.Name}) {
-            eintragen(v.Raten, {r.TeilModellName, *text}, j);
-            std::vector<int>& überall = v.RatenÜberall[*text];
+        for (const QString& text : {r.Formelzeichen.text(), r.Name.text()}) {
+            eintragen(v.Raten, {r.TeilModellName, text}, j);
+            std::vector<int>& überall = v.RatenÜberall[text];
             if (überall.empty() || überall.back() != j)
                 überall.push_back(j);
         }
@@ -176,7 +176,7 @@ struct cBerechnung::Prüflauf {
             const int suffix = Formelzelle::ganzeZahl(e->Codierung(k, 6));
             const cGröße* benutzt = b.größeNr(u);
             if (!verwenden(u, nr, zielArt)) {
-                b.ZuordnungPrüfen(artText, e->Name, QStringLiteral("Größe"), benutzt ? benutzt->Name : QString(),
+                b.ZuordnungPrüfen(artText, e->Name, QStringLiteral("Größe"), benutzt ? benutzt->Name.text() : QString(),
                                   zielArt, nr, u);
                 if (abbrechen())
                     return false;

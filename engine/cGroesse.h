@@ -69,13 +69,15 @@ public:
     double SIFaktor = 0.0;
     double SymbolX = 0.0;
     double SymbolY = 0.0;
-    QString Name;
-    QString TeilModellName;
-    QString Formelzeichen;
+    // Texts are Festtexts (one pointer each, shared with the QStrings read from them): a model
+    // holds thousands of quantities.
+    Plattform::Festtext Name;
+    Plattform::Festtext TeilModellName;
+    Plattform::Festtext Formelzeichen;
     // "Individuell": the scene object may set the start values from the configuration.
-    QString Individuell;
-    QString Einheit;
-    QString Formel;
+    Plattform::Festtext Individuell;
+    Plattform::Festtext Einheit;
+    Plattform::Festtext Formel;
 
     // What only references, branches and tables use: kept in a record of its own, which a
     // quantity has only once one of these is written (absent, it reads as empty and 0).

@@ -2,17 +2,17 @@
 // One assignment: couples a start quantity to a target quantity or rate of change of the same
 // sub-model, with the place of its mark in the model diagram. A plain record; the engine fills
 // and reads it. (Members are grouped by size: a model holds thousands of assignments.)
-#include <QString>
+#include "platform/Festtext.h"
 
 namespace Applikation {
 
 class cZuordnung {
 public:
-    QString GrößenNameStart;
-    QString GrößenNameZiel;
-    QString TeilModellName;
-    QString ModellStart;
-    QString ModellZiel;
+    Plattform::Festtext GrößenNameStart;
+    Plattform::Festtext GrößenNameZiel;
+    Plattform::Festtext TeilModellName;
+    Plattform::Festtext ModellStart;
+    Plattform::Festtext ModellZiel;
     double MitteX = 0.0;
     double MitteY = 0.0;
     // Relative place of the mark between start and target.

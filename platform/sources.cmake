@@ -1,5 +1,6 @@
 list(APPEND PLATFORM_SOURCES
   platform/Zahlen.cpp
+  platform/Festtext.cpp
   platform/Texte.cpp
   platform/Zeichenflaeche.cpp
   platform/MalerZeichenflaeche.cpp

@@ -117,7 +117,7 @@ QString cBerechnung::GrößeModell(short GrößenNummer) const
 QString cBerechnung::ÄnderungModell(short ÄnderungsNummer) const
 {
     const cÄnderung* e = änderungNr(ÄnderungsNummer);
-    return e ? e->TeilModellName : QString();
+    return e ? e->TeilModellName.text() : QString();
 }
 
 QString cBerechnung::ZuordnungModell(short ZuordnungsNummer) const

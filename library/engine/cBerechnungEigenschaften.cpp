@@ -50,8 +50,8 @@ void schreibBetrag(cGröße* g, double wert)
         g->setBetrag(wert / g->SIFaktor);
 }
 
-template <typename E>
-void schreibNormal(E* e, QString E::*feld, const QString& wert)
+template <typename E, typename T>
+void schreibNormal(E* e, T E::*feld, const QString& wert)
 {
     if (e)
         e->*feld = mBerechnung::FormelTextAufbereiten(wert);

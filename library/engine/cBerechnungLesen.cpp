@@ -539,17 +539,17 @@ void cBerechnung::EindeutigkeitPrüfen()
     // g elements stands for g (g - 1) / 2 pairs, its first pair being its first two members.
     const int n = AnzahlGrößen();
     const int gesamt = n + AnzahlÄnderungen();
-    const auto nameBei = [&](int p) -> const QString& {
+    const auto nameBei = [&](int p) -> QString {
         return p < n ? Größen_[static_cast<std::size_t>(p)]->Name
-                     : Änderungen_[static_cast<std::size_t>(p - n)]->Name;
+                     : Änderungen_[static_cast<std::size_t>(p - n)]->Name.text();
     };
-    const auto zeichenBei = [&](int p) -> const QString& {
+    const auto zeichenBei = [&](int p) -> QString {
         return p < n ? Größen_[static_cast<std::size_t>(p)]->Formelzeichen
-                     : Änderungen_[static_cast<std::size_t>(p - n)]->Formelzeichen;
+                     : Änderungen_[static_cast<std::size_t>(p - n)]->Formelzeichen.text();
     };
-    const auto modellBei = [&](int p) -> const QString& {
+    const auto modellBei = [&](int p) -> QString {
         return p < n ? Größen_[static_cast<std::size_t>(p)]->TeilModellName
-                     : Änderungen_[static_cast<std::size_t>(p - n)]->TeilModellName;
+                     : Änderungen_[static_cast<std::size_t>(p - n)]->TeilModellName.text();
     };
     QHash<QString, std::vector<int>> namen;
     QHash<QString, std::vector<int>> zeichen;

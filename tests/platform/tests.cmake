@@ -8,7 +8,7 @@ kinemora_kerntest(tests_platform
   platform/TextdateiTest.cpp
   platform/HilfeTest.cpp
   platform/JoystickTest.cpp
-  platform/EigenschaftsbeutelTest.cpp
+  platform/FesttextTest.cpp
 )
 # Standard dialogs and fonts need the widget layer.
 kinemora_test(tests_platform_oberflaeche
