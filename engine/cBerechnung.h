@@ -621,7 +621,7 @@ private:
     struct OhneGroß {
         QString Text;
         bool operator==(const OhneGroß& b) const;
-        static std::size_t streuwert(const QString& text, std::size_t seed);
+        static std::size_t streuwert(QStringView text, std::size_t seed);
         friend std::size_t qHash(const OhneGroß& k, std::size_t seed = 0) { return streuwert(k.Text, seed); }
     };
     // First quantity by name: open addressing over the quantity numbers (0 = a free place),

@@ -58,7 +58,7 @@ bool cBerechnung::OhneGroß::operator==(const OhneGroß& b) const
     return Plattform::gleichOhneGroß(Text, b.Text);
 }
 
-std::size_t cBerechnung::OhneGroß::streuwert(const QString& text, std::size_t seed)
+std::size_t cBerechnung::OhneGroß::streuwert(QStringView text, std::size_t seed)
 {
     // Over the letters in capitals, so that names equal without regard to case hash alike.
     std::size_t h = seed ^ static_cast<std::size_t>(text.size());
@@ -71,11 +71,11 @@ short cBerechnung::ersteGrößeNachName(const QString& name) const
 {
     auto& x = NamenIndex_;
     // The place of the name, or of the first free place after it.
-    const auto suchen = [this, &x](const QString& text) {
+    const auto suchen = [this, &x](QStringView text) {
         const std::size_t maske = x.Plätze.size() - 1;
         std::size_t k = OhneGroß::streuwert(text, 0) & maske;
         while (x.Plätze[k] != 0
-               && !Plattform::gleichOhneGroß(Größen_[static_cast<std::size_t>(x.Plätze[k] - 1)]->Name, text))
+               && !Plattform::gleichOhneGroß(Größen_[static_cast<std::size_t>(x.Plätze[k] - 1)]->Name.view(), text))
             k = (k + 1) & maske;
         return k;
     };
@@ -88,7 +88,7 @@ short cBerechnung::ersteGrößeNachName(const QString& name) const
         x.Plätze.assign(plätze, 0);
         // In list order, so that the first of equal names is the one that stays.
         for (std::size_t i = 0; i < Größen_.size(); ++i) {
-            short& platz = x.Plätze[suchen(Größen_[i]->Name)];
+            short& platz = x.Plätze[suchen(Größen_[i]->Name.view())];
             if (platz == 0)
                 platz = static_cast<short>(i + 1);
         }
@@ -117,7 +117,7 @@ short cBerechnung::ersteGrößeNachZeichen(const QString& zeichen) const
 short cBerechnung::GrößenNummer(const QString& GrößenName) const
 {
     const short i = ersteGrößeNachName(GrößenName);
-    if (i == 0 || Plattform::gleichOhneGroß(Größen_[static_cast<std::size_t>(i - 1)]->Name, GrößenName))
+    if (i == 0 || Plattform::gleichOhneGroß(Größen_[static_cast<std::size_t>(i - 1)]->Name.view(), GrößenName))
         return i;
     // A name written past NamenGeändert(): the index is built again.
     NamenIndex_.Gültig = false;
@@ -136,7 +136,7 @@ short cBerechnung::GrößenNummerErweitert(const QString& GrößenName) const
     if (i == 0)
         return 0;
     const cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
-    if (Plattform::gleichOhneGroß(g.Name, GrößenName) || g.Formelzeichen == GrößenName)
+    if (Plattform::gleichOhneGroß(g.Name.view(), GrößenName) || g.Formelzeichen == GrößenName)
         return i;
     NamenIndex_.Gültig = false;
     ZeichenIndex_.Gültig = false;

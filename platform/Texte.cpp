@@ -28,7 +28,7 @@ bool wortTrenner(QChar c)
 }
 } // namespace
 
-bool gleichOhneGroß(const QString& a, const QString& b)
+bool gleichOhneGroß(QStringView a, QStringView b)
 {
     return a.size() == b.size() && vergleicheOhneGroß(a, b) == 0;
 }
@@ -56,7 +56,7 @@ QString ProperCase(const QString& text)
 
 int vergleicheBinär(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive); }
 
-int vergleicheOhneGroß(const QString& a, const QString& b)
+int vergleicheOhneGroß(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {

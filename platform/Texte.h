@@ -13,7 +13,8 @@
 namespace Plattform {
 
 // Equal when both texts are equal in upper case (umlauts included).
-bool gleichOhneGroß(const QString& a, const QString& b);
+bool gleichOhneGroß(QStringView a, QStringView b);
+inline bool gleichOhneGroß(const QString& a, const QString& b) { return gleichOhneGroß(QStringView(a), QStringView(b)); }
 // Upper case letter by letter; "ß" stays, so the text keeps its length.
 QString UCase(const QString& text);
 // One letter as UCase makes it.
@@ -26,7 +27,8 @@ QString ProperCase(const QString& text);
 // Binary comparison of texts by their UTF-16 code units: <0, 0, >0.
 int vergleicheBinär(const QString& a, const QString& b);
 // Binary comparison of both texts in upper case: <0, 0, >0.
-int vergleicheOhneGroß(const QString& a, const QString& b);
+int vergleicheOhneGroß(QStringView a, QStringView b);
+inline int vergleicheOhneGroß(const QString& a, const QString& b) { return vergleicheOhneGroß(QStringView(a), QStringView(b)); }
 // The program's sort order: ascending by UTF-16 code units (capitals before small letters,
 // umlauts and "ß" after "z", a text before every longer text that begins with it); equal texts
 // keep their order. No locale collation.
