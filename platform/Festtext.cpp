@@ -6,15 +6,8 @@
 namespace Plattform {
 
 namespace {
-// Where a block's characters start (before the two characters of the length).
-constexpr qsizetype Ausrichtung = alignof(QTypedArrayData<char16_t>::AlignmentDummy);
 constexpr std::size_t Höchstlänge = std::numeric_limits<std::uint32_t>::max();
 } // namespace
-
-char16_t* Festtext::anfang(Block* d) noexcept
-{
-    return Block::dataStart(d, Ausrichtung);
-}
 
 Festtext::Festtext(const QString& text)
 {

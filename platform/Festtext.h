@@ -88,7 +88,8 @@ private:
         d_ = anderer.d_;
         anderer.d_ = d;
     }
-    static char16_t* anfang(Block* d) noexcept;
+    // Where a block's characters start (before the two characters of the length).
+    static char16_t* anfang(Block* d) noexcept { return Block::dataStart(d, alignof(Block::AlignmentDummy)); }
     const char16_t* zeichen() const noexcept { return anfang(d_) + 2; }
     qsizetype länge() const noexcept
     {
