@@ -279,6 +279,17 @@ struct cBerechnung::Operatorschritt {
         beideVerbraucht();
     }
 
+    // A function of a scalar right neighbour; a vector gets the message. False when the result
+    // could not be stored (the step ends there).
+    template <typename F>
+    bool skalarFunktion(bool rSkalar, F f, const char16_t* text)
+    {
+        if (rSkalar)
+            return skalar(f(R.x));
+        meldung(text);
+        return true;
+    }
+
     // Functions 7 to 15 take their right neighbour only.
     void funktion(int code)
     {
@@ -308,36 +319,20 @@ struct cBerechnung::Operatorschritt {
             }
             break;
         case 9:
-            if (rSkalar) {
-                if (!skalar(std::sin(R.x)))
-                    return;
-            } else {
-                meldung(u"enthält einen Sinus aus einem Vektor");
-            }
+            if (!skalarFunktion(rSkalar, [](double x) { return std::sin(x); }, u"enthält einen Sinus aus einem Vektor"))
+                return;
             break;
         case 10:
-            if (rSkalar) {
-                if (!skalar(std::cos(R.x)))
-                    return;
-            } else {
-                meldung(u"enthält eine Cosinus aus einem Vektor");
-            }
+            if (!skalarFunktion(rSkalar, [](double x) { return std::cos(x); }, u"enthält eine Cosinus aus einem Vektor"))
+                return;
             break;
         case 11:
-            if (rSkalar) {
-                if (!skalar(std::tan(R.x)))
-                    return;
-            } else {
-                meldung(u"enthält eine Tangens aus einem Vektor");
-            }
+            if (!skalarFunktion(rSkalar, [](double x) { return std::tan(x); }, u"enthält eine Tangens aus einem Vektor"))
+                return;
             break;
         case 12:
-            if (rSkalar) {
-                if (!skalar(std::atan(R.x)))
-                    return;
-            } else {
-                meldung(u"enthält eine Arcustangens aus einem Vektor");
-            }
+            if (!skalarFunktion(rSkalar, [](double x) { return std::atan(x); }, u"enthält eine Arcustangens aus einem Vektor"))
+                return;
             break;
         case 13:
             if (rSkalar) {
@@ -356,12 +351,9 @@ struct cBerechnung::Operatorschritt {
             }
             break;
         case 15:
-            if (rSkalar) {
-                if (!skalar(R.x >= 0.0 ? R.x : 0.0))
-                    return;
-            } else {
-                meldung(u"enthält eine Positivierung eines Vektors");
-            }
+            if (!skalarFunktion(rSkalar, [](double x) { return x >= 0.0 ? x : 0.0; },
+                                u"enthält eine Positivierung eines Vektors"))
+                return;
             break;
         default:
             return;
