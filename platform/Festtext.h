@@ -21,7 +21,6 @@ public:
     Festtext() noexcept = default;
     Festtext(const QString& text); // NOLINT: converts implicitly, as a QString member did
     Festtext(QStringView text);
-    Festtext(const char16_t* text) : Festtext(QStringView(text)) {}
     Festtext(const Festtext& anderer) noexcept : d_(anderer.d_) { halten(); }
     Festtext(Festtext&& anderer) noexcept : d_(anderer.d_) { anderer.d_ = nullptr; }
     Festtext& operator=(const Festtext& anderer) noexcept
@@ -33,12 +32,6 @@ public:
     Festtext& operator=(Festtext&& anderer) noexcept
     {
         tauschen(anderer);
-        return *this;
-    }
-    Festtext& operator=(const QString& text)
-    {
-        Festtext neu(text);
-        tauschen(neu);
         return *this;
     }
     ~Festtext() { loslassen(); }
@@ -63,15 +56,7 @@ public:
     }
     friend bool operator==(const Festtext& a, const QString& b) noexcept { return a.view() == QStringView(b); }
     friend bool operator==(const Festtext& a, QStringView b) noexcept { return a.view() == b; }
-    friend bool operator==(const Festtext& a, QLatin1StringView b) noexcept { return a.view() == b; }
     friend bool operator==(const Festtext& a, const char16_t* b) noexcept { return a.view() == QStringView(b); }
-
-    friend QString operator+(const Festtext& a, const QString& b) { return a.text() + b; }
-    friend QString operator+(const QString& a, const Festtext& b) { return a + b.text(); }
-    friend QString operator+(const Festtext& a, QLatin1StringView b) { return a.text() + b; }
-    friend QString operator+(QLatin1StringView a, const Festtext& b) { return a + b.text(); }
-    friend QString operator+(const Festtext& a, QChar b) { return a.text() + b; }
-    friend QString operator+(QChar a, const Festtext& b) { return a + b.text(); }
 
 private:
     using Block = QTypedArrayData<char16_t>;

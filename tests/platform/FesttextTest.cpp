@@ -33,7 +33,7 @@ TEST(Festtext, TextKommtUnveraendertZurueck)
 
 TEST(Festtext, LeerUndNullSindDasselbe)
 {
-    const Festtext a, b{QString()}, c(QStringLiteral("")), d(u"");
+    const Festtext a, b{QString()}, c(QStringLiteral("")), d(QStringView(u""));
     for (const Festtext* t : {&a, &b, &c, &d}) {
         EXPECT_TRUE(t->isEmpty());
         EXPECT_TRUE(t->text().isNull());
