@@ -14,8 +14,7 @@ Rahmenkomponente::Rahmenkomponente(const Komponententabelle& tabelle)
 
 void Rahmenkomponente::rahmenVerbinden()
 {
-    Logo->Klick.verbinden([this] { InfoAnzeigen(); });
-    Info->Klick.verbinden([this] { Info->setVisible(false); });
+    infoVerbinden(*Logo, *Info);
     Simulation->DiagrammrelevanteÄnderung.verbinden(
         [this](short& anzahl, short& aktOb) { DiagrammrelevanteÄnderung(anzahl, aktOb); });
     Simulation->DiagrammEinzelwert.verbinden(
@@ -67,7 +66,7 @@ void Rahmenkomponente::GrößenwahlÄnderung()
 
 void Rahmenkomponente::InfoAnzeigen()
 {
-    InfoZeigen(*Info, klasse());
+    InfoZeigen(*Info);
 }
 
 void Rahmenkomponente::PanelKlick(const QString& b)
@@ -116,11 +115,7 @@ bool Rahmenkomponente::elementBefehl(const QString& b)
 
 QVariant Rahmenkomponente::methode(const QString& name, const QVariantList& argumente)
 {
-    if (name == QLatin1String("InfoAnzeigen")) {
-        InfoAnzeigen();
-        return QVariant();
-    }
-    if (const auto r = KinderMethode(name, *Modell, *Simulation))
+    if (const auto r = KinderMethode(name, *Info, *Modell, *Simulation))
         return *r;
     return Komponente::methode(name, argumente);
 }
