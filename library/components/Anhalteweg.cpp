@@ -450,7 +450,6 @@ void Anhalteweg::schrittAusführen(const QString& schritt)
         {QStringLiteral("FahrzeugSetzen"), &Anhalteweg::FahrzeugSetzen},
         {QStringLiteral("VektorDateiSetzen"), &Anhalteweg::VektorDateiSetzen},
         {QStringLiteral("LaufVorbereiten"), &Anhalteweg::LaufVorbereiten},
-        {QStringLiteral("InfoAnzeigen"), &Anhalteweg::InfoAnzeigen},
     };
     // A run value's let shows the new value in its input.
     static const QHash<QString, std::pair<const char*, std::unique_ptr<iEingabe> Anhalteweg::*>> felder = {

@@ -1,7 +1,6 @@
 #include "library/components/Getriebe.h"
 
 #include "library/components/Tabellenbau.h"
-#include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
@@ -272,7 +271,6 @@ void Getriebe::schrittAusführen(const QString& schritt)
         {QStringLiteral("VektorDateiSetzen"), &Getriebe::VektorDateiSetzen},
         {QStringLiteral("GangListeFüllen"), &Getriebe::GangListeFüllen},
         {QStringLiteral("MotorkennlinieZeichnen"), &Getriebe::MotorkennlinieZeichnen},
-        {QStringLiteral("InfoAnzeigen"), &Getriebe::InfoAnzeigen},
     };
     schrittAusTabelle(schritte, schritt);
 }

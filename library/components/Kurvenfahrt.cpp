@@ -1,9 +1,6 @@
 #include "library/components/Kurvenfahrt.h"
 
-#include "library/components/Ausgabefeld.h"
 #include "library/components/Tabellenbau.h"
-#include "library/components/Verweigerung.h"
-#include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
 
 namespace Quindel {
@@ -334,7 +331,6 @@ void Kurvenfahrt::schrittAusführen(const QString& schritt)
         {QStringLiteral("SteuerungSetzen"), &Kurvenfahrt::SteuerungSetzen},
         {QStringLiteral("SimulationZurücksetzen"), &Kurvenfahrt::SimulationZurücksetzen},
         {QStringLiteral("FahrzeugwahlVerbergen"), &Kurvenfahrt::FahrzeugwahlVerbergen},
-        {QStringLiteral("InfoAnzeigen"), &Kurvenfahrt::InfoAnzeigen},
     };
     schrittAusTabelle(schritte, schritt);
 }

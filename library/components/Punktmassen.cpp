@@ -1,7 +1,6 @@
 #include "library/components/Punktmassen.h"
 
 #include "library/components/Tabellenbau.h"
-#include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
@@ -291,7 +290,6 @@ void Punktmassen::schrittAusführen(const QString& schritt)
         {QStringLiteral("AusgabeListenFüllen"), &Punktmassen::AusgabeListenFüllen},
         {QStringLiteral("VektorDateiSetzen"), &Punktmassen::VektorDateiSetzen},
         {QStringLiteral("Zurücksetzen"), &Punktmassen::Zurücksetzen},
-        {QStringLiteral("InfoAnzeigen"), &Punktmassen::InfoAnzeigen},
     };
     schrittAusTabelle(schritte, schritt);
 }

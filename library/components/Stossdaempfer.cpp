@@ -1,7 +1,6 @@
 #include "library/components/Stossdaempfer.h"
 
 #include "library/components/Tabellenbau.h"
-#include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 
 #include <cmath>
@@ -283,7 +282,6 @@ void Stoßdämpfer::schrittAusführen(const QString& schritt)
         {QStringLiteral("AusgabeListenFüllen"), &Stoßdämpfer::AusgabeListenFüllen},
         {QStringLiteral("VektorDateiSetzen"), &Stoßdämpfer::VektorDateiSetzen},
         {QStringLiteral("EingabeWerteSetzen"), &Stoßdämpfer::EingabeWerteSetzen},
-        {QStringLiteral("InfoAnzeigen"), &Stoßdämpfer::InfoAnzeigen},
     };
     schrittAusTabelle(schritte, schritt);
 }
