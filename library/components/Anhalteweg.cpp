@@ -29,18 +29,7 @@ Komponententabelle bauen()
     auto& z = t.eigenschaften;
     z.push_back(datei("VektorDatei", "Anhalteweg.vkt", {QStringLiteral("VektorDateiSetzen")}));
     z.push_back(datei("ObjektDatei", "Anhalteweg.obj", {QStringLiteral("ObjektDateiSetzen")}));
-    Eigenschaft erf = gehalten(
-        eigen("ErforderlicheAutomatisch", Typ::I2, 1, {}), "Modell",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Modell->ErforderlicheAutomatisch())); },
-        [](Komponente& k, const QVariant& w) { K(k).Modell->setErforderlicheAutomatisch(kurz(w)); });
-    erf.gemeldet = false;
-    z.push_back(erf);
-    Eigenschaft zuo = gehalten(
-        eigen("ZuordnungenAutomatisch", Typ::I2, 1, {}), "Modell",
-        [](Komponente& k) { return QVariant(static_cast<int>(K(k).Modell->ZuordnungenAutomatisch())); },
-        [](Komponente& k, const QVariant& w) { K(k).Modell->setZuordnungenAutomatisch(kurz(w)); });
-    zuo.gemeldet = false;
-    z.push_back(zuo);
+    modellRechnung<Anhalteweg>(z);
     // The iteration settings are read from the upper scene and written to both.
     z.push_back(gehalten(
         eigen("IterationsIntervall", Typ::R8, 0.01, {}), "Simulation1",
@@ -461,7 +450,6 @@ void Anhalteweg::schrittAusführen(const QString& schritt)
         {QStringLiteral("FahrzeugSetzen"), &Anhalteweg::FahrzeugSetzen},
         {QStringLiteral("VektorDateiSetzen"), &Anhalteweg::VektorDateiSetzen},
         {QStringLiteral("LaufVorbereiten"), &Anhalteweg::LaufVorbereiten},
-        {QStringLiteral("InfoAnzeigen"), &Anhalteweg::InfoAnzeigen},
     };
     // A run value's let shows the new value in its input.
     static const QHash<QString, std::pair<const char*, std::unique_ptr<iEingabe> Anhalteweg::*>> felder = {

@@ -32,8 +32,7 @@ constexpr int Leertaste = 32;
 void Anhalteweg::laufVerbinden()
 {
     Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
-    Logo->Klick.verbinden([this] { InfoAnzeigen(); });
-    Info->Klick.verbinden([this] { Info->setVisible(false); });
+    infoVerbinden(*Logo, *Info);
     for (iEingabe* e : {EingabeTempo1.get(), EingabeTempo2.get(), EingabeBremsverzögerung1.get(),
                         EingabeBremsverzögerung2.get()})
         e->Änderung.verbinden([this] { EingabeÄnderung(); });
@@ -235,7 +234,7 @@ void Anhalteweg::Pause(double sekunden)
 
 void Anhalteweg::InfoAnzeigen()
 {
-    InfoZeigen(*Info, klasse());
+    InfoZeigen(*Info);
 }
 
 void Anhalteweg::FahrzeugwahlZeigen()
@@ -245,12 +244,8 @@ void Anhalteweg::FahrzeugwahlZeigen()
 
 QVariant Anhalteweg::methode(const QString& name, const QVariantList& argumente)
 {
-    if (name == QLatin1String("InfoAnzeigen")) {
-        InfoAnzeigen();
-        return QVariant();
-    }
     // The recording commands go to the upper scene.
-    if (const auto r = KinderMethode(name, *Modell, *Simulation1))
+    if (const auto r = KinderMethode(name, *Info, *Modell, *Simulation1))
         return *r;
     return Komponente::methode(name, argumente);
 }

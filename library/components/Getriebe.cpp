@@ -1,7 +1,6 @@
 #include "library/components/Getriebe.h"
 
 #include "library/components/Tabellenbau.h"
-#include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
@@ -64,27 +63,26 @@ const Komponententabelle& Getriebe::Tabelle()
     return tabelle;
 }
 
-Getriebe::Getriebe(Kinderbausatz& b)
-    : Rahmenkomponente(Tabelle()),
-      Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
-      Modell(b.neuesModell(QStringLiteral("Modell"))),
-      Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
-      Panel(b.neuesPanel(QStringLiteral("Panel"))),
-      Logo(b.neuesLogo(QStringLiteral("Logo"))),
-      Ausgabe(b.neueAusgabe(QStringLiteral("Ausgabe"))),
-      Größenwahl(b.neueGrößenwahl(QStringLiteral("Größenwahl"))),
-      Hintergrund(b.neuerHintergrund(QStringLiteral("Hintergrund"))),
-      Info(b.neueInformation(QStringLiteral("Info"))),
-      FahrzeugwahlFenster(b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster"))),
-      MomentFenster(b.neuesMomentFenster(QStringLiteral("MomentFenster"))),
-      Steuerung(b.neuerRegler(QStringLiteral("Steuerung"))),
-      Kupplung(b.neuerRegler(QStringLiteral("Kupplung"))),
-      PanelGänge(b.neuesPanel(QStringLiteral("PanelGänge"))),
-      KurvenDiagramm(b.neuesDiagramm(QStringLiteral("KurvenDiagramm"))),
-      Flussdiagramm(b.neuesFlussdiagramm(QStringLiteral("Flussdiagramm")))
+Getriebe::Getriebe(Kinderbausatz& b) : Rahmenkomponente(Tabelle())
 {
-    rahmenVerbinden(*this);
-    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+    // In this order: the order of creation decides which control lies on top.
+    Simulation = b.neueSimulation(QStringLiteral("Simulation"));
+    Modell = b.neuesModell(QStringLiteral("Modell"));
+    Diagramm = b.neuesDiagramm(QStringLiteral("Diagramm"));
+    Panel = b.neuesPanel(QStringLiteral("Panel"));
+    Logo = b.neuesLogo(QStringLiteral("Logo"));
+    Ausgabe = b.neueAusgabe(QStringLiteral("Ausgabe"));
+    Größenwahl = b.neueGrößenwahl(QStringLiteral("Größenwahl"));
+    Hintergrund = b.neuerHintergrund(QStringLiteral("Hintergrund"));
+    Info = b.neueInformation(QStringLiteral("Info"));
+    FahrzeugwahlFenster = b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster"));
+    MomentFenster = b.neuesMomentFenster(QStringLiteral("MomentFenster"));
+    Steuerung = b.neuerRegler(QStringLiteral("Steuerung"));
+    Kupplung = b.neuerRegler(QStringLiteral("Kupplung"));
+    PanelGänge = b.neuesPanel(QStringLiteral("PanelGänge"));
+    KurvenDiagramm = b.neuesDiagramm(QStringLiteral("KurvenDiagramm"));
+    Flussdiagramm = b.neuesFlussdiagramm(QStringLiteral("Flussdiagramm"));
+    rahmenVerbinden();
     FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
     FahrzeugwahlFenster->Abbruch.verbinden([this](const QString&) { FahrzeugwahlFenster->setVisible(false); });
     Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
@@ -147,11 +145,7 @@ void Getriebe::Startprozedur()
 
 void Getriebe::ModellLaden()
 {
-    const QString pfad = text("Pfad");
-    Diagramm->setPfad(pfad);
-    Simulation->setPfad(pfad);
-    Modell->setPfad(pfad);
-    FahrzeugwahlFenster->setPfad(pfad);
+    FahrzeugwahlFenster->setPfad(pfadSetzen());
     Modell->setModellDatei(text("ModelDatei"));
     Modell->setHauptModellName(QStringLiteral("Fahrzeug"));
     Modell->ModellEinlesen();
@@ -204,11 +198,10 @@ void Getriebe::SchalterListeAufbauen()
     if (zahl("KurveAnzeigen") == 1)
         L += zahl("KurveAnzeigenReal") == 1 ? QStringLiteral("Kurven ausblenden;") : QStringLiteral("Kurven einblenden;");
     elementEinträge(namen({"Ausgabe"}), L, E);
-    const QString liste = L + E;
-    Panel->setSchalterListe(liste.left(liste.size() - 1));
+    schalterListeSetzen(L, E);
 }
 
-void Getriebe::PanelKlick(const QString& b)
+void Getriebe::befehl(const QString& b)
 {
     // The flow and curve entries: the member without a notice, then the layout (the
     // characteristic is not drawn again).
@@ -220,16 +213,6 @@ void Getriebe::PanelKlick(const QString& b)
                   {u"Fluss ausblenden", "FlussAnzeigenReal", 0},
                   {u"Kurven einblenden", "KurveAnzeigenReal", 1},
                   {u"Kurven ausblenden", "KurveAnzeigenReal", 0}};
-    if (b == QLatin1String("Start / Stop")) {
-        Simulation->TimerStartStop();
-        return;
-    }
-    if (b == QStringLiteral("Zurücksetzen")) {
-        SimulationZurücksetzen();
-        return;
-    }
-    if (elementBefehl(b))
-        return;
     for (const auto& e : eigene)
         if (b == QStringView(e.beschriftung)) {
             speichern(QString::fromUtf8(e.glied), e.wert);
@@ -288,7 +271,6 @@ void Getriebe::schrittAusführen(const QString& schritt)
         {QStringLiteral("VektorDateiSetzen"), &Getriebe::VektorDateiSetzen},
         {QStringLiteral("GangListeFüllen"), &Getriebe::GangListeFüllen},
         {QStringLiteral("MotorkennlinieZeichnen"), &Getriebe::MotorkennlinieZeichnen},
-        {QStringLiteral("InfoAnzeigen"), &Getriebe::InfoAnzeigen},
     };
     schrittAusTabelle(schritte, schritt);
 }

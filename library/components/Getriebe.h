@@ -16,18 +16,8 @@ public:
 
     static const Komponententabelle& Tabelle();
 
-    // The children by their names on the component's form.
-    std::unique_ptr<iSimulation> Simulation;
-    std::unique_ptr<iModell> Modell;
-    std::unique_ptr<iDiagramm> Diagramm;
-    std::unique_ptr<iPanel> Panel;
-    std::unique_ptr<iLogo> Logo;
-    std::unique_ptr<iAusgabe> Ausgabe;
-    std::unique_ptr<iGrößenwahl> Größenwahl;
-    std::unique_ptr<iHintergrund> Hintergrund;
-    std::unique_ptr<iInformation> Info;
+    // Its own children besides the frame's.
     std::unique_ptr<iFahrzeugWahl> FahrzeugwahlFenster;
-    std::unique_ptr<iMomentFenster> MomentFenster;
     // Throttle (upper half) and brake (lower half).
     std::unique_ptr<iRegler> Steuerung;
     std::unique_ptr<iRegler> Kupplung;
@@ -49,7 +39,7 @@ public:
     void DiagrammDateiSetzen();
     void FahrzeugSetzen();
     void VektorDateiSetzen();
-    void SchalterListeAufbauen();
+    void SchalterListeAufbauen() override;
     void SimulationZurücksetzen();
     void FahrzeugwahlZeigen();
 
@@ -65,7 +55,6 @@ public:
     void GangListeFüllen();
 
     // The children's events.
-    void PanelKlick(const QString& Beschriftung);
     void GangKlick(const QString& Beschriftung);
     void Auswahl(const QString& Rückgabe);
     void Zeitschritt();
@@ -78,9 +67,10 @@ public:
 
 protected:
     void schrittAusführen(const QString& schritt) override;
+    void zurücksetzen() override { SimulationZurücksetzen(); }
+    void befehl(const QString& Beschriftung) override;
     void anordnen() override;
     void größeAngepasst() override { MotorkennlinieZeichnen(); }
-    void logoAnpassen() override { Logo->Anpassung(); }
 
 private:
     double KennlinieMaxDrehzahl_ = 0;

@@ -12,18 +12,11 @@ void Getriebe::anordnen()
     constexpr double teilung = 0.6;
     const double SW = ScaleWidth(), SH = ScaleHeight();
     const auto f = [](double v) { return static_cast<float>(v); };
-    MomentZeigen(*MomentFenster);
-    for (iKind* k : std::initializer_list<iKind*>{Simulation.get(), Diagramm.get(), Modell.get(), Panel.get(),
-                                                  KurvenDiagramm.get(), Flussdiagramm.get()})
-        still([&] { k->setVisible(false); });
-    const Produkte p = produkte();
+    anordnenBeginnen({KurvenDiagramm.get(), Flussdiagramm.get()});
+    const Produkte p = kopfAnordnen();
     const int S = p.S, D = p.D, M = p.M, A = p.A, G = p.G;
     const int F = zahl("FlussAnzeigen") * zahl("FlussAnzeigenReal");
     const int K = zahl("KurveAnzeigen") * zahl("KurveAnzeigenReal");
-    leistenSetzen();
-    still([&] { SchalterListeAufbauen(); });
-    hintergrundAnordnen(*Hintergrund);
-    logoAnordnen(*Logo);
 
     // The lever row: three controls as high as the logo is wide, spanning its width.
     still([&] { Steuerung->setHeight(Logo->Width()); });
@@ -102,7 +95,7 @@ void Getriebe::anordnen()
     still([&] { Flussdiagramm->setVisible(F != 0); });
     still([&] { KurvenDiagramm->setVisible(K != 0); });
     still([&] { Panel->setVisible(true); });
-    MomentVerbergen(*MomentFenster);
+    anordnenBeenden();
 }
 
 } // namespace Quindel

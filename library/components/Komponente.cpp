@@ -286,9 +286,9 @@ void Komponente::farbschemaÜbernehmen()
     mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
 }
 
-void Komponente::InfoZeigen(iInformation& info, const QString& name)
+void Komponente::InfoZeigen(iInformation& info)
 {
-    info.Größenanpassung(name);
+    info.Größenanpassung(klasse());
     info.setTop(static_cast<float>((ScaleHeight_ - info.Höhe()) / 2));
     info.setLeft(static_cast<float>((ScaleWidth_ - info.Breite()) / 2));
     info.setVisible(true);
@@ -302,9 +302,17 @@ void Komponente::fahrzeugwahlMittigZeigen(iFahrzeugWahl& f, const QString& typ)
     f.setVisible(true);
 }
 
-std::optional<QVariant> Komponente::KinderMethode(const QString& name, iModell& m, iSimulation& s)
+void Komponente::infoVerbinden(iLogo& logo, iInformation& info)
 {
-    if (name == QLatin1String("ModellSpeichern"))
+    logo.Klick.verbinden([this, &info] { InfoZeigen(info); });
+    info.Klick.verbinden([&info] { info.setVisible(false); });
+}
+
+std::optional<QVariant> Komponente::KinderMethode(const QString& name, iInformation& i, iModell& m, iSimulation& s)
+{
+    if (name == QLatin1String("InfoAnzeigen"))
+        InfoZeigen(i);
+    else if (name == QLatin1String("ModellSpeichern"))
         m.ModellSpeichern();
     else if (name == QStringLiteral("ModellGeändert"))
         return QVariant(m.ModellGeändert());

@@ -168,11 +168,16 @@ protected:
     }
     void farbschemaÜbernehmen();
     // The information panel, sized for the component's name and centred.
-    void InfoZeigen(iInformation& info, const QString& name);
+    void InfoZeigen(iInformation& info);
+    // A click on the logo shows the information panel, a click on the panel hides it.
+    void infoVerbinden(iLogo& logo, iInformation& info);
     // The vehicle chooser centred, showing the vehicle `typ`, and shown.
     void fahrzeugwahlMittigZeigen(iFahrzeugWahl& fenster, const QString& typ);
-    // The methods every component passes to its model element and view; empty for another name.
-    static std::optional<QVariant> KinderMethode(const QString& name, iModell& modell, iSimulation& simulation);
+    // The methods every component passes to its children: InfoAnzeigen shows the information
+    // panel, the model's two go to the model element, the recording's two to the view; empty for
+    // another name.
+    std::optional<QVariant> KinderMethode(const QString& name, iInformation& info, iModell& modell,
+                                          iSimulation& simulation);
     // Marks a reset as running while it lives (also when the reset ends with an error).
     class ZurücksetzenWache {
     public:

@@ -1,9 +1,6 @@
 #include "library/components/Kurvenfahrt.h"
 
-#include "library/components/Ausgabefeld.h"
 #include "library/components/Tabellenbau.h"
-#include "library/components/Verweigerung.h"
-#include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
 
 namespace Quindel {
@@ -70,28 +67,27 @@ const Komponententabelle& Kurvenfahrt::Tabelle()
     return tabelle;
 }
 
-Kurvenfahrt::Kurvenfahrt(Kinderbausatz& b)
-    : Rahmenkomponente(Tabelle()),
-      Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
-      Modell(b.neuesModell(QStringLiteral("Modell"))),
-      Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
-      Steuerung(b.neueSteuerung(QStringLiteral("Steuerung"))),
-      Panel(b.neuesPanel(QStringLiteral("Panel"))),
-      Logo(b.neuesLogo(QStringLiteral("Logo"))),
-      Ausgabe(b.neueAusgabe(QStringLiteral("Ausgabe"))),
-      Größenwahl(b.neueGrößenwahl(QStringLiteral("Größenwahl"))),
-      Hintergrund(b.neuerHintergrund(QStringLiteral("Hintergrund"))),
-      Info(b.neueInformation(QStringLiteral("Info"))),
-      FahrzeugwahlFenster(b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster"))),
-      MomentFenster(b.neuesMomentFenster(QStringLiteral("MomentFenster")))
+Kurvenfahrt::Kurvenfahrt(Kinderbausatz& b) : Rahmenkomponente(Tabelle())
 {
+    // In this order: the order of creation decides which control lies on top.
+    Simulation = b.neueSimulation(QStringLiteral("Simulation"));
+    Modell = b.neuesModell(QStringLiteral("Modell"));
+    Diagramm = b.neuesDiagramm(QStringLiteral("Diagramm"));
+    Steuerung = b.neueSteuerung(QStringLiteral("Steuerung"));
+    Panel = b.neuesPanel(QStringLiteral("Panel"));
+    Logo = b.neuesLogo(QStringLiteral("Logo"));
+    Ausgabe = b.neueAusgabe(QStringLiteral("Ausgabe"));
+    Größenwahl = b.neueGrößenwahl(QStringLiteral("Größenwahl"));
+    Hintergrund = b.neuerHintergrund(QStringLiteral("Hintergrund"));
+    Info = b.neueInformation(QStringLiteral("Info"));
+    FahrzeugwahlFenster = b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster"));
+    MomentFenster = b.neuesMomentFenster(QStringLiteral("MomentFenster"));
     verbinden();
 }
 
 void Kurvenfahrt::verbinden()
 {
-    rahmenVerbinden(*this);
-    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+    rahmenVerbinden();
     Steuerung->JoystickButton.verbinden([this](int n) { JoystickButton(n); });
     Steuerung->MausAktion.verbinden([this] { Simulation->TimerStart(); });
     FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
@@ -148,11 +144,7 @@ void Kurvenfahrt::Startprozedur()
 
 void Kurvenfahrt::ModellLaden()
 {
-    const QString pfad = text("Pfad");
-    Diagramm->setPfad(pfad);
-    Simulation->setPfad(pfad);
-    Modell->setPfad(pfad);
-    FahrzeugwahlFenster->setPfad(pfad);
+    FahrzeugwahlFenster->setPfad(pfadSetzen());
     Modell->setModellDatei(text("ModellDatei"));
     Modell->setHauptModellName(Simulation->ObjektModellName(1));
     Modell->ModellEinlesen();
@@ -209,15 +201,8 @@ void Kurvenfahrt::anordnen()
 {
     const double SH = ScaleHeight();
     const auto f = [](double v) { return static_cast<float>(v); };
-    MomentZeigen(*MomentFenster);
-    for (iKind* k : std::initializer_list<iKind*>{Simulation.get(), Diagramm.get(), Modell.get(), Panel.get()})
-        still([&] { k->setVisible(false); });
-    const Produkte p = produkte();
-    leistenSetzen();
-    still([&] { SchalterListeAufbauen(); });
-    hintergrundAnordnen(*Hintergrund);
-
-    logoAnordnen(*Logo);
+    anordnenBeginnen();
+    const Produkte p = kopfAnordnen();
     still([&] { Steuerung->setHeight(Logo->Width()); });
     still([&] { Steuerung->setWidth(Logo->Width()); });
     still([&] { Steuerung->setLeft(120); });
@@ -232,7 +217,7 @@ void Kurvenfahrt::anordnen()
     still([&] { T = (double(Ausgabe->Height()) + 60) * p.A + 120; });
     elementbereichAnordnen(p, L, B, T, SH - T - 120);
     elementeZeigen(p);
-    MomentVerbergen(*MomentFenster);
+    anordnenBeenden();
 }
 
 void Kurvenfahrt::simulationsleistenGesetzt()
@@ -249,22 +234,11 @@ void Kurvenfahrt::SchalterListeAufbauen()
     elementEinträge({QStringLiteral("Simulation"), QStringLiteral("Diagramm"), QStringLiteral("Modell"),
                      QStringLiteral("Ausgabe")},
                     L, E);
-    const QString liste = L + E;
-    Panel->setSchalterListe(liste.left(liste.size() - 1));
+    schalterListeSetzen(L, E);
 }
 
-void Kurvenfahrt::PanelKlick(const QString& b)
+void Kurvenfahrt::befehl(const QString& b)
 {
-    if (b == QLatin1String("Start / Stop")) {
-        Simulation->TimerStartStop();
-        return;
-    }
-    if (b == QStringLiteral("Zurücksetzen")) {
-        SimulationZurücksetzen();
-        return;
-    }
-    if (elementBefehl(b))
-        return;
     if (b == QStringLiteral("Fahrzeug auswählen")) {
         FahrzeugwahlZeigen();
     } else if (b == QStringLiteral("Kamm'scher Kreis")) {
@@ -357,7 +331,6 @@ void Kurvenfahrt::schrittAusführen(const QString& schritt)
         {QStringLiteral("SteuerungSetzen"), &Kurvenfahrt::SteuerungSetzen},
         {QStringLiteral("SimulationZurücksetzen"), &Kurvenfahrt::SimulationZurücksetzen},
         {QStringLiteral("FahrzeugwahlVerbergen"), &Kurvenfahrt::FahrzeugwahlVerbergen},
-        {QStringLiteral("InfoAnzeigen"), &Kurvenfahrt::InfoAnzeigen},
     };
     schrittAusTabelle(schritte, schritt);
 }

@@ -14,19 +14,9 @@ public:
 
     static const Komponententabelle& Tabelle();
 
-    // The children by their names on the component's form.
-    std::unique_ptr<iSimulation> Simulation;
-    std::unique_ptr<iModell> Modell;
-    std::unique_ptr<iDiagramm> Diagramm;
+    // Its own children besides the frame's.
     std::unique_ptr<iSteuerung> Steuerung;
-    std::unique_ptr<iPanel> Panel;
-    std::unique_ptr<iLogo> Logo;
-    std::unique_ptr<iAusgabe> Ausgabe;
-    std::unique_ptr<iGrößenwahl> Größenwahl;
-    std::unique_ptr<iHintergrund> Hintergrund;
-    std::unique_ptr<iInformation> Info;
     std::unique_ptr<iFahrzeugWahl> FahrzeugwahlFenster;
-    std::unique_ptr<iMomentFenster> MomentFenster;
 
     // The quantities the component reads and writes in its model, handed to the model element.
     static QString ListeErforderlicheGrößen();
@@ -43,20 +33,20 @@ public:
     void FahrzeugSetzen();
     void VektorDateiSetzen();
     void SteuerungSetzen();
-    void SchalterListeAufbauen();
+    void SchalterListeAufbauen() override;
     void SimulationZurücksetzen();
     void FahrzeugwahlZeigen();
 
     // The children's events.
-    void PanelKlick(const QString& Beschriftung);
     void JoystickButton(int Nummer);
     void Auswahl(const QString& Rückgabe);
     void Zeitschritt();
 
 protected:
     void schrittAusführen(const QString& schritt) override;
+    void zurücksetzen() override { SimulationZurücksetzen(); }
+    void befehl(const QString& Beschriftung) override;
     void anordnen() override;
-    void logoAnpassen() override { Logo->Anpassung(); }
     void simulationsleistenGesetzt() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "library/components/Punktmassen.h"
 
 #include "library/components/Tabellenbau.h"
-#include "library/engine/mBerechnung.h"
 
 namespace Quindel {
 
@@ -79,27 +78,26 @@ const Komponententabelle& Punktmassen::Tabelle()
     return tabelle;
 }
 
-Punktmassen::Punktmassen(Kinderbausatz& b)
-    : Rahmenkomponente(Tabelle()),
-      Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
-      Modell(b.neuesModell(QStringLiteral("Modell"))),
-      Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
-      Panel(b.neuesPanel(QStringLiteral("Panel"))),
-      Logo(b.neuesLogo(QStringLiteral("Logo"))),
-      Ausgabe(b.neueAusgabe(QStringLiteral("Ausgabe"))),
-      Größenwahl(b.neueGrößenwahl(QStringLiteral("Größenwahl"))),
-      Hintergrund(b.neuerHintergrund(QStringLiteral("Hintergrund"))),
-      Info(b.neueInformation(QStringLiteral("Info"))),
-      Objektleiste(b.neueObjektleiste(QStringLiteral("Objektleiste"))),
-      MomentFenster(b.neuesMomentFenster(QStringLiteral("MomentFenster")))
+Punktmassen::Punktmassen(Kinderbausatz& b) : Rahmenkomponente(Tabelle())
 {
+    // In this order: the order of creation decides which control lies on top.
+    Simulation = b.neueSimulation(QStringLiteral("Simulation"));
+    Modell = b.neuesModell(QStringLiteral("Modell"));
+    Diagramm = b.neuesDiagramm(QStringLiteral("Diagramm"));
+    Panel = b.neuesPanel(QStringLiteral("Panel"));
+    Logo = b.neuesLogo(QStringLiteral("Logo"));
+    Ausgabe = b.neueAusgabe(QStringLiteral("Ausgabe"));
+    Größenwahl = b.neueGrößenwahl(QStringLiteral("Größenwahl"));
+    Hintergrund = b.neuerHintergrund(QStringLiteral("Hintergrund"));
+    Info = b.neueInformation(QStringLiteral("Info"));
+    Objektleiste = b.neueObjektleiste(QStringLiteral("Objektleiste"));
+    MomentFenster = b.neuesMomentFenster(QStringLiteral("MomentFenster"));
     verbinden();
 }
 
 void Punktmassen::verbinden()
 {
-    rahmenVerbinden(*this);
-    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+    rahmenVerbinden();
     Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
     Modell->ModellÄnderung.verbinden([this] { ModellÄnderung(); });
 }
@@ -137,10 +135,7 @@ void Punktmassen::Startprozedur()
 
 void Punktmassen::ModellLaden()
 {
-    const QString pfad = text("Pfad");
-    Diagramm->setPfad(pfad);
-    Simulation->setPfad(pfad);
-    Modell->setPfad(pfad);
+    pfadSetzen();
     Modell->setModellDatei(text("ModellDatei"));
     // The main model follows the object the bar shows.
     Modell->ModellEinlesen();
@@ -194,18 +189,10 @@ void Punktmassen::anordnen()
 {
     const double SH = ScaleHeight();
     const auto f = [](double v) { return static_cast<float>(v); };
-    MomentZeigen(*MomentFenster);
-    for (iKind* k : std::initializer_list<iKind*>{Simulation.get(), Diagramm.get(), Modell.get(), Panel.get(),
-                                                   Objektleiste.get()})
-        still([&] { k->setVisible(false); });
-    const Produkte p = produkte();
+    anordnenBeginnen({Objektleiste.get()});
+    const Produkte p = kopfAnordnen();
     const int O = zahl("ObjektLeisteAnzeigen") * ObjektleisteSichtbar_;
-    leistenSetzen();
-    still([&] { SchalterListeAufbauen(); });
-    hintergrundAnordnen(*Hintergrund);
-
     // Without a steering element the panel reaches down to the bottom margin.
-    logoAnordnen(*Logo);
     panelAnordnen(*Logo, *Panel);
 
     double L = 0;
@@ -224,7 +211,7 @@ void Punktmassen::anordnen()
     still([&] { T = leiste + (double(Ausgabe->Height()) + 60) * p.A + 120; });
     elementbereichAnordnen(p, L, B, T, SH - T - 120);
     elementeZeigen(p, {{Objektleiste.get(), O != 0}});
-    MomentVerbergen(*MomentFenster);
+    anordnenBeenden();
 }
 
 void Punktmassen::SchalterListeAufbauen()
@@ -236,21 +223,14 @@ void Punktmassen::SchalterListeAufbauen()
     elementEinträge({QStringLiteral("Simulation"), QStringLiteral("Diagramm"), QStringLiteral("Modell"),
                      QStringLiteral("Ausgabe")},
                     L, E);
-    const QString liste = L + E;
-    Panel->setSchalterListe(liste.left(liste.size() - 1));
+    schalterListeSetzen(L, E);
 }
 
-void Punktmassen::PanelKlick(const QString& b)
+void Punktmassen::befehl(const QString& b)
 {
-    if (b == QLatin1String("Start / Stop")) {
-        Simulation->TimerStartStop();
-    } else if (b == QStringLiteral("Zurücksetzen")) {
-        Zurücksetzen();
-    } else if (b == QLatin1String("Objektleiste einblenden") || b == QLatin1String("Objektleiste ausblenden")) {
+    if (b == QLatin1String("Objektleiste einblenden") || b == QLatin1String("Objektleiste ausblenden")) {
         ObjektleisteSichtbar_ = b == QLatin1String("Objektleiste einblenden") ? 1 : 0;
         Anordnen();
-    } else {
-        elementBefehl(b);
     }
 }
 
@@ -310,7 +290,6 @@ void Punktmassen::schrittAusführen(const QString& schritt)
         {QStringLiteral("AusgabeListenFüllen"), &Punktmassen::AusgabeListenFüllen},
         {QStringLiteral("VektorDateiSetzen"), &Punktmassen::VektorDateiSetzen},
         {QStringLiteral("Zurücksetzen"), &Punktmassen::Zurücksetzen},
-        {QStringLiteral("InfoAnzeigen"), &Punktmassen::InfoAnzeigen},
     };
     schrittAusTabelle(schritte, schritt);
 }

@@ -15,18 +15,8 @@ public:
 
     static const Komponententabelle& Tabelle();
 
-    // The children by their names on the component's form.
-    std::unique_ptr<iSimulation> Simulation;
-    std::unique_ptr<iModell> Modell;
-    std::unique_ptr<iDiagramm> Diagramm;
-    std::unique_ptr<iPanel> Panel;
-    std::unique_ptr<iLogo> Logo;
-    std::unique_ptr<iAusgabe> Ausgabe;
-    std::unique_ptr<iGrößenwahl> Größenwahl;
-    std::unique_ptr<iHintergrund> Hintergrund;
-    std::unique_ptr<iInformation> Info;
+    // Its own children besides the frame's.
     std::unique_ptr<iObjektleiste> Objektleiste;
-    std::unique_ptr<iMomentFenster> MomentFenster;
 
     // Position, time and extent: the quantities every point mass needs.
     static QString ListeErforderlicheGrößen();
@@ -46,21 +36,21 @@ public:
     void ObjektDateiSetzen();
     void DiagrammDateiSetzen();
     void VektorDateiSetzen();
-    void SchalterListeAufbauen();
+    void SchalterListeAufbauen() override;
     // The public method: the run starts anew with the data file of now and no couplings.
     void Zurücksetzen();
     // Writes into each object's "Kollision" whether a collision has bound it (1) or not (0).
     void KollisionsGrößenSetzen();
 
     // The children's events.
-    void PanelKlick(const QString& Beschriftung);
     void Zeitschritt();
     void ModellÄnderung();
 
 protected:
     void schrittAusführen(const QString& schritt) override;
+    void zurücksetzen() override { Zurücksetzen(); }
+    void befehl(const QString& Beschriftung) override;
     void anordnen() override;
-    void logoAnpassen() override { Logo->Anpassung(); }
 
 private:
     void verbinden();

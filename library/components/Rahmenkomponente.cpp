@@ -4,38 +4,42 @@
 
 namespace Quindel {
 
-void Rahmenkomponente::rahmenVerbinden(const Rahmenkinder& kinder)
+// The component's values stand in one vector made with it and never resized.
+Rahmenkomponente::Rahmenkomponente(const Komponententabelle& tabelle)
+    : Komponente(tabelle),
+      ausgabeGröße_(&gespeichert(QStringLiteral("AusgabeGröße"))),
+      ausgabeTeil_(&gespeichert(QStringLiteral("AusgabeTeil")))
 {
-    r_ = kinder;
-    // The component's values stand in one vector made with it and never resized.
-    ausgabeGröße_ = &gespeichert(QStringLiteral("AusgabeGröße"));
-    ausgabeTeil_ = &gespeichert(QStringLiteral("AusgabeTeil"));
-    r_.Logo->Klick.verbinden([this] { InfoAnzeigen(); });
-    r_.Info->Klick.verbinden([this] { r_.Info->setVisible(false); });
-    r_.Simulation->DiagrammrelevanteÄnderung.verbinden(
+}
+
+void Rahmenkomponente::rahmenVerbinden()
+{
+    infoVerbinden(*Logo, *Info);
+    Simulation->DiagrammrelevanteÄnderung.verbinden(
         [this](short& anzahl, short& aktOb) { DiagrammrelevanteÄnderung(anzahl, aktOb); });
-    r_.Simulation->DiagrammEinzelwert.verbinden(
-        [this](short& o, short& g, double& x, double& y, double& z) { r_.Diagramm->GebundenEinzelwert(o, g, x, y, z); });
-    r_.Simulation->DiagrammWertübernahme.verbinden([this] { r_.Diagramm->GebundenEinlesen(); });
-    r_.Diagramm->Rekonstruktion.verbinden([this] { r_.Simulation->TimerStop(); });
-    r_.Größenwahl->Änderung.verbinden([this](const QString&) { GrößenwahlÄnderung(); });
+    Simulation->DiagrammEinzelwert.verbinden(
+        [this](short& o, short& g, double& x, double& y, double& z) { Diagramm->GebundenEinzelwert(o, g, x, y, z); });
+    Simulation->DiagrammWertübernahme.verbinden([this] { Diagramm->GebundenEinlesen(); });
+    Diagramm->Rekonstruktion.verbinden([this] { Simulation->TimerStop(); });
+    Größenwahl->Änderung.verbinden([this](const QString&) { GrößenwahlÄnderung(); });
+    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
 }
 
 void Rahmenkomponente::AusgabeListenFüllen()
 {
-    Ausgabefeld::ListenFüllen(*r_.Simulation, *r_.Größenwahl, 1, text("AusgabeGröße"), text("AusgabeTeil"));
+    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, 1, text("AusgabeGröße"), text("AusgabeTeil"));
     AusgabeAktualisieren();
     neuZeichnen();
 }
 
 void Rahmenkomponente::AusgabeAktualisieren()
 {
-    Ausgabefeld::Aktualisieren(*r_.Simulation, *r_.Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
+    Ausgabefeld::Aktualisieren(*Simulation, *Ausgabe, text("AusgabeGröße"), text("AusgabeTeil"));
 }
 
 void Rahmenkomponente::AusgabeWertSetzen()
 {
-    Ausgabefeld::WertSetzen(*r_.Simulation, *r_.Ausgabe, ausgabeGröße_->toString(), ausgabeTeil_->toString());
+    Ausgabefeld::WertSetzen(*Simulation, *Ausgabe, ausgabeGröße_->toString(), ausgabeTeil_->toString());
 }
 
 void Rahmenkomponente::DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb)
@@ -47,22 +51,47 @@ void Rahmenkomponente::DiagrammrelevanteÄnderung(short AnzahlObjekte, short Akt
 
 void Rahmenkomponente::diagrammBinden(short AktOb)
 {
-    r_.Diagramm->GrößenDefinieren(*r_.Simulation);
-    r_.Diagramm->setModus(1);
-    Ausgabefeld::ListenFüllen(*r_.Simulation, *r_.Größenwahl, AktOb);
+    Diagramm->GrößenDefinieren(*Simulation);
+    Diagramm->setModus(1);
+    Ausgabefeld::ListenFüllen(*Simulation, *Größenwahl, AktOb);
     AusgabeAktualisieren();
 }
 
 void Rahmenkomponente::GrößenwahlÄnderung()
 {
-    speichern(QStringLiteral("AusgabeGröße"), r_.Größenwahl->WertGröße());
-    speichern(QStringLiteral("AusgabeTeil"), r_.Größenwahl->WertTeil());
+    speichern(QStringLiteral("AusgabeGröße"), Größenwahl->WertGröße());
+    speichern(QStringLiteral("AusgabeTeil"), Größenwahl->WertTeil());
     AusgabeAktualisieren();
 }
 
 void Rahmenkomponente::InfoAnzeigen()
 {
-    InfoZeigen(*r_.Info, klasse());
+    InfoZeigen(*Info);
+}
+
+void Rahmenkomponente::PanelKlick(const QString& b)
+{
+    if (b == QLatin1String("Start / Stop"))
+        Simulation->TimerStartStop();
+    else if (b == QStringLiteral("Zurücksetzen"))
+        zurücksetzen();
+    else if (!elementBefehl(b))
+        befehl(b);
+}
+
+void Rahmenkomponente::schalterListeSetzen(const QString& L, const QString& E)
+{
+    const QString liste = L + E;
+    Panel->setSchalterListe(liste.left(liste.size() - 1));
+}
+
+QString Rahmenkomponente::pfadSetzen()
+{
+    const QString pfad = text("Pfad");
+    Diagramm->setPfad(pfad);
+    Simulation->setPfad(pfad);
+    Modell->setPfad(pfad);
+    return pfad;
 }
 
 bool Rahmenkomponente::elementBefehl(const QString& b)
@@ -86,11 +115,7 @@ bool Rahmenkomponente::elementBefehl(const QString& b)
 
 QVariant Rahmenkomponente::methode(const QString& name, const QVariantList& argumente)
 {
-    if (name == QLatin1String("InfoAnzeigen")) {
-        InfoAnzeigen();
-        return QVariant();
-    }
-    if (const auto r = KinderMethode(name, *r_.Modell, *r_.Simulation))
+    if (const auto r = KinderMethode(name, *Info, *Modell, *Simulation))
         return *r;
     return Komponente::methode(name, argumente);
 }
@@ -106,22 +131,41 @@ Rahmenkomponente::Produkte Rahmenkomponente::produkte() const
     return p;
 }
 
+void Rahmenkomponente::anordnenBeginnen(std::initializer_list<iKind*> weitere)
+{
+    MomentZeigen(*MomentFenster);
+    for (iKind* k : std::initializer_list<iKind*>{Simulation.get(), Diagramm.get(), Modell.get(), Panel.get()})
+        still([&] { k->setVisible(false); });
+    for (iKind* k : weitere)
+        still([&] { k->setVisible(false); });
+}
+
+Rahmenkomponente::Produkte Rahmenkomponente::kopfAnordnen()
+{
+    const Produkte p = produkte();
+    leistenSetzen();
+    still([&] { SchalterListeAufbauen(); });
+    hintergrundAnordnen(*Hintergrund);
+    logoAnordnen(*Logo);
+    return p;
+}
+
 void Rahmenkomponente::leistenSetzen()
 {
     const auto bar = [this](const char* a, const char* b) { return static_cast<short>(zahl(a) * zahl(b)); };
-    still([&] { r_.Simulation->setBenutzerleiste(bar("SimulationLeiste", "SimulationÄnderungReal")); });
-    still([&] { r_.Simulation->setAuswahlLeiste(bar("SimulationAuswahl", "SimulationÄnderungReal")); });
+    still([&] { Simulation->setBenutzerleiste(bar("SimulationLeiste", "SimulationÄnderungReal")); });
+    still([&] { Simulation->setAuswahlLeiste(bar("SimulationAuswahl", "SimulationÄnderungReal")); });
     simulationsleistenGesetzt();
-    still([&] { r_.Diagramm->setBenutzerleiste(bar("DiagrammLeiste", "DiagrammÄnderungReal")); });
-    still([&] { r_.Diagramm->setAuswahlLeiste(bar("DiagrammAuswahl", "DiagrammÄnderungReal")); });
-    still([&] { r_.Modell->setBenutzerleiste(bar("ModellLeiste", "ModellÄnderungReal")); });
+    still([&] { Diagramm->setBenutzerleiste(bar("DiagrammLeiste", "DiagrammÄnderungReal")); });
+    still([&] { Diagramm->setAuswahlLeiste(bar("DiagrammAuswahl", "DiagrammÄnderungReal")); });
+    still([&] { Modell->setBenutzerleiste(bar("ModellLeiste", "ModellÄnderungReal")); });
 }
 
 void Rahmenkomponente::ausgabezeileAnordnen(const Produkte& p, double L, double B, double oben)
 {
     const auto f = [](double v) { return static_cast<float>(v); };
-    iAusgabe* a = r_.Ausgabe;
-    iGrößenwahl* g = r_.Größenwahl;
+    iAusgabe* a = Ausgabe.get();
+    iGrößenwahl* g = Größenwahl.get();
     if (p.A != 1)
         return;
     still([&] { a->setTop(f(oben)); });
@@ -140,9 +184,9 @@ void Rahmenkomponente::ausgabezeileAnordnen(const Produkte& p, double L, double 
 void Rahmenkomponente::elementbereichAnordnen(const Produkte& p, double L, double B, double T, double H)
 {
     const auto f = [](double v) { return static_cast<float>(v); };
-    iSimulation* s = r_.Simulation;
-    iDiagramm* d = r_.Diagramm;
-    iModell* m = r_.Modell;
+    iSimulation* s = Simulation.get();
+    iDiagramm* d = Diagramm.get();
+    iModell* m = Modell.get();
     if (p.S == 1) {
         still([&] { s->setTop(f(T)); });
         still([&] { s->setLeft(f(L)); });
@@ -176,14 +220,14 @@ void Rahmenkomponente::elementbereichAnordnen(const Produkte& p, double L, doubl
 
 void Rahmenkomponente::elementeZeigen(const Produkte& p, std::initializer_list<std::pair<iKind*, bool>> weitere)
 {
-    still([&] { r_.Simulation->setVisible(p.S != 0); });
-    still([&] { r_.Diagramm->setVisible(p.D != 0); });
-    still([&] { r_.Modell->setVisible(p.M != 0); });
-    still([&] { r_.Ausgabe->setVisible(p.A != 0); });
-    still([&] { r_.Größenwahl->setVisible(p.G != 0); });
+    still([&] { Simulation->setVisible(p.S != 0); });
+    still([&] { Diagramm->setVisible(p.D != 0); });
+    still([&] { Modell->setVisible(p.M != 0); });
+    still([&] { Ausgabe->setVisible(p.A != 0); });
+    still([&] { Größenwahl->setVisible(p.G != 0); });
     for (const auto& [kind, zeigen] : weitere)
         still([&] { kind->setVisible(zeigen); });
-    still([&] { r_.Panel->setVisible(true); });
+    still([&] { Panel->setVisible(true); });
 }
 
 } // namespace Quindel

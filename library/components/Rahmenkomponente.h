@@ -1,31 +1,32 @@
 #pragma once
 // The frame of a component with one traffic view, one model element, one diagram and the
-// output row: the steps, handlers, methods and layout helpers that such components share. A
-// component names its children to the frame once, in its constructor.
+// output row: the shared children, and the steps, handlers, methods and layout helpers that such
+// components share. A component makes the children in its constructor, then connects the frame.
 #include "library/components/Komponente.h"
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace Quindel {
 
-// The children the shared steps reach, owned by the component.
-struct Rahmenkinder {
-    iSimulation* Simulation = nullptr;
-    iModell* Modell = nullptr;
-    iDiagramm* Diagramm = nullptr;
-    iPanel* Panel = nullptr;
-    iLogo* Logo = nullptr;
-    iAusgabe* Ausgabe = nullptr;
-    iGrößenwahl* Größenwahl = nullptr;
-    iHintergrund* Hintergrund = nullptr;
-    iInformation* Info = nullptr;
-    iMomentFenster* MomentFenster = nullptr;
-};
-
 class Rahmenkomponente : public Komponente {
 public:
-    using Komponente::Komponente;
+    explicit Rahmenkomponente(const Komponententabelle& tabelle);
+
+    // The children every such component has, by their names on the component's form. The
+    // component makes them, with its own, in its constructor: the order of creation decides
+    // which control lies on top.
+    std::unique_ptr<iSimulation> Simulation;
+    std::unique_ptr<iModell> Modell;
+    std::unique_ptr<iDiagramm> Diagramm;
+    std::unique_ptr<iPanel> Panel;
+    std::unique_ptr<iLogo> Logo;
+    std::unique_ptr<iAusgabe> Ausgabe;
+    std::unique_ptr<iGrößenwahl> Größenwahl;
+    std::unique_ptr<iHintergrund> Hintergrund;
+    std::unique_ptr<iInformation> Info;
+    std::unique_ptr<iMomentFenster> MomentFenster;
 
     // The output field: the chooser's lists and choice from object 1, then title, symbol,
     // unit and value, then a repaint; title, symbol, unit and value; the value alone.
@@ -38,19 +39,26 @@ public:
     // The children's events that every such component handles alike.
     virtual void DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb);
     void GrößenwahlÄnderung();
+    // The panel: "Start / Stop" starts or stops the view, "Zurücksetzen" runs the component's
+    // reset, then the elements' commands; any other caption is the component's own command.
+    void PanelKlick(const QString& Beschriftung);
+
+    // The panel's list, with the component's own entries.
+    virtual void SchalterListeAufbauen() = 0;
 
 protected:
-    // Names the children and connects the shared handlers: logo and information panel, the
-    // view's diagram events, the diagram's redraw, the quantity chooser.
-    void rahmenVerbinden(const Rahmenkinder& kinder);
-    // The same with the children of the component's own members of those names.
-    template <typename K>
-    void rahmenVerbinden(K& k)
-    {
-        rahmenVerbinden({k.Simulation.get(), k.Modell.get(), k.Diagramm.get(), k.Panel.get(), k.Logo.get(),
-                         k.Ausgabe.get(), k.Größenwahl.get(), k.Hintergrund.get(), k.Info.get(),
-                         k.MomentFenster.get()});
-    }
+    // Connects the shared handlers once the children are made: logo and information panel,
+    // the view's diagram events, the diagram's redraw, the quantity chooser, the panel.
+    void rahmenVerbinden();
+    void logoAnpassen() override { Logo->Anpassung(); }
+    // The reset that the panel's "Zurücksetzen" runs, and a command of the component's own.
+    virtual void zurücksetzen() = 0;
+    virtual void befehl(const QString&) {}
+    // The panel's list from the show and hide entries L and the fix and edit entries E, each
+    // entry ending with ";" (the last ";" is left off).
+    void schalterListeSetzen(const QString& L, const QString& E);
+    // The folder goes to the diagram, the view and the model element, in this order; returns it.
+    QString pfadSetzen();
     // The panel's show, hide, edit and fix commands of the four elements; false for any other
     // caption.
     bool elementBefehl(const QString& Beschriftung);
@@ -65,9 +73,13 @@ protected:
     struct Produkte {
         int S, D, M, A, G;
     };
-    Produkte produkte() const;
-    // The elements' bars; the hook runs between the view's bars and the diagram's.
-    void leistenSetzen();
+    // A layout opens with the wait frame shown and the view, the diagram, the model element, the
+    // panel and the further children hidden; it closes with the wait frame hidden.
+    void anordnenBeginnen(std::initializer_list<iKind*> weitere = {});
+    void anordnenBeenden() { MomentVerbergen(*MomentFenster); }
+    // Then the bars, the panel's list, the background and the logo; returns the products.
+    Produkte kopfAnordnen();
+    // Runs between the view's bars and the diagram's.
     virtual void simulationsleistenGesetzt() {}
     // The output row at `oben`: chooser over two thirds and output field over one, or the field
     // alone over the whole width.
@@ -79,10 +91,13 @@ protected:
     void elementeZeigen(const Produkte& p, std::initializer_list<std::pair<iKind*, bool>> weitere = {});
 
 private:
-    Rahmenkinder r_;
+    Produkte produkte() const;
+    // The elements' bars.
+    void leistenSetzen();
+
     // The output's quantity and part as stored, found once: a time step does no name look-up.
-    const QVariant* ausgabeGröße_ = nullptr;
-    const QVariant* ausgabeTeil_ = nullptr;
+    const QVariant* const ausgabeGröße_;
+    const QVariant* const ausgabeTeil_;
 };
 
 } // namespace Quindel

@@ -1,7 +1,6 @@
 #include "library/components/Stossdaempfer.h"
 
 #include "library/components/Tabellenbau.h"
-#include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 
 #include <cmath>
@@ -53,22 +52,23 @@ const Komponententabelle& Stoßdämpfer::Tabelle()
     return tabelle;
 }
 
-Stoßdämpfer::Stoßdämpfer(Kinderbausatz& b)
-    : Rahmenkomponente(Tabelle()),
-      Simulation(b.neueSimulation(QStringLiteral("Simulation"))),
-      Modell(b.neuesModell(QStringLiteral("Modell"))),
-      Diagramm(b.neuesDiagramm(QStringLiteral("Diagramm"))),
-      Panel(b.neuesPanel(QStringLiteral("Panel"))),
-      Logo(b.neuesLogo(QStringLiteral("Logo"))),
-      Ausgabe(b.neueAusgabe(QStringLiteral("Ausgabe"))),
-      Größenwahl(b.neueGrößenwahl(QStringLiteral("Größenwahl"))),
-      EingabeIntervall(b.neueEingabe(QStringLiteral("EingabeIntervall"))),
-      EingabeDauer(b.neueEingabe(QStringLiteral("EingabeDauer"))),
-      EingabeAmplitude(b.neueEingabe(QStringLiteral("EingabeAmplitude"))),
-      Hintergrund(b.neuerHintergrund(QStringLiteral("Hintergrund"))),
-      Info(b.neueInformation(QStringLiteral("Info"))),
-      MomentFenster(b.neuesMomentFenster(QStringLiteral("MomentFenster")))
+Stoßdämpfer::Stoßdämpfer(Kinderbausatz& b) : Rahmenkomponente(Tabelle())
 {
+    // In this order: the order of creation decides which control lies on top.
+    Simulation = b.neueSimulation(QStringLiteral("Simulation"));
+    Modell = b.neuesModell(QStringLiteral("Modell"));
+    Diagramm = b.neuesDiagramm(QStringLiteral("Diagramm"));
+    Panel = b.neuesPanel(QStringLiteral("Panel"));
+    Logo = b.neuesLogo(QStringLiteral("Logo"));
+    Ausgabe = b.neueAusgabe(QStringLiteral("Ausgabe"));
+    Größenwahl = b.neueGrößenwahl(QStringLiteral("Größenwahl"));
+    EingabeIntervall = b.neueEingabe(QStringLiteral("EingabeIntervall"));
+    EingabeDauer = b.neueEingabe(QStringLiteral("EingabeDauer"));
+    EingabeAmplitude = b.neueEingabe(QStringLiteral("EingabeAmplitude"));
+    // Made after the inputs, so that they stand above them.
+    Hintergrund = b.neuerHintergrund(QStringLiteral("Hintergrund"));
+    Info = b.neueInformation(QStringLiteral("Info"));
+    MomentFenster = b.neuesMomentFenster(QStringLiteral("MomentFenster"));
     verbinden();
 }
 
@@ -81,8 +81,7 @@ Stoßdämpfer::Schrittwerte Stoßdämpfer::schrittwerte() const
 
 void Stoßdämpfer::verbinden()
 {
-    rahmenVerbinden(*this);
-    Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+    rahmenVerbinden();
     Simulation->Zeitschritt.verbinden([this](double& t) { Zeitschritt(t); });
     Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
     for (iEingabe* e : {EingabeIntervall.get(), EingabeDauer.get(), EingabeAmplitude.get()})
@@ -138,10 +137,7 @@ void Stoßdämpfer::Startprozedur()
 
 void Stoßdämpfer::ModellLaden()
 {
-    const QString pfad = text("Pfad");
-    Diagramm->setPfad(pfad);
-    Simulation->setPfad(pfad);
-    Modell->setPfad(pfad);
+    pfadSetzen();
     Modell->setModellDatei(text("ModellDatei"));
     Modell->setHauptModellName(QStringLiteral("Stoßdämpfer"));
     Modell->ModellEinlesen();
@@ -242,14 +238,14 @@ void Stoßdämpfer::StörungAnwenden(double t)
     Simulation->setObjektZ(1, QStringLiteral("Radposition"), RuheHöhe_ + d);
 }
 
-void Stoßdämpfer::PanelKlick(const QString& b)
+void Stoßdämpfer::SchalterListeAufbauen()
 {
-    if (b == QLatin1String("Start / Stop"))
-        Simulation->TimerStartStop();
-    else if (b == QStringLiteral("Zurücksetzen"))
-        SimulationZurücksetzen();
-    else
-        elementBefehl(b);
+    QString L = QStringLiteral("Start / Stop;Zurücksetzen;");
+    QString E;
+    elementEinträge({QStringLiteral("Simulation"), QStringLiteral("Diagramm"), QStringLiteral("Modell"),
+                     QStringLiteral("Ausgabe")},
+                    L, E);
+    schalterListeSetzen(L, E);
 }
 
 void Stoßdämpfer::SimulationZurücksetzen()
@@ -286,7 +282,6 @@ void Stoßdämpfer::schrittAusführen(const QString& schritt)
         {QStringLiteral("AusgabeListenFüllen"), &Stoßdämpfer::AusgabeListenFüllen},
         {QStringLiteral("VektorDateiSetzen"), &Stoßdämpfer::VektorDateiSetzen},
         {QStringLiteral("EingabeWerteSetzen"), &Stoßdämpfer::EingabeWerteSetzen},
-        {QStringLiteral("InfoAnzeigen"), &Stoßdämpfer::InfoAnzeigen},
     };
     schrittAusTabelle(schritte, schritt);
 }

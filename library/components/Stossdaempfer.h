@@ -15,21 +15,10 @@ public:
 
     static const Komponententabelle& Tabelle();
 
-    // The children by their names on the component's form, in the order they are made.
-    std::unique_ptr<iSimulation> Simulation;
-    std::unique_ptr<iModell> Modell;
-    std::unique_ptr<iDiagramm> Diagramm;
-    std::unique_ptr<iPanel> Panel;
-    std::unique_ptr<iLogo> Logo;
-    std::unique_ptr<iAusgabe> Ausgabe;
-    std::unique_ptr<iGrößenwahl> Größenwahl;
+    // Its own children besides the frame's.
     std::unique_ptr<iEingabe> EingabeIntervall;
     std::unique_ptr<iEingabe> EingabeDauer;
     std::unique_ptr<iEingabe> EingabeAmplitude;
-    // Made after the others, so that they stand above them.
-    std::unique_ptr<iHintergrund> Hintergrund;
-    std::unique_ptr<iInformation> Info;
-    std::unique_ptr<iMomentFenster> MomentFenster;
 
     // The quantities handed to the model element at creation: the whole list, then the two the
     // component reads and writes, which stay required.
@@ -49,12 +38,12 @@ public:
     void VektorDateiSetzen();
     void EingabeWerteSetzen();
     void EingabeWerteÜbernehmen();
+    void SchalterListeAufbauen() override;
     void SimulationZurücksetzen();
     // One time step at model time t: the road height under the wheel.
     void StörungAnwenden(double t);
 
     // The children's events.
-    void PanelKlick(const QString& Beschriftung);
     void Zeitschritt(double wZeitPunkt);
     // Unlike the frame's handling, also without objects.
     void DiagrammrelevanteÄnderung(short AnzahlObjekte, short AktOb) override;
@@ -66,8 +55,8 @@ public:
 
 protected:
     void schrittAusführen(const QString& schritt) override;
+    void zurücksetzen() override { SimulationZurücksetzen(); }
     void anordnen() override;
-    void logoAnpassen() override { Logo->Anpassung(); }
 
 private:
     void verbinden();

@@ -9,18 +9,10 @@ void Stoßdämpfer::anordnen()
 {
     const double SW = ScaleWidth(), SH = ScaleHeight();
     const auto f = [](double v) { return static_cast<float>(v); };
-    MomentZeigen(*MomentFenster);
-    for (iKind* k : std::initializer_list<iKind*>{Simulation.get(), Diagramm.get(), Modell.get(), Panel.get(),
-                                                  EingabeDauer.get(), EingabeIntervall.get(), EingabeAmplitude.get()})
-        still([&] { k->setVisible(false); });
+    anordnenBeginnen({EingabeDauer.get(), EingabeIntervall.get(), EingabeAmplitude.get()});
 
     // Shown elements and their bars: a hidden element's bars are left as they are; a shown one
     // gets its own bars only while it may be edited.
-    QString liste = QStringLiteral("Start / Stop;Zurücksetzen;");
-    QString bearbeiten;
-    elementEinträge({QStringLiteral("Simulation"), QStringLiteral("Diagramm"), QStringLiteral("Modell"),
-                     QStringLiteral("Ausgabe")},
-                    liste, bearbeiten);
     const auto gezeigt = [this](const char* W) {
         const QString w = QString::fromUtf8(W);
         return Komponente::zahl(w + QStringLiteral("Anzeigen")) == 1 && Komponente::zahl(w + QStringLiteral("AnzeigenReal")) == 1;
@@ -61,8 +53,7 @@ void Stoßdämpfer::anordnen()
     hintergrundAnordnen(*Hintergrund);
     logoAnordnen(*Logo);
     panelAnordnen(*Logo, *Panel);
-    const QString schalter = liste + bearbeiten;
-    still([&] { Panel->setSchalterListe(schalter.left(schalter.size() - 1)); });
+    still([&] { SchalterListeAufbauen(); });
 
     double L = 0;
     still([&] { L = double(Logo->Width()) + 180; });
@@ -125,7 +116,7 @@ void Stoßdämpfer::anordnen()
     for (iKind* k : std::initializer_list<iKind*>{Panel.get(), EingabeDauer.get(), EingabeIntervall.get(),
                                                   EingabeAmplitude.get()})
         still([&] { k->setVisible(true); });
-    MomentVerbergen(*MomentFenster);
+    anordnenBeenden();
 }
 
 } // namespace Quindel

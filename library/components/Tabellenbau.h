@@ -40,11 +40,10 @@ Eigenschaft gehalten(Eigenschaft e, const char* halter, Lesen lesen, Schreiben s
 
 inline short kurz(const QVariant& w) { return static_cast<short>(w.toInt()); }
 
-// "ErforderlicheAutomatisch" and "ZuordnungenAutomatisch" (held by the model element, not
-// signalled), "IterationsIntervall", "IterationsModus" and "IterationsVerfahren" (held by the
-// view), in this order; K is the component with its children Modell and Simulation.
+// "ErforderlicheAutomatisch" and "ZuordnungenAutomatisch", held by the model element, not
+// signalled; K is the component with its child Modell.
 template <typename K>
-void rechnung(std::vector<Eigenschaft>& z)
+void modellRechnung(std::vector<Eigenschaft>& z)
 {
     const auto k = [](Komponente& x) -> K& { return static_cast<K&>(x); };
     Eigenschaft erf = gehalten(
@@ -59,6 +58,15 @@ void rechnung(std::vector<Eigenschaft>& z)
         [k](Komponente& x, const QVariant& w) { k(x).Modell->setZuordnungenAutomatisch(kurz(w)); });
     zuo.gemeldet = false;
     z.push_back(zuo);
+}
+
+// The model element's two switches, then "IterationsIntervall", "IterationsModus" and
+// "IterationsVerfahren" held by the view, in this order; K has the children Modell and Simulation.
+template <typename K>
+void rechnung(std::vector<Eigenschaft>& z)
+{
+    const auto k = [](Komponente& x) -> K& { return static_cast<K&>(x); };
+    modellRechnung<K>(z);
     z.push_back(gehalten(
         eigen("IterationsIntervall", Typ::R8, 0.01, {}), "Simulation",
         [k](Komponente& x) { return QVariant(k(x).Simulation->IterationsIntervall()); },
