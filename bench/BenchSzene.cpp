@@ -8,6 +8,7 @@
 #include "scene/Szenenansicht.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
+#include "bench/Malbild.h"
 #include "bench/ZwanzigKoerper.h"
 
 #include <QImage>
@@ -38,19 +39,14 @@ namespace O = Applikation::mObjektraum;
 static void BM_SzeneBild(benchmark::State& state)
 {
     ZwanzigKoerper::szeneAufbauen();
-    QImage bild(800, 600, QImage::Format_RGB32);
-    bild.setDotsPerMeterX(3780); // 96 dpi: one unit of the surface is one pixel
-    bild.setDotsPerMeterY(3780);
+    QImage bild = Malbild::leeresBild();
     Plattform::BildZeichenfläche fläche(bild);
     Szenenansicht v;
     v.Zeichenziel = &fläche;
     long vorher = -1, bilder = 0;
     for (auto _ : state) {
         v.Druckfaktor = 1.0;
-        v.KameraNachführen();
-        v.PunkteProjizieren();
-        v.FlächenSortieren();
-        v.FlächenBeleuchten();
+        Malbild::vorbereiten(v);
         v.Zeichnen();
         if (vorher < 0)
             vorher = allokationen.load(); // the first frame sizes the lists
@@ -65,9 +61,7 @@ BENCHMARK(BM_SzeneBild)->Unit(benchmark::kMillisecond);
 static void BM_SzeneProjektionUndSortierung(benchmark::State& state)
 {
     ZwanzigKoerper::szeneAufbauen();
-    QImage bild(800, 600, QImage::Format_RGB32);
-    bild.setDotsPerMeterX(3780); // 96 dpi: one unit of the surface is one pixel
-    bild.setDotsPerMeterY(3780);
+    QImage bild = Malbild::leeresBild();
     Plattform::BildZeichenfläche fläche(bild);
     Szenenansicht v;
     v.Zeichenziel = &fläche;
@@ -91,16 +85,11 @@ template <int Schritt>
 static void BM_SzeneSchritt(benchmark::State& state)
 {
     ZwanzigKoerper::szeneAufbauen();
-    QImage bild(800, 600, QImage::Format_RGB32);
-    bild.setDotsPerMeterX(3780); // 96 dpi: one unit of the surface is one pixel
-    bild.setDotsPerMeterY(3780);
+    QImage bild = Malbild::leeresBild();
     Plattform::BildZeichenfläche fläche(bild);
     Szenenansicht v;
     v.Zeichenziel = &fläche;
-    v.KameraNachführen();
-    v.PunkteProjizieren();
-    v.FlächenSortieren();
-    v.FlächenBeleuchten();
+    Malbild::vorbereiten(v);
     for (auto _ : state) {
         if constexpr (Schritt == 0)
             v.FlächenBeleuchten();

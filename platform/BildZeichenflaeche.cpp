@@ -377,11 +377,18 @@ void BildZeichenfläche::direktMalen(std::span<const QPointF> punkte, quint32 fa
     const bool konvex = punkte.size() == 4 ? konvexFüllen<4>(bild, zeilenLänge_, breite_, höhe_, punkte, farbe)
                                            : konvexFüllen<0>(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
 #endif
-    if (konvex)
+    if (!konvex)
+        polygonPixelMalen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
+}
+
+void polygonPixelMalen(quint32* pixel, qsizetype zeilenLänge, int breite, int höhe, std::span<const QPointF> punkte,
+                       quint32 farbe)
+{
+    if (punkte.size() < 2 || punkte.size() > HöchstEcken)
         return;
-    füllen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
+    füllen(pixel, zeilenLänge, breite, höhe, punkte, farbe);
     for (std::size_t i = 0; i < punkte.size(); ++i)
-        strich(bild, zeilenLänge_, breite_, höhe_, punkte[i], punkte[(i + 1) % punkte.size()], farbe);
+        strich(pixel, zeilenLänge, breite, höhe, punkte[i], punkte[(i + 1) % punkte.size()], farbe);
 }
 
 } // namespace Plattform

@@ -34,4 +34,10 @@ private:
     int höhe_ = 0;
 };
 
+// The straight path's fill for any polygon of 2 … 64 corners (with more, nothing is painted),
+// convex or not: the pixels whose centres lie inside it (non-zero winding) and its one-pixel
+// outline, clipped to a picture of 32-bit pixels whose rows lie zeilenLänge bytes apart.
+void polygonPixelMalen(quint32* pixel, qsizetype zeilenLänge, int breite, int höhe, std::span<const QPointF> punkte,
+                       quint32 farbe);
+
 } // namespace Plattform

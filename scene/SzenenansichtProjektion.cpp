@@ -58,14 +58,52 @@ void winkel(const Raumvektor& d, double& cosE, double& sinE, double& cosC, doubl
     }
 }
 
+// The three coordinates of one point (W = double) or of two side by side (W = Zweier). The
+// steps below are written once for both, so that each lane of two points gives the bits of one.
+template <class W>
+struct Drei {
+    W x, y, z;
+};
+
 // Tilt by the elevation in the x-y plane, then the heading step. The heading step maps
 // (x, z) to (x sin c + z cos c, x cos c − z sin c): a mirror, not a rotation, which puts the
 // body's own x axis along its direction.
-Raumvektor drehen(double x, double y, double z, double cosE, double sinE, double cosC, double sinC)
+template <class W>
+Drei<W> drehen(W x, W y, W z, double cosE, double sinE, double cosC, double sinC)
 {
-    const double x1 = x * cosE - y * sinE;
-    const double y1 = x * sinE + y * cosE;
+    const W x1 = x * cosE - y * sinE;
+    const W y1 = x * sinE + y * cosE;
     return {x1 * sinC + z * cosC, y1, x1 * cosC - z * sinC};
+}
+
+// A point of body k in the scene: placed within the body (the reference point is scaled like
+// the point, the offset is not), twisted about the body's x axis, turned to its direction and
+// moved to its position.
+template <class W, class Lage>
+Drei<W> inDieSzene(const Lage& k, W px, W py, W pz)
+{
+    W x = k.s.x * px + k.verschiebung.x - k.sSchwerpunkt.x;
+    W y = k.s.y * py + k.verschiebung.y - k.sSchwerpunkt.y;
+    W z = k.s.z * pz + k.verschiebung.z - k.sSchwerpunkt.z;
+    const W y1 = y * k.cosT - z * k.sinT;
+    z = y * k.sinT + z * k.cosT;
+    y = y1;
+    const Drei<W> r = drehen(x, y, z, k.cosE, k.sinE, k.cosC, k.sinC);
+    return {r.x + k.position.x, r.y + k.position.y, r.z + k.position.z};
+}
+
+// A scene point (X, Y, Z) into camera c: heading, elevation, roll.
+template <class W, class Kamera>
+Drei<W> inDieKamera(const Kamera& c, W X, W Y, W Z)
+{
+    const W qx = X - c.auge.x, qy = Y - c.auge.y, qz = Z - c.auge.z;
+    W cx = qx * c.cosB - qz * c.sinB;
+    W cz = qx * c.sinB + qz * c.cosB;
+    W cy = qy * c.cosB2 - cz * c.sinB2;
+    cz = qy * c.sinB2 + cz * c.cosB2;
+    const W rx = cx * c.cosC - cy * c.sinC;
+    cy = cx * c.sinC + cy * c.cosC;
+    return {rx, cy, cz};
 }
 
 } // namespace
@@ -111,7 +149,8 @@ Raumvektor Szenenansicht::ObjektRelativDrehen(int Körper, const Raumvektor& v)
 {
     double cosE, sinE, cosC, sinC;
     winkel(körper(Körper).Richtung, cosE, sinE, cosC, sinC);
-    return drehen(v.x, v.y, v.z, cosE, sinE, cosC, sinC);
+    const Drei<double> r = drehen(v.x, v.y, v.z, cosE, sinE, cosC, sinC);
+    return {r.x, r.y, r.z};
 }
 
 Szenenansicht::Kamerabild Szenenansicht::kamerabild() const
@@ -164,30 +203,12 @@ Szenenansicht::Körperlage Szenenansicht::körperlage(int n)
 inline BildPunkt Szenenansicht::projizieren(const Körperlage& k, const Kamerabild& c, double faktor,
                                             const Raumvektor& p)
 {
-    // Place within the body: the reference point is scaled like the point, the offset is not.
-    double x = k.s.x * p.x + k.verschiebung.x - k.sSchwerpunkt.x;
-    double y = k.s.y * p.y + k.verschiebung.y - k.sSchwerpunkt.y;
-    double z = k.s.z * p.z + k.verschiebung.z - k.sSchwerpunkt.z;
-    // Twist about the body's x axis.
-    const double y1 = y * k.cosT - z * k.sinT;
-    z = y * k.sinT + z * k.cosT;
-    y = y1;
-    const Raumvektor r = drehen(x, y, z, k.cosE, k.sinE, k.cosC, k.sinC);
-
+    const Drei<double> r = inDieSzene(k, p.x, p.y, p.z);
     BildPunkt b;
-    b.X = r.x + k.position.x;
-    b.Y = r.y + k.position.y;
-    b.Z = r.z + k.position.z;
-
-    // Into the camera: heading, elevation, roll.
-    const double qx = b.X - c.auge.x, qy = b.Y - c.auge.y, qz = b.Z - c.auge.z;
-    double cx = qx * c.cosB - qz * c.sinB;
-    double cz = qx * c.sinB + qz * c.cosB;
-    double cy = qy * c.cosB2 - cz * c.sinB2;
-    cz = qy * c.sinB2 + cz * c.cosB2;
-    const double rx = cx * c.cosC - cy * c.sinC;
-    cy = cx * c.sinC + cy * c.cosC;
-    cx = rx;
+    b.X = r.x;
+    b.Y = r.y;
+    b.Z = r.z;
+    const auto [cx, cy, cz] = inDieKamera(c, r.x, r.y, r.z);
 
     // Perspective. At depth 0 (or a depth that is no number) there is no image: the point
     // counts as behind the camera and sits at the centre.
@@ -229,29 +250,12 @@ inline Szenenansicht::Zwei Szenenansicht::projizierenZwei(const Körperlage& k, 
                                                           Zwei::Wert px, Zwei::Wert py, Zwei::Wert pz)
 {
     using W = Zwei::Wert;
-    W x = k.s.x * px + k.verschiebung.x - k.sSchwerpunkt.x;
-    W y = k.s.y * py + k.verschiebung.y - k.sSchwerpunkt.y;
-    W z = k.s.z * pz + k.verschiebung.z - k.sSchwerpunkt.z;
-    const W y1 = y * k.cosT - z * k.sinT;
-    z = y * k.sinT + z * k.cosT;
-    y = y1;
-    const W x1 = x * k.cosE - y * k.sinE;
-    const W y2 = x * k.sinE + y * k.cosE;
-    const W rx = x1 * k.sinC + z * k.cosC, rz = x1 * k.cosC - z * k.sinC;
-
+    const Drei<W> r = inDieSzene(k, px, py, pz);
     Zwei b;
-    b.X = rx + k.position.x;
-    b.Y = y2 + k.position.y;
-    b.Z = rz + k.position.z;
-
-    const W qx = b.X - c.auge.x, qy = b.Y - c.auge.y, qz = b.Z - c.auge.z;
-    W cx = qx * c.cosB - qz * c.sinB;
-    W cz = qx * c.sinB + qz * c.cosB;
-    W cy = qy * c.cosB2 - cz * c.sinB2;
-    cz = qy * c.sinB2 + cz * c.cosB2;
-    const W kx = cx * c.cosC - cy * c.sinC;
-    cy = cx * c.sinC + cy * c.cosC;
-    cx = kx;
+    b.X = r.x;
+    b.Y = r.y;
+    b.Z = r.z;
+    const auto [cx, cy, cz] = inDieKamera(c, r.x, r.y, r.z);
 
     // Depth 0 or no finite depth: the centre, not in front (the division's lane is unused).
     const W unendlich = W{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};

@@ -92,10 +92,8 @@ void sSimulation::SzenarioZeileLesen(const QString& Zeile)
 
 void sSimulation::VektorDateiSchreiben()
 {
-    if (FehlerSichtbar_) {
+    if (FehlerSichtbar_)
         FehlerVerbergen();
-        FehlerSichtbar_ = false;
-    }
     const QString trenner = QStringLiteral(" ; ");
     const auto wahrText = [](bool w) { return w ? QStringLiteral("Wahr") : QStringLiteral("Falsch"); };
     QStringList zeilen{QStringLiteral("'Kinemora"), QStringLiteral("'") + QString(20, u'-'),
@@ -124,10 +122,8 @@ void sSimulation::VektorDateiSchreiben()
 void sSimulation::VektorDateiEinlesen()
 {
     VektorenLöschen();
-    if (FehlerSichtbar_) {
+    if (FehlerSichtbar_)
         FehlerVerbergen();
-        FehlerSichtbar_ = false;
-    }
     const QString pfad = Plattform::pfadNormal(e_.Pfad + u'/' + e_.VektorDatei);
     QStringList zeilen;
     if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {

@@ -11,33 +11,6 @@ namespace Quindel {
 
 // ---- Creating ----------------------------------------------------------------------------------
 
-void sSimulation::ErzeugeObjekt(const QString& wObjektName, const QString& wModellName, const QString& wDatenName,
-                                const QString& wZeichnungsName, const QString& wFarbe1, const QString& wFarbe2)
-{
-    // The count is 16-bit: no object beyond the last number.
-    if (Objekte_.size() >= static_cast<std::size_t>(cBerechnung::MaxAnzahl))
-        return;
-    Objekte_.push_back(std::make_unique<cObjekt>());
-    cObjekt& o = *Objekte_.back();
-    o.setPfad(e_.Pfad);
-    o.setModellDatei(e_.ModellDatei);
-    o.setZeichnungsDatei(e_.ZeichnungsDatei);
-    o.setDatenDatei(e_.DatenDatei);
-    o.setObjektName(wObjektName);
-    o.setModellName(wModellName);
-    o.setZeichnungsName(wZeichnungsName);
-    o.setDatenName(wDatenName);
-    o.setFarbe1(wFarbe1);
-    o.setFarbe2(wFarbe2);
-    if (wObjektName == QString::fromUtf16(u"Stoßdämpfer"))
-        o.setModus(QStringLiteral("1"));
-    o.WerteAnnehmen(e_.Perspektive);
-    AuswahlListenFüllen();
-    short n = static_cast<short>(Objekte_.size());
-    short aktOb = n;
-    DiagrammrelevanteÄnderung(n, aktOb);
-}
-
 namespace {
 
 // The 16-bit count of a kind: creating element 32 768 is refused.
@@ -69,6 +42,32 @@ bool wahr(const QVariant& v)
 }
 
 } // namespace
+
+void sSimulation::ErzeugeObjekt(const QString& wObjektName, const QString& wModellName, const QString& wDatenName,
+                                const QString& wZeichnungsName, const QString& wFarbe1, const QString& wFarbe2)
+{
+    if (voll(Objekte_))
+        return;
+    Objekte_.push_back(std::make_unique<cObjekt>());
+    cObjekt& o = *Objekte_.back();
+    o.setPfad(e_.Pfad);
+    o.setModellDatei(e_.ModellDatei);
+    o.setZeichnungsDatei(e_.ZeichnungsDatei);
+    o.setDatenDatei(e_.DatenDatei);
+    o.setObjektName(wObjektName);
+    o.setModellName(wModellName);
+    o.setZeichnungsName(wZeichnungsName);
+    o.setDatenName(wDatenName);
+    o.setFarbe1(wFarbe1);
+    o.setFarbe2(wFarbe2);
+    if (wObjektName == QString::fromUtf16(u"Stoßdämpfer"))
+        o.setModus(QStringLiteral("1"));
+    o.WerteAnnehmen(e_.Perspektive);
+    AuswahlListenFüllen();
+    short n = static_cast<short>(Objekte_.size());
+    short aktOb = n;
+    DiagrammrelevanteÄnderung(n, aktOb);
+}
 
 void sSimulation::ErzeugeAmpel(double PositionX, double PositionY, double PositionZ, int Ansicht, int Zustand,
                                const QVariant& Höhe, const QVariant& Breite)

@@ -2,6 +2,7 @@
 // order, light and painting on a recording surface.
 #include "Szenenraeume.h"
 
+#include "bench/Malbild.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "scene/Szenenansicht.h"
 
@@ -78,10 +79,7 @@ protected:
     void bild(bool zeichnen = true)
     {
         v.Druckfaktor = 1.0;
-        v.KameraNachführen();
-        v.PunkteProjizieren();
-        v.FlächenSortieren();
-        v.FlächenBeleuchten();
+        Malbild::vorbereiten(v);
         if (zeichnen) {
             ziel.leeren();
             v.Zeichnen();

@@ -3,6 +3,7 @@
 // polygon set on the surface for every face), and leave the surface in the same state.
 #include "Szenenraeume.h"
 
+#include "bench/Malbild.h"
 #include "bench/ZwanzigKoerper.h"
 #include "engine/mBerechnung.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
@@ -71,130 +72,12 @@ private:
     Plattform::BildZeichenfläche& ziel_;
 };
 
-// The straight path for solid faces as it was before the edge walk, kept here unchanged (row by
-// row, every edge on every row) as the yardstick for the faster one.
+// The straight path for convex solid faces as it was before the edge walk, kept here unchanged
+// (row by row, every edge on every row) as the yardstick for the faster one. Other faces take the
+// platform's general fill, which the edge walk left as it was.
 namespace alt {
 
 constexpr std::size_t HöchstEcken = 64;
-
-// Fills the pixels whose centres lie inside the polygon (non-zero winding), clipped to the
-// picture. Each edge is set up once: its rows, its x at the first row's centre, its slope.
-void füllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
-{
-    struct Kante {
-        int oben, unten; // rows whose centres it crosses: oben … unten - 1
-        double x, schritt;
-        int richtung;
-    };
-    std::array<Kante, HöchstEcken> kanten;
-    std::size_t anzahl = 0;
-    int y0 = höhe, y1 = 0;
-    const std::size_t n = p.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const QPointF& a = p[i];
-        const QPointF& b = p[(i + 1) % n];
-        if (a.y() == b.y())
-            continue;
-        const bool ab = a.y() < b.y();
-        const QPointF& o = ab ? a : b;
-        const QPointF& u = ab ? b : a;
-        // Centre y + 0.5 within [o.y, u.y).
-        const int oben = std::max(0, static_cast<int>(std::ceil(std::max(o.y(), -1.0) - 0.5)));
-        const int unten = std::min(höhe, static_cast<int>(std::ceil(std::min(u.y(), double(höhe) + 1) - 0.5)));
-        if (oben >= unten)
-            continue;
-        const double schritt = (u.x() - o.x()) / (u.y() - o.y());
-        kanten[anzahl++] = {oben, unten, o.x() + (oben + 0.5 - o.y()) * schritt, schritt, ab ? 1 : -1};
-        y0 = std::min(y0, oben);
-        y1 = std::max(y1, unten);
-    }
-    // Left uninitialised: a face uses a few entries of each list.
-    struct Schnitt {
-        double x;
-        int richtung;
-    };
-    std::array<Schnitt, HöchstEcken> schnitte;
-    for (int y = y0; y < y1; ++y) {
-        std::size_t k = 0;
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            const Kante& e = kanten[i];
-            if (y < e.oben || y >= e.unten)
-                continue;
-            const double x = e.x + (y - e.oben) * e.schritt;
-            // Insertion by x: a face has few edges.
-            std::size_t j = k++;
-            while (j > 0 && schnitte[j - 1].x > x) {
-                schnitte[j] = schnitte[j - 1];
-                --j;
-            }
-            schnitte[j] = {x, e.richtung};
-        }
-        quint32* reihe = reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + y * zeile);
-        int wicklung = 0;
-        for (std::size_t i = 0; i + 1 < k; ++i) {
-            wicklung += schnitte[i].richtung;
-            if (wicklung == 0)
-                continue;
-            const double l = std::max(schnitte[i].x, -1.0), r = std::min(schnitte[i + 1].x, double(breite) + 1);
-            const int x0 = std::max(0, static_cast<int>(std::ceil(l - 0.5)));
-            const int x1 = std::min(breite, static_cast<int>(std::ceil(r - 0.5)));
-            for (int x = x0; x < x1; ++x)
-                reihe[x] = farbe;
-        }
-    }
-}
-
-// A one-pixel line between two points, clipped to the picture first (Liang-Barsky), so that
-// far-away corners cost nothing.
-void strich(quint32* pixel, qsizetype zeile, int breite, int höhe, QPointF a, QPointF b, quint32 farbe)
-{
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double grenzen[4][2] = {{-dx, a.x() - 0.0}, {dx, (breite - 1) - a.x()},
-                                  {-dy, a.y() - 0.0}, {dy, (höhe - 1) - a.y()}};
-    auto innen = [breite, höhe](QPointF q) {
-        return q.x() >= 0.0 && q.y() >= 0.0 && q.x() <= breite - 1 && q.y() <= höhe - 1;
-    };
-    const bool beideInnen = innen(a) && innen(b); // the common case: nothing to clip
-    for (const auto& g : grenzen) {
-        if (beideInnen)
-            break;
-        if (g[0] == 0.0) {
-            if (g[1] < 0.0)
-                return;
-            continue;
-        }
-        const double t = g[1] / g[0];
-        if (g[0] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return;
-    }
-    // Within the picture now, so never negative: adding a half and cutting off rounds.
-    auto runden = [](double v) { return static_cast<int>(v + 0.5); };
-    int x = runden(a.x() + t0 * dx), y = runden(a.y() + t0 * dy);
-    const int xe = runden(a.x() + t1 * dx), ye = runden(a.y() + t1 * dy);
-    const int sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
-    const int ddx = std::abs(xe - x), ddy = -std::abs(ye - y);
-    int fehler = ddx + ddy;
-    for (;;) {
-        if (x >= 0 && x < breite && y >= 0 && y < höhe)
-            reinterpret_cast<quint32*>(reinterpret_cast<uchar*>(pixel) + y * zeile)[x] = farbe;
-        if (x == xe && y == ye)
-            break;
-        const int e2 = 2 * fehler;
-        if (e2 >= ddy) {
-            fehler += ddy;
-            x += sx;
-        }
-        if (e2 <= ddx) {
-            fehler += ddx;
-            y += sy;
-        }
-    }
-}
 
 // True for a convex polygon that does not cross itself: every turn goes the same way, and the
 // edges go down and up once each round.
@@ -290,25 +173,15 @@ void direktMalen(QImage& bild, std::span<const QPointF> punkte, quint32 farbe)
 {
     auto* pixel = reinterpret_cast<quint32*>(bild.bits());
     const qsizetype zeile = bild.bytesPerLine();
-    if (konvex(punkte)) {
+    if (konvex(punkte))
         konvexFüllen(pixel, zeile, bild.width(), bild.height(), punkte, farbe);
-        return;
-    }
-    füllen(pixel, zeile, bild.width(), bild.height(), punkte, farbe);
-    for (std::size_t i = 0; i < punkte.size(); ++i)
-        strich(pixel, zeile, bild.width(), bild.height(), punkte[i], punkte[(i + 1) % punkte.size()], farbe);
+    else
+        Plattform::polygonPixelMalen(pixel, zeile, bild.width(), bild.height(), punkte, farbe);
 }
 
 } // namespace alt
 
-QImage leeresBild()
-{
-    QImage bild(800, 600, QImage::Format_RGB32);
-    bild.setDotsPerMeterX(3780);
-    bild.setDotsPerMeterY(3780);
-    bild.fill(Qt::black);
-    return bild;
-}
+using Malbild::leeresBild;
 
 class Szenenbild : public Szenenräume {};
 
@@ -321,10 +194,7 @@ TEST_F(Szenenbild, GeraderWegMaltDasselbeBildWieDerUeblicheWeg)
     Szenenansicht v;
     for (Zeichenfläche* ziel : {static_cast<Zeichenfläche*>(&geradeFläche), static_cast<Zeichenfläche*>(&weiter)}) {
         v.Zeichenziel = ziel;
-        v.KameraNachführen();
-        v.PunkteProjizieren();
-        v.FlächenSortieren();
-        v.FlächenBeleuchten();
+        Malbild::vorbereiten(v);
         v.Zeichnen();
     }
     ASSERT_GT(Z::AnzahlFlächen(), 16000);
@@ -351,10 +221,7 @@ TEST_F(Szenenbild, BildGleichDemBildDerAltenFuellung)
     Plattform::BildZeichenfläche fläche(neu);
     Szenenansicht v;
     v.Zeichenziel = &fläche;
-    v.KameraNachführen();
-    v.PunkteProjizieren();
-    v.FlächenSortieren();
-    v.FlächenBeleuchten();
+    Malbild::vorbereiten(v);
     v.Zeichnen();
     vorher.fill(v.Hintergrund);
     for (int j : v.Reihenfolge()) {
@@ -433,10 +300,7 @@ TEST_F(Szenenbild, ProjektionDesBildesGleichDerEinzelpunktprojektion)
         kamera.Richtung = f.richtung;
         kamera.Zoom = f.zoom;
         v.Druckfaktor = f.faktor;
-        v.KameraNachführen();
-        v.PunkteProjizieren();
-        v.FlächenSortieren();
-        v.FlächenBeleuchten();
+        Malbild::vorbereiten(v);
         ziel.leeren();
         v.Zeichnen();
         long falsch = 0, gemalt = 0;
@@ -659,16 +523,7 @@ TEST(Flaechenfarbe, KanalRundetWieNearbyint)
 TEST(Flaechenfuellung, GleichePixelWieDieZeileFuerZeileFuellung)
 {
     constexpr int B = 48, H = 40;
-    auto bildMachen = [] {
-        QImage b(B, H, QImage::Format_RGB32);
-        b.setDotsPerMeterX(3780);
-        b.setDotsPerMeterY(3780);
-        b.fill(Qt::black);
-        return b;
-    };
-    QImage neu = bildMachen(), vorher = bildMachen(), groß(B, 200, QImage::Format_RGB32);
-    groß.setDotsPerMeterX(3780);
-    groß.setDotsPerMeterY(3780);
+    QImage neu = leeresBild(B, H), vorher = leeresBild(B, H), groß = leeresBild(B, 200);
     QImage großVorher = groß;
     std::mt19937 zufall(4711);
     std::uniform_real_distribution<double> eins(0.0, 1.0);
@@ -725,10 +580,7 @@ TEST(Flaechenfuellung, GleichePixelWieDieZeileFuerZeileFuellung)
 // Corners that are no number or infinite paint at most within the picture and never hang.
 TEST(Flaechenfuellung, KeineZahlUndUnendlichBleibenImBild)
 {
-    QImage bild(48, 40, QImage::Format_RGB32);
-    bild.setDotsPerMeterX(3780);
-    bild.setDotsPerMeterY(3780);
-    bild.fill(Qt::black);
+    QImage bild = leeresBild(48, 40);
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     Plattform::BildZeichenfläche fläche(bild);
     fläche.setMaßstab(Zeichenfläche::Maßstab::Pixel);

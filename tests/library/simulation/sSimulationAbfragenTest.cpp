@@ -2,13 +2,11 @@
 // lights, items, objects, arrows and combinations read and written in range and out of range,
 // the quantities of an object's model by name, what follows a write (redraw, reload), and the
 // vector editor's quantity chooser.
+#include "Simulationsaufbau.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sGroessenwahl.h"
-#include "library/simulation/mZeichnenSzene.h"
-#include "library/simulation/sSimulation.h"
-#include "platform/Taktgeber.h"
+#include "tests/Dateibytes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -17,8 +15,8 @@
 namespace {
 
 using namespace Quindel;
+using namespace Simulationsaufbau;
 
-const QString Ordner = QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation");
 const QString Kugel = QStringLiteral("Kugel");
 
 // Two lights, two items, two ball objects, two arrows and one combination.
@@ -26,19 +24,12 @@ class Elementwerte : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        s.InitProperties();
-        s.resize(400, 300);
-        s.Anordnen();
-        auto t = std::make_unique<Plattform::HandTaktgeber>();
-        takt = t.get();
-        s.TaktgeberSetzen(std::move(t));
-        s.UhrSetzen([] { return 100.0; });
+        anordnen(s);
+        takt = handTakt(s, [] { return 100.0; });
         s.setPfad(Ordner);
-        s.setModellDatei(QStringLiteral("Kugel.mod"));
-        s.setZeichnungsDatei(QStringLiteral("Kugel.drw"));
-        s.setDatenDatei(QStringLiteral("Kugel.dat"));
+        modell(s, Kugel);
         for (int i = 0; i < 2; ++i) {
-            s.ErzeugeObjekt(Kugel, Kugel, Kugel, Kugel, QStringLiteral("Rot"), QStringLiteral("Blau"));
+            objekte(s, Kugel);
             s.ErzeugeAmpel(1.0, 2.0, 0.0, 3);
             s.ErzeugeGegenstand(1, 5.0, 6.0, 0.0);
             s.ErzeugeVektor(1, QStringLiteral("Position"), QStringLiteral("Rot"), QStringLiteral("LängeProportional"),
@@ -256,13 +247,11 @@ TEST(Modelllisten, NamesSortedThenKeysSymbolsAndNumbersInTheirOrder)
 {
     // Vectors Position and Geschwindigkeit, the scalar Zeit, in this model order.
     QTemporaryDir ordner;
-    QFile f(ordner.filePath(QStringLiteral("Drei.mod")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Drei]\nNullpunkt 0 ; 0\n"
-            "Parameter Position ; r ; m ; 1 ; Vektor ; 0 ; 0 ; 0 ; 2 ; 2\n"
-            "Parameter Geschwindigkeit ; v ; m/s ; 1 ; Vektor ; 0 ; 0 ; 0 ; 2 ; 5\n"
-            "Parameter Zeit ; t ; s ; 1 ; Skalar ; 0 ; ; ; 8 ; 5\n");
-    f.close();
+    ASSERT_NO_FATAL_FAILURE(bytesSchreiben(ordner.filePath(QStringLiteral("Drei.mod")),
+                                           "[Drei]\nNullpunkt 0 ; 0\n"
+                                           "Parameter Position ; r ; m ; 1 ; Vektor ; 0 ; 0 ; 0 ; 2 ; 2\n"
+                                           "Parameter Geschwindigkeit ; v ; m/s ; 1 ; Vektor ; 0 ; 0 ; 0 ; 2 ; 5\n"
+                                           "Parameter Zeit ; t ; s ; 1 ; Skalar ; 0 ; ; ; 8 ; 5\n"));
     sSimulation s;
     s.setPfad(ordner.path());
     s.setModellDatei(QStringLiteral("Drei.mod"));

@@ -1,9 +1,8 @@
 // The traffic view's recording and playback: the record layout of a step, the head, appending,
 // playback paced by a handed-in clock, the end of a playback, recording on from mid-playback,
 // and saving and opening ".rec" files, broken ones included.
-#include "library/simulation/sSimulation.h"
-#include "library/simulation/mZeichnenSzene.h"
-#include "platform/Taktgeber.h"
+#include "Simulationsaufbau.h"
+#include "tests/Dateibytes.h"
 #include "workbench/cAufzeichnungsDatei.h"
 
 #include <QFile>
@@ -16,28 +15,17 @@ using namespace Quindel;
 using Applikation::AufzeichnungsDatensatz;
 using Applikation::cAufzeichnungsDatei;
 
-const QString Ordner = QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation");
 const QString Position = QStringLiteral("Position");
 
-class Aufzeichnung : public ::testing::Test {
+class Aufzeichnung : public Simulationsaufbau::MitHandtakt {
 protected:
     void SetUp() override
     {
-        s.InitProperties();
-        s.setBenutzerleiste(0);
-        s.setAuswahlLeiste(0);
-        s.resize(400, 300);
-        s.Anordnen();
-        auto t = std::make_unique<Plattform::HandTaktgeber>();
-        takt = t.get();
-        s.TaktgeberSetzen(std::move(t));
-        s.UhrSetzen([this] { return uhr; });
-        s.setPfad(Ordner);
+        MitHandtakt::SetUp();
         s.setModellDatei(QStringLiteral("Aufzeichnung.mod"));
         s.setZeichnungsDatei(QStringLiteral("Kugel.drw"));
         s.setDatenDatei(QStringLiteral("Kugel.dat"));
     }
-    void TearDown() override { mZeichnen::zurücksetzen(); }
 
     // Object 1 with three quantities, object 2 with two.
     void zweiObjekte()
@@ -69,10 +57,6 @@ protected:
         return r;
     }
     qint64 größe() { return QFile(s.TempDateiAufzeichnung()).size(); }
-
-    sSimulation s;
-    Plattform::HandTaktgeber* takt = nullptr;
-    double uhr = 100.0;
 };
 
 TEST_F(Aufzeichnung, OneStepWritesTheBlocksTheEndRecordAndTheHead)
@@ -239,10 +223,8 @@ TEST_F(Aufzeichnung, SavingAndOpeningCopyAndCheckTheFile)
 
     // Broken files leave the recording as it is.
     auto schreiben = [&](const QString& name, const QByteArray& daten) {
-        QFile f(ordner.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(daten);
-        return f.fileName();
+        bytesSchreiben(ordner.filePath(name), daten);
+        return ordner.filePath(name);
     };
     QByteArray falscherKopf = inhalt;
     falscherKopf[12] = char(0x7f); // the end position's double turns huge

@@ -1,11 +1,9 @@
 // The traffic view's scenario file: roads, lights, houses and trees line by line, the words of
 // types, views and phases, broken lines and files, and the example scene drawn.
+#include "Simulationsaufbau.h"
 #include "library/simulation/SzenarioWoerter.h"
-#include "library/simulation/mZeichnenSzene.h"
-#include "library/simulation/sSimulation.h"
-
-#include "platform/Taktgeber.h"
 #include "platform/Zahlen.h"
+#include "tests/Dateibytes.h"
 
 #include <QFile>
 #include <QLocale>
@@ -22,18 +20,13 @@ class Szenario : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        s.InitProperties();
-        s.resize(400, 300);
-        s.Anordnen();
+        Simulationsaufbau::anordnen(s);
         s.setPfad(ordner.path());
     }
     void TearDown() override { mZeichnen::zurücksetzen(); }
     void laden(const QByteArray& inhalt)
     {
-        QFile f(ordner.filePath(QStringLiteral("t.szn")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-        f.close();
+        ASSERT_NO_FATAL_FAILURE(bytesSchreiben(ordner.filePath(QStringLiteral("t.szn")), inhalt));
         s.setSzenarioDatei(QStringLiteral("t.szn"));
         s.LadeSzenario();
     }
@@ -146,13 +139,9 @@ protected:
     void SetUp() override
     {
         Szenario::SetUp();
-        s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation"));
-        s.setModellDatei(QStringLiteral("Kugel.mod"));
-        s.setZeichnungsDatei(QStringLiteral("Kugel.drw"));
-        s.setDatenDatei(QStringLiteral("Kugel.dat"));
-        for (int i = 0; i < 2; ++i)
-            s.ErzeugeObjekt(QStringLiteral("Kugel"), QStringLiteral("Kugel"), QStringLiteral("Kugel"),
-                            QStringLiteral("Kugel"), QStringLiteral("Rot"), QStringLiteral("Blau"));
+        s.setPfad(Simulationsaufbau::Ordner);
+        Simulationsaufbau::modell(s, QStringLiteral("Kugel"));
+        Simulationsaufbau::objekte(s, QStringLiteral("Kugel"), 2);
         s.setPfad(ordner.path());
     }
     void TearDown() override
@@ -162,10 +151,7 @@ protected:
     }
     void schreibenUndLesen(const QByteArray& inhalt)
     {
-        QFile f(ordner.filePath(QStringLiteral("t.vkt")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-        f.close();
+        ASSERT_NO_FATAL_FAILURE(bytesSchreiben(ordner.filePath(QStringLiteral("t.vkt")), inhalt));
         s.setVektorDatei(QStringLiteral("t.vkt"));
     }
     QLocale alt = Plattform::programmLocale();
@@ -249,12 +235,9 @@ using namespace Quindel;
 TEST(Abfragen, ElementsByNumberAndModelLists)
 {
     sSimulation s;
-    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation"));
-    s.setModellDatei(QStringLiteral("Kugel.mod"));
-    s.setZeichnungsDatei(QStringLiteral("Kugel.drw"));
-    s.setDatenDatei(QStringLiteral("Kugel.dat"));
-    s.ErzeugeObjekt(QStringLiteral("Kugel"), QStringLiteral("Kugel"), QStringLiteral("Kugel"),
-                    QStringLiteral("Kugel"), QStringLiteral("Rot"), QStringLiteral("Blau"));
+    s.setPfad(Simulationsaufbau::Ordner);
+    Simulationsaufbau::modell(s, QStringLiteral("Kugel"));
+    Simulationsaufbau::objekte(s, QStringLiteral("Kugel"));
     for (int i = 0; i < 3; ++i)
         s.ErzeugeStraße(0, 0, 0, 0);
     s.setStraßeRelativeFahrbahnbreite(0, 0.5);
@@ -326,9 +309,7 @@ TEST(Drucken, ToPdfAndAFailedPrintRestoreThePixelFactor)
 {
     QTemporaryDir ordner;
     sSimulation s;
-    s.InitProperties();
-    s.resize(400, 300);
-    s.Anordnen();
+    Simulationsaufbau::anordnen(s);
     s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
     s.setSzenarioDatei(QStringLiteral("Standard.szn"));
     s.LadeSzenario();
@@ -371,9 +352,7 @@ TEST(Drucken, ThePrintedPageShowsTheScene)
 {
     QTemporaryDir ordner;
     sSimulation s;
-    s.InitProperties();
-    s.resize(400, 300);
-    s.Anordnen();
+    Simulationsaufbau::anordnen(s);
     s.setMaßstabEinsZu(400.0);
     s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
     s.setSzenarioDatei(QStringLiteral("Standard.szn"));
@@ -413,9 +392,7 @@ using namespace Quindel;
 TEST(Bedienung, ToolbarVectorNumberTimeFieldAndTimeMarker)
 {
     sSimulation s;
-    s.InitProperties();
-    s.resize(400, 300);
-    s.Anordnen();
+    Simulationsaufbau::anordnen(s);
     QStringList gedrückt;
     s.SchalterGedrückt.verbinden([&](QString& b) { gedrückt << b; });
     s.LeisteKlick(QStringLiteral("Nullpunkt"));
@@ -461,22 +438,12 @@ using namespace Quindel;
 TEST(Bedienung, DraggingTheMarkerPastTheBarsEndSetsTheEndTime)
 {
     sSimulation s;
-    s.InitProperties();
-    s.setBenutzerleiste(0);
-    s.setAuswahlLeiste(0);
-    s.resize(400, 300);
-    s.Anordnen();
-    auto t = std::make_unique<Plattform::HandTaktgeber>();
-    Plattform::HandTaktgeber* takt = t.get();
-    s.TaktgeberSetzen(std::move(t));
+    Simulationsaufbau::anordnen(s, false);
     double uhr = 10.0;
-    s.UhrSetzen([&] { return uhr; });
-    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation"));
-    s.setModellDatei(QStringLiteral("Kugel.mod"));
-    s.setZeichnungsDatei(QStringLiteral("Kugel.drw"));
-    s.setDatenDatei(QStringLiteral("Kugel.dat"));
-    s.ErzeugeObjekt(QStringLiteral("Kugel"), QStringLiteral("Kugel"), QStringLiteral("Kugel"),
-                    QStringLiteral("Kugel"), QStringLiteral("Rot"), QStringLiteral("Blau"));
+    Plattform::HandTaktgeber* takt = Simulationsaufbau::handTakt(s, [&] { return uhr; });
+    s.setPfad(Simulationsaufbau::Ordner);
+    Simulationsaufbau::modell(s, QStringLiteral("Kugel"));
+    Simulationsaufbau::objekte(s, QStringLiteral("Kugel"));
     s.MaßstabsAnpassung();
     ASSERT_GT(s.FlächenPixelFaktor(), 0.0);
     s.setStatusAnzeigen(true);
@@ -513,9 +480,7 @@ using namespace Quindel;
 TEST(Bedienung, ViewBarAndVectorFields)
 {
     sSimulation s;
-    s.InitProperties();
-    s.resize(400, 300);
-    s.Anordnen();
+    Simulationsaufbau::anordnen(s);
     s.AuswahlListenFüllen();
     s.Eingabe(QStringLiteral("AuswahlPerspektive")).setWert(QStringLiteral("Seitenansicht"));
     s.AnsichtsFeldGeändert(QStringLiteral("AuswahlPerspektive"));

@@ -1,9 +1,7 @@
 // The traffic view's animation step: timer and clock (both handed in), model time, still
 // steps, light reports, road grip, collisions, vector arrows and the scene drawn off-screen.
+#include "Simulationsaufbau.h"
 #include "library/modeleditor/mModell.h"
-#include "library/simulation/mZeichnenSzene.h"
-#include "library/simulation/sSimulation.h"
-#include "platform/Taktgeber.h"
 
 #include <QFrame>
 #include <cmath>
@@ -12,40 +10,21 @@
 namespace {
 
 using namespace Quindel;
+using namespace Simulationsaufbau;
 
-const QString Ordner = QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation");
 const QString Position = QStringLiteral("Position");
 const QString Geschwindigkeit = QStringLiteral("Geschwindigkeit");
 const QString Masse = QStringLiteral("Masse");
 const QString Haftung = QString::fromUtf16(u"Straßenhaftung");
 constexpr double Pi = 3.14159265358979;
 
-class Schritt : public ::testing::Test {
+class Schritt : public MitHandtakt {
 protected:
-    void SetUp() override
-    {
-        s.InitProperties();
-        s.setBenutzerleiste(0);
-        s.setAuswahlLeiste(0);
-        s.resize(400, 300);
-        s.Anordnen();
-        auto t = std::make_unique<Plattform::HandTaktgeber>();
-        takt = t.get();
-        s.TaktgeberSetzen(std::move(t));
-        s.UhrSetzen([this] { return uhr; });
-        s.setPfad(Ordner);
-    }
-    void TearDown() override { mZeichnen::zurücksetzen(); }
-
     // Objects of the ball model, each at rest at the origin with 1000 kg.
     void kugeln(int anzahl)
     {
-        s.setModellDatei(QStringLiteral("Kugel.mod"));
-        s.setZeichnungsDatei(QStringLiteral("Kugel.drw"));
-        s.setDatenDatei(QStringLiteral("Kugel.dat"));
-        for (int i = 0; i < anzahl; ++i)
-            s.ErzeugeObjekt(QStringLiteral("Kugel"), QStringLiteral("Kugel"), QStringLiteral("Kugel"),
-                            QStringLiteral("Kugel"), QStringLiteral("Rot"), QStringLiteral("Blau"));
+        modell(s, QStringLiteral("Kugel"));
+        objekte(s, QStringLiteral("Kugel"), anzahl);
     }
     cBerechnung& E(int n) { return *s.Objekt(n)->Berechnung; }
     void setze(int n, double x, double y)
@@ -53,10 +32,6 @@ protected:
         E(n).setX(Position, x);
         E(n).setY(Position, y);
     }
-
-    sSimulation s;
-    Plattform::HandTaktgeber* takt = nullptr;
-    double uhr = 100.0;
 };
 
 // ---- Timer and time ----------------------------------------------------------------------------
@@ -365,11 +340,8 @@ TEST_F(Schritt, LinearCombinationFollowsItsObject)
 
 TEST_F(Schritt, SceneOfRoadLightHouseTreeCarAndArrow)
 {
-    s.setModellDatei(QStringLiteral("Wagen.mod"));
-    s.setZeichnungsDatei(QStringLiteral("Wagen.drw"));
-    s.setDatenDatei(QStringLiteral("Wagen.dat"));
-    s.ErzeugeObjekt(QStringLiteral("Wagen"), QStringLiteral("Wagen"), QStringLiteral("Wagen"), QStringLiteral("Wagen"),
-                    QStringLiteral("Rot"), QStringLiteral("Blau"));
+    modell(s, QStringLiteral("Wagen"));
+    objekte(s, QStringLiteral("Wagen"));
     s.ErzeugeStraße(5, 4, 0, 0);
     s.ErzeugeAmpel(8, 2, 1, 3);
     s.ErzeugeGegenstand(1, 9.2, 6.5, 0, 1.5);

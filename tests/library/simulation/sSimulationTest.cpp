@@ -1,11 +1,10 @@
 // The traffic view as a control: a new instance, its bag, scene building, the object file,
 // scale and camera, and the scene drawn off-screen.
+#include "Simulationsaufbau.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sGroessenwahl.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sSchalter.h"
-#include "library/simulation/mZeichnenSzene.h"
-#include "library/simulation/sSimulation.h"
 #include "platform/Eigenschaftsbeutel.h"
 #include "platform/Textdatei.h"
 
@@ -21,9 +20,9 @@
 namespace {
 
 using namespace Quindel;
+using namespace Simulationsaufbau;
 using Plattform::Eigenschaftsbeutel;
 
-const QString Ordner = QStringLiteral(KINEMORA_TESTDATEN "/library/Simulation");
 constexpr double PixelProZentimeter = 96.0 / 2.54;
 
 class sSimulationTest : public ::testing::Test {
@@ -46,12 +45,8 @@ protected:
     void wagen(int anzahl = 1)
     {
         s.setPfad(Ordner);
-        s.setModellDatei(QStringLiteral("Wagen.mod"));
-        s.setZeichnungsDatei(QStringLiteral("Wagen.drw"));
-        s.setDatenDatei(QStringLiteral("Wagen.dat"));
-        for (int i = 0; i < anzahl; ++i)
-            s.ErzeugeObjekt(QStringLiteral("Wagen"), QStringLiteral("Wagen"), QStringLiteral("Wagen"),
-                            QStringLiteral("Wagen"), QStringLiteral("Rot"), QStringLiteral("Blau"));
+        modell(s, QStringLiteral("Wagen"));
+        objekte(s, QStringLiteral("Wagen"), anzahl);
     }
 
     sSimulation s;
