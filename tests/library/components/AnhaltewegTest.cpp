@@ -42,14 +42,7 @@ struct Aufbau {
     double lage(const char* n, const char* glied) { return kind(n).wert(T(glied)).toDouble(); }
     int zahl(const char* n) { return k.eigenschaft(T(n)).toInt(); }
     // The log lines that begin with the text.
-    QStringList mit(const char* anfang) const
-    {
-        QStringList z;
-        for (const QString& s : *bausatz.protokoll())
-            if (s.startsWith(T(anfang)))
-                z.append(s);
-        return z;
-    }
+    QStringList mit(const char* anfang) const { return mitAnfang(*bausatz.protokoll(), T(anfang)); }
     // The argument of the last one-argument call of that member, as a number.
     double letztes(const char* aufruf) const
     {
