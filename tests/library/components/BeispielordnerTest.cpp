@@ -67,15 +67,24 @@ struct Lauf {
 
 } // namespace
 
-class Beispielordner : public ::testing::TestWithParam<const char*> {};
+// The parameter's component started on its folder; skipped where it is not built.
+class Beispielordner : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        name = QString::fromUtf8(GetParam());
+        if (!Komponentenfabrik::klassen().contains(name))
+            GTEST_SKIP() << "nicht gebaut";
+        gestartet = std::make_unique<Lauf>(name);
+        ASSERT_TRUE(gestartet->komponente);
+    }
+    QString name;
+    std::unique_ptr<Lauf> gestartet;
+};
 
 TEST_P(Beispielordner, KomponenteStartetOhneFehlerUndOhneErzeugteGroessen)
 {
-    const QString name = QString::fromUtf8(GetParam());
-    if (!Komponentenfabrik::klassen().contains(name))
-        GTEST_SKIP() << "nicht gebaut";
-    Lauf lauf(name);
-    ASSERT_TRUE(lauf.komponente);
+    Lauf& lauf = *gestartet;
     EXPECT_EQ(lauf.gemeldet, 1);
     auto* modell = lauf.modell();
     ASSERT_NE(modell, nullptr);
@@ -98,11 +107,7 @@ TEST_P(Beispielordner, KomponenteStartetOhneFehlerUndOhneErzeugteGroessen)
 // Names are case-sensitive: every default file name of a component lies in its folder as spelt.
 TEST_P(Beispielordner, JederVorgegebeneDateinameLiegtImOrdner)
 {
-    const QString name = QString::fromUtf8(GetParam());
-    if (!Komponentenfabrik::klassen().contains(name))
-        GTEST_SKIP() << "nicht gebaut";
-    Lauf lauf(name);
-    ASSERT_TRUE(lauf.komponente);
+    Lauf& lauf = *gestartet;
     const QString ordner = lauf.komponente->eigenschaft(QStringLiteral("Pfad")).toString();
     EXPECT_EQ(QDir(ordner).absolutePath(), bibliotheksordner() + QLatin1Char('/') + name);
     const QStringList dateien = QDir(ordner).entryList(QDir::Files);
