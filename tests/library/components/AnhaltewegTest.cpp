@@ -132,12 +132,7 @@ TEST(Anhalteweg, StartprozedurLaeuftInIhrerReihenfolge)
                                        "EingabeTempo1.Wert := 70", "Simulation1.Perspektive := seitlich",
                                        "Modell.DatensatzEinlesen(Anhalteweg.dat, Motorrad)",
                                        "Simulation2.VektorDatei := Anhalteweg.vkt", "Diagramm2.Erstellen()"});
-    qsizetype vorher = -1;
-    for (const QString& m : marken) {
-        const qsizetype i = a.log().indexOf(m, vorher + 1);
-        EXPECT_GT(i, vorher) << m.toStdString();
-        vorher = std::max(vorher, i);
-    }
+    EXPECT_TRUE(folge(a.log(), marken));
     // The model is the vehicles' motion whatever the scene says.
     EXPECT_EQ(a.kind("Modell").wert(T("HauptModellName")).toString(), T("Bewegung"));
     EXPECT_DOUBLE_EQ(a.k.TempoFaktor, 3.6);

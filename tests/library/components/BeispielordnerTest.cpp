@@ -13,6 +13,7 @@
 #include "library/simulation/cObjekt.h"
 #include "library/simulation/sSimulation.h"
 #include "platform/Taktgeber.h"
+#include "tests/library/components/Komponentenpruefung.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,19 +21,11 @@
 #include <gtest/gtest.h>
 
 using namespace Quindel;
+using Quindel::Pruefung::fehler;
 
 namespace {
 
 QString bibliotheksordner() { return QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel")).absolutePath(); }
-
-// Engine errors of a model as one text, for the failure message.
-QString fehler(const cBerechnung& b)
-{
-    QStringList l;
-    for (short i = 1; i <= b.AnzahlFehler(); ++i)
-        l << b.FehlerArt(i) + QLatin1Char(' ') + b.FehlerName(i) + QLatin1Char(' ') + b.FehlerText(i);
-    return l.join(QLatin1Char('\n'));
-}
 
 struct Lauf {
     QWidget fläche;

@@ -1,10 +1,11 @@
 #pragma once
 // Helpers the component tests share: a text list from literals, the log lines with a given
-// start, a check that lines stand in a log in a given order, a bag that logs each key it reads
-// and writes, a table of lets with the log each leaves, and a component on recording children
-// that counts its notices and is started at a given size.
+// start, a model's errors as one text, a check that lines stand in a log in a given order, a bag
+// that logs each key it reads and writes, a table of lets with the log each leaves, and a
+// component on recording children that counts its notices and is started at a given size.
 #include "library/components/AufzeichnendeKinder.h"
 #include "library/components/Beutel.h"
+#include "library/engine/cBerechnung.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -30,6 +31,15 @@ inline QStringList mitAnfang(const QStringList& log, const QString& anfang)
         if (s.startsWith(anfang))
             z.append(s);
     return z;
+}
+
+// A model's engine errors as one text, a line each, for a failure message.
+inline QString fehler(const cBerechnung& b)
+{
+    QStringList l;
+    for (short i = 1; i <= b.AnzahlFehler(); ++i)
+        l << b.FehlerArt(i) + QLatin1Char(' ') + b.FehlerName(i) + QLatin1Char(' ') + b.FehlerText(i);
+    return l.join(QLatin1Char('\n'));
 }
 
 // True when `teil` stands in `log` in this order (other lines between them allowed).
