@@ -6,6 +6,7 @@
 #include "platform/Tastatur.h"
 #include "platform/Zahlen.h"
 #include "platform/Zufall.h"
+#include "tests/library/components/Komponentenpruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -129,14 +130,7 @@ protected:
 
     QStringList& log() { return *b.protokoll(); }
     // The log lines that begin with the text.
-    QStringList zeilen(const QString& anfang) const
-    {
-        QStringList z;
-        for (const QString& l : *b.protokoll())
-            if (l.startsWith(anfang))
-                z.append(l);
-        return z;
-    }
+    QStringList zeilen(const QString& anfang) const { return mitAnfang(*b.protokoll(), anfang); }
     void klick(const char* beschriftung) { k.Panel->Klick(QString::fromUtf8(beschriftung)); }
     // One tick of each running scene, then of the key's timer.
     void takt()

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using namespace Quindel;
 using namespace Quindel::Pruefung;
@@ -42,14 +43,7 @@ struct Aufbau {
     double lage(const char* n, const char* glied) { return kind(n).wert(T(glied)).toDouble(); }
     int zahl(const char* n) { return k.eigenschaft(T(n)).toInt(); }
     // The log lines that begin with the text.
-    QStringList mit(const char* anfang) const
-    {
-        QStringList z;
-        for (const QString& s : *bausatz.protokoll())
-            if (s.startsWith(T(anfang)))
-                z.append(s);
-        return z;
-    }
+    QStringList mit(const char* anfang) const { return mitAnfang(*bausatz.protokoll(), T(anfang)); }
     // The argument of the last one-argument call of that member, as a number.
     double letztes(const char* aufruf) const
     {
@@ -138,12 +132,7 @@ TEST(Anhalteweg, StartprozedurLaeuftInIhrerReihenfolge)
                                        "EingabeTempo1.Wert := 70", "Simulation1.Perspektive := seitlich",
                                        "Modell.DatensatzEinlesen(Anhalteweg.dat, Motorrad)",
                                        "Simulation2.VektorDatei := Anhalteweg.vkt", "Diagramm2.Erstellen()"});
-    qsizetype vorher = -1;
-    for (const QString& m : marken) {
-        const qsizetype i = a.log().indexOf(m, vorher + 1);
-        EXPECT_GT(i, vorher) << m.toStdString();
-        vorher = std::max(vorher, i);
-    }
+    EXPECT_TRUE(folge(a.log(), marken));
     // The model is the vehicles' motion whatever the scene says.
     EXPECT_EQ(a.kind("Modell").wert(T("HauptModellName")).toString(), T("Bewegung"));
     EXPECT_DOUBLE_EQ(a.k.TempoFaktor, 3.6);
@@ -558,37 +547,33 @@ TEST(Anhalteweg, AnordnenNachZaehlern)
 
 TEST(Anhalteweg, AnordnenEinzelfaelle)
 {
-    // One scene, no diagram, no model element, no reaction inputs: two columns over the width.
-    {
+    struct Fall {
+        const char* wozu;
+        std::vector<std::pair<const char*, int>> setzen;
+        std::vector<std::tuple<const char*, const char*, double>> lagen;
+    };
+    const std::vector<Fall> fälle = {
+        // One scene, no diagram, no model element, no reaction inputs: two columns over the width.
+        {"eine Szene",
+         {{"Vorgabe", 0}, {"SimulationAnzeigen", 1}, {"SimulationAnzeigenReal", 1}, {"DiagrammAnzeigenReal", 0},
+          {"ReaktionAnzeigen", 0}},
+         {{"EingabeTempo1", "Width", 4560}, {"EingabeBremsverzögerung1", "Left", 6375},
+          {"EingabeBremsverzögerung1", "Width", 4560}, {"Simulation1", "Top", 435}, {"Simulation1", "Height", 7445},
+          {"Simulation1", "Width", 9180}}},
+        // No scene, two diagrams and the model element.
+        {"zwei Diagramme",
+         {{"Vorgabe", 0}, {"SimulationAnzeigenReal", 0}, {"DiagrammAnzeigen", 2}, {"DiagrammAnzeigenReal", 2},
+          {"ModellAnzeigenReal", 1}},
+         {{"Diagramm1", "Top", 120}, {"Diagramm1", "Height", 3850}, {"Diagramm1", "Width", 6090},
+          {"Diagramm2", "Top", 4030}, {"Diagramm2", "Left", 1755}, {"Modell", "Left", 7905}}},
+    };
+    for (const Fall& f : fälle) {
         Aufbau a;
         a.k.InitProperties();
-        a.k.setEigenschaft(T("Vorgabe"), 0);
-        a.k.setEigenschaft(T("SimulationAnzeigen"), 1);
-        a.k.setEigenschaft(T("SimulationAnzeigenReal"), 1);
-        a.k.setEigenschaft(T("DiagrammAnzeigenReal"), 0);
-        a.k.setEigenschaft(T("ReaktionAnzeigen"), 0);
-        EXPECT_DOUBLE_EQ(a.lage("EingabeTempo1", "Width"), 4560);
-        EXPECT_DOUBLE_EQ(a.lage("EingabeBremsverzögerung1", "Left"), 6375);
-        EXPECT_DOUBLE_EQ(a.lage("EingabeBremsverzögerung1", "Width"), 4560);
-        EXPECT_DOUBLE_EQ(a.lage("Simulation1", "Top"), 435);
-        EXPECT_DOUBLE_EQ(a.lage("Simulation1", "Height"), 7445);
-        EXPECT_DOUBLE_EQ(a.lage("Simulation1", "Width"), 9180);
-    }
-    // No scene, two diagrams and the model element.
-    {
-        Aufbau a;
-        a.k.InitProperties();
-        a.k.setEigenschaft(T("Vorgabe"), 0);
-        a.k.setEigenschaft(T("SimulationAnzeigenReal"), 0);
-        a.k.setEigenschaft(T("DiagrammAnzeigen"), 2);
-        a.k.setEigenschaft(T("DiagrammAnzeigenReal"), 2);
-        a.k.setEigenschaft(T("ModellAnzeigenReal"), 1);
-        EXPECT_DOUBLE_EQ(a.lage("Diagramm1", "Top"), 120);
-        EXPECT_DOUBLE_EQ(a.lage("Diagramm1", "Height"), 3850);
-        EXPECT_DOUBLE_EQ(a.lage("Diagramm1", "Width"), 6090);
-        EXPECT_DOUBLE_EQ(a.lage("Diagramm2", "Top"), 4030);
-        EXPECT_DOUBLE_EQ(a.lage("Diagramm2", "Left"), 1755);
-        EXPECT_DOUBLE_EQ(a.lage("Modell", "Left"), 7905);
+        for (const auto& [n, w] : f.setzen)
+            a.k.setEigenschaft(T(n), w);
+        for (const auto& [kind, glied, w] : f.lagen)
+            EXPECT_DOUBLE_EQ(a.lage(kind, glied), w) << f.wozu << ": " << kind << "." << glied;
     }
     // The design size keeps the quarters' fractions.
     {

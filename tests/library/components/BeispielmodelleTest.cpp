@@ -2,6 +2,7 @@
 // assignment a formula needs is written out, every data set names quantities the model has,
 // and a few seconds of steps stay finite.
 #include "library/engine/cBerechnung.h"
+#include "tests/library/components/Komponentenpruefung.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <cmath>
 
 using Quindel::cBerechnung;
+using Quindel::Pruefung::fehler;
 
 namespace {
 
@@ -21,14 +23,6 @@ struct Beispielmodell {
     const char* daten;   // data-set file, or empty
     const char* kapitel; // its chapter
 };
-
-QString fehler(const cBerechnung& b)
-{
-    QStringList l;
-    for (short i = 1; i <= b.AnzahlFehler(); ++i)
-        l << b.FehlerArt(i) + QLatin1Char(' ') + b.FehlerName(i) + QLatin1Char(' ') + b.FehlerText(i);
-    return l.join(QLatin1Char('\n'));
-}
 
 // Reads a model of a sample folder; false when the file is missing, which the engine would
 // otherwise create in the source tree.

@@ -13,6 +13,7 @@
 #include "library/simulation/cObjekt.h"
 #include "library/simulation/sSimulation.h"
 #include "platform/Taktgeber.h"
+#include "tests/library/components/Komponentenpruefung.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,19 +21,11 @@
 #include <gtest/gtest.h>
 
 using namespace Quindel;
+using Quindel::Pruefung::fehler;
 
 namespace {
 
 QString bibliotheksordner() { return QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel")).absolutePath(); }
-
-// Engine errors of a model as one text, for the failure message.
-QString fehler(const cBerechnung& b)
-{
-    QStringList l;
-    for (short i = 1; i <= b.AnzahlFehler(); ++i)
-        l << b.FehlerArt(i) + QLatin1Char(' ') + b.FehlerName(i) + QLatin1Char(' ') + b.FehlerText(i);
-    return l.join(QLatin1Char('\n'));
-}
 
 struct Lauf {
     QWidget fläche;
@@ -67,15 +60,24 @@ struct Lauf {
 
 } // namespace
 
-class Beispielordner : public ::testing::TestWithParam<const char*> {};
+// The parameter's component started on its folder; skipped where it is not built.
+class Beispielordner : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        name = QString::fromUtf8(GetParam());
+        if (!Komponentenfabrik::klassen().contains(name))
+            GTEST_SKIP() << "nicht gebaut";
+        gestartet = std::make_unique<Lauf>(name);
+        ASSERT_TRUE(gestartet->komponente);
+    }
+    QString name;
+    std::unique_ptr<Lauf> gestartet;
+};
 
 TEST_P(Beispielordner, KomponenteStartetOhneFehlerUndOhneErzeugteGroessen)
 {
-    const QString name = QString::fromUtf8(GetParam());
-    if (!Komponentenfabrik::klassen().contains(name))
-        GTEST_SKIP() << "nicht gebaut";
-    Lauf lauf(name);
-    ASSERT_TRUE(lauf.komponente);
+    Lauf& lauf = *gestartet;
     EXPECT_EQ(lauf.gemeldet, 1);
     auto* modell = lauf.modell();
     ASSERT_NE(modell, nullptr);
@@ -98,11 +100,7 @@ TEST_P(Beispielordner, KomponenteStartetOhneFehlerUndOhneErzeugteGroessen)
 // Names are case-sensitive: every default file name of a component lies in its folder as spelt.
 TEST_P(Beispielordner, JederVorgegebeneDateinameLiegtImOrdner)
 {
-    const QString name = QString::fromUtf8(GetParam());
-    if (!Komponentenfabrik::klassen().contains(name))
-        GTEST_SKIP() << "nicht gebaut";
-    Lauf lauf(name);
-    ASSERT_TRUE(lauf.komponente);
+    Lauf& lauf = *gestartet;
     const QString ordner = lauf.komponente->eigenschaft(QStringLiteral("Pfad")).toString();
     EXPECT_EQ(QDir(ordner).absolutePath(), bibliotheksordner() + QLatin1Char('/') + name);
     const QStringList dateien = QDir(ordner).entryList(QDir::Files);

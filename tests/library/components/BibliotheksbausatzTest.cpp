@@ -23,6 +23,21 @@
 
 using namespace Quindel;
 
+namespace {
+
+// Initialize, then InitProperties; how often the start was reported meanwhile.
+int startmeldungen(Komponente& k)
+{
+    int gemeldet = 0;
+    const std::size_t n = k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
+    k.Initialize();
+    k.InitProperties();
+    k.StartprozedurAbgeschlossen.trennen(n);
+    return gemeldet;
+}
+
+} // namespace
+
 TEST(Bibliotheksbausatz, KurvenfahrtsKinderSindDieSteuerelementeDerBibliothek)
 {
     QWidget fläche;
@@ -67,11 +82,7 @@ TEST(Bibliotheksbausatz, KurvenfahrtStartetUndOrdnetDieSteuerelementeAn)
     fläche.resize(933, 696);
     Bibliotheksbausatz bausatz(&fläche);
     Kurvenfahrt k(bausatz);
-    int gemeldet = 0;
-    k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
-    k.Initialize();
-    k.InitProperties();
-    EXPECT_EQ(gemeldet, 1);
+    EXPECT_EQ(startmeldungen(k), 1);
     k.setInnenmaß(13995, 10440);
     k.Resize();
 
@@ -112,11 +123,7 @@ TEST(Bibliotheksbausatz, GetriebesHebelFlussdiagrammUndKennlinie)
     fläche.resize(733, 533);
     Bibliotheksbausatz bausatz(&fläche);
     Getriebe k(bausatz);
-    int gemeldet = 0;
-    k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
-    k.Initialize();
-    k.InitProperties();
-    EXPECT_EQ(gemeldet, 1);
+    EXPECT_EQ(startmeldungen(k), 1);
     k.setInnenmaß(10995, 7995);
     k.Resize();
 
@@ -256,12 +263,8 @@ TEST(Bibliotheksbausatz, PunktmassenVerbindetDieObjektleisteMitAnsichtUndModell)
     k.Objektleiste->ListenBestücken();
     EXPECT_EQ(leiste->Simulation(), nullptr);
 
-    int gemeldet = 0;
-    k.StartprozedurAbgeschlossen.verbinden([&] { ++gemeldet; });
     k.setInnenmaß(10995, 7995);
-    k.Initialize();
-    k.InitProperties();
-    EXPECT_EQ(gemeldet, 1);
+    EXPECT_EQ(startmeldungen(k), 1);
     EXPECT_EQ(leiste->Simulation(), static_cast<Applikation::Element*>(simulation));
     EXPECT_EQ(leiste->Modell(), static_cast<Applikation::Element*>(modell));
     EXPECT_FALSE(leiste->isHidden());

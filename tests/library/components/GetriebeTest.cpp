@@ -27,19 +27,8 @@ public:
 
 struct Aufbau : Komponentenaufbau<Getriebe, Bausatz> {
     Aufbau() { neuzeichnenAufzeichnen(); }
-    QVariant wert(const char* n, const char* glied) { return kind(n).wert(QString::fromUtf8(glied)); }
-    // A started instance with the form's size and the form's sizes of logo and output field.
-    void gestartet()
-    {
-        kind("Logo").vorgeben(QStringLiteral("Width"), 1575);
-        kind("Logo").vorgeben(QStringLiteral("Height"), 1215);
-        kind("Ausgabe").vorgeben(QStringLiteral("Height"), 255);
-        k.setInnenmaß(10995, 7995);
-        k.Initialize();
-        k.InitProperties();
-        log().clear();
-        geändert.clear();
-    }
+    // A started instance with the form's size.
+    void gestartet() { starten(10995, 7995); }
     // The ratio table's smallest and largest input.
     void übersetzung(double von, double bis)
     {
@@ -49,15 +38,6 @@ struct Aufbau : Komponentenaufbau<Getriebe, Bausatz> {
     void objekt(const char* größe, double w) { kind("Simulation").vorgeben(QStringLiteral("ObjektX(1, %1)").arg(QString::fromUtf8(größe)), w); }
     QString gänge() { return wert("PanelGänge", "SchalterListe").toString(); }
 };
-
-QStringList mitAnfang(const QStringList& log, const QString& anfang)
-{
-    QStringList z;
-    for (const QString& s : log)
-        if (s.startsWith(anfang))
-            z.append(s);
-    return z;
-}
 
 const char* const standardListe =
     "Start / Stop;Zurücksetzen;Fahrzeug auswählen;Simulation ausblenden;Diagramm ausblenden;Modell ausblenden;"
@@ -240,7 +220,7 @@ TEST(GetriebeStart, AussetzenUndResize)
     a.k.setEigenschaft(QStringLiteral("AktualisierungAussetzen"), false);
     EXPECT_EQ(a.log().count(QStringLiteral("MomentFenster.Visible := false")), 1);
     EXPECT_EQ(a.log().count(QStringLiteral("KurvenDiagramm.Erstellen()")), 1);
-    EXPECT_FALSE(a.wert("KurvenDiagramm", "Visible").toBool());
+    EXPECT_FALSE(a.sichtbar("KurvenDiagramm"));
 
     // Resize draws the characteristic right after the layout.
     a.log().clear();
@@ -261,12 +241,12 @@ TEST(GetriebePanel, ListeNachDenSichtbarkeitsgliedern)
                           Fall{"FlussAnzeigenReal", 0, "", "Fluss einblenden"}, Fall{"FahrzeugWahl", 0, "Fahrzeug auswählen;", ""}}) {
         Aufbau a;
         a.gestartet();
-        EXPECT_EQ(a.wert("Panel", "SchalterListe").toString(), QString::fromUtf8(standardListe));
+        EXPECT_EQ(a.liste(), QString::fromUtf8(standardListe));
         a.k.setEigenschaft(QString::fromUtf8(f.name), f.wert);
         QString erwartet = QString::fromUtf8(standardListe).remove(QString::fromUtf8(f.fehlt));
         if (*f.neu)
             erwartet.replace(QStringLiteral("Fluss ausblenden"), QString::fromUtf8(f.neu));
-        EXPECT_EQ(a.wert("Panel", "SchalterListe").toString(), erwartet) << f.name;
+        EXPECT_EQ(a.liste(), erwartet) << f.name;
     }
 }
 
@@ -276,14 +256,14 @@ TEST(GetriebePanel, KurvenAusblendenGibtDemModellDieSpalte)
     a.gestartet();
     a.k.Panel->Klick(QStringLiteral("Kurven ausblenden"));
     EXPECT_EQ(a.k.eigenschaft(QStringLiteral("KurveAnzeigenReal")).toInt(), 0);
-    EXPECT_FALSE(a.wert("KurvenDiagramm", "Visible").toBool());
-    EXPECT_FLOAT_EQ(a.wert("Modell", "Top").toFloat(), 1953);
-    EXPECT_FLOAT_EQ(a.wert("Modell", "Height").toFloat(), 5922);
-    EXPECT_TRUE(a.wert("Panel", "SchalterListe").toString().contains(QStringLiteral("Kurven einblenden")));
+    EXPECT_FALSE(a.sichtbar("KurvenDiagramm"));
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Top"), 1953);
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Height"), 5922);
+    EXPECT_TRUE(a.liste().contains(QStringLiteral("Kurven einblenden")));
     EXPECT_FALSE(a.log().contains(QStringLiteral("KurvenDiagramm.Erstellen()")));
     a.k.Panel->Klick(QStringLiteral("Fluss ausblenden"));
     EXPECT_EQ(a.k.eigenschaft(QStringLiteral("FlussAnzeigenReal")).toInt(), 0);
-    EXPECT_FLOAT_EQ(a.wert("Diagramm", "Height").toFloat(), 5922);
+    EXPECT_FLOAT_EQ(a.maß("Diagramm", "Height"), 5922);
     a.k.Panel->Klick(QStringLiteral("Fluss einblenden"));
     EXPECT_EQ(a.k.eigenschaft(QStringLiteral("FlussAnzeigenReal")).toInt(), 1);
     EXPECT_TRUE(a.geändert.isEmpty());
@@ -505,13 +485,8 @@ TEST(GetriebeLayout, EntwurfsgroesseMitAllemGezeigt)
     Aufbau a;
     a.gestartet();
     a.k.Resize();
-    struct Fall {
-        const char* kind;
-        const char* glied;
-        float wert;
-    };
     const float H2 = 5922;
-    const std::vector<Fall> fälle = {
+    a.lagenPrüfen({
         {"Steuerung", "Left", 120},     {"Steuerung", "Top", 6300},      {"Steuerung", "Width", 485},
         {"Steuerung", "Height", 1575},  {"PanelGänge", "Left", 665},     {"PanelGänge", "Top", 6300},
         {"PanelGänge", "Width", 485},   {"PanelGänge", "Height", 1575},  {"Kupplung", "Left", 1210},
@@ -524,21 +499,19 @@ TEST(GetriebeLayout, EntwurfsgroesseMitAllemGezeigt)
         {"KurvenDiagramm", "Top", 1953}, {"KurvenDiagramm", "Width", 4530}, {"Diagramm", "Left", 1755},
         {"Modell", "Left", 6345},       {"Diagramm", "Width", 4530},     {"Modell", "Width", 4530},
         {"Hintergrund", "Width", 10995}, {"Hintergrund", "Height", 7995},
-    };
-    for (const Fall& f : fälle)
-        EXPECT_FLOAT_EQ(a.wert(f.kind, f.glied).toFloat(), f.wert) << f.kind << "." << f.glied;
+    });
     // Single precision of the double results, fractions kept.
     for (const char* n : {"Flussdiagramm", "KurvenDiagramm"})
-        EXPECT_EQ(a.wert(n, "Height").toFloat(), static_cast<float>((1 - 0.6) * H2 - 30)) << n;
+        EXPECT_EQ(a.maß(n, "Height"), static_cast<float>((1 - 0.6) * H2 - 30)) << n;
     for (const char* n : {"Diagramm", "Modell"}) {
-        EXPECT_EQ(a.wert(n, "Top").toFloat(), static_cast<float>((1 - 0.6) * H2 + 1953 + 30)) << n;
-        EXPECT_EQ(a.wert(n, "Height").toFloat(), static_cast<float>(0.6 * H2 - 30)) << n;
+        EXPECT_EQ(a.maß(n, "Top"), static_cast<float>((1 - 0.6) * H2 + 1953 + 30)) << n;
+        EXPECT_EQ(a.maß(n, "Height"), static_cast<float>(0.6 * H2 - 30)) << n;
     }
-    EXPECT_FLOAT_EQ(a.wert("Modell", "Top").toFloat(), 4351.8f);
-    EXPECT_FLOAT_EQ(a.wert("Diagramm", "Height").toFloat(), 3523.2f);
-    EXPECT_FLOAT_EQ(a.wert("Flussdiagramm", "Height").toFloat(), 2338.8f);
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Top"), 4351.8f);
+    EXPECT_FLOAT_EQ(a.maß("Diagramm", "Height"), 3523.2f);
+    EXPECT_FLOAT_EQ(a.maß("Flussdiagramm", "Height"), 2338.8f);
     for (const char* n : {"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Panel", "Flussdiagramm", "KurvenDiagramm"})
-        EXPECT_TRUE(a.wert(n, "Visible").toBool()) << n;
+        EXPECT_TRUE(a.sichtbar(n)) << n;
     EXPECT_TRUE(folge(a.log(), zeilen({"Logo.Anpassung()", "MomentFenster.Visible := true", "Flussdiagramm.Visible := false",
                                        "Simulation.Benutzerleiste := 0", "Simulation.AuswahlLeiste := 0",
                                        QStringLiteral("Panel.SchalterListe := %1").arg(QString::fromUtf8(standardListe)).toUtf8().constData(),
@@ -576,12 +549,12 @@ TEST(GetriebeLayout, SpaltenTeilenSichDenPlatz)
         a.gestartet();
         for (const auto& [n, w] : f.setzen)
             a.k.setEigenschaft(QString::fromUtf8(n), w);
-        EXPECT_FLOAT_EQ(a.wert(f.kind, "Left").toFloat(), f.left) << f.kind;
-        EXPECT_FLOAT_EQ(a.wert(f.kind, "Top").toFloat(), f.top) << f.kind;
-        EXPECT_FLOAT_EQ(a.wert(f.kind, "Width").toFloat(), f.width) << f.kind;
-        EXPECT_FLOAT_EQ(a.wert(f.kind, "Height").toFloat(), f.height) << f.kind;
+        EXPECT_FLOAT_EQ(a.maß(f.kind, "Left"), f.left) << f.kind;
+        EXPECT_FLOAT_EQ(a.maß(f.kind, "Top"), f.top) << f.kind;
+        EXPECT_FLOAT_EQ(a.maß(f.kind, "Width"), f.width) << f.kind;
+        EXPECT_FLOAT_EQ(a.maß(f.kind, "Height"), f.height) << f.kind;
         // The lever row stays placed and is never hidden.
-        EXPECT_FLOAT_EQ(a.wert("Kupplung", "Left").toFloat(), 1210);
+        EXPECT_FLOAT_EQ(a.maß("Kupplung", "Left"), 1210);
         EXPECT_FALSE(a.log().contains(QStringLiteral("Steuerung.Visible := false")));
     }
 }

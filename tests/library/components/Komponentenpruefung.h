@@ -1,14 +1,17 @@
 #pragma once
-// Helpers the component tests share: a text list from literals, a check that lines stand in a
-// log in a given order, a bag that logs each key it reads and writes, and a component on
-// recording children that counts its notices.
+// Helpers the component tests share: a text list from literals, the log lines with a given
+// start, a model's errors as one text, a check that lines stand in a log in a given order, a bag
+// that logs each key it reads and writes, a table of lets with the log each leaves, and a
+// component on recording children that counts its notices and is started at a given size.
 #include "library/components/AufzeichnendeKinder.h"
 #include "library/components/Beutel.h"
+#include "library/engine/cBerechnung.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace Quindel::Pruefung {
 
@@ -18,6 +21,25 @@ inline QStringList zeilen(std::initializer_list<const char*> l)
     for (const char* s : l)
         z.append(QString::fromUtf8(s));
     return z;
+}
+
+// The lines of `log` that begin with `anfang`, in their order.
+inline QStringList mitAnfang(const QStringList& log, const QString& anfang)
+{
+    QStringList z;
+    for (const QString& s : log)
+        if (s.startsWith(anfang))
+            z.append(s);
+    return z;
+}
+
+// A model's engine errors as one text, a line each, for a failure message.
+inline QString fehler(const cBerechnung& b)
+{
+    QStringList l;
+    for (short i = 1; i <= b.AnzahlFehler(); ++i)
+        l << b.FehlerArt(i) + QLatin1Char(' ') + b.FehlerName(i) + QLatin1Char(' ') + b.FehlerText(i);
+    return l.join(QLatin1Char('\n'));
 }
 
 // True when `teil` stands in `log` in this order (other lines between them allowed).
@@ -85,6 +107,39 @@ private:
     QStringList laufen_;
 };
 
+// A let of a property and the whole log it leaves on a fresh instance.
+struct Letfall {
+    const char* name;
+    QVariant wert;
+    QStringList erwartet;
+};
+
+// A let of a property that only lays out: the layout step, then the notice.
+inline Letfall anordnenderLet(const char* name)
+{
+    return Letfall{name, 0, QStringList{QStringLiteral("Schritt Anordnen"), QStringLiteral("angeordnet"),
+                                        QStringLiteral("Geändert ") + QString::fromUtf8(name)}};
+}
+
+// Each let, on its own fresh P over recording children, leaves exactly its log.
+template <typename P>
+void letsPrüfen(const std::vector<Letfall>& fälle)
+{
+    for (const Letfall& f : fälle) {
+        AufzeichnenderBausatz b;
+        P k(b);
+        k.setEigenschaft(QString::fromUtf8(f.name), f.wert);
+        EXPECT_EQ(*b.protokoll(), f.erwartet) << f.name;
+    }
+}
+
+// A child's member and the value a layout must give it.
+struct Lage {
+    const char* kind;
+    const char* glied;
+    float wert;
+};
+
 // Component K on the recording kit B: the start notices are counted, the changed properties
 // listed; the children's calls stand in log().
 template <typename K, typename B = AufzeichnenderBausatz>
@@ -100,6 +155,30 @@ struct Komponentenaufbau {
     }
     QStringList& log() { return *b.protokoll(); }
     AufzeichnendesKind& kind(const char* n) { return *b.kind(QString::fromUtf8(n)); }
+    QVariant wert(const char* n, const char* glied) { return kind(n).wert(QString::fromUtf8(glied)); }
+    // A placement in twips, in the single precision the children store it in.
+    float maß(const char* n, const char* glied) { return wert(n, glied).toFloat(); }
+    bool sichtbar(const char* n) { return wert(n, "Visible").toBool(); }
+    QString liste() { return wert("Panel", "SchalterListe").toString(); }
+    // The logo and the output field get the form's sizes; the instance is started at the inner
+    // size, then the log and the changed properties are emptied.
+    void starten(double breite, double höhe)
+    {
+        kind("Logo").vorgeben(QStringLiteral("Width"), 1575);
+        kind("Logo").vorgeben(QStringLiteral("Height"), 1215);
+        kind("Ausgabe").vorgeben(QStringLiteral("Height"), 255);
+        k.setInnenmaß(breite, höhe);
+        k.Initialize();
+        k.InitProperties();
+        log().clear();
+        geändert.clear();
+    }
+    // Every child's member holds its value, compared in single precision.
+    void lagenPrüfen(const std::vector<Lage>& soll)
+    {
+        for (const Lage& l : soll)
+            EXPECT_FLOAT_EQ(maß(l.kind, l.glied), l.wert) << l.kind << "." << l.glied;
+    }
     // Repaints stand in the log as "Neuzeichnen".
     void neuzeichnenAufzeichnen()
     {

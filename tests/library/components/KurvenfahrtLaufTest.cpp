@@ -55,20 +55,12 @@ public:
 
 struct Aufbau : Komponentenaufbau<Kurvenfahrt, Bausatz> {
     Aufbau() { neuzeichnenAufzeichnen(); }
-    float wert(const char* n, const char* glied) { return kind(n).wert(QString::fromUtf8(glied)).toFloat(); }
-    // A started instance with the design size and the form's sizes of logo and output field.
+    // A started instance with the design size and the form's size of the waiting frame.
     void gestartet()
     {
-        kind("Logo").vorgeben(QStringLiteral("Width"), 1575);
-        kind("Logo").vorgeben(QStringLiteral("Height"), 1215);
-        kind("Ausgabe").vorgeben(QStringLiteral("Height"), 255);
         kind("MomentFenster").vorgeben(QStringLiteral("Width"), 3015);
         kind("MomentFenster").vorgeben(QStringLiteral("Height"), 615);
-        k.setInnenmaß(13995, 10440);
-        k.Initialize();
-        k.InitProperties();
-        log().clear();
-        geändert.clear();
+        starten(13995, 10440);
     }
 };
 
@@ -165,12 +157,7 @@ TEST(KurvenfahrtLayout, EntwurfsgroesseMitAllemGezeigt)
     Aufbau a;
     a.gestartet();
     a.k.Resize();
-    struct Fall {
-        const char* kind;
-        const char* glied;
-        float wert;
-    };
-    const std::vector<Fall> fälle = {
+    a.lagenPrüfen({
         {"Größenwahl", "Left", 1755},  {"Größenwahl", "Width", 8050}, {"Größenwahl", "Top", 120},
         {"Ausgabe", "Left", 9865},     {"Ausgabe", "Width", 4010},    {"Ausgabe", "Top", 120},
         {"Simulation", "Left", 1755},  {"Simulation", "Top", 435},    {"Simulation", "Width", 8050},
@@ -181,12 +168,10 @@ TEST(KurvenfahrtLayout, EntwurfsgroesseMitAllemGezeigt)
         {"Steuerung", "Left", 120},    {"Panel", "Top", 1395},        {"Panel", "Height", 7290},
         {"Panel", "Width", 1575},      {"Logo", "Left", 120},         {"Hintergrund", "Width", 13995},
         {"Hintergrund", "Height", 10440}, {"MomentFenster", "Left", 5490}, {"MomentFenster", "Top", 4912.5f},
-    };
-    for (const Fall& f : fälle)
-        EXPECT_FLOAT_EQ(a.wert(f.kind, f.glied), f.wert) << f.kind << "." << f.glied;
+    });
     for (const char* n : {"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Panel"})
-        EXPECT_TRUE(a.kind(n).wert(QStringLiteral("Visible")).toBool()) << n;
-    EXPECT_FALSE(a.kind("MomentFenster").wert(QStringLiteral("Visible")).toBool());
+        EXPECT_TRUE(a.sichtbar(n)) << n;
+    EXPECT_FALSE(a.sichtbar("MomentFenster"));
     // The frame shows with a repaint before the elements are hidden and moved.
     EXPECT_TRUE(folge(a.log(), zeilen({"Logo.Anpassung()", "MomentFenster.Visible := true", "Neuzeichnen",
                                        "Simulation.Visible := false", "Panel.Visible := false",
@@ -203,23 +188,23 @@ TEST(KurvenfahrtLayout, OhneAusgabeUndNurModell)
     Aufbau a;
     a.gestartet();
     a.k.setEigenschaft(QStringLiteral("AusgabeAnzeigenReal"), 0);
-    EXPECT_FLOAT_EQ(a.wert("Simulation", "Top"), 120);
-    EXPECT_FALSE(a.kind("Größenwahl").wert(QStringLiteral("Visible")).toBool());
-    EXPECT_FALSE(a.kind("Ausgabe").wert(QStringLiteral("Visible")).toBool());
+    EXPECT_FLOAT_EQ(a.maß("Simulation", "Top"), 120);
+    EXPECT_FALSE(a.sichtbar("Größenwahl"));
+    EXPECT_FALSE(a.sichtbar("Ausgabe"));
     EXPECT_FALSE(a.log().contains(QStringLiteral("Größenwahl.Left := 1755")));
 
     Aufbau m;
     m.gestartet();
     m.k.setEigenschaft(QStringLiteral("AusgabeÄnderungReal"), 0);
-    EXPECT_FLOAT_EQ(m.wert("Ausgabe", "Left"), 1755);
-    EXPECT_FLOAT_EQ(m.wert("Ausgabe", "Width"), 12120);
-    EXPECT_FALSE(m.kind("Größenwahl").wert(QStringLiteral("Visible")).toBool());
+    EXPECT_FLOAT_EQ(m.maß("Ausgabe", "Left"), 1755);
+    EXPECT_FLOAT_EQ(m.maß("Ausgabe", "Width"), 12120);
+    EXPECT_FALSE(m.sichtbar("Größenwahl"));
     m.k.setEigenschaft(QStringLiteral("SimulationAnzeigenReal"), 0);
     m.k.setEigenschaft(QStringLiteral("DiagrammAnzeigen"), 0);
-    EXPECT_FLOAT_EQ(m.wert("Modell", "Left"), 1755);
-    EXPECT_FLOAT_EQ(m.wert("Modell", "Width"), 12120);
-    EXPECT_FLOAT_EQ(m.wert("Modell", "Top"), 435);
-    EXPECT_FLOAT_EQ(m.wert("Modell", "Height"), 9885);
+    EXPECT_FLOAT_EQ(m.maß("Modell", "Left"), 1755);
+    EXPECT_FLOAT_EQ(m.maß("Modell", "Width"), 12120);
+    EXPECT_FLOAT_EQ(m.maß("Modell", "Top"), 435);
+    EXPECT_FLOAT_EQ(m.maß("Modell", "Height"), 9885);
 }
 
 TEST(KurvenfahrtLayout, EinVerweigertesKindKostetNurSeineAnweisung)
@@ -229,8 +214,8 @@ TEST(KurvenfahrtLayout, EinVerweigertesKindKostetNurSeineAnweisung)
     a.kind("Simulation").verweigern(QStringLiteral("Top"));
     a.kind("Panel").verweigern(QStringLiteral("SchalterListe"));
     a.k.setEigenschaft(QStringLiteral("SimulationAnzeigen"), 1);
-    EXPECT_FLOAT_EQ(a.wert("Modell", "Height"), 9885);
-    EXPECT_FALSE(a.kind("MomentFenster").wert(QStringLiteral("Visible")).toBool());
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Height"), 9885);
+    EXPECT_FALSE(a.sichtbar("MomentFenster"));
     EXPECT_EQ(a.geändert, QStringList{QStringLiteral("SimulationAnzeigen")});
 }
 
@@ -277,7 +262,7 @@ TEST(KurvenfahrtPanel, ListeNachDenSichtbarkeitsgliedern)
         Aufbau a;
         a.gestartet();
         a.k.setEigenschaft(QString::fromUtf8(f.name), f.wert);
-        EXPECT_EQ(a.kind("Panel").wert(QStringLiteral("SchalterListe")).toString(), QString::fromUtf8(f.liste)) << f.name;
+        EXPECT_EQ(a.liste(), QString::fromUtf8(f.liste)) << f.name;
     }
 }
 
@@ -287,9 +272,9 @@ TEST(KurvenfahrtPanel, KlicksSchaltenUndMeldenNichts)
     a.gestartet();
     a.k.Panel->Klick(QStringLiteral("Simulation ausblenden"));
     EXPECT_EQ(a.k.eigenschaft(QStringLiteral("SimulationAnzeigenReal")).toInt(), 0);
-    EXPECT_FALSE(a.kind("Simulation").wert(QStringLiteral("Visible")).toBool());
-    EXPECT_FLOAT_EQ(a.wert("Diagramm", "Top"), 435);
-    EXPECT_TRUE(a.kind("Panel").wert(QStringLiteral("SchalterListe")).toString().contains(QStringLiteral("Simulation einblenden")));
+    EXPECT_FALSE(a.sichtbar("Simulation"));
+    EXPECT_FLOAT_EQ(a.maß("Diagramm", "Top"), 435);
+    EXPECT_TRUE(a.liste().contains(QStringLiteral("Simulation einblenden")));
     a.k.Panel->Klick(QStringLiteral("Modell fixieren"));
     EXPECT_EQ(a.k.eigenschaft(QStringLiteral("ModellÄnderungReal")).toInt(), 0);
     EXPECT_TRUE(a.geändert.isEmpty());
@@ -374,8 +359,8 @@ TEST(KurvenfahrtPanel, FahrzeugwahlInfoUndMethoden)
     a.kind("FahrzeugwahlFenster").vorgeben(QStringLiteral("Width"), 4995);
     a.kind("FahrzeugwahlFenster").vorgeben(QStringLiteral("Height"), 4440);
     a.k.Panel->Klick(QStringLiteral("Fahrzeug auswählen"));
-    EXPECT_FLOAT_EQ(a.wert("FahrzeugwahlFenster", "Left"), 4500);
-    EXPECT_FLOAT_EQ(a.wert("FahrzeugwahlFenster", "Top"), 3000);
+    EXPECT_FLOAT_EQ(a.maß("FahrzeugwahlFenster", "Left"), 4500);
+    EXPECT_FLOAT_EQ(a.maß("FahrzeugwahlFenster", "Top"), 3000);
     EXPECT_TRUE(folge(a.log(), zeilen({"FahrzeugwahlFenster.DarstellungAktualisieren(Sportwagen)",
                                        "FahrzeugwahlFenster.Visible := true"})));
     a.log().clear();
@@ -393,11 +378,11 @@ TEST(KurvenfahrtPanel, FahrzeugwahlInfoUndMethoden)
     a.log().clear();
     a.k.Logo->Klick();
     EXPECT_EQ(a.log().first(), QStringLiteral("Info.Größenanpassung(Kurvenfahrt)"));
-    EXPECT_FLOAT_EQ(a.wert("Info", "Top"), 2467.5f);
-    EXPECT_FLOAT_EQ(a.wert("Info", "Left"), 3540);
+    EXPECT_FLOAT_EQ(a.maß("Info", "Top"), 2467.5f);
+    EXPECT_FLOAT_EQ(a.maß("Info", "Left"), 3540);
     EXPECT_EQ(a.log().last(), QStringLiteral("Info.Visible := true"));
     a.k.Info->Klick();
-    EXPECT_FALSE(a.kind("Info").wert(QStringLiteral("Visible")).toBool());
+    EXPECT_FALSE(a.sichtbar("Info"));
 
     a.kind("Modell").vorgeben(QStringLiteral("ModellGeändert"), true);
     EXPECT_TRUE(a.k.methodeAufrufen(QStringLiteral("ModellGeändert")).toBool());

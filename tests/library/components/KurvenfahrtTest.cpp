@@ -21,12 +21,7 @@ struct Prüfling : Schrittprotokoll<Kurvenfahrt> {
     explicit Prüfling(AufzeichnenderBausatz& b) : Schrittprotokoll(b, {QStringLiteral("FahrzeugwahlVerbergen")}) {}
 };
 
-struct Aufbau {
-    AufzeichnenderBausatz bausatz;
-    Prüfling k{bausatz};
-    QStringList& log() { return *bausatz.protokoll(); }
-    AufzeichnendesKind& kind(const char* n) { return *bausatz.kind(QString::fromUtf8(n)); }
-};
+using Aufbau = Komponentenaufbau<Prüfling>;
 
 // Every property's value, children's included.
 QVariantMap zustand(Komponente& k)
@@ -53,16 +48,7 @@ TEST(Kurvenfahrt, TabelleHatVierzigEigenschaftenUndIhreSchluesselfolgen)
 TEST(Kurvenfahrt, JedesLetGibtSeineSchritteDannDieMeldung)
 {
     QTemporaryDir ordner;
-    struct Fall {
-        const char* name;
-        QVariant wert;
-        QStringList erwartet;
-    };
-    const auto anordnen = [](const char* n) {
-        return Fall{n, 0, QStringList{QStringLiteral("Schritt Anordnen"), QStringLiteral("angeordnet"),
-                                      QStringLiteral("Geändert ") + QString::fromUtf8(n)}};
-    };
-    const std::vector<Fall> fälle = {
+    const std::vector<Letfall> fälle = {
         {"VektorDatei", "a.vkt", zeilen({"Schritt VektorDateiSetzen", "Geändert VektorDatei"})},
         {"ObjektDatei", "a.obj", zeilen({"Schritt ObjektDateiSetzen", "Geändert ObjektDatei"})},
         {"SteuerungsVariante", 2, zeilen({"Schritt SteuerungSetzen", "Geändert SteuerungsVariante"})},
@@ -82,16 +68,17 @@ TEST(Kurvenfahrt, JedesLetGibtSeineSchritteDannDieMeldung)
         {"FahrzeugTyp", " Motorrad ",
          zeilen({"Schritt FahrzeugSetzen", "Schritt SimulationZurücksetzen", "Schritt FahrzeugwahlVerbergen",
                  "FahrzeugwahlFenster.Visible := false", "Geändert FahrzeugTyp"})},
-        anordnen("SimulationAnzeigen"), anordnen("SimulationAnzeigenReal"), anordnen("SimulationLeiste"),
-        anordnen("SimulationAuswahl"), anordnen("SimulationÄnderungReal"), anordnen("DiagrammAnzeigen"),
-        anordnen("DiagrammAnzeigenReal"), anordnen("DiagrammLeiste"), anordnen("DiagrammAuswahl"),
-        anordnen("DiagrammÄnderungReal"),
+        anordnenderLet("SimulationAnzeigen"), anordnenderLet("SimulationAnzeigenReal"),
+        anordnenderLet("SimulationLeiste"), anordnenderLet("SimulationAuswahl"),
+        anordnenderLet("SimulationÄnderungReal"), anordnenderLet("DiagrammAnzeigen"),
+        anordnenderLet("DiagrammAnzeigenReal"), anordnenderLet("DiagrammLeiste"), anordnenderLet("DiagrammAuswahl"),
+        anordnenderLet("DiagrammÄnderungReal"),
         {"DiagrammDatei", "a.ddr", zeilen({"Schritt DiagrammDateiSetzen", "Geändert DiagrammDatei"})},
-        anordnen("ModellAnzeigen"), anordnen("ModellAnzeigenReal"), anordnen("ModellLeiste"),
-        anordnen("ModellÄnderungReal"),
+        anordnenderLet("ModellAnzeigen"), anordnenderLet("ModellAnzeigenReal"), anordnenderLet("ModellLeiste"),
+        anordnenderLet("ModellÄnderungReal"),
         {"ModellDatei", "a.mod", zeilen({"Schritt ModellLaden", "Schritt FahrzeugSetzen", "Geändert ModellDatei"})},
-        anordnen("AusgabeAnzeigen"), anordnen("AusgabeAnzeigenReal"), anordnen("AusgabeLeiste"),
-        anordnen("AusgabeÄnderungReal"),
+        anordnenderLet("AusgabeAnzeigen"), anordnenderLet("AusgabeAnzeigenReal"), anordnenderLet("AusgabeLeiste"),
+        anordnenderLet("AusgabeÄnderungReal"),
         {"AusgabeGröße", "Zeit", zeilen({"Schritt AusgabeListenFüllen", "Geändert AusgabeGröße"})},
         {"AusgabeTeil", "x", zeilen({"Schritt AusgabeListenFüllen", "Geändert AusgabeTeil"})},
         {"Pfad", ordner.path(), zeilen({"Schritt ModellLaden", "Geändert Pfad"})},
@@ -100,11 +87,7 @@ TEST(Kurvenfahrt, JedesLetGibtSeineSchritteDannDieMeldung)
          zeilen({"Schritt Anordnen", "angeordnet", "Geändert AktualisierungAussetzen"})},
     };
     EXPECT_EQ(fälle.size(), 40u);
-    for (const Fall& f : fälle) {
-        Aufbau a;
-        a.k.setEigenschaft(QString::fromUtf8(f.name), f.wert);
-        EXPECT_EQ(a.log(), f.erwartet) << f.name;
-    }
+    letsPrüfen<Prüfling>(fälle);
 }
 
 TEST(Kurvenfahrt, AktualisierungAussetzenLaesstDieSchritteLaufenNurDasAnordnenNicht)

@@ -30,21 +30,11 @@ public:
 
 struct Aufbau : Komponentenaufbau<Punktmassen, Bausatz> {
     Aufbau() { neuzeichnenAufzeichnen(); }
-    float wert(const char* n, const char* glied) { return kind(n).wert(QString::fromUtf8(glied)).toFloat(); }
-    bool sichtbar(const char* n) { return kind(n).wert(QStringLiteral("Visible")).toBool(); }
-    QString liste() { return kind("Panel").wert(QStringLiteral("SchalterListe")).toString(); }
-    // A started instance with the form's sizes of logo, object bar and output field.
+    // A started instance with the form's size of the object bar.
     void gestartet()
     {
-        kind("Logo").vorgeben(QStringLiteral("Width"), 1575);
-        kind("Logo").vorgeben(QStringLiteral("Height"), 1215);
         kind("Objektleiste").vorgeben(QStringLiteral("Height"), 465);
-        kind("Ausgabe").vorgeben(QStringLiteral("Height"), 255);
-        k.setInnenmaß(10995, 7995);
-        k.Initialize();
-        k.InitProperties();
-        log().clear();
-        geändert.clear();
+        starten(10995, 7995);
     }
     void schritt()
     {
@@ -200,8 +190,8 @@ TEST(PunktmassenPanel, KlicksUndMethoden)
     a.log().clear();
     a.k.methodeAufrufen(QStringLiteral("InfoAnzeigen"));
     EXPECT_EQ(a.log().first(), QStringLiteral("Info.Größenanpassung(Punktmassen)"));
-    EXPECT_FLOAT_EQ(a.wert("Info", "Top"), 3000);
-    EXPECT_FLOAT_EQ(a.wert("Info", "Left"), 3500);
+    EXPECT_FLOAT_EQ(a.maß("Info", "Top"), 3000);
+    EXPECT_FLOAT_EQ(a.maß("Info", "Left"), 3500);
     a.log().clear();
     a.k.methodeAufrufen(QStringLiteral("ModellSpeichern"));
     a.k.methodeAufrufen(QStringLiteral("AufzeichnungÖffnen"));
@@ -294,12 +284,7 @@ TEST(PunktmassenLayout, MitObjektleisteUndAllemGezeigt)
     Aufbau a;
     a.gestartet();
     a.k.Resize();
-    struct Fall {
-        const char* kind;
-        const char* glied;
-        float wert;
-    };
-    const std::vector<Fall> fälle = {
+    a.lagenPrüfen({
         {"Panel", "Top", 1395},          {"Panel", "Height", 6480},       {"Panel", "Left", 120},
         {"Panel", "Width", 1575},        {"Objektleiste", "Left", 1755},  {"Objektleiste", "Top", 120},
         {"Objektleiste", "Width", 9120}, {"Größenwahl", "Left", 1755},    {"Größenwahl", "Width", 6050},
@@ -309,9 +294,7 @@ TEST(PunktmassenLayout, MitObjektleisteUndAllemGezeigt)
         {"Diagramm", "Top", 4447.5f},    {"Diagramm", "Height", 3427.5f}, {"Diagramm", "Width", 6050},
         {"Modell", "Left", 7865},        {"Modell", "Top", 960},          {"Modell", "Width", 3010},
         {"Modell", "Height", 6915},      {"Hintergrund", "Width", 10995}, {"Hintergrund", "Height", 7995},
-    };
-    for (const Fall& f : fälle)
-        EXPECT_FLOAT_EQ(a.wert(f.kind, f.glied), f.wert) << f.kind << "." << f.glied;
+    });
     for (const char* n : {"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Objektleiste", "Panel"})
         EXPECT_TRUE(a.sichtbar(n)) << n;
     EXPECT_FALSE(a.sichtbar("MomentFenster"));
@@ -329,18 +312,18 @@ TEST(PunktmassenLayout, ObjektleisteOderAusgabeVerborgen)
     Aufbau a;
     a.gestartet();
     a.k.Panel->Klick(QStringLiteral("Objektleiste ausblenden"));
-    EXPECT_FLOAT_EQ(a.wert("Ausgabe", "Top"), 120);
-    EXPECT_FLOAT_EQ(a.wert("Größenwahl", "Top"), 120);
-    EXPECT_FLOAT_EQ(a.wert("Simulation", "Top"), 435);
-    EXPECT_FLOAT_EQ(a.wert("Modell", "Height"), 7440);
+    EXPECT_FLOAT_EQ(a.maß("Ausgabe", "Top"), 120);
+    EXPECT_FLOAT_EQ(a.maß("Größenwahl", "Top"), 120);
+    EXPECT_FLOAT_EQ(a.maß("Simulation", "Top"), 435);
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Height"), 7440);
     EXPECT_FALSE(a.sichtbar("Objektleiste"));
-    EXPECT_FLOAT_EQ(a.wert("Panel", "Height"), 6480);
+    EXPECT_FLOAT_EQ(a.maß("Panel", "Height"), 6480);
 
     Aufbau b;
     b.gestartet();
     b.k.setEigenschaft(QStringLiteral("AusgabeAnzeigenReal"), 0);
-    EXPECT_FLOAT_EQ(b.wert("Simulation", "Top"), 645); // the bar's height + 180
-    EXPECT_FLOAT_EQ(b.wert("Modell", "Top"), 645);
+    EXPECT_FLOAT_EQ(b.maß("Simulation", "Top"), 645); // the bar's height + 180
+    EXPECT_FLOAT_EQ(b.maß("Modell", "Top"), 645);
     EXPECT_FALSE(b.sichtbar("Ausgabe"));
     EXPECT_FALSE(b.sichtbar("Größenwahl"));
     EXPECT_TRUE(b.sichtbar("Objektleiste"));
@@ -350,7 +333,7 @@ TEST(PunktmassenLayout, ObjektleisteOderAusgabeVerborgen)
     c.gestartet();
     c.kind("Objektleiste").verweigern(QStringLiteral("Height"));
     c.k.Resize();
-    EXPECT_FLOAT_EQ(c.wert("Ausgabe", "Top"), 120);
-    EXPECT_FLOAT_EQ(c.wert("Modell", "Height"), 7440);
+    EXPECT_FLOAT_EQ(c.maß("Ausgabe", "Top"), 120);
+    EXPECT_FLOAT_EQ(c.maß("Modell", "Height"), 7440);
     EXPECT_FALSE(c.sichtbar("MomentFenster"));
 }

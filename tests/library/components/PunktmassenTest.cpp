@@ -16,12 +16,7 @@ namespace {
 // Punktmassen whose steps write to the children's log; of the steps only the layout runs.
 using Prüfling = Schrittprotokoll<Punktmassen>;
 
-struct Aufbau {
-    AufzeichnenderBausatz bausatz;
-    Prüfling k{bausatz};
-    QStringList& log() { return *bausatz.protokoll(); }
-    AufzeichnendesKind& kind(const char* n) { return *bausatz.kind(QString::fromUtf8(n)); }
-};
+using Aufbau = Komponentenaufbau<Prüfling>;
 
 } // namespace
 
@@ -45,16 +40,7 @@ TEST(Punktmassen, TabelleMitVierzigEigenschaftenSeitenUndMethoden)
 TEST(Punktmassen, JedesLetGibtSeineSchritteDannDieMeldung)
 {
     QTemporaryDir ordner;
-    struct Fall {
-        const char* name;
-        QVariant wert;
-        QStringList erwartet;
-    };
-    const auto anordnen = [](const char* n) {
-        return Fall{n, 0, QStringList{QStringLiteral("Schritt Anordnen"), QStringLiteral("angeordnet"),
-                                      QStringLiteral("Geändert ") + QString::fromUtf8(n)}};
-    };
-    const std::vector<Fall> fälle = {
+    const std::vector<Letfall> fälle = {
         {"ObjektLeisteAnzeigen", 0,
          zeilen({"Schritt Anordnen", "angeordnet", "Schritt ObjektleisteVerbinden", "Geändert ObjektLeisteAnzeigen"})},
         {"ObjektDatei", "a.obj", zeilen({"Schritt ObjektDateiSetzen", "Geändert ObjektDatei"})},
@@ -73,16 +59,17 @@ TEST(Punktmassen, JedesLetGibtSeineSchritteDannDieMeldung)
          zeilen({"Simulation.ZeichnungsDatei := a.drw", "Schritt ModellLaden", "Geändert ZeichnungsDatei"})},
         // The data file waits for the next reset.
         {"DatenDatei", "a.dat", zeilen({"Geändert DatenDatei"})},
-        anordnen("SimulationAnzeigen"), anordnen("SimulationAnzeigenReal"), anordnen("SimulationLeiste"),
-        anordnen("SimulationAuswahl"), anordnen("SimulationÄnderungReal"), anordnen("DiagrammAnzeigen"),
-        anordnen("DiagrammAnzeigenReal"), anordnen("DiagrammLeiste"), anordnen("DiagrammAuswahl"),
-        anordnen("DiagrammÄnderungReal"),
+        anordnenderLet("SimulationAnzeigen"), anordnenderLet("SimulationAnzeigenReal"),
+        anordnenderLet("SimulationLeiste"), anordnenderLet("SimulationAuswahl"),
+        anordnenderLet("SimulationÄnderungReal"), anordnenderLet("DiagrammAnzeigen"),
+        anordnenderLet("DiagrammAnzeigenReal"), anordnenderLet("DiagrammLeiste"), anordnenderLet("DiagrammAuswahl"),
+        anordnenderLet("DiagrammÄnderungReal"),
         {"DiagrammDatei", "a.ddr", zeilen({"Schritt DiagrammDateiSetzen", "Geändert DiagrammDatei"})},
-        anordnen("ModellAnzeigen"), anordnen("ModellAnzeigenReal"), anordnen("ModellLeiste"),
-        anordnen("ModellÄnderungReal"),
+        anordnenderLet("ModellAnzeigen"), anordnenderLet("ModellAnzeigenReal"), anordnenderLet("ModellLeiste"),
+        anordnenderLet("ModellÄnderungReal"),
         {"ModellDatei", "a.mod", zeilen({"Schritt ModellLaden", "Geändert ModellDatei"})},
-        anordnen("AusgabeAnzeigen"), anordnen("AusgabeAnzeigenReal"), anordnen("AusgabeLeiste"),
-        anordnen("AusgabeÄnderungReal"),
+        anordnenderLet("AusgabeAnzeigen"), anordnenderLet("AusgabeAnzeigenReal"), anordnenderLet("AusgabeLeiste"),
+        anordnenderLet("AusgabeÄnderungReal"),
         {"AusgabeGröße", "Zeit", zeilen({"Schritt AusgabeListenFüllen", "Geändert AusgabeGröße"})},
         {"AusgabeTeil", "x", zeilen({"Schritt AusgabeListenFüllen", "Geändert AusgabeTeil"})},
         {"Pfad", ordner.path(), zeilen({"Schritt ModellLaden", "Geändert Pfad"})},
@@ -91,11 +78,7 @@ TEST(Punktmassen, JedesLetGibtSeineSchritteDannDieMeldung)
          zeilen({"Schritt Anordnen", "angeordnet", "Geändert AktualisierungAussetzen"})},
     };
     EXPECT_EQ(fälle.size(), 40u);
-    for (const Fall& f : fälle) {
-        Aufbau a;
-        a.k.setEigenschaft(QString::fromUtf8(f.name), f.wert);
-        EXPECT_EQ(a.log(), f.erwartet) << f.name;
-    }
+    letsPrüfen<Prüfling>(fälle);
 }
 
 TEST(Punktmassen, DieAnsichtHaeltKamerapositionUndMassstab)

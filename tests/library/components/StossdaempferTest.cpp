@@ -22,24 +22,15 @@ using Prüfling = Schrittprotokoll<Stoßdämpfer>;
 // The real component over recording children, started at the design size with the form's
 // sizes of logo, output field and inputs.
 struct Aufbau : Komponentenaufbau<Stoßdämpfer> {
-    QVariant wert(const char* n, const char* glied) { return kind(n).wert(QString::fromUtf8(glied)); }
     double eigenschaft(const char* n) { return k.eigenschaft(QString::fromUtf8(n)).toDouble(); }
     void setzen(const char* n, const QVariant& w) { k.setEigenschaft(QString::fromUtf8(n), w); }
     void gestartet(double ruhe = 0.4)
     {
-        kind("Logo").vorgeben(QStringLiteral("Width"), 1575);
-        kind("Logo").vorgeben(QStringLiteral("Height"), 1215);
-        kind("Ausgabe").vorgeben(QStringLiteral("Height"), 255);
         for (const char* e : {"EingabeDauer", "EingabeIntervall", "EingabeAmplitude"})
             kind(e).vorgeben(QStringLiteral("Height"), 255);
         kind("Simulation").vorgeben(QStringLiteral("ObjektZ(1, Radposition)"), ruhe);
-        k.setInnenmaß(10995, 7995);
-        k.Initialize();
-        k.InitProperties();
-        log().clear();
-        geändert.clear();
+        starten(10995, 7995);
     }
-    QString liste() { return wert("Panel", "SchalterListe").toString(); }
 };
 
 const char* const vollListe = "Start / Stop;Zurücksetzen;Simulation ausblenden;Diagramm ausblenden;Modell ausblenden;"
@@ -68,12 +59,7 @@ TEST(Stossdaempfer, TabelleMitFuenfunddreissigEigenschaften)
 TEST(Stossdaempfer, JedesLetGibtSeineSchritteDannDieMeldung)
 {
     QTemporaryDir ordner;
-    struct Fall {
-        const char* name;
-        QVariant wert;
-        QStringList erwartet;
-    };
-    const std::vector<Fall> fälle = {
+    const std::vector<Letfall> fälle = {
         {"VektorDatei", "a.vkt", zeilen({"Schritt VektorDateiSetzen", "Geändert VektorDatei"})},
         {"ObjektDatei", "a.obj", zeilen({"Schritt ObjektDateiSetzen", "Geändert ObjektDatei"})},
         {"ErforderlicheAutomatisch", 0, zeilen({"Modell.ErforderlicheAutomatisch := 0"})},
@@ -89,12 +75,7 @@ TEST(Stossdaempfer, JedesLetGibtSeineSchritteDannDieMeldung)
         {"Pfad", ordner.path(), zeilen({"Schritt ModellLaden", "Geändert Pfad"})},
         {"FarbSchema", 2, zeilen({"Schritt FarbschemaSetzen", "Geändert FarbSchema"})},
     };
-    for (const Fall& f : fälle) {
-        AufzeichnenderBausatz b;
-        Prüfling k(b);
-        k.setEigenschaft(QString::fromUtf8(f.name), f.wert);
-        EXPECT_EQ(*b.protokoll(), f.erwartet) << f.name;
-    }
+    letsPrüfen<Prüfling>(fälle);
 }
 
 TEST(Stossdaempfer, InitializeGibtNeunEintraegeDannDieZweiGeschriebenen)
@@ -229,12 +210,7 @@ TEST(StossdaempferLayout, EntwurfsgroesseMitAllemGezeigt)
     Aufbau a;
     a.gestartet();
     a.k.Resize();
-    struct Fall {
-        const char* kind;
-        const char* glied;
-        float wert;
-    };
-    const std::vector<Fall> fälle = {
+    a.lagenPrüfen({
         {"Panel", "Left", 120},           {"Panel", "Top", 1395},           {"Panel", "Width", 1575},
         {"Panel", "Height", 6480},        {"EingabeDauer", "Top", 7620},    {"EingabeDauer", "Left", 1755},
         {"EingabeDauer", "Width", 2995},  {"EingabeIntervall", "Top", 7620}, {"EingabeIntervall", "Left", 4810},
@@ -247,13 +223,11 @@ TEST(StossdaempferLayout, EntwurfsgroesseMitAllemGezeigt)
         {"Modell", "Left", 7865},         {"Modell", "Top", 435},           {"Modell", "Width", 3010},
         {"Modell", "Height", 7125},       {"Hintergrund", "Width", 10995},  {"Hintergrund", "Height", 7995},
         {"Logo", "Top", 120},             {"Logo", "Left", 120},
-    };
-    for (const Fall& f : fälle)
-        EXPECT_FLOAT_EQ(a.wert(f.kind, f.glied).toFloat(), f.wert) << f.kind << "." << f.glied;
+    });
     for (const char* n : {"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Panel", "EingabeDauer",
                           "EingabeIntervall", "EingabeAmplitude"})
-        EXPECT_TRUE(a.wert(n, "Visible").toBool()) << n;
-    EXPECT_FALSE(a.wert("MomentFenster", "Visible").toBool());
+        EXPECT_TRUE(a.sichtbar(n)) << n;
+    EXPECT_FALSE(a.sichtbar("MomentFenster"));
     EXPECT_EQ(a.liste(), QString::fromUtf8(vollListe));
     EXPECT_TRUE(folge(a.log(), zeilen({"MomentFenster.Visible := true", "Simulation.Visible := false",
                                        "EingabeAmplitude.Visible := false", "Simulation.Benutzerleiste := 1",
@@ -264,11 +238,11 @@ TEST(StossdaempferLayout, EntwurfsgroesseMitAllemGezeigt)
 
     // The diagram hidden: view and model element share the area in halves.
     a.setzen("DiagrammAnzeigenReal", 0);
-    EXPECT_FLOAT_EQ(a.wert("Simulation", "Width").toFloat(), 4530);
-    EXPECT_FLOAT_EQ(a.wert("Simulation", "Height").toFloat(), 7125);
-    EXPECT_FLOAT_EQ(a.wert("Modell", "Left").toFloat(), 6345);
-    EXPECT_FLOAT_EQ(a.wert("Modell", "Width").toFloat(), 4530);
-    EXPECT_FALSE(a.wert("Diagramm", "Visible").toBool());
+    EXPECT_FLOAT_EQ(a.maß("Simulation", "Width"), 4530);
+    EXPECT_FLOAT_EQ(a.maß("Simulation", "Height"), 7125);
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Left"), 6345);
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Width"), 4530);
+    EXPECT_FALSE(a.sichtbar("Diagramm"));
 }
 
 TEST(StossdaempferLayout, ListeUndLeistenNachDenSichtbarkeitsgliedern)
@@ -323,7 +297,7 @@ TEST(StossdaempferLayout, ListeUndLeistenNachDenSichtbarkeitsgliedern)
                 EXPECT_EQ(v.toInt(), w) << glied << " " << f.liste;
         }
         for (const char* e : {"Panel", "EingabeDauer", "EingabeIntervall", "EingabeAmplitude"})
-            EXPECT_TRUE(a.wert(e, "Visible").toBool()) << e;
+            EXPECT_TRUE(a.sichtbar(e)) << e;
     }
 }
 
@@ -332,15 +306,15 @@ TEST(StossdaempferLayout, AusgabeOhneWahlUndAussetzen)
     Aufbau a;
     a.gestartet();
     a.setzen("AusgabeÄnderungReal", 0);
-    EXPECT_FLOAT_EQ(a.wert("Ausgabe", "Left").toFloat(), 1755);
-    EXPECT_FLOAT_EQ(a.wert("Ausgabe", "Width").toFloat(), 9120);
-    EXPECT_FALSE(a.wert("Größenwahl", "Visible").toBool());
-    EXPECT_FLOAT_EQ(a.wert("Größenwahl", "Top").toFloat(), 120);
+    EXPECT_FLOAT_EQ(a.maß("Ausgabe", "Left"), 1755);
+    EXPECT_FLOAT_EQ(a.maß("Ausgabe", "Width"), 9120);
+    EXPECT_FALSE(a.sichtbar("Größenwahl"));
+    EXPECT_FLOAT_EQ(a.maß("Größenwahl", "Top"), 120);
 
     // Without the output row the element area starts at 120.
     a.setzen("AusgabeAnzeigenReal", 0);
-    EXPECT_FLOAT_EQ(a.wert("Simulation", "Top").toFloat(), 120);
-    EXPECT_FLOAT_EQ(a.wert("Modell", "Height").toFloat(), 7440);
+    EXPECT_FLOAT_EQ(a.maß("Simulation", "Top"), 120);
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Height"), 7440);
 
     a.setzen("AktualisierungAussetzen", true);
     a.log().clear();
@@ -357,12 +331,12 @@ TEST(StossdaempferLayout, EinVerweigertesKindKostetNurSeineAnweisung)
     a.kind("EingabeDauer").verweigern(QStringLiteral("Height"));
     a.kind("Panel").verweigern(QStringLiteral("SchalterListe"));
     a.setzen("SimulationAnzeigen", 1);
-    EXPECT_FLOAT_EQ(a.wert("Modell", "Height").toFloat(), 7125);
-    EXPECT_FLOAT_EQ(a.wert("EingabeDauer", "Width").toFloat(), 2995);
-    EXPECT_FLOAT_EQ(a.wert("EingabeIntervall", "Left").toFloat(), 4810);
-    EXPECT_FLOAT_EQ(a.wert("EingabeDauer", "Top").toFloat(), 1);
-    EXPECT_TRUE(a.wert("EingabeAmplitude", "Visible").toBool());
-    EXPECT_FALSE(a.wert("MomentFenster", "Visible").toBool());
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Height"), 7125);
+    EXPECT_FLOAT_EQ(a.maß("EingabeDauer", "Width"), 2995);
+    EXPECT_FLOAT_EQ(a.maß("EingabeIntervall", "Left"), 4810);
+    EXPECT_FLOAT_EQ(a.maß("EingabeDauer", "Top"), 1);
+    EXPECT_TRUE(a.sichtbar("EingabeAmplitude"));
+    EXPECT_FALSE(a.sichtbar("MomentFenster"));
     EXPECT_EQ(a.geändert, QStringList{QStringLiteral("SimulationAnzeigen")});
 }
 
@@ -372,7 +346,7 @@ TEST(StossdaempferPanel, KlicksZuruecksetzenUndEreignisse)
     a.gestartet();
     a.k.Panel->Klick(QStringLiteral("Modell ausblenden"));
     EXPECT_EQ(a.k.eigenschaft(QStringLiteral("ModellAnzeigenReal")).toInt(), 0);
-    EXPECT_FALSE(a.wert("Modell", "Visible").toBool());
+    EXPECT_FALSE(a.sichtbar("Modell"));
     EXPECT_TRUE(a.geändert.isEmpty());
 
     a.log().clear();
@@ -408,9 +382,9 @@ TEST(StossdaempferPanel, KlicksZuruecksetzenUndEreignisse)
     a.log().clear();
     a.k.Logo->Klick();
     EXPECT_EQ(a.log().first(), QStringLiteral("Info.Größenanpassung(Stoßdämpfer)"));
-    EXPECT_FLOAT_EQ(a.wert("Info", "Left").toFloat(), 2040);
+    EXPECT_FLOAT_EQ(a.maß("Info", "Left"), 2040);
     a.k.Info->Klick();
-    EXPECT_FALSE(a.wert("Info", "Visible").toBool());
+    EXPECT_FALSE(a.sichtbar("Info"));
     a.log().clear();
     a.k.methodeAufrufen(QStringLiteral("ModellSpeichern"));
     a.k.Diagramm->Rekonstruktion();
