@@ -233,7 +233,6 @@ void Szenenansicht::beleuchten(int j, const Raumvektor& auge)
     malen_[static_cast<std::size_t>(j)].farbe = farbwert(f);
 }
 
-
 void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
 {
     Fläche& f0 = Z::Flächen[static_cast<std::size_t>(j)];

@@ -187,8 +187,9 @@ TEST(Anhalteweg, BeutelEinerNeuenInstanzLiestSichGleichZurueck)
     Aufbau wieder;
     wieder.k.ReadProperties(bb);
     for (const Eigenschaft& e : Anhalteweg::Tabelle().eigenschaften)
-        if (!e.nurBeutel)
+        if (!e.nurBeutel) {
             EXPECT_EQ(wieder.k.eigenschaft(e.name), neu.k.eigenschaft(e.name)) << e.name.toStdString();
+        }
 }
 
 TEST(Anhalteweg, LetsDerEigenschaften)
@@ -463,8 +464,9 @@ TEST(Anhalteweg, AnordnenAllesGezeigt)
         EXPECT_DOUBLE_EQ(a.lage(s.kind, "Top"), s.top) << s.kind;
         EXPECT_DOUBLE_EQ(a.lage(s.kind, "Width"), s.width) << s.kind;
         EXPECT_DOUBLE_EQ(a.lage(s.kind, "Height"), s.height) << s.kind;
-        if (s.left > 0)
+        if (s.left > 0) {
             EXPECT_TRUE(a.kind(s.kind).wert(T("Visible")).toBool()) << s.kind;
+        }
     }
     struct Spalte {
         const char* kind;

@@ -42,8 +42,9 @@ TEST(KomponentenElement, SeitenSchreibenDurchDieLetsUndOrdnenEinmalAn)
         seite->ApplyChanges();
         EXPECT_FALSE(k.AktualisierungAussetzen()) << n;
         // The bracket: the layout runs once, when the suspension ends.
-        if (meldungen.first() == QStringLiteral("AktualisierungAussetzen"))
+        if (meldungen.first() == QStringLiteral("AktualisierungAussetzen")) {
             EXPECT_EQ(k.angeordnet, 1) << n;
+        }
     }
     EXPECT_EQ(k.eigenschaft(QStringLiteral("FahrzeugTyp")).toString(), QStringLiteral("Motorrad"));
 }

@@ -317,7 +317,8 @@ TEST_F(QuindelRechnen, UebersetzungsFaelle)
             schritte.append(QStringLiteral("%1,%2,%3").arg(g.Reihenfolge(s, 1)).arg(g.Reihenfolge(s, 2)).arg(g.Reihenfolge(s, 3)));
         EXPECT_EQ(schritte.join(';'), QString::fromUtf8(f.schritte)) << f.formel;
         EXPECT_EQ(g.Endwert(), QString::fromUtf8(f.endwert)) << f.formel;
-        if (*f.fehler)
+        if (*f.fehler) {
             EXPECT_TRUE(fehlertexte(e->b).contains(QString::fromUtf8(f.fehler))) << f.formel;
+        }
     }
 }
