@@ -102,6 +102,27 @@ TEST_F(Szenario, MissingCommentOnlyAndHugeFiles)
     EXPECT_EQ(s.AnzahlAmpeln(), 0.0);
 }
 
+// Numbers as users may type them: far beyond every grid, size and element count, or not finite.
+TEST_F(Szenario, HugeNumbersNeitherCrashNorHang)
+{
+    laden(QString::fromUtf16(u"Straße 1E+300;-1E+300;0;NS;MittelGrau;1E+308;1E+300;-1E+300\n"
+                             u"Straße 99999999999;2;0;NS;MittelGrau;10;0,6;1\n"
+                             u"Ampel 1E+300;2;0;ObenLinks;Grün;1E+300;1E+300\n"
+                             u"Ampel 1;2;0;ObenLinks;Grün;1;-1E+300\n"
+                             u"Baum 1E+400;1;0;1E+308;2;0\n"
+                             u"Haus 1;1;0;5;2;Rot;Blau;1;99999999999999999999\n")
+              .toUtf8());
+    // Every line is taken as written; drawing the scene afterwards neither crashes nor hangs.
+    EXPECT_EQ(s.AnzahlStraßen(), 2.0);
+    EXPECT_EQ(s.AnzahlAmpeln(), 2.0);
+    EXPECT_EQ(s.AnzahlGegenstände(), 2.0);
+    EXPECT_EQ(s.Straße(2)->PositionY, 20.0);
+    EXPECT_EQ(s.Straße(2)->KantenLänge(), 10.0);
+    s.Zeichnen(false);
+    s.Umschalten();
+    EXPECT_FALSE(s.sichtbaresBild().isNull());
+}
+
 TEST_F(Szenario, TheExampleSceneShowsRoadsAndLights)
 {
     const auto grauePunkte = [this] {
