@@ -157,8 +157,9 @@ void cBerechnung::TeilModellEinlesen(const QString& wTeilModellName)
 {
     if (wTeilModellName.isEmpty())
         return;
-    // Every element of the sub-model keeps its name: in this form they all share one copy.
-    const QString teilModell = Plattform::Festtext(wTeilModellName).text();
+    // Every element of the sub-model keeps its name: from the store of shared texts they all
+    // share one copy.
+    const QString teilModell = geteilterText(wTeilModellName);
     const int n = mModellraum::AnzahlModellZeilen();
     for (int i = 1; i <= n && i <= static_cast<int>(mModellraum::ModellZeilen.size()); ++i) {
         // Only the lines of this sub-model are copied: the parser does not change the store.
