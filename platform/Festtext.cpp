@@ -17,14 +17,10 @@ Festtext::Festtext(const QString& text)
     // as the length kept there: then the block is shared rather than copied. (Whatever block
     // passes this test, sharing it gives back exactly this QString.)
     auto* d = const_cast<QString&>(text).data_ptr().d_ptr();
-    if (d && text.constData() == reinterpret_cast<const QChar*>(anfang(d) + 2)) {
-        const char16_t* a = anfang(d);
-        const std::size_t länge = static_cast<std::size_t>(a[0]) | (static_cast<std::size_t>(a[1]) << 16);
-        if (länge == static_cast<std::size_t>(text.size())) {
-            d_ = d;
-            d_->ref();
-            return;
-        }
+    if (d && text.constData() == reinterpret_cast<const QChar*>(anfang(d) + 2) && länge(d) == text.size()) {
+        d_ = d;
+        d_->ref();
+        return;
     }
     aufbauen(text);
 }

@@ -76,11 +76,12 @@ private:
     // Where a block's characters start (before the two characters of the length).
     static char16_t* anfang(Block* d) noexcept { return Block::dataStart(d, alignof(Block::AlignmentDummy)); }
     const char16_t* zeichen() const noexcept { return anfang(d_) + 2; }
-    qsizetype länge() const noexcept
+    static qsizetype länge(Block* d) noexcept
     {
-        const char16_t* a = anfang(d_);
+        const char16_t* a = anfang(d);
         return static_cast<qsizetype>(static_cast<std::size_t>(a[0]) | (static_cast<std::size_t>(a[1]) << 16));
     }
+    qsizetype länge() const noexcept { return länge(d_); }
     void aufbauen(QStringView text);
 
     Block* d_ = nullptr;
