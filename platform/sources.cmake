@@ -9,6 +9,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Tastatur.cpp
   platform/Joystick.cpp
   platform/Textdatei.cpp
+  platform/Ordnerdatei.cpp
   platform/Zufall.cpp
   platform/Schriften.cpp
   platform/Uebersetzung.cpp
