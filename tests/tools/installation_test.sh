@@ -40,7 +40,9 @@ for groesse in 16 22 24 32 48 64 128 256; do
   [ "$breite" = "$groesse" ] && [ "$hoehe" = "$groesse" ] || fehler "Symbol $groesse ist ${breite}x${hoehe}"
 done
 
-desktop-file-validate "$usr/share/applications/kinemora.desktop" || fehler "Desktop-Eintrag ungültig"
+# Hints (the entry names both main categories, Education and Science) are no errors.
+desktop-file-validate "$usr/share/applications/kinemora.desktop" > "$tmp/desktop.log" 2>&1 \
+  || fehler "Desktop-Eintrag ungültig: $(cat "$tmp/desktop.log")"
 grep -qx 'MimeType=application/x-kinemora;' "$usr/share/applications/kinemora.desktop" || fehler "Dateityp fehlt im Desktop-Eintrag"
 grep -qx 'Exec=applikation %f' "$usr/share/applications/kinemora.desktop" || fehler "Aufruf ohne %f"
 
