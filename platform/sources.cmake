@@ -15,6 +15,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Uebersetzung.cpp
   platform/Dateifilter.cpp
   platform/Hilfe.cpp
+  platform/Installation.cpp
   platform/Zeiger.cpp
   platform/Eigenschaftsbeutel.cpp
 )

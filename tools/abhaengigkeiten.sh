@@ -5,6 +5,8 @@ set -euo pipefail
 pakete=(build-essential cmake ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev
         libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
         qt6-translations-l10n)
+# The install test checks the desktop entry and the file type, and the package is built with dpkg.
+pakete+=(desktop-file-utils libxml2-utils shared-mime-info dpkg-dev)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

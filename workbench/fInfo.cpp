@@ -3,6 +3,7 @@
 
 #include "elements/sTextfeld.h"
 #include "platform/Hilfe.h"
+#include "platform/Installation.h"
 #include "platform/Twips.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/mDefinitionen.h"
@@ -114,7 +115,12 @@ float fInfo::Höhe() const { return static_cast<float>(RahmenHöhe); }
 
 float fInfo::Breite() const { return static_cast<float>(RahmenBreite); }
 
-QString fInfo::HilfeDatei() { return fAnwendung::ProgrammOrdner() + QStringLiteral("/Hilfe.html"); }
+QString fInfo::HilfeDatei()
+{
+    const QString name = QStringLiteral("Hilfe.html");
+    using Plattform::Installation::Ort;
+    return Plattform::Installation::Ordner(fAnwendung::ProgrammOrdner(), Ort::Programm, name) + u'/' + name;
+}
 
 void fInfo::HilfeÖffnen()
 {

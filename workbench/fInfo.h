@@ -28,7 +28,7 @@ public:
     float Höhe() const;
     float Breite() const;
 
-    // The help file: Hilfe.html in the program folder.
+    // The help file: Hilfe.html in the program folder, or in the installed data folder.
     static QString HilfeDatei();
     void HilfeÖffnen();
 

@@ -1,10 +1,10 @@
 #include "library/accessories/Information.h"
 
+#include "library/engine/mBerechnung.h"
 #include "platform/Hilfe.h"
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,7 +55,7 @@ Information::Information(QWidget* eltern) : QWidget(eltern), Hilfedatei(standard
 
 QString Information::standardHilfedatei()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Quindel.chm");
+    return mBerechnung::Bibliotheksordner() + QStringLiteral("/Quindel.html");
 }
 
 void Information::Größenanpassung(QString&)

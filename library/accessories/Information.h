@@ -27,7 +27,7 @@ public:
 
     Plattform::Ereignis<> Klick;
 
-    // The help file; by default "Quindel.chm" beside the program.
+    // The help file; by default the components' guide "Quindel.html" in the library's folder.
     QString Hilfedatei;
     static QString standardHilfedatei();
     // The host's hyperlink service; without one a logo click does nothing.

@@ -18,6 +18,7 @@
 #include "library/modeleditor/sSteuerung.h"
 #include "library/simulation/cObjekt.h"
 #include "library/simulation/sSimulation.h"
+#include "platform/Installation.h"
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 
@@ -407,8 +408,11 @@ std::unique_ptr<iGrößenwahl> Bibliotheksbausatz::neueGrößenwahl(const QStrin
 QString Bibliotheksbausatz::bibliotheksordner()
 {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&anker), &info) && info.dli_fname)
-        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    if (dladdr(reinterpret_cast<void*>(&anker), &info) && info.dli_fname) {
+        const QString ordner = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+        using Plattform::Installation::Ort;
+        return Plattform::Installation::Ordner(ordner, Ort::Bibliothek, QStringLiteral("Standard"));
+    }
     return QString();
 }
 

@@ -29,7 +29,8 @@ public:
     std::unique_ptr<iRegler> neuerRegler(const QString& name) override;
     std::unique_ptr<iFlussdiagramm> neuesFlussdiagramm(const QString& name) override;
 
-    // The folder that holds the library file itself, where the components' folders lie.
+    // The folder where the components' folders lie: beside the library file in the build tree,
+    // the installed data folder once installed.
     static QString bibliotheksordner();
 
 private:

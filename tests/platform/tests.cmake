@@ -8,6 +8,7 @@ kinemora_kerntest(tests_platform
   platform/TextdateiTest.cpp
   platform/OrdnerdateiTest.cpp
   platform/HilfeTest.cpp
+  platform/InstallationTest.cpp
   platform/JoystickTest.cpp
   platform/FesttextTest.cpp
 )

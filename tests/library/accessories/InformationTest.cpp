@@ -1,5 +1,6 @@
 #include "library/accessories/Information.h"
 
+#include "library/engine/mBerechnung.h"
 #include "platform/Hilfe.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,14 @@ TEST(Information, OKMeldetKlickAuchOhneOeffnen)
     info.OKKlick();
     EXPECT_EQ(klicks, 2);
     EXPECT_FALSE(info.Geöffnet);
+}
+
+// The components' guide lies in the library's folder (beside the library, or the installed one).
+TEST(Information, HilfedateiLiegtImOrdnerDerBibliothek)
+{
+    Quindel::mBerechnung::setBibliotheksordner(QStringLiteral("/opt/k/share/kinemora/quindel"));
+    EXPECT_EQ(Information().Hilfedatei, QStringLiteral("/opt/k/share/kinemora/quindel/Quindel.html"));
+    Quindel::mBerechnung::setBibliotheksordner(QString());
 }
 
 TEST(Information, HilfeUndLogos)
