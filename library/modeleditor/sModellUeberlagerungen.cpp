@@ -29,7 +29,10 @@ QString abschnitt(const QString& t, qsizetype start, qsizetype länge)
 void sModell::FehlerlisteZeichnen(Bildfläche& f)
 {
     const cBerechnung& b = *Berechnung_;
-    if (b.AnzahlFehler() < 1) {
+    // The element's own message comes first, then the engine's errors.
+    const QString motor = b.AnzahlFehler() < 1 ? QString() : sModellMotor::FehlerGesamt(b);
+    const QString T = Meldung_.isEmpty() ? motor : motor.isEmpty() ? Meldung_ : Meldung_ + u' ' + motor;
+    if (T.isEmpty()) {
         z_.FehlerfeldLinks = z_.FehlerfeldOben = z_.FehlerfeldRechts = z_.FehlerfeldUnten = 0.0;
         return;
     }
@@ -37,12 +40,14 @@ void sModell::FehlerlisteZeichnen(Bildfläche& f)
     const double H = f.ScaleHeight();
     const double h = f.TextHeight(QStringLiteral("abc"));
     const QColor füllung = Farbe(z_.ZeigerÜberFehlerliste ? QStringLiteral("cc-anzeige2") : QStringLiteral("cc-markiert"));
-    const QString T = sModellMotor::FehlerGesamt(b);
     const QColor schwarz(0, 0, 0);
 
     if (!z_.FehlerlisteOffen) {
+        // The heading: the text up to its first colon, or the element's message as it stands.
         const qsizetype doppelpunkt = T.indexOf(u':');
-        const QString kopf = doppelpunkt < 0 ? QString() : T.left(doppelpunkt).trimmed();
+        QString kopf = !Meldung_.isEmpty() ? Meldung_ : doppelpunkt < 0 ? QString() : T.left(doppelpunkt).trimmed();
+        if (kopf.endsWith(u'.'))
+            kopf.chop(1);
         z_.FehlerfeldLinks = 0.0;
         z_.FehlerfeldRechts = W - 0.02;
         z_.FehlerfeldOben = H - h - 0.4;

@@ -155,7 +155,7 @@ void sModell::StrukturZeichnen(Bildfläche& f)
         b.setZuordnungMitteYN(n, M.y() - Y0);
     }
 
-    GeändertMarkieren(f, G / 3, b.ModellGeändert() != 0);
+    GeändertMarkieren(f, G / 3, ModellGeändert());
 
     if (z_.AuswahlArt > 0 && z_.Interaktionszustand == 1) {
         mDiagramm::InfoTextZeichnen(f, z_.AuswahlX, z_.AuswahlY, AuswahlInfotext(), 1);

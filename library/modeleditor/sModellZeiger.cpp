@@ -125,7 +125,7 @@ void sModell::MouseUp(int, int, double, double)
     case 2:
         if (z_.Verschoben) {
             if (Benutzerleiste_ != 0)
-                Berechnung_->ModellNeuSchreiben(-1, QString());
+                ArbeitskopieSchreiben();
             zustand = 1;
         } else {
             VerweisFolgen();
@@ -134,7 +134,7 @@ void sModell::MouseUp(int, int, double, double)
     case 4:
     case 7:
         if (Benutzerleiste_ != 0)
-            Berechnung_->ModellNeuSchreiben(-1, QString());
+            ArbeitskopieSchreiben();
         zustand -= 4;
         break;
     case 18:
