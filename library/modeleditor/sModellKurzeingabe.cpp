@@ -226,11 +226,12 @@ void sModell::KurzeingabeGewählt(const QString& beschriftung)
 
 void sModell::KurzeingabeTick()
 {
-    const auto& abfragen = Applikation::Elementdienste::dienste.TasteAbfragen;
-    const QString taste = abfragen ? abfragen() : QString();
-    // The short input's keys act only while it is open.
+    // The short input's keys are read only while it is open: a poll at any other time would
+    // take keystrokes meant for other inputs.
     if (z_.Interaktionszustand != 21)
         return;
+    const auto& abfragen = Applikation::Elementdienste::dienste.TasteAbfragen;
+    const QString taste = abfragen ? abfragen() : QString();
     QString knopf;
     if (taste == QStringLiteral("\r\n"))
         knopf = QStringLiteral("Übernehmen");

@@ -302,7 +302,8 @@ TEST_F(ModellBearbeiten, TastenWirkenNurAufDenOffenenRahmen)
 {
     laden(Bewegung, "Bewegung");
     auto& b = m.Berechnung();
-    // The box was open once and keeps its inputs; with the box closed Return and Esc do nothing.
+    // The box was open once and keeps its inputs; with the box closed no key is read at all:
+    // Return and Esc stay for the input they were typed into and change nothing here.
     m.MouseMove(0, 0, 3.0, 2.0);
     m.MouseDown(2, 0, 3.0, 2.0);
     m.SchalterGewählt("Abbrechen");
@@ -311,8 +312,12 @@ TEST_F(ModellBearbeiten, TastenWirkenNurAufDenOffenenRahmen)
     m.MouseMove(0, 0, 6.0, 2.0);
     ASSERT_EQ(zustand(), 1);
     ASSERT_TRUE(m.ReturnTimer().läuft());
-    for (const char* t : {"\r\n", "{Esc}"}) {
-        taste(t, returnUhr);
+    for (const char* t : {"\r\n", "{Esc}", "a"}) {
+        tasten.enqueue(t);
+        returnUhr->ticken();
+        kurzUhr->ticken();
+        EXPECT_EQ(tasten.size(), 1) << t;
+        tasten.clear();
         EXPECT_EQ(zustand(), 1) << t;
         EXPECT_EQ(b.Namen(static_cast<short>(nummer("Doppelt"))), "Doppelt") << t;
         EXPECT_EQ(nummer("Veraltet"), 0) << t;
@@ -547,4 +552,38 @@ TEST_F(ModellBearbeiten, RateWirdMitEinemKlickAufgenommen)
     m.MouseUp(1, 0, 1.5, 4.0);
     EXPECT_EQ(zustand(), 1);
     EXPECT_TRUE(m.ModellGeändert());
+}
+
+TEST_F(ModellBearbeiten, EscBeendetDasPlatzieren)
+{
+    laden(Bewegung, "Bewegung");
+    auto& b = m.Berechnung();
+    // A new parameter follows the pointer; Esc ends placing it, and it stays where it is, in the
+    // working copy as well.
+    m.LeisteGewählt("Parameter");
+    m.MouseMove(0, 0, 8.0, 5.0);
+    ASSERT_EQ(zustand(), 10);
+    ASSERT_TRUE(m.ReturnTimer().läuft());
+    taste("{Esc}", returnUhr);
+    EXPECT_EQ(zustand(), 0);
+    EXPECT_TRUE(m.Editierfeld().isHidden());
+    EXPECT_TRUE(m.ModellGeändert());
+    const short p = static_cast<short>(nummer("Parameter1"));
+    ASSERT_NE(p, 0);
+    EXPECT_DOUBLE_EQ(b.SymbolXN(p), 8.0);
+
+    // A rate or an assignment being placed is dropped; Return does not end placing.
+    for (const char* art : {"Änderungsrate", "Zuordnung"}) {
+        m.LeisteGewählt(art);
+        m.MouseMove(0, 0, 8.0, 7.0);
+        const int placing = zustand();
+        ASSERT_GE(placing, 13) << art;
+        taste("\r\n", returnUhr);
+        EXPECT_EQ(zustand(), placing) << art;
+        taste("{Esc}", returnUhr);
+        EXPECT_EQ(zustand(), 0) << art;
+    }
+    EXPECT_EQ(b.AnzahlÄnderungen(), 1);
+    EXPECT_EQ(b.AnzahlZuordnungen(), 1);
+    EXPECT_NE(nummer("Parameter1"), 0);
 }
