@@ -300,7 +300,7 @@ QString sModell::ListeNummern(bool vektoren, bool skalare)
 
 void sModell::TabellenKapitelZuweisen(const QString& kapitel)
 {
-    for (short n = 1; n <= Berechnung_->AnzahlGrößen(); ++n)
+    for (int n = 1; n <= Berechnung_->AnzahlGrößen(); ++n)
         Berechnung_->setTabellenKapitelN(n, kapitel);
 }
 

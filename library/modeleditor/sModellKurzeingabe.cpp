@@ -116,7 +116,7 @@ void sModell::ObereLeisteGewählt(const QString& beschriftung)
     } else if (beschriftung == QStringLiteral("Ausgliedern")) {
         QStringList liste;
         const QString& teil = b.AktuellesTeilModell();
-        for (short i = 1; i <= b.AnzahlModellPaare(); ++i)
+        for (int i = 1; i <= b.AnzahlModellPaare(); ++i)
             if (b.ModellPaarVon(i) == teil)
                 liste.append(b.ModellPaarNach(i));
         if (liste.isEmpty())

@@ -38,6 +38,7 @@ kinemora_test(tests_quindel
   library/modeleditor/sModellTest.cpp
   library/modeleditor/sModellBearbeitenTest.cpp
   library/modeleditor/sModellSicherungTest.cpp
+  library/modeleditor/sModellGrenzenTest.cpp
   library/modeleditor/sDiagrammTest.cpp
   library/modeleditor/BibliothekTachoTest.cpp
   library/modeleditor/BibliothekReglerTest.cpp
