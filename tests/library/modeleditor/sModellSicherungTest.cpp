@@ -84,6 +84,10 @@ TEST_F(ModellSicherung, FehlgeschlagenesSpeichernBehaeltDieAenderung)
         EXPECT_DOUBLE_EQ(wegX(), 3.5) << f.name;
         EXPECT_EQ(änderungen, 0) << f.name;
         fehlerGezeigt(f.name);
+        // The working copy still holds the edit: reading the model again keeps it.
+        m.ModellEinlesen();
+        EXPECT_DOUBLE_EQ(wegX(), 3.5) << f.name;
+        EXPECT_TRUE(m.ModellGeändert()) << f.name;
         if (QFileInfo(datei()).isFile()) {
             EXPECT_EQ(dateiZeilen(), vorher) << f.name;
         }
