@@ -82,7 +82,7 @@ bool Fahrzeugliste::lesen(const QString& datei, const Größenauskunft& auskunft
         if (abbruch)
             break;
     }
-    FahrzeugAnzahl = static_cast<short>(std::min<qsizetype>(FahrzeugNamen.size(), SHRT_MAX));
+    FahrzeugAnzahl = static_cast<int>(std::min<qsizetype>(FahrzeugNamen.size(), SHRT_MAX));
     if (AktuellesFahrzeug < 1)
         AktuellesFahrzeug = 1;
     if (AktuellesFahrzeug > FahrzeugAnzahl)

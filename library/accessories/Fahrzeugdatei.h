@@ -22,8 +22,8 @@ using Größenauskunft = std::function<Größenart(const QString& schlüssel)>;
 struct Fahrzeugliste {
     // Parallel lists, vehicle n at index n - 1. Lines inside the texts end with CR LF.
     QStringList FahrzeugNamen, BeschriftungsTexte, WertTexte;
-    short FahrzeugAnzahl = 0;
-    short AktuellesFahrzeug = 0; // 1 .. FahrzeugAnzahl, 0 while the list is empty
+    int FahrzeugAnzahl = 0;
+    int AktuellesFahrzeug = 0; // 1 .. FahrzeugAnzahl, 0 while the list is empty
 
     // Reads the file into the lists; a missing file leaves everything as it was (false). A
     // read that stops at a line it cannot take (a lone "[", a line ending in "=") keeps what

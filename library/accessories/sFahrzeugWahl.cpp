@@ -158,7 +158,7 @@ void sFahrzeugWahl::DarstellungAktualisieren(const QVariant& NeuerObjektName)
     const QString name = Applikation::wertAus<QString>(NeuerObjektName);
     for (int i = 1; i <= liste_.FahrzeugAnzahl; ++i)
         if (liste_.FahrzeugNamen[i - 1] == name)
-            liste_.AktuellesFahrzeug = static_cast<short>(i); // the last match wins
+            liste_.AktuellesFahrzeug = i; // the last match wins
     FahrzeugZeigen();
 }
 

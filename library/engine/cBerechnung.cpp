@@ -127,9 +127,10 @@ void cBerechnung::ModellNeuEinlesen()
     --Korrekturtiefe_;
 }
 
-void cBerechnung::ModellNeuSchreiben(short Temporär, const QString& Auslassen)
+bool cBerechnung::ModellNeuSchreiben(short Temporär, const QString& Auslassen)
 {
-    Schreiben(Temporär, Auslassen);
+    // Without a current sub-model nothing is to be written, which is no failure.
+    return AktuellesTeilModell_.isEmpty() || Schreiben(Temporär, Auslassen);
 }
 
 void cBerechnung::LöscheÄnderung(short N)

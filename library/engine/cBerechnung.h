@@ -69,8 +69,9 @@ public:
     void Syntaxprüfung();
     // Reads the model again until a pass leaves nothing to correct.
     void ModellNeuEinlesen();
-    // Writes the model into the working copy (Temporär -1) or the model file.
-    void ModellNeuSchreiben(short Temporär, const QString& Auslassen);
+    // Writes the model into the working copy (Temporär -1) or the model file. False when a
+    // write failed (recorded as an error); the model file and the working copy then stay.
+    bool ModellNeuSchreiben(short Temporär, const QString& Auslassen);
     void ModellVerknüpfungEntfernen(const QString& wTeilModellName);
     // Mark rate or assignment N deleted; nothing outside the list.
     void LöscheÄnderung(short N);

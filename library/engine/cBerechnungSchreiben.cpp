@@ -165,14 +165,21 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
         ArbeitsDatei_ = ausgabe;
         return true;
     }
-    ArbeitsDatei_.clear();
+    // The working copy is forgotten only once the model file holds it: a failed commit keeps
+    // the unsaved changes, and a fresh output that cannot be committed is not left behind.
+    auto commitFehlgeschlagen = [&]() {
+        if (ArbeitsDatei_.isEmpty())
+            QFile::remove(ausgabe);
+        return fehlschlag();
+    };
     if (mBerechnung::DateiVorhanden(modell)) {
         QFile::remove(sicherung);
         if (!QFile::copy(modell, sicherung))
-            return fehlschlag();
+            return commitFehlgeschlagen();
     }
     if (!Plattform::Textdatei::schreiben(modell, aus).isEmpty())
-        return fehlschlag();
+        return commitFehlgeschlagen();
+    ArbeitsDatei_.clear();
     QFile::remove(ausgabe);
     return true;
 }

@@ -225,7 +225,10 @@ double cDiagramm::YAusFläche(double sy) const
 
 void cDiagramm::zeichnen(double& feld, double v, const char* name)
 {
-    feld = v;
+    // A value that is no finite number could not be drawn, nor written to the configuration
+    // file so that it reads back: it is not stored.
+    if (std::isfinite(v))
+        feld = v;
     BeiBedarfWiederherstellen();
     EigenschaftGeändert(QString::fromUtf8(name));
 }
@@ -235,6 +238,20 @@ void cDiagramm::zeichnen(QString& feld, const QString& v, const char* name)
     feld = v;
     BeiBedarfWiederherstellen();
     EigenschaftGeändert(QString::fromUtf8(name));
+}
+
+void cDiagramm::farbtext(QString& feld, const QString& v, const char* name)
+{
+    if (FarbtextSchreibbar(v))
+        feld = v;
+    BeiBedarfWiederherstellen();
+    EigenschaftGeändert(QString::fromUtf8(name));
+}
+
+bool cDiagramm::FarbtextSchreibbar(const QString& v)
+{
+    // The configuration file cuts its lines at line breaks and its fields at ";".
+    return !v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char('\n')) && !v.contains(QLatin1Char('\r'));
 }
 
 void cDiagramm::positiv(double& feld, double v, const char* name)
@@ -284,7 +301,8 @@ void cDiagramm::setAuswahlLeiste(short v)
 
 void cDiagramm::setFarbeHintergrund(const QString& v)
 {
-    farbeHintergrund_ = v;
+    if (FarbtextSchreibbar(v))
+        farbeHintergrund_ = v;
     HintergrundSetzen();
     BeiBedarfWiederherstellen();
     EigenschaftGeändert(QStringLiteral("FarbeHintergrund"));
@@ -327,10 +345,14 @@ void cDiagramm::Konfiguration(const QString& titel, const QString& bezX, const Q
     einheitX_ = einhX;
     bezeichnungY_ = bezY;
     einheitY_ = einhY;
-    achsenPositionX_ = achseX;
-    achsenPositionY_ = achseY;
-    ursprungX_ = ursprungX;
-    ursprungY_ = ursprungY;
+    auto endlich = [](double& feld, double v) {
+        if (std::isfinite(v))
+            feld = v;
+    };
+    endlich(achsenPositionX_, achseX);
+    endlich(achsenPositionY_, achseY);
+    endlich(ursprungX_, ursprungX);
+    endlich(ursprungY_, ursprungY);
     if (positivEndlich(skalX))
         skalenteilX_ = skalX;
     if (positivEndlich(skalY))
@@ -339,10 +361,10 @@ void cDiagramm::Konfiguration(const QString& titel, const QString& bezX, const Q
         maßstabX_ = maßX;
     if (positivEndlich(maßY))
         maßstabY_ = maßY;
-    randLinks_ = randL;
-    randRechts_ = randR;
-    randOben_ = randO;
-    randUnten_ = randU;
+    endlich(randLinks_, randL);
+    endlich(randRechts_, randR);
+    endlich(randOben_, randO);
+    endlich(randUnten_, randU);
     pfad_ = pfad;
     Anordnen();
     BeiBedarfWiederherstellen();
@@ -362,8 +384,13 @@ void cDiagramm::DatenreihenErweitern(int n)
         FarbenAuflösen(reihen_[i]);
     reihen_[n].Unterbrochen = true;
     reihen_[n].Verbinden = 1;
-    if (modus_ == 0)
-        PunktDateiKopfSchreiben();
+    if (modus_ == 0) {
+        // While a configuration file is read the header is written once, after its last line.
+        if (konfigurationLesen_)
+            kopfAusstehend_ = true;
+        else
+            PunktDateiKopfSchreiben();
+    }
 }
 
 void cDiagramm::FarbenAuflösen(Datenreihenfelder& r) const
@@ -396,7 +423,7 @@ long cDiagramm::AnzahlPunkteEinzeln(int n) const
 void cDiagramm::setPunktDicke(int n, double v)
 {
     DatenreihenErweitern(n);
-    if (!DatenreiheVorhanden(n))
+    if (!DatenreiheVorhanden(n) || !std::isfinite(v))
         return;
     reihen_[n].PunktDicke = v;
     BeiBedarfWiederherstellen();
@@ -414,7 +441,7 @@ void cDiagramm::setVerbinden(int n, short v)
 void cDiagramm::setFarbePunkte(int n, const QString& v)
 {
     DatenreihenErweitern(n);
-    if (!DatenreiheVorhanden(n))
+    if (!DatenreiheVorhanden(n) || !FarbtextSchreibbar(v))
         return;
     reihen_[n].FarbePunkte = v;
     FarbenAuflösen(reihen_[n]);

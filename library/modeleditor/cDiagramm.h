@@ -178,21 +178,24 @@ public:
     void setSchriftgröße(short v) { melden(schriftgröße_, v, "SchriftGröße"); }
     QString Schriftart() const { return schriftart_; }
     void setSchriftart(const QString& v) { melden(schriftart_, v, "SchriftArt"); }
+    // The colour texts of the configuration file (background, axes, grid, series points)
+    // refuse a text holding ";" or a line break, which the file could not hold.
+    static bool FarbtextSchreibbar(const QString& v);
     QString FarbeHintergrund() const { return farbeHintergrund_; }
     void setFarbeHintergrund(const QString& v);
     QString FarbeRahmen() const { return farbeRahmen_; }
     void setFarbeRahmen(const QString& v) { zeichnen(farbeRahmen_, v, "FarbeRahmen"); }
     QString FarbeAchsenkreuz() const { return farbeAchsenkreuz_; }
-    void setFarbeAchsenkreuz(const QString& v) { zeichnen(farbeAchsenkreuz_, v, "FarbeAchsenkreuz"); }
+    void setFarbeAchsenkreuz(const QString& v) { farbtext(farbeAchsenkreuz_, v, "FarbeAchsenkreuz"); }
     QString FarbeGitternetz() const { return farbeGitternetz_; }
-    void setFarbeGitternetz(const QString& v) { zeichnen(farbeGitternetz_, v, "FarbeGitternetz"); }
+    void setFarbeGitternetz(const QString& v) { farbtext(farbeGitternetz_, v, "FarbeGitternetz"); }
     bool AutomatischWiederherstellen() const { return automatisch_; }
     void setAutomatischWiederherstellen(bool v) { melden(automatisch_, v, "AutomatischWiederherstellen"); }
     bool Verschiebbar() const { return verschiebbar_; }
     void setVerschiebbar(bool v) { melden(verschiebbar_, v, "Verschiebbar"); }
 
     // Per-series settings. Setting one of series n creates series 1..n first. A number that is
-    // no series reads 0 or an empty text.
+    // no series reads 0 or an empty text. A point size that is no finite number is refused.
     double PunktDicke(int n) const;
     void setPunktDicke(int n, double v);
     short Verbinden(int n) const;
@@ -370,6 +373,8 @@ private:
     void zeichnen(double& feld, double v, const char* name);
     void zeichnen(QString& feld, const QString& v, const char* name);
     void positiv(double& feld, double v, const char* name);
+    // Colour texts that the configuration file cannot hold are refused; redraw and report run.
+    void farbtext(QString& feld, const QString& v, const char* name);
     template <typename T>
     void melden(T& feld, const T& v, const char* name)
     {
@@ -401,6 +406,10 @@ private:
     bool automatisch_ = true;
     bool verschiebbar_ = true;
     double druckvorgang_ = 0.0;
+
+    // While a configuration file is read, redraws and the point file header wait for its end.
+    bool konfigurationLesen_ = false;
+    bool kopfAusstehend_ = false, wiederherstellenAusstehend_ = false;
 
     int anzahlDatenreihen_ = 0;
     std::vector<Datenreihenfelder> reihen_; // 0 .. at least anzahlDatenreihen_

@@ -3,6 +3,7 @@
 #include "library/modeleditor/cDiagramm.h"
 
 #include "library/engine/mBerechnung.h"
+#include "platform/Ordnerdatei.h"
 #include "platform/Texte.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
@@ -293,7 +294,12 @@ void cDiagramm::KonfigurationSpeichern()
 {
     // The new file is written completely before it replaces the old one: a failure leaves the
     // old file as it was.
-    const QString pfad = Plattform::pfadNormal(pfad_ + QLatin1Char('/') + konfigDatei_);
+    QString fehler;
+    const QString pfad = Plattform::dateiImOrdner(pfad_, konfigDatei_, &fehler);
+    if (pfad.isEmpty() && !konfigDatei_.isEmpty()) {
+        FehlerAnzeigen(fehler);
+        return;
+    }
     if (!Plattform::Textdatei::schreiben(pfad, KonfigurationsZeilen()).isEmpty())
         FehlerAnzeigen(QStringLiteral("Diagramm-Konfiguration '") + konfigDatei_
                        + QStringLiteral("' konnte nicht geschrieben werden."));
@@ -303,17 +309,33 @@ void cDiagramm::KonfigurationÖffnen()
 {
     GrößenDefinieren();
     anzahlDatenreihen_ = 0;
-    const QString pfad = Plattform::pfadNormal(pfad_ + QLatin1Char('/') + konfigDatei_);
+    // The name comes from the host's bag: a file outside the folder is not read.
+    QString fehler;
+    const QString pfad = Plattform::dateiImOrdner(pfad_, konfigDatei_, &fehler);
+    if (pfad.isEmpty() && !konfigDatei_.isEmpty()) {
+        FehlerAnzeigen(fehler);
+        return;
+    }
     QStringList zeilen;
     if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
         FehlerAnzeigen(QStringLiteral("Diagramm-Konfiguration '") + konfigDatei_
                        + QStringLiteral("' konnte nicht geöffnet werden."));
         return;
     }
-    auto ungültig = [this](const QString& zeile) {
-        FehlerAnzeigen(QStringLiteral("Diagramm-Konfiguration '") + konfigDatei_
-                       + QStringLiteral("': ungültiger Wert in der Zeile \"") + zeile + QStringLiteral("\"."));
+    // A line with a value that cannot be taken is left out and named once the file is read;
+    // the lines after it, and the series they make, take effect all the same.
+    QString ersteUngültige;
+    bool ungültigeGefunden = false;
+    auto ungültig = [&](const QString& zeile) {
+        if (!ungültigeGefunden)
+            ersteUngültige = zeile;
+        ungültigeGefunden = true;
     };
+    // Every series line would redraw the diagram and rewrite the point file header; both are
+    // done once, after the last line, so that reading stays linear in the number of lines.
+    konfigurationLesen_ = true;
+    kopfAusstehend_ = false;
+    wiederherstellenAusstehend_ = false;
     struct Zahlfeld {
         const char16_t* name;
         double cDiagramm::*feld;
@@ -355,11 +377,10 @@ void cDiagramm::KonfigurationÖffnen()
             const double w = wert(p[0], &ok);
             // A value that is no number ends the reading; a scale or tick step of 0 or below is
             // refused as well, since the frame could never finish its ticks with it.
-            if (!ok || (f.positiv && !(w > 0.0))) {
+            if (!ok || (f.positiv && !(w > 0.0)))
                 ungültig(zeile);
-                return;
-            }
-            this->*f.feld = w;
+            else
+                this->*f.feld = w;
         }
         if (erkannt)
             continue;
@@ -378,7 +399,7 @@ void cDiagramm::KonfigurationÖffnen()
             auto kurz = [](double w) { return w >= -32768.5 && w < 32767.5; };
             if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || !kurz(verbinden) || !kurz(ox) || !kurz(oy)) {
                 ungültig(zeile);
-                return;
+                continue;
             }
             const int n = anzahlDatenreihen_ + 1;
             DatenreihenErweitern(n);
@@ -396,7 +417,15 @@ void cDiagramm::KonfigurationÖffnen()
             AuswahlÜbernehmen();
         }
     }
+    konfigurationLesen_ = false;
+    if (kopfAusstehend_)
+        PunktDateiKopfSchreiben();
+    if (wiederherstellenAusstehend_)
+        Wiederherstellen();
     AuswahlGeändert();
+    if (ungültigeGefunden)
+        FehlerAnzeigen(QStringLiteral("Diagramm-Konfiguration '") + konfigDatei_
+                       + QStringLiteral("': ungültiger Wert in der Zeile \"") + ersteUngültige + QStringLiteral("\"."));
 }
 
 // ---- Saving and opening ------------------------------------------------------------------------

@@ -316,7 +316,11 @@ void cDiagramm::HervorhebungZeichnen()
 
 void cDiagramm::BeiBedarfWiederherstellen()
 {
-    if (automatisch_)
+    if (!automatisch_)
+        return;
+    if (konfigurationLesen_)
+        wiederherstellenAusstehend_ = true;
+    else
         Wiederherstellen();
 }
 

@@ -7,6 +7,7 @@
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sModellMotor.h"
 #include "platform/Eigenschaftsbeutel.h"
+#include "platform/Ordnerdatei.h"
 #include "platform/Zahlen.h"
 
 #include <QFrame>
@@ -159,7 +160,7 @@ void sModell::InitProperties()
     Berechnung_->setZuordnungenAutomatisch(1);
     Berechnung_->setErforderlicheAutomatisch(1);
     Berechnung_->setPfad(Pfad_);
-    Berechnung_->setModellDatei(ModellDatei_);
+    ModellDateiWeitergeben();
 }
 
 void sModell::ReadProperties(const Plattform::Eigenschaftsbeutel& beutel)
@@ -180,7 +181,7 @@ void sModell::ReadProperties(const Plattform::Eigenschaftsbeutel& beutel)
     Berechnung_->setErforderlicheAutomatisch(
         static_cast<short>(beutel.lesen(QStringLiteral("ErforderlicheAutomatisch"), 1).toInt()));
     Berechnung_->setPfad(Pfad_);
-    Berechnung_->setModellDatei(ModellDatei_);
+    ModellDateiWeitergeben();
 }
 
 void sModell::WriteProperties(Plattform::Eigenschaftsbeutel& beutel) const
@@ -221,8 +222,23 @@ void sModell::setPfad(const QString& pfad)
 void sModell::setModellDatei(const QString& datei)
 {
     ModellDatei_ = datei;
-    Berechnung_->setModellDatei(datei);
+    ModellDateiWeitergeben();
     gemeldet(QStringLiteral("ModellDatei"));
+}
+
+void sModell::ModellDateiWeitergeben()
+{
+    // The name comes from the host's bag or a component: the model file and its backup must
+    // stay inside the folder. A refused name reaches the engine as no name at all, so nothing
+    // is read or written, and the error box says why.
+    QString fehler;
+    bool drinnen = ModellDatei_.isEmpty()
+                   || !Plattform::dateiImOrdner(Pfad_, ModellDatei_, &fehler).isEmpty();
+    if (drinnen && ModellDatei_.size() >= 4)
+        drinnen = !Plattform::dateiImOrdner(Pfad_, ModellDatei_.left(ModellDatei_.size() - 4) + QStringLiteral(".bak"),
+                                            &fehler).isEmpty();
+    Meldung_ = drinnen ? QString() : fehler;
+    Berechnung_->setModellDatei(drinnen ? ModellDatei_ : QString());
 }
 
 void sModell::setSchriftart(const QString& name)
@@ -284,7 +300,7 @@ QString sModell::ListeNummern(bool vektoren, bool skalare)
 
 void sModell::TabellenKapitelZuweisen(const QString& kapitel)
 {
-    for (short n = 1; n <= Berechnung_->AnzahlGrößen(); ++n)
+    for (int n = 1; n <= Berechnung_->AnzahlGrößen(); ++n)
         Berechnung_->setTabellenKapitelN(n, kapitel);
 }
 

@@ -140,7 +140,9 @@ public:
     void ListeErforderlicheGrößen(const QString& liste) { Berechnung_->ListeErforderlicheGrößen(liste); }
     void DatensatzEinlesen(const QString& datei, const QString& kapitel);
     void ModellEinlesen();
-    bool ModellGeändert() const { return Berechnung_->ModellGeändert() != 0; }
+    // True while the model has changes that are not saved, also those a failed write could
+    // not put into the working copy.
+    bool ModellGeändert() const { return ungesichert_ || Berechnung_->ModellGeändert() != 0; }
     // Commits the model to its file (the previous file stays as ".bak") and raises ModellÄnderung.
     void ModellSpeichern();
     // The engine forgets its working copy; the model in memory and the view stay.
@@ -180,6 +182,9 @@ public:
     Zustand& zustand() { return z_; }
     const Zustand& zustand() const { return z_; }
     const QString& GespeicherterHauptModellName() const { return GespeicherterHauptModellName_; }
+    // The element's own message (a refused model file name), shown in the error box before the
+    // engine's errors; empty when there is none.
+    const QString& Meldung() const { return Meldung_; }
     // The image last drawn (TempFläche) and the surface that shows it.
     const QImage& TempBild() const { return tempBild_; }
     QWidget& Zeichenfläche() { return *zeichenfläche_; }
@@ -247,8 +252,13 @@ private:
     // Upper bar and short input.
     void KurzeingabeÖffnen(const QString& Titel, const QString& Beschriftung, const QString& Wert);
     void KurzeingabeTick();
-    void ModellÜbernehmen(bool Temporär);
+    // False when the write failed: the model in memory then keeps the edit, is not read again
+    // and the engine's record of the failure stays shown in the error box.
+    bool ModellÜbernehmen(bool Temporär);
+    // The working copy after a drag or pan; a failure keeps the change marked as unsaved.
+    void ArbeitskopieSchreiben();
     void ÄnderungenVerwerfen();
+    void ModellDateiWeitergeben();
     void timerVerbinden();
     void bildZeigen();
     // Height of "abc" on the hidden image in the font it kept from the last drawing.
@@ -257,6 +267,9 @@ private:
 
     std::unique_ptr<cBerechnung> Berechnung_;
     Zustand z_;
+    // An edit lives only in memory because writing the working copy failed.
+    bool ungesichert_ = false;
+    QString Meldung_;
     QString GespeicherterHauptModellName_ = QStringLiteral("Standard");
     double ZeichenGröße_ = 1.0;
     short Benutzerleiste_ = 3;

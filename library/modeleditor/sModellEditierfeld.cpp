@@ -470,22 +470,28 @@ void sModell::SchalterGewählt(const QString& beschriftung)
 
 void sModell::ReturnTick()
 {
-    // While the short input is open the keys belong to it: its own poll reads them.
-    if (z_.Interaktionszustand == 21)
+    // Keys are read only while this frame has a use for them: Return and Esc in the open edit
+    // box, Esc in a placing state. Any other poll would take keystrokes meant for other inputs,
+    // and while the short input is open (state 21) the keys belong to its own poll.
+    const int zustand = z_.Interaktionszustand;
+    const bool kastenOffen = zustand == 3;
+    const bool platzieren = zustand >= 8 && zustand <= 18;
+    if (!kastenOffen && !platzieren)
         return;
-    const QString taste = Applikation::Elementdienste::dienste.TasteAbfragen
-                              ? Applikation::Elementdienste::dienste.TasteAbfragen()
-                              : QString();
-    // Return and Esc act on the edit box only while it is open; with the box closed they would
-    // write the inputs' stale values into whatever element is under the pointer.
-    if (z_.Interaktionszustand != 3)
-        return;
-    if (taste == QStringLiteral("\r\n")) {
+    const auto& abfragen = Applikation::Elementdienste::dienste.TasteAbfragen;
+    const QString taste = abfragen ? abfragen() : QString();
+    if (kastenOffen && taste == QStringLiteral("\r\n")) {
         returnTimer_->anhalten();
         SchalterGewählt(QStringLiteral("Übernehmen"));
     } else if (taste == QStringLiteral("{Esc}")) {
         returnTimer_->anhalten();
-        SchalterGewählt(QStringLiteral("Abbrechen"));
+        if (kastenOffen) {
+            SchalterGewählt(QStringLiteral("Abbrechen"));
+        } else {
+            // Placing ends; a quantity the lower bar created stays where it is.
+            z_.Interaktionszustand = 0;
+            ModellÜbernehmen(true);
+        }
     }
 }
 

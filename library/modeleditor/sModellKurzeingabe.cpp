@@ -42,21 +42,36 @@ QString farbText(const QString& wort)
 
 // ---- Refresh -------------------------------------------------------------------------------------
 
-void sModell::ModellÜbernehmen(bool Temporär)
+bool sModell::ModellÜbernehmen(bool Temporär)
 {
     cBerechnung& b = *Berechnung_;
     const QString teil = b.AktuellesTeilModell();
-    b.ModellNeuSchreiben(Temporär ? short(-1) : short(0), QString());
+    if (!b.ModellNeuSchreiben(Temporär ? short(-1) : short(0), QString())) {
+        // Reading again would bring back the old file or working copy and lose the edit, and
+        // clear the record that tells the user why.
+        ungesichert_ = true;
+        sModellMotor::Zeitschritt0(b);
+        Neuzeichnen();
+        return false;
+    }
+    ungesichert_ = false;
     b.ModellNeuEinlesen();
     b.setAktuellesTeilModell(teil);
     sModellMotor::Zeitschritt0(b);
     Neuzeichnen();
+    return true;
+}
+
+void sModell::ArbeitskopieSchreiben()
+{
+    ungesichert_ = !Berechnung_->ModellNeuSchreiben(-1, QString());
 }
 
 void sModell::ÄnderungenVerwerfen()
 {
     cBerechnung& b = *Berechnung_;
     const QString teil = b.AktuellesTeilModell();
+    ungesichert_ = false;
     b.ModellÄnderungenVerwerfen();
     b.ModellNeuEinlesen();
     b.setAktuellesTeilModell(teil);
@@ -66,12 +81,14 @@ void sModell::ÄnderungenVerwerfen()
 
 void sModell::ModellSpeichern()
 {
-    ModellÜbernehmen(false);
-    ModellÄnderung();
+    // A failed save changed nothing that the host would have to take over.
+    if (ModellÜbernehmen(false))
+        ModellÄnderung();
 }
 
 void sModell::ModellVerwerfen()
 {
+    ungesichert_ = false;
     Berechnung_->ModellÄnderungenVerwerfen();
 }
 
@@ -85,8 +102,10 @@ void sModell::ObereLeisteGewählt(const QString& beschriftung)
         z_.BaumZeigen = !z_.BaumZeigen;
         Neuzeichnen();
     } else if (beschriftung == QStringLiteral("Speichern")) {
-        ModellSpeichern();
-        ModellÄnderung();
+        if (ModellÜbernehmen(false)) {
+            ModellÄnderung();
+            ModellÄnderung();
+        }
     } else if (beschriftung == QStringLiteral("Verwerfen")) {
         ÄnderungenVerwerfen();
     } else if (beschriftung == QStringLiteral("Einbinden")) {
@@ -97,7 +116,7 @@ void sModell::ObereLeisteGewählt(const QString& beschriftung)
     } else if (beschriftung == QStringLiteral("Ausgliedern")) {
         QStringList liste;
         const QString& teil = b.AktuellesTeilModell();
-        for (short i = 1; i <= b.AnzahlModellPaare(); ++i)
+        for (int i = 1; i <= b.AnzahlModellPaare(); ++i)
             if (b.ModellPaarVon(i) == teil)
                 liste.append(b.ModellPaarNach(i));
         if (liste.isEmpty())
@@ -207,11 +226,12 @@ void sModell::KurzeingabeGewählt(const QString& beschriftung)
 
 void sModell::KurzeingabeTick()
 {
-    const auto& abfragen = Applikation::Elementdienste::dienste.TasteAbfragen;
-    const QString taste = abfragen ? abfragen() : QString();
-    // The short input's keys act only while it is open.
+    // The short input's keys are read only while it is open: a poll at any other time would
+    // take keystrokes meant for other inputs.
     if (z_.Interaktionszustand != 21)
         return;
+    const auto& abfragen = Applikation::Elementdienste::dienste.TasteAbfragen;
+    const QString taste = abfragen ? abfragen() : QString();
     QString knopf;
     if (taste == QStringLiteral("\r\n"))
         knopf = QStringLiteral("Übernehmen");

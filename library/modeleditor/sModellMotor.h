@@ -33,7 +33,7 @@ QString FehlerGesamt(const B& b)
         // Groups by name and kind word in the order of their first record.
         QList<QPair<QString, QString>> gruppen;
         QHash<QString, QList<short>> mitglieder;
-        for (short i = 1; i <= anzahl; ++i) {
+        for (int i = 1; i <= anzahl; ++i) {
             const QString schlüssel = b.FehlerName(i) + QChar(0) + b.FehlerArt(i);
             if (!mitglieder.contains(schlüssel))
                 gruppen.append({b.FehlerName(i), b.FehlerArt(i)});

@@ -29,7 +29,10 @@ QString abschnitt(const QString& t, qsizetype start, qsizetype länge)
 void sModell::FehlerlisteZeichnen(Bildfläche& f)
 {
     const cBerechnung& b = *Berechnung_;
-    if (b.AnzahlFehler() < 1) {
+    // The element's own message comes first, then the engine's errors.
+    const QString motor = b.AnzahlFehler() < 1 ? QString() : sModellMotor::FehlerGesamt(b);
+    const QString T = Meldung_.isEmpty() ? motor : motor.isEmpty() ? Meldung_ : Meldung_ + u' ' + motor;
+    if (T.isEmpty()) {
         z_.FehlerfeldLinks = z_.FehlerfeldOben = z_.FehlerfeldRechts = z_.FehlerfeldUnten = 0.0;
         return;
     }
@@ -37,12 +40,14 @@ void sModell::FehlerlisteZeichnen(Bildfläche& f)
     const double H = f.ScaleHeight();
     const double h = f.TextHeight(QStringLiteral("abc"));
     const QColor füllung = Farbe(z_.ZeigerÜberFehlerliste ? QStringLiteral("cc-anzeige2") : QStringLiteral("cc-markiert"));
-    const QString T = sModellMotor::FehlerGesamt(b);
     const QColor schwarz(0, 0, 0);
 
     if (!z_.FehlerlisteOffen) {
+        // The heading: the text up to its first colon, or the element's message as it stands.
         const qsizetype doppelpunkt = T.indexOf(u':');
-        const QString kopf = doppelpunkt < 0 ? QString() : T.left(doppelpunkt).trimmed();
+        QString kopf = !Meldung_.isEmpty() ? Meldung_ : doppelpunkt < 0 ? QString() : T.left(doppelpunkt).trimmed();
+        if (kopf.endsWith(u'.'))
+            kopf.chop(1);
         z_.FehlerfeldLinks = 0.0;
         z_.FehlerfeldRechts = W - 0.02;
         z_.FehlerfeldOben = H - h - 0.4;
@@ -133,7 +138,7 @@ void sModell::ModellbaumZeichnen(Bildfläche& f)
     std::vector<int> tiefe(static_cast<std::size_t>(N) + 1);
     double Htot = 0.0;
     double Wmax = 0.0;
-    for (short i = 1; i <= N; ++i) {
+    for (int i = 1; i <= N; ++i) {
         namen[i] = b.ModellBaumName(i);
         tiefe[i] = b.ModellBaumTiefe(i);
         f.setFontBold(namen[i] == z_.BaumHervorgehoben);
@@ -148,7 +153,7 @@ void sModell::ModellbaumZeichnen(Bildfläche& f)
     z_.BaumFelder.assign(static_cast<std::size_t>(std::max<short>(N, 0)), Feld{});
 
     std::vector<double> xs(static_cast<std::size_t>(N) + 1), ms(static_cast<std::size_t>(N) + 1);
-    auto quadrat = [&](short k) {
+    auto quadrat = [&](int k) {
         const double x = xs[k];
         const double m = ms[k];
         const QColor füllung = namen[k] == aktuell ? rahmen : Farbe(QStringLiteral("cc-hintergrund"));
@@ -156,7 +161,7 @@ void sModell::ModellbaumZeichnen(Bildfläche& f)
         f.Box(x - 0.08, m - 0.08, x + 0.08, m + 0.08, rahmen);
     };
     double y = 0.0;
-    for (short i = 1; i <= N; ++i) {
+    for (int i = 1; i <= N; ++i) {
         const QString& ni = namen[i];
         const int di = tiefe[i];
         f.setFontBold(ni == z_.BaumHervorgehoben);
@@ -173,7 +178,7 @@ void sModell::ModellbaumZeichnen(Bildfläche& f)
             f.Line(xs[i], ms[i], xEnde, ms[i]);
             double bis = ms[i - 1];
             if (tiefe[i - 1] > di) {
-                short k = static_cast<short>(i - 1);
+                int k = i - 1;
                 while (k > 1 && tiefe[k] > di)
                     --k;
                 bis = z_.BaumFelder[static_cast<std::size_t>(k - 1)].oben + f.TextHeight(namen[k]) / 2;
@@ -182,7 +187,7 @@ void sModell::ModellbaumZeichnen(Bildfläche& f)
         }
         f.setForeColor(QColor(0, 0, 0));
         if (i > 1)
-            quadrat(static_cast<short>(i - 1));
+            quadrat(i - 1);
         if (i == N)
             quadrat(i);
         z_.BaumFelder[static_cast<std::size_t>(i - 1)] = Feld{y, y + th, 0.05, Wmax + 0.1};
@@ -204,12 +209,12 @@ void sModell::VerweislisteZeichnen(Bildfläche& f)
     const double cx = b.SymbolXN(q);
     const double cy = b.SymbolYN(q);
     QStringList zeilen{QStringLiteral("Verweise aus ") + b.Namen(q) + u':'};
-    for (short k = 1; k <= K; ++k)
+    for (int k = 1; k <= K; ++k)
         zeilen.append(b.GrößenLinkGrößenName(q, k) + QStringLiteral(" > ") + b.GrößenLinkModellName(q, k));
     z_.VerweisFelder.assign(static_cast<std::size_t>(K) + 1, Feld{});
     double Htot = 0.0;
     double Wmax = 0.0;
-    for (short k = 0; k <= K; ++k) {
+    for (int k = 0; k <= K; ++k) {
         f.setFontBold(k == z_.VerweisHervorgehoben);
         Htot += f.TextHeight(zeilen[k]);
         Wmax = std::max(Wmax, f.TextWidth(zeilen[k]));
@@ -221,7 +226,7 @@ void sModell::VerweislisteZeichnen(Bildfläche& f)
     f.Box(links, cy - Htot / 2 - 0.05, rechts, cy + Htot / 2 + 0.05, Farbe(QStringLiteral("cc-rahmen1")));
     f.setForeColor(Farbe(QStringLiteral("Schwarz")));
     double y = cy - Htot / 2;
-    for (short k = 0; k <= K; ++k) {
+    for (int k = 0; k <= K; ++k) {
         f.setFontBold(k == z_.VerweisHervorgehoben && k > 0);
         const double w = f.TextWidth(zeilen[k]);
         const double th = f.TextHeight(zeilen[k]);

@@ -64,7 +64,7 @@ QString sModell::Verknüpfungsmaske(int n) const
 {
     QString maske = QStringLiteral("xx");
     const short nr = static_cast<short>(n);
-    for (short k = 1; k <= Berechnung_->GrößeAnzahlExterneLinks(nr); ++k) {
+    for (int k = 1; k <= Berechnung_->GrößeAnzahlExterneLinks(nr); ++k) {
         const int richtung = Berechnung_->GrößenLinkRichtung(nr, k);
         if (richtung == 0)
             maske[0] = u'd';
@@ -88,7 +88,7 @@ void sModell::StrukturZeichnen(Bildfläche& f)
     const double X0 = b.NullX(teil);
     const double Y0 = b.NullY(teil);
 
-    for (short n = 1; n <= b.AnzahlGrößen(); ++n) {
+    for (int n = 1; n <= b.AnzahlGrößen(); ++n) {
         if (b.GrößeModell(n) != teil)
             continue;
         const bool gewählt = n == z_.AuswahlNummer && z_.AuswahlArt == 1;
@@ -123,7 +123,7 @@ void sModell::StrukturZeichnen(Bildfläche& f)
             FehlerMarkieren(f, x, y, G / 4, gewählt);
     }
 
-    for (short n = 1; n <= b.AnzahlÄnderungen(); ++n) {
+    for (int n = 1; n <= b.AnzahlÄnderungen(); ++n) {
         if (b.ÄnderungModell(n) != teil)
             continue;
         const bool gewählt = n == z_.AuswahlNummer && z_.AuswahlArt == 2;
@@ -144,7 +144,7 @@ void sModell::StrukturZeichnen(Bildfläche& f)
             FehlerMarkieren(f, X0 + b.ÄnderungsSymbol2XN(n), Y0 + b.ÄnderungsSymbol2YN(n), G / 4, gewählt);
     }
 
-    for (short n = 1; n <= b.AnzahlZuordnungen(); ++n) {
+    for (int n = 1; n <= b.AnzahlZuordnungen(); ++n) {
         if (b.ZuordnungModell(n) != teil || b.ZuordnungsStartgrößeN(n) <= 0 || b.ZuordnungsZielgrößeN(n) <= 0)
             continue;
         const bool gewählt = n == z_.AuswahlNummer && z_.AuswahlArt == 3;
@@ -155,7 +155,7 @@ void sModell::StrukturZeichnen(Bildfläche& f)
         b.setZuordnungMitteYN(n, M.y() - Y0);
     }
 
-    GeändertMarkieren(f, G / 3, b.ModellGeändert() != 0);
+    GeändertMarkieren(f, G / 3, ModellGeändert());
 
     if (z_.AuswahlArt > 0 && z_.Interaktionszustand == 1) {
         mDiagramm::InfoTextZeichnen(f, z_.AuswahlX, z_.AuswahlY, AuswahlInfotext(), 1);

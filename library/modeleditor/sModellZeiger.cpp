@@ -56,7 +56,7 @@ void sModell::MouseDown(int Button, int, double X, double Y)
     }
     if ((zustand == 0 || zustand == 1) && z_.BaumZeigen && Benutzerleiste_ >= 2) {
         const short anzahl = b.AnzahlModellBaumEinträge();
-        for (short i = 1; i <= anzahl && static_cast<std::size_t>(i) <= z_.BaumFelder.size(); ++i) {
+        for (int i = 1; i <= anzahl && static_cast<std::size_t>(i) <= z_.BaumFelder.size(); ++i) {
             if (enthältEinfach(z_.BaumFelder[static_cast<std::size_t>(i) - 1], X, Y)) {
                 b.setAktuellesTeilModell(b.ModellBaumName(i));
                 Neuzeichnen();
@@ -125,7 +125,7 @@ void sModell::MouseUp(int, int, double, double)
     case 2:
         if (z_.Verschoben) {
             if (Benutzerleiste_ != 0)
-                Berechnung_->ModellNeuSchreiben(-1, QString());
+                ArbeitskopieSchreiben();
             zustand = 1;
         } else {
             VerweisFolgen();
@@ -134,7 +134,7 @@ void sModell::MouseUp(int, int, double, double)
     case 4:
     case 7:
         if (Benutzerleiste_ != 0)
-            Berechnung_->ModellNeuSchreiben(-1, QString());
+            ArbeitskopieSchreiben();
         zustand -= 4;
         break;
     case 18:
@@ -166,7 +166,7 @@ void sModell::NächstesElementSuchen(double X, double Y)
         z_.VerweisHervorgehoben = 0;
         if (z_.VerweisModus == 1) {
             const short L = b.GrößeAnzahlExterneLinks(static_cast<short>(z_.AuswahlNummer));
-            for (short k = 1; k <= L && static_cast<std::size_t>(k) < z_.VerweisFelder.size(); ++k)
+            for (int k = 1; k <= L && static_cast<std::size_t>(k) < z_.VerweisFelder.size(); ++k)
                 if (enthält(z_.VerweisFelder[static_cast<std::size_t>(k)], X, Y))
                     z_.VerweisHervorgehoben = k;
         }
@@ -187,7 +187,7 @@ void sModell::NächstesElementSuchen(double X, double Y)
 
     if (z_.BaumZeigen && Benutzerleiste_ >= 2) {
         const short anzahl = b.AnzahlModellBaumEinträge();
-        for (short i = 1; i <= anzahl && static_cast<std::size_t>(i) <= z_.BaumFelder.size(); ++i) {
+        for (int i = 1; i <= anzahl && static_cast<std::size_t>(i) <= z_.BaumFelder.size(); ++i) {
             if (!enthält(z_.BaumFelder[static_cast<std::size_t>(i) - 1], X, Y))
                 continue;
             z_.BaumHervorgehoben = b.ModellBaumName(i);
@@ -218,7 +218,7 @@ void sModell::NächstesElementSuchen(double X, double Y)
     };
     const bool zielWahl = zustand == 15 || zustand == 18;
     const bool rateWahl = zustand == 13 || zustand == 16;
-    for (short n = 1; n <= b.AnzahlGrößen(); ++n) {
+    for (int n = 1; n <= b.AnzahlGrößen(); ++n) {
         if (b.GrößeModell(n) != teil)
             continue;
         const int typ = b.GrößenTypN(n);
@@ -229,7 +229,7 @@ void sModell::NächstesElementSuchen(double X, double Y)
         prüfen(1, n, X0 + b.SymbolXN(n), Y0 + b.SymbolYN(n));
     }
     if (zustand == 0 || zustand == 1 || zielWahl) {
-        for (short n = 1; n <= b.AnzahlÄnderungen(); ++n) {
+        for (int n = 1; n <= b.AnzahlÄnderungen(); ++n) {
             if (b.ÄnderungModell(n) != teil)
                 continue;
             if (zielWahl)
@@ -239,7 +239,7 @@ void sModell::NächstesElementSuchen(double X, double Y)
         }
     }
     if (zustand == 0 || zustand == 1) {
-        for (short n = 1; n <= b.AnzahlZuordnungen(); ++n)
+        for (int n = 1; n <= b.AnzahlZuordnungen(); ++n)
             if (b.ZuordnungModell(n) == teil)
                 prüfen(3, n, X0 + b.ZuordnungMitteXN(n), Y0 + b.ZuordnungMitteYN(n));
     }

@@ -37,6 +37,8 @@ target_link_libraries(tests_library PRIVATE quindel_core)
 kinemora_test(tests_quindel
   library/modeleditor/sModellTest.cpp
   library/modeleditor/sModellBearbeitenTest.cpp
+  library/modeleditor/sModellSicherungTest.cpp
+  library/modeleditor/sModellGrenzenTest.cpp
   library/modeleditor/sDiagrammTest.cpp
   library/modeleditor/BibliothekTachoTest.cpp
   library/modeleditor/BibliothekReglerTest.cpp

@@ -109,3 +109,18 @@ TEST_F(FahrzeugdateiTest, AbgebrochenesLesenBleibtInDenListen)
 }
 
 } // namespace
+
+TEST_F(FahrzeugdateiTest, BlaetternInDerLaengstenListe)
+{
+    // 32,767 vehicles, the most a list holds: from the last one forward comes the first again.
+    QByteArray inhalt;
+    for (int i = 1; i <= 32767; ++i)
+        inhalt += "[F" + QByteArray::number(i) + "]\n";
+    ASSERT_TRUE(liste.lesen(datei(inhalt), auskunft));
+    ASSERT_EQ(liste.FahrzeugAnzahl, 32767);
+    liste.zurück();
+    EXPECT_EQ(liste.aktuellerName(), QStringLiteral("F32767"));
+    liste.weiter();
+    EXPECT_EQ(liste.AktuellesFahrzeug, 1);
+    EXPECT_EQ(liste.aktuellerName(), QStringLiteral("F1"));
+}

@@ -10,6 +10,7 @@
 #include "platform/Eigenschaftsbeutel.h"
 #include "platform/Textdatei.h"
 #include "tests/Dateibytes.h"
+#include "tests/Wachhund.h"
 #include "workbench/cAufzeichnungsDatei.h"
 
 #include <QDir>
@@ -18,10 +19,12 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace Quindel;
 using Plattform::AufzeichnendeZeichenfläche;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -570,12 +573,104 @@ TEST_F(BibliotheksDiagramm, KonfigurationsdateiMitUnzulässigenWerten)
     d->setPfad(pfad("fehlt"));
     d->KonfigurationSpeichern();
     EXPECT_EQ(meldungen, QStringList({"Diagramm-Konfiguration 'Datenreihen.ddr' konnte nicht geschrieben werden."}));
-    // The lines before the bad one took effect; the one after it not; a key in lower case never.
+    // Every line but the bad one took effect, also the one after it; a key in lower case never.
     EXPECT_DOUBLE_EQ(d->RandLinks(), 0.6);
-    EXPECT_DOUBLE_EQ(d->RandRechts(), 0.4);
+    EXPECT_DOUBLE_EQ(d->RandRechts(), 0.7);
     meldungen.clear();
     d->setKonfigDatei("Fehlt.ddr");
     EXPECT_EQ(meldungen, QStringList({"Diagramm-Konfiguration 'Fehlt.ddr' konnte nicht geöffnet werden."}));
+}
+
+TEST_F(BibliotheksDiagramm, KonfigurationSchreibtNurWasSichLesenLaesst)
+{
+    // Values the file could not hold are refused when set; the series is made all the same.
+    d->setPunktDicke(1, 1.5);
+    d->setPunktDicke(1, std::numeric_limits<double>::infinity());
+    d->setPunktDicke(1, std::nan(""));
+    d->setFarbePunkte(1, "Blau");
+    for (const char* farbe : {"Rot;Grün", "Rot\nGrün"}) {
+        d->setFarbePunkte(1, farbe);
+        d->setFarbeAchsenkreuz(farbe);
+        d->setFarbeGitternetz(farbe);
+        d->setFarbeHintergrund(farbe);
+    }
+    d->setRandLinks(std::numeric_limits<double>::infinity());
+    d->setUrsprungY(std::nan(""));
+    d->Konfiguration("T", "x", "m", "y", "m", std::nan(""), 0.5, 0.0, -std::numeric_limits<double>::infinity(), 1.0,
+                     1.0, 1.0, 1.0, 0.4, 0.4, 0.3, 0.3, ordner.path());
+    EXPECT_EQ(d->AnzahlDatenreihen(), 1);
+    EXPECT_DOUBLE_EQ(d->PunktDicke(1), 1.5);
+    EXPECT_EQ(d->FarbePunkte(1), "Blau");
+    EXPECT_EQ(d->FarbeAchsenkreuz(), "Schwarz");
+    EXPECT_DOUBLE_EQ(d->RandLinks(), 0.4);
+    EXPECT_DOUBLE_EQ(d->AchsenPositionX(), 0.5);
+    EXPECT_DOUBLE_EQ(d->UrsprungY(), 0.0);
+    d->KonfigurationSpeichern();
+    cDiagramm zweites;
+    AufzeichnendeZeichenfläche f(QSizeF(400, 300));
+    zweites.setDiagrammfläche(&f);
+    zweites.InitProperties();
+    zweites.setPfad(ordner.path());
+    zweites.Fehler.verbinden([this](const QString& t) { meldungen << t; });
+    zweites.KonfigurationÖffnen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(zweites.KonfigurationsZeilen(), d->KonfigurationsZeilen());
+}
+
+TEST_F(BibliotheksDiagramm, FalscheZeileLaesstDieFolgendenReihenStehen)
+{
+    ASSERT_TRUE(Plattform::Textdatei::schreiben(pfad("Datenreihen.ddr"),
+                                                {"Datenreihe = 1 ; 2 ; Rot ; 1 ; 1 ; ; ; ; ",
+                                                 "Datenreihe = eins ; 2 ; Blau ; 1 ; 1 ; ; ; ; ",
+                                                 "Datenreihe = 1 ; 3 ; Grün ; 1 ; 1 ; ; ; ; ",
+                                                 "Datenreihe = 1 ; 4 ; Gelb ; 1 ; 70000 ; ; ; ; ",
+                                                 "Datenreihe = 0 ; 5 ; Blau ; 1 ; 1 ; ; ; ; ", "RandLinks = 0,7"})
+                    .isEmpty());
+    rekonstruktionen = 0;
+    d->KonfigurationÖffnen();
+    EXPECT_EQ(d->AnzahlDatenreihen(), 3);
+    EXPECT_EQ(d->FarbePunkte(2), "Grün");
+    EXPECT_DOUBLE_EQ(d->PunktDicke(3), 5.0);
+    EXPECT_EQ(d->Verbinden(3), 0);
+    EXPECT_DOUBLE_EQ(d->RandLinks(), 0.7);
+    // The first bad line is named once; the diagram is drawn once, after the last line.
+    EXPECT_EQ(meldungen, QStringList({"Diagramm-Konfiguration 'Datenreihen.ddr': ungültiger Wert in der Zeile "
+                                      "\"Datenreihe = eins ; 2 ; Blau ; 1 ; 1 ; ; ; ; \"."}));
+    EXPECT_EQ(rekonstruktionen, 1);
+}
+
+TEST_F(BibliotheksDiagramm, KonfigurationMitDenMeistenReihen)
+{
+    Wachhund wachhund(60s, "KonfigurationMitDenMeistenReihen");
+    QStringList zeilen;
+    for (int i = 1; i <= 32767; ++i)
+        zeilen << "Datenreihe = 1 ; 1 ; Rot ; 1 ; 1 ; ; ; ; ";
+    ASSERT_TRUE(Plattform::Textdatei::schreiben(pfad("Datenreihen.ddr"), zeilen).isEmpty());
+    d->KonfigurationÖffnen();
+    EXPECT_EQ(d->AnzahlDatenreihen(), 32767);
+    EXPECT_EQ(d->FarbePunkte(32767), "Rot");
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+}
+
+TEST_F(BibliotheksDiagramm, KonfigDateiBleibtImOrdner)
+{
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("innen"));
+    ASSERT_TRUE(Plattform::Textdatei::schreiben(pfad("aussen.ddr"), {"Datenreihe = 1 ; 2 ; Rot ; 1 ; 1 ; ; ; ; "})
+                    .isEmpty());
+    d->setPfad(pfad("innen"));
+    meldungen.clear();
+    d->setKonfigDatei("../aussen.ddr");
+    EXPECT_EQ(d->AnzahlDatenreihen(), 0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("führt aus dem Ordner")) << meldungen[0].toStdString();
+    d->setKonfigDatei("../neu.ddr");
+    d->KonfigurationSpeichern();
+    EXPECT_FALSE(QFile::exists(pfad("neu.ddr")));
+    // A sub-folder inside the folder is allowed.
+    ASSERT_TRUE(QDir(pfad("innen")).mkdir("unter"));
+    d->setKonfigDatei("unter/../unter/eigen.ddr");
+    d->KonfigurationSpeichern();
+    EXPECT_TRUE(QFile::exists(pfad("innen/unter/eigen.ddr")));
 }
 
 TEST_F(BibliotheksDiagramm, BeispielKonfiguration)

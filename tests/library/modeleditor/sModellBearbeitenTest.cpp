@@ -1,5 +1,6 @@
 // The library's model element edited without a window: scripted pointer positions in
 // centimetres, captions of the bars, key tokens and hand-driven key polling.
+#include "ModellElementAufbau.h"
 #include "elements/Elementdienste.h"
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sEingabe.h"
@@ -17,102 +18,7 @@
 using Plattform::HandTaktgeber;
 using Quindel::sModell;
 
-namespace {
-
-const QStringList Bewegung{
-    "'Kinemora",
-    "[Bewegung]",
-    "Nullpunkt 0 ; 0",
-    "Zustand Weg ; s ; m ; 1 ; Skalar ; 0 ; ; ; 3 ; 2",
-    "Zwischengröße Doppelt ; d ; Formel ; 2*s ; ; ; m ; 1 ; Skalar ; 6 ; 2",
-    "Änderung Tempo ; ds ; Weg ; 1 ; 1 ; 2",
-    "Zuordnung Weg ; Doppelt ; 0,5 ; 0,5",
-};
-
-// One quantity of Antrieb referenced three times from Haupt, one level above it.
-const QStringList Verweise{
-    "'Kinemora",
-    "[Haupt]",
-    "Nullpunkt 0 ; 0",
-    "Einbinden Antrieb",
-    "Referenz L1 ; P1 ; Antrieb ; Leistung ; 2 ; 2",
-    "Referenz L2 ; P2 ; Antrieb ; Leistung ; 4 ; 2",
-    "Referenz L3 ; P3 ; Antrieb ; Leistung ; 6 ; 2",
-    "[Antrieb]",
-    "Nullpunkt 0 ; 0",
-    "Parameter Leistung ; P ; W ; 1 ; Skalar ; 50000 ; ; ; 5 ; 3",
-};
-
-class ModellBearbeiten : public ::testing::Test {
-protected:
-    QTemporaryDir ordner;
-    sModell m;
-    HandTaktgeber* returnUhr = nullptr;
-    HandTaktgeber* kurzUhr = nullptr;
-    QQueue<QString> tasten;
-    int änderungen = 0;
-
-    void SetUp() override
-    {
-        Applikation::Elementdienste::dienste.TasteAbfragen = [this] { return tasten.isEmpty() ? QString() : tasten.dequeue(); };
-        auto r = std::make_unique<HandTaktgeber>();
-        returnUhr = r.get();
-        m.setReturnTimer(std::move(r));
-        auto k = std::make_unique<HandTaktgeber>();
-        kurzUhr = k.get();
-        m.setKurzeingabeTimer(std::move(k));
-        m.ModellÄnderung.verbinden([this] { ++änderungen; });
-        m.InitProperties();
-        m.resize(600, 400);
-    }
-
-    void TearDown() override
-    {
-        if (Applikation::sEingabe::AktiveEingabe)
-            Applikation::sEingabe::AktiveEingabe->Übernehmen();
-        Applikation::sEingabe::AktiveEingabe = nullptr;
-        Applikation::Elementdienste::zurücksetzen();
-    }
-
-    QString datei() const { return ordner.path() + "/Modell.mod"; }
-
-    void laden(const QStringList& zeilen, const QString& haupt, short zuordnungenAutomatisch = 1)
-    {
-        ASSERT_TRUE(Plattform::Textdatei::schreiben(datei(), zeilen).isEmpty());
-        m.setZuordnungenAutomatisch(zuordnungenAutomatisch);
-        m.setPfad(ordner.path());
-        m.setModellDatei("Modell.mod");
-        m.setHauptModellName(haupt);
-        m.ModellEinlesen();
-        m.setAktuellesTeilModell(haupt);
-    }
-
-    QStringList dateiZeilen() const
-    {
-        QStringList z;
-        Plattform::Textdatei::lesen(datei(), z);
-        return z;
-    }
-
-    int nummer(const QString& name) { return m.Berechnung().GrößenNummer(name); }
-    int zustand() const { return m.zustand().Interaktionszustand; }
-
-    // A click without moving in between.
-    void klick(double x, double y, int knopf = 1)
-    {
-        m.MouseMove(0, 0, x, y);
-        m.MouseDown(knopf, 0, x, y);
-        m.MouseUp(knopf, 0, x, y);
-    }
-
-    void taste(const QString& t, HandTaktgeber* uhr)
-    {
-        tasten.enqueue(t);
-        uhr->ticken();
-    }
-};
-
-} // namespace
+using namespace ModellElementAufbau;
 
 TEST_F(ModellBearbeiten, TrefferGrenzeUndVorrang)
 {
@@ -396,7 +302,8 @@ TEST_F(ModellBearbeiten, TastenWirkenNurAufDenOffenenRahmen)
 {
     laden(Bewegung, "Bewegung");
     auto& b = m.Berechnung();
-    // The box was open once and keeps its inputs; with the box closed Return and Esc do nothing.
+    // The box was open once and keeps its inputs; with the box closed no key is read at all:
+    // Return and Esc stay for the input they were typed into and change nothing here.
     m.MouseMove(0, 0, 3.0, 2.0);
     m.MouseDown(2, 0, 3.0, 2.0);
     m.SchalterGewählt("Abbrechen");
@@ -405,8 +312,12 @@ TEST_F(ModellBearbeiten, TastenWirkenNurAufDenOffenenRahmen)
     m.MouseMove(0, 0, 6.0, 2.0);
     ASSERT_EQ(zustand(), 1);
     ASSERT_TRUE(m.ReturnTimer().läuft());
-    for (const char* t : {"\r\n", "{Esc}"}) {
-        taste(t, returnUhr);
+    for (const char* t : {"\r\n", "{Esc}", "a"}) {
+        tasten.enqueue(t);
+        returnUhr->ticken();
+        kurzUhr->ticken();
+        EXPECT_EQ(tasten.size(), 1) << t;
+        tasten.clear();
         EXPECT_EQ(zustand(), 1) << t;
         EXPECT_EQ(b.Namen(static_cast<short>(nummer("Doppelt"))), "Doppelt") << t;
         EXPECT_EQ(nummer("Veraltet"), 0) << t;
@@ -641,4 +552,38 @@ TEST_F(ModellBearbeiten, RateWirdMitEinemKlickAufgenommen)
     m.MouseUp(1, 0, 1.5, 4.0);
     EXPECT_EQ(zustand(), 1);
     EXPECT_TRUE(m.ModellGeändert());
+}
+
+TEST_F(ModellBearbeiten, EscBeendetDasPlatzieren)
+{
+    laden(Bewegung, "Bewegung");
+    auto& b = m.Berechnung();
+    // A new parameter follows the pointer; Esc ends placing it, and it stays where it is, in the
+    // working copy as well.
+    m.LeisteGewählt("Parameter");
+    m.MouseMove(0, 0, 8.0, 5.0);
+    ASSERT_EQ(zustand(), 10);
+    ASSERT_TRUE(m.ReturnTimer().läuft());
+    taste("{Esc}", returnUhr);
+    EXPECT_EQ(zustand(), 0);
+    EXPECT_TRUE(m.Editierfeld().isHidden());
+    EXPECT_TRUE(m.ModellGeändert());
+    const short p = static_cast<short>(nummer("Parameter1"));
+    ASSERT_NE(p, 0);
+    EXPECT_DOUBLE_EQ(b.SymbolXN(p), 8.0);
+
+    // A rate or an assignment being placed is dropped; Return does not end placing.
+    for (const char* art : {"Änderungsrate", "Zuordnung"}) {
+        m.LeisteGewählt(art);
+        m.MouseMove(0, 0, 8.0, 7.0);
+        const int placing = zustand();
+        ASSERT_GE(placing, 13) << art;
+        taste("\r\n", returnUhr);
+        EXPECT_EQ(zustand(), placing) << art;
+        taste("{Esc}", returnUhr);
+        EXPECT_EQ(zustand(), 0) << art;
+    }
+    EXPECT_EQ(b.AnzahlÄnderungen(), 1);
+    EXPECT_EQ(b.AnzahlZuordnungen(), 1);
+    EXPECT_NE(nummer("Parameter1"), 0);
 }
