@@ -37,6 +37,12 @@ int main(int argc, char** argv)
             std::printf("Wurf %s: Modell %.0f ns, von Hand %.1f ns je Schritt, Verhältnis %.0f\n", verfahren,
                         modell->second, hand->second, modell->second / hand->second);
     }
+    // What the large configuration adds (both times in milliseconds) to showing the main window, from the same run.
+    const auto ohne = bericht.zeiten.find("BM_HauptfensterOhneDatei");
+    const auto mit = bericht.zeiten.find("BM_HauptfensterMitGroßerDatei");
+    if (ohne != bericht.zeiten.end() && mit != bericht.zeiten.end())
+        std::printf("Hauptfenster: ohne Datei %.1f ms, mit großer Datei %.1f ms, Unterschied %.1f ms\n",
+                    ohne->second, mit->second, mit->second - ohne->second);
     benchmark::Shutdown();
     return 0;
 }

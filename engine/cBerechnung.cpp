@@ -161,12 +161,14 @@ void cBerechnung::TeilModellEinlesen(const QString& wTeilModellName)
     // share one copy.
     const QString teilModell = geteilterText(wTeilModellName);
     const int n = mModellraum::AnzahlModellZeilen();
+    mModellraum::NamensVergleich gehört(wTeilModellName);
     for (int i = 1; i <= n && i <= static_cast<int>(mModellraum::ModellZeilen.size()); ++i) {
         // Only the lines of this sub-model are copied: the parser does not change the store.
-        if (mModellraum::ModellZeilen[static_cast<std::size_t>(i - 1)].Modell != wTeilModellName)
+        if (!gehört(mModellraum::ModellZeilen[static_cast<std::size_t>(i - 1)].Modell))
             continue;
         const mModellraum::ModellZeile zeile = mModellraum::ModellZeilen[static_cast<std::size_t>(i - 1)];
         ModellZeileAuswerten(zeile.Art, zeile.Inhalt, static_cast<short>(i), teilModell);
+        gehört.vergessen();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 namespace Applikation {
 
@@ -126,20 +127,27 @@ bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
     // All lines are formed first; the store is changed only when they all fit, so that a full
     // store never ends with a model cut short.
     std::vector<std::vector<Rohzeile>> neu(TeilModelle_.size());
-    QSet<QString> ersetzt;
     std::size_t anzahlNeu = 0;
     for (std::size_t i = 0; i < TeilModelle_.size(); ++i) {
         const QString& name = TeilModelle_[i];
-        ersetzt.insert(name);
         if (name == Auslassen)
             continue;
         TeilModellSchreiben(name, neu[i]);
         anzahlNeu += neu[i].size();
     }
+    // The store is walked once per rewrite: a model has few sub-models, and comparing a name
+    // with each of them (lengths first) is much cheaper than hashing every line's name.
+    QSet<QString> ersetzt;
+    const bool viele = TeilModelle_.size() > 8;
+    if (viele)
+        ersetzt = QSet<QString>(TeilModelle_.begin(), TeilModelle_.end());
     std::size_t bleibend = 0;
-    for (const mModellraum::ModellZeile& z : mModellraum::ModellZeilen)
-        if (!ersetzt.contains(z.Modell))
+    for (const mModellraum::ModellZeile& z : mModellraum::ModellZeilen) {
+        const bool ersetztWird = viele ? ersetzt.contains(z.Modell)
+                                       : std::find(TeilModelle_.begin(), TeilModelle_.end(), z.Modell) != TeilModelle_.end();
+        if (!ersetztWird)
             ++bleibend;
+    }
     if (bleibend + anzahlNeu > static_cast<std::size_t>(mModellraum::MaxModellZeilen)) {
         FehlerMelden(QStringLiteral("Modell"), AktuellesTeilModell_,
                      QStringLiteral("konnte nicht neu geschrieben werden"), 0, 0);

@@ -68,8 +68,9 @@ QString ModellNameNummer(short n)
 
 bool ModellVorhanden(const QString& Name)
 {
+    NamensVergleich gehört(Name);
     for (const ModellZeile& z : ModellZeilen)
-        if (z.Modell == Name)
+        if (gehört(z.Modell))
             return true;
     return false;
 }

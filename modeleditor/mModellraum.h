@@ -14,6 +14,31 @@ struct ModellZeile {
     QString Inhalt; // the fields, joined by ";"
 };
 
+// Tells, line by line along the store, whether a line belongs to one model. The lines of a
+// model mostly share the text of its name, so a line whose name is the very text of the line
+// before gets the same answer without comparing. Only for one walk over an unchanged store.
+class NamensVergleich {
+public:
+    explicit NamensVergleich(const QString& name) : name_(name) {}
+    bool operator()(const QString& modell)
+    {
+        if (modell.constData() != text_ || modell.size() != länge_) {
+            text_ = modell.constData();
+            länge_ = modell.size();
+            gleich_ = modell == name_;
+        }
+        return gleich_;
+    }
+    // The next line is compared in full (after the store may have changed).
+    void vergessen() { text_ = nullptr; länge_ = -1; }
+
+private:
+    const QString& name_;
+    const QChar* text_ = nullptr;
+    qsizetype länge_ = -1;
+    bool gleich_ = false;
+};
+
 // The count is 16-bit: the store holds at most this many lines.
 inline constexpr int MaxModellZeilen = 32767;
 

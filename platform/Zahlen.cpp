@@ -156,7 +156,10 @@ double rundeGerade(double wert)
 {
     if (!std::isfinite(wert))
         return wert;
+    // Setting the mode costs far more than the rounding; the program runs in the nearest mode.
     const int modus = std::fegetround();
+    if (modus == FE_TONEAREST)
+        return std::nearbyint(wert);
     std::fesetround(FE_TONEAREST);
     const double r = std::nearbyint(wert);
     std::fesetround(modus);

@@ -78,6 +78,8 @@ Zweier betrag(Zweier v)
 
 Zweier gleich(double v) { return Zweier{v, v}; }
 
+bool gleicheBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 struct Zweivektor {
     Zweier x, y, z;
 };
@@ -278,9 +280,14 @@ void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
         if (mittel == 0.0)
             mittel = 0.0001;
         const Zweier i = betrag(cosL) * l.Helligkeit / d;
-        rot = an ? rot + i * l.FarbeRot / mittel : rot;
-        grün = an ? grün + i * l.FarbeGrün / mittel : grün;
-        blau = an ? blau + i * l.FarbeBlau / mittel : blau;
+        // A channel of the same colour value as the one before gives the same bits: a white or
+        // grey light costs one division instead of three.
+        const Zweier r = i * l.FarbeRot / mittel;
+        const Zweier g = gleicheBits(l.FarbeGrün, l.FarbeRot) ? r : i * l.FarbeGrün / mittel;
+        const Zweier b = gleicheBits(l.FarbeBlau, l.FarbeGrün) ? g : i * l.FarbeBlau / mittel;
+        rot = an ? rot + r : rot;
+        grün = an ? grün + g : grün;
+        blau = an ? blau + b : blau;
     }
     f0.LichtRot = rot[0];
     f0.LichtGrün = grün[0];
@@ -329,8 +336,13 @@ void Szenenansicht::Zeichnen(bool SeiteLöschen)
             }
             if (i + Vorlauf < anzahl) {
                 const auto bald = static_cast<std::size_t>(reihenfolge_[i + Vorlauf]);
-                if (bald < malbar && static_cast<std::size_t>(malen_[bald].erster) < bilder)
-                    __builtin_prefetch(polygon_.data() + malen_[bald].erster);
+                // A face's corners mostly straddle two cache lines: both are fetched.
+                const Malfläche* b = bald < malbar ? &malen_[bald] : nullptr;
+                if (b && b->erster >= 0 && b->anzahl > 0
+                    && static_cast<std::size_t>(b->erster) + static_cast<std::size_t>(b->anzahl) <= bilder) {
+                    __builtin_prefetch(polygon_.data() + b->erster);
+                    __builtin_prefetch(polygon_.data() + b->erster + b->anzahl - 1);
+                }
             }
             const int j = reihenfolge_[i];
             if (j < 1 || static_cast<std::size_t>(j) >= malbar)

@@ -82,6 +82,35 @@ TEST_F(Modellraum, LöschenBehältReihenfolge)
     EXPECT_TRUE(ModellVorhanden(QStringLiteral("C")));
 }
 
+// The walk over the store skips comparing a line whose name is the very text of the line
+// before: lines sharing one name text, lines with their own copies of one name, a name that is
+// the start of the name before it held in the same text, and a name after a run of another.
+TEST_F(Modellraum, NamensVergleichLängsDesStores)
+{
+    const QString wagen = QStringLiteral("Wagen2");
+    zeile(wagen, QStringLiteral("Zustand"), QStringLiteral("1"));
+    zeile(wagen, QStringLiteral("Zustand"), QStringLiteral("2"));
+    // The same text as the lines before, shorter.
+    zeile(QString::fromRawData(wagen.constData(), 5), QStringLiteral("Zustand"), QStringLiteral("3"));
+    zeile(QString::fromUtf8("Anhänger"), QStringLiteral("Zustand"), QStringLiteral("4"));
+    zeile(QString::fromUtf8("Anhänger"), QStringLiteral("Zustand"), QStringLiteral("5"));
+    zeile(wagen, QStringLiteral("Zustand"), QStringLiteral("6"));
+    auto spalte = [](const QString& name) {
+        NamensVergleich gehört(name);
+        QString s;
+        for (const ModellZeile& z : ModellZeilen)
+            s += gehört(z.Modell) ? u'x' : u'.';
+        return s;
+    };
+    EXPECT_EQ(spalte(QStringLiteral("Wagen2")), QStringLiteral("xx...x"));
+    EXPECT_EQ(spalte(QString::fromUtf8("Anhänger")), QStringLiteral("...xx."));
+    EXPECT_EQ(spalte(QStringLiteral("Wagen")), QStringLiteral("..x..."));
+    EXPECT_TRUE(ModellVorhanden(QStringLiteral("Wagen")));
+    EXPECT_FALSE(ModellVorhanden(QStringLiteral("Wage")));
+    ModellLöschen(QStringLiteral("Wagen"));
+    EXPECT_EQ(spalte(QStringLiteral("Wagen2")), QStringLiteral("xx..x"));
+}
+
 TEST_F(Modellraum, FreierModellName)
 {
     EXPECT_EQ(FreierModellName(QStringLiteral("Modell")), QStringLiteral("Modell1"));
