@@ -40,7 +40,7 @@ void cBerechnung::Syntaxprüfung()
         const short k = GrößenNummerErweitert(Erforderliche_[e].Name);
         if (cGröße* g = größeNr(k)) {
             g->Erforderlich = -1;
-        } else if (ErforderlicheAutomatisch_ == 1
+        } else if (ErforderlicheAutomatisch_ != 0
                    && !Erzeugt_.contains(schlüssel(QStringLiteral("E"), Erforderliche_[e].Name))) {
             FehlendeErforderliche_.push_back(e);
         } else {
@@ -189,7 +189,7 @@ void cBerechnung::Syntaxprüfung()
                      r.Mehrdeutig);
     }
     // 10: unused assignments.
-    if (ZuordnungenAutomatisch_ == 1) {
+    if (ZuordnungenAutomatisch_ != 0) {
         for (std::size_t a = 0; a < Zuordnungen_.size(); ++a)
             if (Zuordnungen_[a]->Verwendet == 0 && Zuordnungen_[a]->Gelöscht == 0) {
                 LöscheZuordnung(static_cast<short>(a + 1));
@@ -264,7 +264,7 @@ void cBerechnung::ZuordnungPrüfen(const QString& Art, short Typ, short Nummer, 
         modell = g->TeilModellName;
     }
     const QString schl = schlüssel(modell, Benutzt, name);
-    if (ZuordnungenAutomatisch_ == 1 && !Erzeugt_.contains(schl)) {
+    if (ZuordnungenAutomatisch_ != 0 && !Erzeugt_.contains(schl)) {
         const QString start = EindeutigerElementName(modell, Benutzt);
         const QString ziel = EindeutigerElementName(modell, name);
         if (start.isEmpty() || ziel.isEmpty())

@@ -202,6 +202,26 @@ TEST_F(QuindelRechnen, ZuordnungenPruefenUndErzeugen)
     EXPECT_EQ(f->b.ModellGeändert(), -1);
 }
 
+TEST_F(QuindelRechnen, SchalterWirkenBeiJedemWertAusserNull)
+{
+    // The host's True is -1; every value other than 0 switches the corrections on.
+    for (const short wert : {short(-1), short(1), short(2)}) {
+        SCOPED_TRACE(wert);
+        dateiSchreiben("m.mod", {"[A]", "Parameter A ; a ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0",
+                                 "Zwischengröße B ; b ; Formel ; a+1 ; ; ; ; 1 ; Skalar ; 0 ; 0"});
+        Engine e;
+        e.b.setZuordnungenAutomatisch(wert);
+        e.b.setErforderlicheAutomatisch(wert);
+        e.b.ListeErforderlicheGrößen("Parameter|Masse|m|kg|1|Skalar|0|0|5|0|0");
+        e.b.setPfad(pfad());
+        e.b.setModellDatei("m.mod");
+        e.b.setHauptModellName("A");
+        EXPECT_EQ(e.b.AnzahlFehler(), 0) << fehlertexte(e.b).join('\n').toStdString();
+        EXPECT_EQ(e.b.AnzahlZuordnungen(), 1);
+        EXPECT_GT(e.b.GrößenNummer("Masse"), 0);
+    }
+}
+
 TEST_F(QuindelRechnen, KorrekturDieNichtBleibtWirdEinmalGemeldet)
 {
     // The required name carries blanks, which the reader trims away: the created quantity does
