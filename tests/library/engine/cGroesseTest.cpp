@@ -1,6 +1,10 @@
 #include "library/engine/cGroesse.h"
 #include "library/engine/cZuordnung.h"
 
+#include "platform/Textdatei.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,4 +164,24 @@ TEST(QuindelZuordnung, NeuIstLeer)
     EXPECT_EQ(z.DateiZeile, 0);
     EXPECT_TRUE(z.GrößenNameStart.isEmpty());
     EXPECT_EQ(z.Gelöscht, 0);
+}
+
+TEST(QuindelGroesseTabelle, UeberlaufendeZahlVerwirftDieZeile)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(Plattform::Textdatei::schreiben(ordner.path() + "/t.tab",
+                                                {"[K]", "1e999 ; 5", "1 ; 2", "3 ; -1e999", "abc ; 1"})
+                    .isEmpty());
+    cGröße g;
+    QStringList meldungen;
+    g.Fehlermeldung.verbinden([&](QString text, QString name, QString art) { meldungen << art + "|" + name + "|" + text; });
+    g.setPfad(ordner.path());
+    g.setTabellenKapitel("K");
+    g.setTabellenDateiName("t.tab");
+    // "abc" is no number and reads 0; only the overflowing rows go.
+    ASSERT_EQ(g.AnzahlTabellenwerte(), 2);
+    EXPECT_EQ(g.MinX(), 0.0);
+    EXPECT_EQ(g.MaxX(), 1.0);
+    EXPECT_EQ(meldungen, QStringList({"Zeile|1e999 ; 5|verursachte den Fehler `Überlauf´",
+                                      "Zeile|3 ; -1e999|verursachte den Fehler `Überlauf´"}));
 }
