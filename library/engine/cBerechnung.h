@@ -520,6 +520,9 @@ private:
     void ZuordnungenAuflösen();
     void EindeutigkeitPrüfen();
     QString ArbeitsDateiAnlegen() const;
+    // The path of a file of the folder Pfad; a name that would lead out of it gives the empty
+    // text and records the refusal under kind "Datei".
+    QString DateiImPfad(const QString& name);
     // Appends an element to its list; throws the load's failure when the list is full.
     cGröße* neueGröße(const QString& M, short n);
     cÄnderung* neueÄnderung(const QString& M, short n);

@@ -4,6 +4,7 @@
 
 #include "engine/Modellfelder.h"
 #include "library/engine/mBerechnung.h"
+#include "platform/Ordnerdatei.h"
 #include "platform/Texte.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
@@ -190,8 +191,9 @@ void cBerechnung::KapitelEinlesen(const QString& N)
     Modelltext& text = Modelltext_ ? *Modelltext_ : eigener;
     if (!text.gelesen) {
         text.gelesen = true;
-        const QString pfad = ArbeitsDatei_.isEmpty() ? Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_)
-                                                     : ArbeitsDatei_;
+        const QString pfad = ArbeitsDatei_.isEmpty() ? DateiImPfad(ModellDatei_) : ArbeitsDatei_;
+        if (pfad.isEmpty())
+            return;
         if (!mBerechnung::DateiVorhanden(pfad)) {
             // A missing model file is created with its header; one that cannot be created
             // yields no lines.
@@ -210,6 +212,18 @@ void cBerechnung::KapitelEinlesen(const QString& N)
     for (const auto& [anfang, ende] : *it)
         for (int i = anfang; i < ende; ++i)
             ModellZeileAuswerten(text.zeilen[i], static_cast<short>(std::min(i + 1, MaxAnzahl)), N);
+}
+
+QString cBerechnung::DateiImPfad(const QString& name)
+{
+    QString fehler;
+    const QString pfad = Plattform::dateiImOrdner(Pfad_, name, &fehler);
+    if (pfad.isEmpty()) {
+        if (fehler.endsWith(QLatin1Char('.')))
+            fehler.chop(1);
+        FehlerEintragen(QStringLiteral("Datei"), name, fehler, 0, 0);
+    }
+    return pfad;
 }
 
 QString cBerechnung::ArbeitsDateiAnlegen() const

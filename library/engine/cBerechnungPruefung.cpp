@@ -6,6 +6,7 @@
 #include "library/engine/cBerechnung.h"
 
 #include "library/engine/mBerechnung.h"
+#include "platform/Ordnerdatei.h"
 #include "platform/Texte.h"
 
 namespace Quindel {
@@ -144,7 +145,7 @@ void cBerechnung::Syntaxprüfung()
         if (g.Typ == cGröße::Zwischengröße && g.ZwischengrößenVariante == cGröße::VarianteFormel) {
             formelPrüfen(g, zw, 1, j, g.Name, g.TeilModellName, g.Mehrdeutig != 0);
         } else if (g.Typ == cGröße::Zwischengröße && g.ZwischengrößenVariante == cGröße::VarianteTabelle) {
-            if (!mBerechnung::DateiVorhanden(Pfad_ + QLatin1Char('/') + g.TabellenDateiName()))
+            if (!mBerechnung::DateiVorhanden(Plattform::dateiImOrdner(Pfad_, g.TabellenDateiName())))
                 FehlerEintragen(zw, g.Name,
                                 QStringLiteral("verweist auf die nicht existierende Tabellendatei `")
                                     + g.TabellenDateiName() + QStringLiteral("´"),

@@ -94,9 +94,11 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
     };
     if (ModellDatei_.size() < 4)
         return fehlschlag();
-    const QString modell = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_);
-    const QString sicherung = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_.left(ModellDatei_.size() - 4)
-                                                    + QStringLiteral(".bak"));
+    const QString modell = DateiImPfad(ModellDatei_);
+    const QString sicherung = modell.isEmpty() ? QString()
+                                               : DateiImPfad(ModellDatei_.left(ModellDatei_.size() - 4) + QStringLiteral(".bak"));
+    if (sicherung.isEmpty())
+        return fehlschlag();
     QString ausgabe = ArbeitsDatei_.isEmpty() ? ArbeitsDateiAnlegen() : ArbeitsDatei_;
     if (ausgabe.isEmpty())
         return fehlschlag();
@@ -312,7 +314,7 @@ bool cBerechnung::KapitelVorhanden(const QString& name) const
     if (name.isEmpty() || TeilModellIndex_.contains(name))
         return true;
     QStringList zeilen;
-    const QString pfad = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_);
+    const QString pfad = Plattform::dateiImOrdner(Pfad_, ModellDatei_);
     if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty())
         return false;
     const QString kopf = QLatin1Char('[') + name + QLatin1Char(']');
@@ -426,7 +428,9 @@ void cBerechnung::DatensatzEinlesen(const QString& Datei, const QString& Kapitel
         if (g->Formelzeichen != g->Name)
             nachName[g->Formelzeichen].push_back(g.get());
     }
-    const QString pfad = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + Datei);
+    const QString pfad = DateiImPfad(Datei);
+    if (pfad.isEmpty())
+        return;
     QStringList zeilen;
     if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
         FehlerEintragen(QStringLiteral("Datei"), pfad,

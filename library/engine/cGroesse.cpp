@@ -139,7 +139,12 @@ void cGröße::TabelleNeuEinlesen()
     if (TabellenDateiName_.isEmpty() || TabellenKapitel_.isEmpty() || Pfad_.isEmpty())
         return;
     TabelleLeeren();
-    const QString pfad = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + TabellenDateiName_);
+    QString fehler;
+    const QString pfad = Plattform::dateiImOrdner(Pfad_, TabellenDateiName_, &fehler);
+    if (pfad.isEmpty()) {
+        Fehlermeldung(fehler, TabellenDateiName_, QStringLiteral("Datei"));
+        return;
+    }
     QStringList zeilen;
     if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
         Fehlermeldung(QStringLiteral("verursachte einen Fehler beim Lesen des Kapitels `") + TabellenKapitel_

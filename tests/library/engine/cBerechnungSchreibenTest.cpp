@@ -112,3 +112,40 @@ TEST_F(QuindelSchreiben, VerknuepfenUndEntfernen)
     b.ZuordnungenAktualisieren("P", "");
     b.ZuordnungenAktualisieren("", "P");
 }
+
+TEST_F(QuindelSchreiben, DateinamenBleibenImOrdner)
+{
+    // The engine works in <tmp>/a/b; every file of the same names one and two folders up must
+    // stay untouched and unread.
+    QDir(pfad()).mkpath("a/b");
+    const QString innen = pfad() + "/a/b";
+    const QStringList draußen{"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 7 ; ; ; 0 ; 0", "[K]", "1 ; 2", "P = 9"};
+    for (const char* name : {"x.mod", "a/x.tab", "a/x.dat"})
+        dateiSchreiben(name, draußen);
+    dateiSchreiben("a/b/m.mod", {"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0",
+                                 "Zwischengröße T ; t ; Tabelle ; p ; ../x.tab ; K ; ; 1 ; Skalar ; 0 ; 0"});
+    Engine e;
+    e.b.setPfad(innen);
+    e.b.setModellDatei("m.mod");
+    e.b.setHauptModellName("A");
+    ASSERT_EQ(e.b.AnzahlGrößen(), 2);
+    EXPECT_EQ(e.b.größeNr(2)->AnzahlTabellenwerte(), 0);
+    e.b.DatensatzEinlesen("../x.dat", "K");
+    EXPECT_EQ(e.b.größeNr(1)->X, 1.0);
+    EXPECT_EQ(e.b.FehlerArt(e.b.AnzahlFehler()), "Datei");
+    EXPECT_EQ(e.b.FehlerName(e.b.AnzahlFehler()), "../x.dat");
+    EXPECT_TRUE(e.b.FehlerText(e.b.AnzahlFehler()).contains("führt aus dem Ordner"));
+
+    // A model file two folders up is neither read nor, with its backup, written.
+    Engine f;
+    f.b.setPfad(innen);
+    f.b.setModellDatei("../../x.mod");
+    f.b.setHauptModellName("A");
+    EXPECT_EQ(f.b.AnzahlGrößen(), 0);
+    EXPECT_TRUE(f.b.FehlerText(1).contains("führt aus dem Ordner")) << f.b.FehlerText(1).toStdString();
+    f.b.NeuesElement("Parameter");
+    f.b.ModellNeuSchreiben(0, QString());
+    EXPECT_EQ(modellZeilen("x.mod"), draußen);
+    EXPECT_FALSE(QFile::exists(pfad() + "/x.bak"));
+    EXPECT_FALSE(QFile::exists(pfad() + "/a/x.mod"));
+}

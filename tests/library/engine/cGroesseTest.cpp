@@ -166,6 +166,26 @@ TEST(QuindelZuordnung, NeuIstLeer)
     EXPECT_EQ(z.Gelöscht, 0);
 }
 
+TEST(QuindelGroesseTabelle, DateinameAusDemOrdnerHinausWirdAbgelehnt)
+{
+    QTemporaryDir ordner;
+    QDir(ordner.path()).mkdir("innen");
+    ASSERT_TRUE(Plattform::Textdatei::schreiben(ordner.path() + "/x.tab", {"[K]", "1 ; 2", "3 ; 4"}).isEmpty());
+    cGröße g;
+    QStringList meldungen;
+    g.Fehlermeldung.verbinden([&](QString text, QString name, QString art) { meldungen << art + "|" + name + "|" + text; });
+    g.setPfad(ordner.path() + "/innen");
+    g.setTabellenKapitel("K");
+    g.setTabellenDateiName("../x.tab");
+    EXPECT_EQ(g.AnzahlTabellenwerte(), 0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Datei|../x.tab|")) << meldungen[0].toStdString();
+    // The same name inside the folder is read.
+    g.setPfad(ordner.path());
+    g.setTabellenDateiName("x.tab");
+    EXPECT_EQ(g.AnzahlTabellenwerte(), 2);
+}
+
 TEST(QuindelGroesseTabelle, UeberlaufendeZahlVerwirftDieZeile)
 {
     QTemporaryDir ordner;
