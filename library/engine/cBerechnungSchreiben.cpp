@@ -297,9 +297,8 @@ void cBerechnung::TeilModellVerknüpfen(const QString& wTeilModellName)
 
 void cBerechnung::ModellVerknüpfungEntfernen(const QString& wTeilModellName)
 {
-    // The reading removes a second link itself (it does not keep it); nothing to do for it here.
-    if (wTeilModellName.isEmpty())
-        return;
+    // With an empty name this writes the model as read: a second link to one sub-model never
+    // became a link pair, so the written model has lost it.
     for (std::size_t i = 0; i < ModellPaarVon_.size(); ++i)
         if (ModellPaarVon_[i] == AktuellesTeilModell_ && ModellPaarNach_[i] == wTeilModellName) {
             ModellPaarVon_[i].clear();

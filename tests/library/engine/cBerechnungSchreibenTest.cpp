@@ -149,3 +149,25 @@ TEST_F(QuindelSchreiben, DateinamenBleibenImOrdner)
     EXPECT_FALSE(QFile::exists(pfad() + "/x.bak"));
     EXPECT_FALSE(QFile::exists(pfad() + "/a/x.mod"));
 }
+
+TEST_F(QuindelSchreiben, DoppelterLinkWirdBeimOeffnenEntferntUndGeschrieben)
+{
+    auto e = laden({"[A]", "Einbinden B", "Einbinden B", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0", "[B]",
+                    "Parameter Q ; q ; ; 1 ; Skalar ; 2 ; ; ; 0 ; 0"});
+    auto& b = e->b;
+    EXPECT_EQ(b.ModellGeändert(), -1);
+    EXPECT_EQ(b.AnzahlModellPaare(), 1);
+    EXPECT_EQ(b.AnzahlGrößen(), 2);
+    QStringList arbeit;
+    ASSERT_TRUE(Plattform::Textdatei::lesen(b.ArbeitsDatei(), arbeit).isEmpty());
+    EXPECT_EQ(arbeit.count("Einbinden B"), 1);
+    // Saved, the model file keeps one link and opens without the error.
+    b.ModellNeuSchreiben(0, QString());
+    EXPECT_EQ(modellZeilen().count("Einbinden B"), 1);
+    auto f = std::make_unique<Engine>();
+    f->b.setPfad(pfad());
+    f->b.setModellDatei("m.mod");
+    f->b.setHauptModellName("A");
+    EXPECT_EQ(f->b.AnzahlFehler(), 0);
+    EXPECT_EQ(f->b.ModellGeändert(), 0);
+}
