@@ -529,6 +529,18 @@ private:
     cZuordnung* neueZuordnung(const QString& M, short n);
     void TeilModellAnhängen(const QString& name);
 
+    // While the load, the compiler, the check or the step runs, none of them starts anew (an
+    // error event's handler must not change the model): a second run would free the elements
+    // under the first. Each holds this count while it runs and refuses to start unless it is 0.
+    int Beschäftigt_ = 0;
+    struct Beschäftigung {
+        int& zähler;
+        explicit Beschäftigung(int& z) : zähler(z) { ++zähler; }
+        ~Beschäftigung() { --zähler; }
+        Beschäftigung(const Beschäftigung&) = delete;
+        Beschäftigung& operator=(const Beschäftigung&) = delete;
+    };
+
     // The lines of the model file, read once per load, with the runs of each chapter; set
     // only while a load runs.
     struct Modelltext;

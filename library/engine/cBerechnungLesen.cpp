@@ -123,9 +123,12 @@ struct cBerechnung::Modelltext {
 
 void cBerechnung::ModellDateiEinlesen()
 {
-    // A load started from an error event of this load would pull the lists away from under it.
-    if (ModellDatei_.isEmpty() || HauptModellName_.isEmpty() || Modelltext_)
+    // A load started from an error event of this load, or of a compile, check or step, would
+    // pull the lists away from under it.
+    if (ModellDatei_.isEmpty() || HauptModellName_.isEmpty() || Modelltext_ || Beschäftigt_ != 0)
         return;
+    std::optional<Beschäftigung> beschäftigt;
+    beschäftigt.emplace(Beschäftigt_);
     KorrekturNötig_ = 0;
     DoppelterLink_ = 0;
     ModellPaarVon_.clear();
@@ -153,11 +156,13 @@ void cBerechnung::ModellDateiEinlesen()
         EindeutigkeitPrüfen();
     } catch (const Ladefehler&) {
         Modelltext_ = nullptr;
+        beschäftigt.reset();
         FehlerEintragen(QStringLiteral("Datei"), ModellDatei_, QStringLiteral("konnte nicht verarbeitet werden"), 0,
                         0);
         return;
     }
     Modelltext_ = nullptr;
+    beschäftigt.reset();
     NamenIndexGültig_ = false;
     // Removing the second links writes the model and reads it again: the load is over by now.
     if (DoppelterLink_ != 0) {

@@ -29,6 +29,10 @@ const QString& ArtWort(int typ)
 
 void cBerechnung::Syntaxprüfung()
 {
+    if (Beschäftigt_ != 0)
+        return;
+    std::optional<Beschäftigung> beschäftigt;
+    beschäftigt.emplace(Beschäftigt_);
     FehlendeZuordnungen_.clear();
     FehlendeErforderliche_.clear();
     const QString gefundenNicht = QStringLiteral("wurde nicht gefunden");
@@ -214,6 +218,7 @@ void cBerechnung::Syntaxprüfung()
     }
 
     // The corrections, carried out once: written and read again.
+    beschäftigt.reset();
     if (FehlendeZuordnungen_.empty() && FehlendeErforderliche_.empty())
         return;
     const auto zuordnungen = std::move(FehlendeZuordnungen_);

@@ -342,3 +342,37 @@ TEST_F(QuindelRechnen, UebersetzungsFaelle)
         }
     }
 }
+
+TEST_F(QuindelRechnen, FehlerbehandlungLaedtWaehrendDesLaufsNichtNeu)
+{
+    // A handler that loads the model again while the step, the compiler or the check runs would
+    // free the elements under them: such a load is refused. The file has changed meanwhile, so
+    // a load that ran would show.
+    const QStringList modell{"[A]", "Parameter Alpha ; a ; ; 1 ; Skalar ; -2 ; ; ; 0 ; 0",
+                             "Zwischengröße Ergebnis ; e ; Formel ; Wurzel(a) ; ; ; ; 1 ; Skalar ; 0 ; 0",
+                             "Zwischengröße Kurz ; k ; Formel ; a*+a ; ; ; ; 1 ; Skalar ; 0 ; 0"};
+    const std::pair<const char*, void (*)(Quindel::cBerechnung&)> fälle[] = {
+        {"Zeitschritt", [](Quindel::cBerechnung& b) { b.Zeitschritt(0.1); }},
+        {"FormelnEinlesen", [](Quindel::cBerechnung& b) { b.FormelnEinlesen(); }},
+        {"Syntaxprüfung", [](Quindel::cBerechnung& b) { b.Syntaxprüfung(); }},
+    };
+    for (const auto& [name, auslösen] : fälle) {
+        SCOPED_TRACE(name);
+        auto e = laden(modell);
+        ASSERT_EQ(e->b.AnzahlGrößen(), 3);
+        dateiSchreiben("m.mod", {"[A]", "Parameter Neu ; n ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
+        int aufrufe = 0;
+        e->b.FehlerEreignis.verbinden([&](short&, QString&) {
+            ++aufrufe;
+            e->b.setHauptModellName("A");
+            e->b.ModellNeuEinlesen();
+        });
+        auslösen(e->b);
+        EXPECT_GT(aufrufe, 0);
+        ASSERT_EQ(e->b.AnzahlGrößen(), 3);
+        EXPECT_EQ(e->b.größeNr(1)->Name, "Alpha");
+        // Outside a run the load goes ahead.
+        e->b.ModellNeuEinlesen();
+        EXPECT_EQ(e->b.AnzahlGrößen(), 1);
+    }
+}
