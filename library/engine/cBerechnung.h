@@ -492,10 +492,22 @@ private:
     // The writer (cBerechnungSchreiben.cpp): false when nothing could be written.
     bool Schreiben(short Temporär, const QString& Auslassen);
     void NachLaden();
+    // The complete line of element Nummer of kind Art (1 quantity, 2 rate, 3 assignment) as
+    // the writer forms it; empty for none.
+    QString ElementZeile(short Art, short Nummer) const;
     QString ElementZeile(const cGröße& g) const;
     bool KapitelVorhanden(const QString& name) const;
-    // Lines of each chapter the reader did not understand, written back after its elements.
-    QHash<QString, QStringList> UnbekannteZeilen_;
+    // Lines the reader could not take in whole, kept as written; the writer puts them after the
+    // elements of their chapter (engine/Behaltenezeilen.h).
+    struct Rohzeile {
+        Rohzeile(QString teilModell, QString text) : TeilModellName(std::move(teilModell)), Text(std::move(text)) {}
+        QString TeilModellName;
+        QString Text;
+        short Elementart = 0;
+        short Elementnummer = 0;
+        QString Abbild;
+    };
+    std::vector<Rohzeile> BehalteneZeilen_;
     void LadenBeginnen();
 
     struct Fehlereintrag {

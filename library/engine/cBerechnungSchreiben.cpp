@@ -5,7 +5,9 @@
 // and records "konnte nicht neu geschrieben werden".
 #include "library/engine/cBerechnung.h"
 
+#include "engine/Behaltenezeilen.h"
 #include "library/engine/mBerechnung.h"
+#include "platform/Ordnerdatei.h"
 #include "platform/Textdatei.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -83,6 +85,27 @@ QString cBerechnung::ElementZeile(const cGröße& g) const
     }
 }
 
+QString cBerechnung::ElementZeile(short Art, short Nummer) const
+{
+    if (Art == 1) {
+        const cGröße* g = größeNr(Nummer);
+        return g ? ElementZeile(*g) : QString();
+    }
+    if (Art == 2) {
+        const cÄnderung* r = änderungNr(Nummer);
+        return r ? zeile(QStringLiteral("Änderung"), {r->Name, r->Formelzeichen, r->ZustandsName, formatiert(r->Rate),
+                                                      r2(r->SymbolX), r2(r->SymbolY)})
+                 : QString();
+    }
+    if (Art == 3) {
+        const cZuordnung* z = zuordnungNr(Nummer);
+        return z ? zeile(QStringLiteral("Zuordnung"),
+                         {z->GrößenNameStart, z->GrößenNameZiel, r4(z->RelMitteX), r4(z->RelMitteY)})
+                 : QString();
+    }
+    return QString();
+}
+
 bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
 {
     if (AktuellesTeilModell_.isEmpty())
@@ -126,24 +149,38 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
                 schreibe(z);
         }
     }
-    // Elements by sub-model, in the engine's order.
+    // Elements by sub-model, in the engine's order; one whose line was only partly read
+    // follows among the kept lines.
     QHash<QString, std::vector<QString>> zeilen;
-    for (const auto& g : Größen_)
-        if (g->Gelöscht == 0) {
-            const QString z = ElementZeile(*g);
-            if (!z.isEmpty())
-                zeilen[g->TeilModellName].push_back(z);
-        }
-    for (const auto& r : Änderungen_)
-        if (!r->Gelöscht)
-            zeilen[r->TeilModellName].push_back(
-                zeile(QStringLiteral("Änderung"), {r->Name, r->Formelzeichen, r->ZustandsName, formatiert(r->Rate),
-                                                   r2(r->SymbolX), r2(r->SymbolY)}));
-    for (const auto& z : Zuordnungen_)
-        if (z->Gelöscht == 0)
-            zeilen[z->TeilModellName].push_back(zeile(QStringLiteral("Zuordnung"),
-                                                      {z->GrößenNameStart, z->GrößenNameZiel, r4(z->RelMitteX),
-                                                       r4(z->RelMitteY)}));
+    const auto elemente = [&](short art, const auto& liste) {
+        for (std::size_t k = 0; k < liste.size(); ++k)
+            if (!liste[k]->Gelöscht && !liste[k]->Unvollständig) {
+                const QString z = ElementZeile(art, static_cast<short>(k + 1));
+                if (!z.isEmpty())
+                    zeilen[liste[k]->TeilModellName].push_back(z);
+            }
+    };
+    elemente(1, Größen_);
+    elemente(2, Änderungen_);
+    elemente(3, Zuordnungen_);
+    const auto stand = [this](short art, short nummer) {
+        Applikation::Elementstand s;
+        const auto übernehmen = [&](const auto* e) {
+            if (e) {
+                s.Gelöscht = e->Gelöscht;
+                s.TeilModellName = e->TeilModellName;
+            }
+        };
+        if (art == 1)
+            übernehmen(größeNr(nummer));
+        else if (art == 2)
+            übernehmen(änderungNr(nummer));
+        else if (art == 3)
+            übernehmen(zuordnungNr(nummer));
+        if (!s.Gelöscht)
+            s.Abbild = ElementZeile(art, nummer);
+        return s;
+    };
     QHash<QString, std::vector<QString>> links;
     for (std::size_t i = 0; i < ModellPaarVon_.size(); ++i)
         if (!ModellPaarNach_[i].isEmpty())
@@ -158,8 +195,19 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
             schreibe(QStringLiteral("Einbinden ") + ziel);
         for (const QString& z : zeilen.value(m))
             schreibe(z);
-        for (const QString& z : UnbekannteZeilen_.value(m))
-            schreibe(z);
+        for (const Rohzeile& roh : BehalteneZeilen_) {
+            switch (Applikation::rückschrift(roh, m, stand)) {
+            case Applikation::Rückschrift::WieGelesen:
+                schreibe(roh.Text);
+                break;
+            case Applikation::Rückschrift::Neu:
+                if (const QString z = ElementZeile(roh.Elementart, roh.Elementnummer); !z.isEmpty())
+                    schreibe(z);
+                break;
+            case Applikation::Rückschrift::Nichts:
+                break;
+            }
+        }
     }
     if (!Plattform::Textdatei::schreiben(ausgabe, aus).isEmpty())
         return fehlschlag();

@@ -171,3 +171,56 @@ TEST_F(QuindelSchreiben, DoppelterLinkWirdBeimOeffnenEntferntUndGeschrieben)
     EXPECT_EQ(f->b.AnzahlFehler(), 0);
     EXPECT_EQ(f->b.ModellGeändert(), 0);
 }
+
+TEST_F(QuindelSchreiben, HalbGeleseneZeileBleibtWieGeschrieben)
+{
+    // Each line stops the reader at one field (or a vector mark it does not know); after an edit
+    // of another element and a save it stands in the file as the user wrote it, and reading the
+    // file again reports it again.
+    const char* fälle[] = {
+        "Zustand Weg ; s ; m ; 1 ; Skalar ; 5,0.1 ; ; ; 2 ; 3 ; positiv",
+        "Zustand Weg ; s ; m ; abc ; Skalar ; 5 ; ; ; 2 ; 3",
+        "Zustand Weg ; s ; m ; 0 ; Skalar ; 5 ; ; ; 2 ; 3 ; positiv",
+        "Parameter Weg ; s ; m ; 1 ; Vektr ; 1 ; 2 ; 3",
+        "Verzweigung Weg ; s ; m ; 1 ; skalar ; p ; > ; 0 ; p ; p",
+        "Zwischengröße Weg ; s ; Formel ; p ; ; ; m ; 1 ; Skalar ; x ; 0",
+        "Änderung Weg ; s ; Ort ; 1 ; 2 ; zwei",
+        "Zuordnung Ort ; p ; 0,5 ; halb",
+    };
+    for (const char* fall : fälle) {
+        SCOPED_TRACE(fall);
+        auto e = laden({"[A]", "Zustand Ort ; o ; m ; 1 ; Skalar ; 0 ; ; ; 0 ; 0", fall,
+                        "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
+        ASSERT_GE(e->b.AnzahlFehler(), 1);
+        const short p = e->b.GrößenNummer("P");
+        e->b.setStartXN(p, 4);
+        e->b.ModellNeuSchreiben(0, QString());
+        const QStringList z = modellZeilen();
+        EXPECT_EQ(z.count(fall), 1) << z.join('\n').toStdString();
+        EXPECT_TRUE(z.contains("Parameter P ; p ;  ; 1 ; Skalar ; 4 ; 0 ; 0 ; 0 ; 0"));
+        Engine f;
+        f.b.setPfad(pfad());
+        f.b.setModellDatei("m.mod");
+        f.b.setHauptModellName("A");
+        EXPECT_EQ(f.b.AnzahlFehler(), e->b.AnzahlFehler());
+    }
+}
+
+TEST_F(QuindelSchreiben, HalbGeleseneZeileFolgtIhremElement)
+{
+    const QString fall = "Parameter Weg ; s ; m ; 1 ; Vektr ; 1 ; 2 ; 3";
+    // Edited, the element's complete line takes the user's place.
+    auto e = laden({"[A]", fall});
+    e->b.setNamen(1, "Strecke");
+    e->b.ModellNeuSchreiben(0, QString());
+    QStringList z = modellZeilen();
+    EXPECT_FALSE(z.contains(fall));
+    EXPECT_TRUE(z.contains("Parameter Strecke ; s ; m ; 1 ; Vektor ; 1 ; 0 ; 0 ; 0 ; 0")) << z.join('\n').toStdString();
+    // Deleted, it goes with its element.
+    auto f = laden({"[A]", fall});
+    f->b.LöscheGröße(1);
+    f->b.ModellNeuSchreiben(0, QString());
+    z = modellZeilen();
+    EXPECT_FALSE(z.contains(fall));
+    EXPECT_FALSE(z.join('\n').contains("Weg"));
+}
