@@ -376,3 +376,62 @@ TEST_F(QuindelRechnen, FehlerbehandlungLaedtWaehrendDesLaufsNichtNeu)
         EXPECT_EQ(e->b.AnzahlGrößen(), 1);
     }
 }
+
+TEST_F(QuindelRechnen, VektorzustandMitSkalarerRateWaechstInAllenTeilen)
+{
+    for (const short verfahren : {short(0), short(1)}) {
+        SCOPED_TRACE(verfahren);
+        auto e = laden({"[A]", "Zustand S ; s ; ; 1 ; Vektor ; 1 ; 2 ; 3 ; 0 ; 0", "Änderung R ; r ; S ; 2"});
+        e->b.setIterationsVerfahren(verfahren);
+        e->b.Zeitschritt(1.0);
+        const cGröße& s = *e->b.größeNr(1);
+        EXPECT_EQ(s.X, 3.0);
+        EXPECT_EQ(s.Y, 4.0);
+        EXPECT_EQ(s.z, 5.0);
+    }
+}
+
+TEST_F(QuindelRechnen, NurPositivHaeltZustaendeBeiNull)
+{
+    // A rate of -3 over dt 1: a state marked "positiv" stops at 0 in each part, another does not.
+    for (const short verfahren : {short(0), short(1)}) {
+        SCOPED_TRACE(verfahren);
+        auto e = laden({"[A]", "Zustand S ; s ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0 ; positiv",
+                        "Zustand V ; v ; ; 1 ; Vektor ; 1 ; 5 ; 1 ; 0 ; 0 ; positiv",
+                        "Zustand F ; f ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0", "Änderung Rs ; rs ; S ; -3",
+                        "Änderung Rv ; rv ; V ; -3", "Änderung Rf ; rf ; F ; -3"});
+        e->b.setIterationsVerfahren(verfahren);
+        e->b.Zeitschritt(1.0);
+        EXPECT_EQ(e->b.größeNr(1)->X, 0.0);
+        const cGröße& v = *e->b.größeNr(2);
+        EXPECT_EQ(v.X, 0.0);
+        EXPECT_EQ(v.Y, 2.0);
+        EXPECT_EQ(v.z, 0.0);
+        EXPECT_EQ(e->b.größeNr(3)->X, -2.0);
+    }
+}
+
+TEST_F(QuindelRechnen, DatensatzzeileMitEinemSemikolonIstEinFehler)
+{
+    dateiSchreiben("d.dat", {"[K]", "Weg = 1 ; 2"});
+    auto e = laden({"[A]", "Zustand Weg ; s ; m ; 1 ; Vektor ; 0 ; 0 ; 0 ; 0 ; 0"});
+    e->b.DatensatzEinlesen("d.dat", "K");
+    EXPECT_TRUE(fehlertexte(e->b).contains(
+        "Zeile|Weg = 1 ; 2|verursachte den Fehler `Ungültiger Prozeduraufruf oder ungültiges Argument´"))
+        << fehlertexte(e->b).join('\n').toStdString();
+    EXPECT_EQ(e->b.größeNr(1)->X, 1.0);
+    EXPECT_EQ(e->b.größeNr(1)->Y, 0.0);
+}
+
+TEST_F(QuindelRechnen, VektorverzweigungUebernimmtAlleTeile)
+{
+    auto e = laden({"[A]", "Parameter V ; v ; ; 1 ; Vektor ; 3 ; 4 ; 5 ; 0 ; 0",
+                    "Parameter A ; a ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0",
+                    "Verzweigung W ; w ; ; 1 ; Vektor ; a ; > ; 0 ; v ; 7 ; 0 ; 0"});
+    e->b.setIterationsVerfahren(0);
+    e->b.Zeitschritt(0.0);
+    const cGröße& w = *e->b.größeNr(3);
+    EXPECT_EQ(w.X, 3.0);
+    EXPECT_EQ(w.Y, 4.0);
+    EXPECT_EQ(w.z, 5.0);
+}

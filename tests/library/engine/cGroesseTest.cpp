@@ -205,3 +205,15 @@ TEST(QuindelGroesseTabelle, UeberlaufendeZahlVerwirftDieZeile)
     EXPECT_EQ(meldungen, QStringList({"Zeile|1e999 ; 5|verursachte den Fehler `Überlauf´",
                                       "Zeile|3 ; -1e999|verursachte den Fehler `Überlauf´"}));
 }
+
+TEST(QuindelGroesseTabelle, AnDerNahtstelleGiltDasSpaetereIntervall)
+{
+    // Rows with equal inputs stay in reading order: at input 1 the interval from (1, 20) wins.
+    cGröße g;
+    for (const auto& [eingang, wert] : {std::pair{1.0, 10.0}, {0.0, 0.0}, {2.0, 30.0}, {1.0, 20.0}})
+        g.setTabellenWert(eingang, wert);
+    EXPECT_EQ(g.TabellenWert(1.0), 20.0);
+    EXPECT_EQ(g.TabellenWert(0.5), 5.0);
+    EXPECT_EQ(g.TabellenWert(1.5), 25.0);
+    EXPECT_EQ(g.TabellenWert(2.0), 30.0);
+}
