@@ -126,27 +126,32 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
     if (ausgabe.isEmpty())
         return fehlschlag();
 
-    QStringList aus;
-    auto schreibe = [&](const QString& z) {
-        if (z.isEmpty() && LetzteZeile_.isEmpty())
+    // Carried-over lines keep their bytes, line ends and code page included; the engine's own
+    // lines are written as UTF-8 with CR LF (the reader decodes each line on its own).
+    QByteArray aus;
+    auto übernehmen = [&](const QString& text, const QByteArray& bytes) {
+        if (text.isEmpty() && LetzteZeile_.isEmpty())
             return;
-        aus.append(z);
-        LetzteZeile_ = z;
+        aus += bytes;
+        if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
+            aus += "\r\n";
+        LetzteZeile_ = text;
     };
+    auto schreibe = [&](const QString& z) { übernehmen(z, Plattform::Textdatei::zeilenBytes(z)); };
     QSet<QString> eigene;
     for (const QString& m : TeilModelle_)
         if (m != Auslassen)
             eigene.insert(QLatin1Char('[') + m + QLatin1Char(']'));
     if (mBerechnung::DateiVorhanden(modell)) {
-        QStringList alt;
-        if (!Plattform::Textdatei::lesen(modell, alt).isEmpty())
+        std::vector<Plattform::Textdatei::Rohzeile> alt;
+        if (!Plattform::Textdatei::lesenRoh(modell, alt).isEmpty())
             return fehlschlag();
         bool überspringen = false;
-        for (const QString& z : alt) {
-            if (z.startsWith(QLatin1Char('[')))
-                überspringen = eigene.contains(Plattform::ohneRandBlanks(z));
+        for (const Plattform::Textdatei::Rohzeile& z : alt) {
+            if (z.Text.startsWith(QLatin1Char('[')))
+                überspringen = eigene.contains(Plattform::ohneRandBlanks(z.Text));
             if (!überspringen)
-                schreibe(z);
+                übernehmen(z.Text, z.Bytes);
         }
     }
     // Elements by sub-model, in the engine's order; one whose line was only partly read
@@ -209,7 +214,7 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
             }
         }
     }
-    if (!Plattform::Textdatei::schreiben(ausgabe, aus).isEmpty())
+    if (!Plattform::Textdatei::schreibenBytes(ausgabe, aus).isEmpty())
         return fehlschlag();
     if (Temporär == -1 || Temporär == 1) {
         ArbeitsDatei_ = ausgabe;
@@ -221,7 +226,7 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
         if (!QFile::copy(modell, sicherung))
             return fehlschlag();
     }
-    if (!Plattform::Textdatei::schreiben(modell, aus).isEmpty())
+    if (!Plattform::Textdatei::schreibenBytes(modell, aus).isEmpty())
         return fehlschlag();
     QFile::remove(ausgabe);
     return true;

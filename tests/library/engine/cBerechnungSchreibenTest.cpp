@@ -1,5 +1,6 @@
 // Writing models of the library's engine back to the model file, and the editing operations.
 #include "Modellordner.h"
+#include "tests/Dateibytes.h"
 
 #include <QFile>
 
@@ -223,4 +224,29 @@ TEST_F(QuindelSchreiben, HalbGeleseneZeileFolgtIhremElement)
     z = modellZeilen();
     EXPECT_FALSE(z.contains(fall));
     EXPECT_FALSE(z.join('\n').contains("Weg"));
+}
+
+TEST_F(QuindelSchreiben, UebernommeneKapitelBehaltenIhreBytes)
+{
+    // Chapter B, which the engine does not hold, is in Windows-1252 with LF line ends; the
+    // header has CR LF, the last carried line no line end at all.
+    const QByteArray kopf = "'Kopf\r\n";
+    const QByteArray fremd = "[B]\nParameter Gr\xf6\xdf" "e ; g ; \xb0 ; 1 ; Skalar ; 1\n\n";
+    bytesSchreiben(pfad() + "/m.mod", kopf + fremd + "[A]\r\nParameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0\r\n[C]\n'Ende");
+    Engine e;
+    e.b.setPfad(pfad());
+    e.b.setModellDatei("m.mod");
+    e.b.setHauptModellName("A");
+    e.b.setStartXN(1, 4);
+    e.b.ModellNeuSchreiben(0, QString());
+    const QByteArray neu = dateiBytes(pfad() + "/m.mod");
+    EXPECT_TRUE(neu.startsWith(kopf + fremd + "[C]\n'Ende\r\n\r\n[A]\r\nNullpunkt 0 ; 0\r\n")) << neu.toStdString();
+    // Chapter B still reads as before.
+    Engine f;
+    f.b.setPfad(pfad());
+    f.b.setModellDatei("m.mod");
+    f.b.setHauptModellName("B");
+    ASSERT_EQ(f.b.AnzahlGrößen(), 1);
+    EXPECT_EQ(f.b.größeNr(1)->Name, QString::fromUtf8("Größe"));
+    EXPECT_EQ(f.b.größeNr(1)->Einheit, QString::fromUtf8("°"));
 }
