@@ -2,6 +2,7 @@
 // from its current elements, grouped by kind, in the field layout the line reader expects.
 #include "engine/cBerechnung.h"
 
+#include "engine/Behaltenezeilen.h"
 #include "engine/mBerechnung.h"
 #include "modeleditor/mModellraum.h"
 #include "platform/Zahlen.h"
@@ -204,36 +205,34 @@ void cBerechnung::TeilModellSchreiben(const QString& name, std::vector<Rohzeile>
         if (gehörtDazu(Zuordnungen_[k]))
             element(3, k);
 
-    // Kept lines: as the user wrote them while their element is unchanged; dropped with a
-    // deleted element; replaced by the element's complete line once it was edited (under the
-    // sub-model it now belongs to).
+    // Kept lines, after the elements of the chapter.
+    const auto stand = [this](short art, short nummer) {
+        Elementstand s;
+        if (const cGröße* g = art == 1 ? größeNr(nummer) : nullptr) {
+            s.Gelöscht = g->Gelöscht;
+            s.TeilModellName = g->TeilModellName;
+        } else if (const cÄnderung* r = art == 2 ? änderungNr(nummer) : nullptr) {
+            s.Gelöscht = r->Gelöscht;
+            s.TeilModellName = r->TeilModellName;
+        } else if (const cZuordnung* z = art == 3 ? zuordnungNr(nummer) : nullptr) {
+            s.Gelöscht = z->Gelöscht;
+            s.TeilModellName = z->TeilModellName;
+        }
+        if (!s.Gelöscht)
+            s.Abbild = Zeilenabbild(ElementZeile(art, nummer));
+        return s;
+    };
     for (const Rohzeile& roh : UngeleseneZeilen_) {
-        if (roh.Elementart == 0) {
-            if (roh.TeilModellName == name)
-                zeilen.push_back(roh);
-            continue;
-        }
-        bool gelöscht = true;
-        QString teilModell;
-        if (const cGröße* g = roh.Elementart == 1 ? größeNr(roh.Elementnummer) : nullptr) {
-            gelöscht = g->Gelöscht;
-            teilModell = g->TeilModellName;
-        } else if (const cÄnderung* r = roh.Elementart == 2 ? änderungNr(roh.Elementnummer) : nullptr) {
-            gelöscht = r->Gelöscht;
-            teilModell = r->TeilModellName;
-        } else if (const cZuordnung* z = roh.Elementart == 3 ? zuordnungNr(roh.Elementnummer) : nullptr) {
-            gelöscht = z->Gelöscht;
-            teilModell = z->TeilModellName;
-        }
-        if (gelöscht)
-            continue;
-        const std::optional<Rohzeile> jetzt = ElementZeile(roh.Elementart, roh.Elementnummer);
-        const bool geändert = teilModell != roh.TeilModellName || Zeilenabbild(jetzt) != roh.Abbild;
-        if (!geändert) {
-            if (roh.TeilModellName == name)
-                zeilen.push_back(roh);
-        } else if (jetzt && teilModell == name) {
-            zeilen.push_back(*jetzt);
+        switch (rückschrift(roh, name, stand)) {
+        case Rückschrift::WieGelesen:
+            zeilen.push_back(roh);
+            break;
+        case Rückschrift::Neu:
+            if (std::optional<Rohzeile> jetzt = ElementZeile(roh.Elementart, roh.Elementnummer))
+                zeilen.push_back(std::move(*jetzt));
+            break;
+        case Rückschrift::Nichts:
+            break;
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "engine/cGroesse.h"
 
 #include "diagram/mTabellenRaum.h"
+#include "engine/Tabellenzeile.h"
 #include "platform/Zahlen.h"
 
 #include <algorithm>
@@ -45,28 +46,21 @@ void cGröße::TabelleNeuEinlesen()
 
 void cGröße::tabellenZeileLesen(const QString& zeile)
 {
-    if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('[')) || zeile.startsWith(QLatin1Char('\'')))
-        return;
-    const qsizetype trenner = zeile.indexOf(QLatin1Char(';'));
-    if (trenner < 0)
-        return;
-    const QString links = zeile.left(trenner).trimmed();
-    const QString rechts = zeile.mid(trenner + 1).trimmed();
-    bool okE = false;
-    bool okW = false;
-    const double eingang = Plattform::CDbl(links, &okE);
-    const double wert = okE ? Plattform::CDbl(rechts, &okW) : 0.0;
+    // Numbers in the locale's format, the whole side.
+    const auto zahl = [](const QString& text, QString& grund) {
+        bool ok = false;
+        const double wert = Plattform::CDbl(text, &ok);
+        if (!ok)
+            grund = QStringLiteral("Typen unverträglich");
+        else if (!std::isfinite(wert))
+            grund = Überlauf();
+        return wert;
+    };
     QString fehler;
-    if (!okE || !okW)
-        fehler = QStringLiteral("Typen unverträglich");
-    else if (!std::isfinite(eingang) || !std::isfinite(wert))
-        fehler = QStringLiteral("Überlauf");
-    if (!fehler.isEmpty()) {
-        Fehlermeldung(QStringLiteral("Zeile"), zeile,
-                      QStringLiteral("verursachte den Fehler `") + fehler + QStringLiteral("´"));
-        return;
-    }
-    setTabellenWert(eingang, wert);
+    if (const std::optional<Tabellenzeile> z = TabellenzeileLesen(zeile, zahl, fehler))
+        setTabellenWert(z->Eingang, z->Wert);
+    else if (!fehler.isEmpty())
+        Fehlermeldung(QStringLiteral("Zeile"), zeile, fehler);
 }
 
 bool cGröße::setTabellenWert(double eingang, double wert)

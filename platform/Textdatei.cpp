@@ -84,9 +84,10 @@ QStringList zeilenAusBytes(const QByteArray& bytes)
     return zeilen;
 }
 
-QString lesen(const QString& pfadText, QStringList& zeilen)
+namespace {
+
+QString dateiLesen(const QString& pfadText, QByteArray& bytes)
 {
-    zeilen.clear();
     const QString pfad = pfadNormal(pfadText);
     QFileInfo info(pfad);
     if (!info.exists())
@@ -97,24 +98,64 @@ QString lesen(const QString& pfadText, QStringList& zeilen)
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden.").arg(pfad);
-    const QByteArray bytes = datei.readAll();
+    bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
         return QStringLiteral("Die Datei '%1' kann nicht gelesen werden.").arg(pfad);
-    zeilen = zeilenAusBytes(bytes);
     return {};
 }
 
-QString schreiben(const QString& pfadText, const QStringList& zeilen)
+} // namespace
+
+QString lesen(const QString& pfad, QStringList& zeilen)
+{
+    zeilen.clear();
+    QByteArray bytes;
+    const QString fehler = dateiLesen(pfad, bytes);
+    if (fehler.isEmpty())
+        zeilen = zeilenAusBytes(bytes);
+    return fehler;
+}
+
+QString lesenRoh(const QString& pfad, std::vector<Rohzeile>& zeilen)
+{
+    zeilen.clear();
+    QByteArray bytes;
+    const QString fehler = dateiLesen(pfad, bytes);
+    if (!fehler.isEmpty())
+        return fehler;
+    // The bytes are split by the same rule as the text, so line k of both is the same line; a
+    // line's bytes reach up to the start of the next.
+    const QStringList texte = zeilenAusBytes(bytes);
+    std::vector<qsizetype> anfänge;
+    zeilenTeilen(bytes, [&](qsizetype von, qsizetype) { anfänge.push_back(von); });
+    zeilen.reserve(anfänge.size());
+    for (std::size_t k = 0; k < anfänge.size(); ++k) {
+        const qsizetype ende = k + 1 < anfänge.size() ? anfänge[k + 1] : bytes.size();
+        zeilen.push_back(Rohzeile{bytes.mid(anfänge[k], ende - anfänge[k]),
+                                  k < static_cast<std::size_t>(texte.size()) ? texte[static_cast<qsizetype>(k)] : QString()});
+    }
+    return {};
+}
+
+QByteArray zeilenBytes(const QString& zeile)
+{
+    return zeile.toUtf8() + "\r\n";
+}
+
+QString schreiben(const QString& pfad, const QStringList& zeilen)
+{
+    QByteArray bytes;
+    for (const QString& zeile : zeilen)
+        bytes += zeilenBytes(zeile);
+    return schreibenBytes(pfad, bytes);
+}
+
+QString schreibenBytes(const QString& pfadText, const QByteArray& bytes)
 {
     const QString pfad = pfadNormal(pfadText);
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return QStringLiteral("Die Datei '%1' kann nicht zum Schreiben geöffnet werden.").arg(pfad);
-    QByteArray bytes;
-    for (const QString& zeile : zeilen) {
-        bytes += zeile.toUtf8();
-        bytes += "\r\n";
-    }
     if (datei.write(bytes) != bytes.size()) {
         datei.cancelWriting();
         return QStringLiteral("Die Datei '%1' konnte nicht vollständig geschrieben werden.").arg(pfad);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace Plattform::Textdatei {
 
 QString lesen(const QString& pfad, QStringList& zeilen);
@@ -15,5 +17,18 @@ QString schreiben(const QString& pfad, const QStringList& zeilen);
 
 // The decoding and line splitting of lesen() on bytes already in memory.
 QStringList zeilenAusBytes(const QByteArray& bytes);
+
+// One line of a file as it stands there: its bytes, line end included, and its text as lesen()
+// gives it. A writer that carries lines over unchanged copies the bytes.
+struct Rohzeile {
+    QByteArray Bytes;
+    QString Text;
+};
+QString lesenRoh(const QString& pfad, std::vector<Rohzeile>& zeilen);
+// A line as schreiben() writes it: UTF-8 and CR LF.
+QByteArray zeilenBytes(const QString& zeile);
+// Writes the bytes as the file's whole content, replacing the old file only once the new one
+// is complete.
+QString schreibenBytes(const QString& pfad, const QByteArray& bytes);
 
 } // namespace Plattform::Textdatei

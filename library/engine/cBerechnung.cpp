@@ -108,6 +108,8 @@ void cBerechnung::ModellNeuEinlesen()
     // A correction that does not persist must not read for ever: the passes are bounded, and a
     // pass whose write fails ends the loop (its record stays).
     constexpr int maxDurchläufe = 20;
+    if (Beschäftigt_ != 0)
+        return;
     LadenBeginnen();
     ++Korrekturtiefe_;
     for (int durchlauf = 0; durchlauf < maxDurchläufe; ++durchlauf) {

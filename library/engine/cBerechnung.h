@@ -493,10 +493,22 @@ private:
     // The writer (cBerechnungSchreiben.cpp): false when nothing could be written.
     bool Schreiben(short Temporär, const QString& Auslassen);
     void NachLaden();
+    // The complete line of element Nummer of kind Art (1 quantity, 2 rate, 3 assignment) as
+    // the writer forms it; empty for none.
+    QString ElementZeile(short Art, short Nummer) const;
     QString ElementZeile(const cGröße& g) const;
     bool KapitelVorhanden(const QString& name) const;
-    // Lines of each chapter the reader did not understand, written back after its elements.
-    QHash<QString, QStringList> UnbekannteZeilen_;
+    // Lines the reader could not take in whole, kept as written; the writer puts them after the
+    // elements of their chapter (engine/Behaltenezeilen.h).
+    struct Rohzeile {
+        Rohzeile(QString teilModell, QString text) : TeilModellName(std::move(teilModell)), Text(std::move(text)) {}
+        QString TeilModellName;
+        QString Text;
+        short Elementart = 0;
+        short Elementnummer = 0;
+        QString Abbild;
+    };
+    std::vector<Rohzeile> BehalteneZeilen_;
     void LadenBeginnen();
 
     struct Fehlereintrag {
@@ -521,11 +533,26 @@ private:
     void ZuordnungenAuflösen();
     void EindeutigkeitPrüfen();
     QString ArbeitsDateiAnlegen() const;
+    // The path of a file of the folder Pfad; a name that would lead out of it gives the empty
+    // text and records the refusal under kind "Datei".
+    QString DateiImPfad(const QString& name);
     // Appends an element to its list; throws the load's failure when the list is full.
     cGröße* neueGröße(const QString& M, short n);
     cÄnderung* neueÄnderung(const QString& M, short n);
     cZuordnung* neueZuordnung(const QString& M, short n);
     void TeilModellAnhängen(const QString& name);
+
+    // While the load, the compiler, the check or the step runs, none of them starts anew (an
+    // error event's handler must not change the model): a second run would free the elements
+    // under the first. Each holds this count while it runs and refuses to start unless it is 0.
+    int Beschäftigt_ = 0;
+    struct Beschäftigung {
+        int& zähler;
+        explicit Beschäftigung(int& z) : zähler(z) { ++zähler; }
+        ~Beschäftigung() { --zähler; }
+        Beschäftigung(const Beschäftigung&) = delete;
+        Beschäftigung& operator=(const Beschäftigung&) = delete;
+    };
 
     // The lines of the model file, read once per load, with the runs of each chapter; set
     // only while a load runs.

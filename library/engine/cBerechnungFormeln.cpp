@@ -39,6 +39,9 @@ struct cBerechnung::Namensauflösung {
 
 void cBerechnung::FormelnEinlesen()
 {
+    if (Beschäftigt_ != 0)
+        return;
+    const Beschäftigung beschäftigt(Beschäftigt_);
     // Every load ends here: the evaluation's lists and plans are built again before the next step.
     TypGeändert_ = true;
     PlanStand_ = ~std::uint64_t{0};

@@ -4,6 +4,7 @@
 
 #include "engine/Modellfelder.h"
 #include "library/engine/mBerechnung.h"
+#include "platform/Ordnerdatei.h"
 #include "platform/Texte.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
@@ -122,9 +123,12 @@ struct cBerechnung::Modelltext {
 
 void cBerechnung::ModellDateiEinlesen()
 {
-    // A load started from an error event of this load would pull the lists away from under it.
-    if (ModellDatei_.isEmpty() || HauptModellName_.isEmpty() || Modelltext_)
+    // A load started from an error event of this load, or of a compile, check or step, would
+    // pull the lists away from under it.
+    if (ModellDatei_.isEmpty() || HauptModellName_.isEmpty() || Modelltext_ || Beschäftigt_ != 0)
         return;
+    std::optional<Beschäftigung> beschäftigt;
+    beschäftigt.emplace(Beschäftigt_);
     KorrekturNötig_ = 0;
     DoppelterLink_ = 0;
     ModellPaarVon_.clear();
@@ -136,7 +140,7 @@ void cBerechnung::ModellDateiEinlesen()
     Größen_.clear();
     Änderungen_.clear();
     Zuordnungen_.clear();
-    UnbekannteZeilen_.clear();
+    BehalteneZeilen_.clear();
     NamenIndexGültig_ = false;
 
     Modelltext text;
@@ -152,11 +156,13 @@ void cBerechnung::ModellDateiEinlesen()
         EindeutigkeitPrüfen();
     } catch (const Ladefehler&) {
         Modelltext_ = nullptr;
+        beschäftigt.reset();
         FehlerEintragen(QStringLiteral("Datei"), ModellDatei_, QStringLiteral("konnte nicht verarbeitet werden"), 0,
                         0);
         return;
     }
     Modelltext_ = nullptr;
+    beschäftigt.reset();
     NamenIndexGültig_ = false;
     // Removing the second links writes the model and reads it again: the load is over by now.
     if (DoppelterLink_ != 0) {
@@ -190,8 +196,9 @@ void cBerechnung::KapitelEinlesen(const QString& N)
     Modelltext& text = Modelltext_ ? *Modelltext_ : eigener;
     if (!text.gelesen) {
         text.gelesen = true;
-        const QString pfad = ArbeitsDatei_.isEmpty() ? Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_)
-                                                     : ArbeitsDatei_;
+        const QString pfad = ArbeitsDatei_.isEmpty() ? DateiImPfad(ModellDatei_) : ArbeitsDatei_;
+        if (pfad.isEmpty())
+            return;
         if (!mBerechnung::DateiVorhanden(pfad)) {
             // A missing model file is created with its header; one that cannot be created
             // yields no lines.
@@ -210,6 +217,18 @@ void cBerechnung::KapitelEinlesen(const QString& N)
     for (const auto& [anfang, ende] : *it)
         for (int i = anfang; i < ende; ++i)
             ModellZeileAuswerten(text.zeilen[i], static_cast<short>(std::min(i + 1, MaxAnzahl)), N);
+}
+
+QString cBerechnung::DateiImPfad(const QString& name)
+{
+    QString fehler;
+    const QString pfad = Plattform::dateiImOrdner(Pfad_, name, &fehler);
+    if (pfad.isEmpty()) {
+        if (fehler.endsWith(QLatin1Char('.')))
+            fehler.chop(1);
+        FehlerEintragen(QStringLiteral("Datei"), name, fehler, 0, 0);
+    }
+    return pfad;
 }
 
 QString cBerechnung::ArbeitsDateiAnlegen() const
@@ -294,18 +313,26 @@ void cBerechnung::ModellZeileAuswerten(const QString& L, short n, const QString&
 
     Applikation::Modellfelder f;
     if (!f.zerlegen(L, true)) {
-        UnbekannteZeilen_[M].append(L);
+        BehalteneZeilen_.push_back(Rohzeile{M, L});
         return;
     }
     const QString wort = Plattform::LCase(f.text(1));
     const Zeilenart art = artAusWort(wort);
     if (art == Zeilenart::Unbekannt) {
         // Kept for the writer, which puts it back into its chapter.
-        UnbekannteZeilen_[M].append(L);
+        BehalteneZeilen_.push_back(Rohzeile{M, L});
         FehlerEintragen(QStringLiteral("Anweisung"), wort, QStringLiteral("wurde nicht erkannt"), 0, 0);
         return;
     }
 
+    // The element this line makes, and whether the line must be kept as written because the
+    // element could not take all of it.
+    const std::size_t größen = Größen_.size(), änderungen = Änderungen_.size(), zuordnungen = Zuordnungen_.size();
+    bool behalten = false;
+    const auto vektorFehlt = [&](const QString& art, short nummer) {
+        FehlerEintragen(art, f.text(2), TextVektorSkalar, 1, nummer);
+        behalten = true;
+    };
     try {
         switch (art) {
         case Zeilenart::Nullpunkt:
@@ -329,8 +356,7 @@ void cBerechnung::ModellZeileAuswerten(const QString& L, short n, const QString&
             } else if (vektor == QLatin1String("Skalar")) {
                 g->Vektoriell = cGröße::Skalar;
             } else {
-                FehlerEintragen(zustand ? QStringLiteral("Zustandsgröße") : QStringLiteral("Parameter"), f.text(2),
-                                TextVektorSkalar, 1, nummer);
+                vektorFehlt(zustand ? QStringLiteral("Zustandsgröße") : QStringLiteral("Parameter"), nummer);
             }
             if (vektor == QLatin1String("Vektor")) {
                 g->StartY = g->Y = geteilt(f.text(8), g->SIFaktor);
@@ -356,7 +382,7 @@ void cBerechnung::ModellZeileAuswerten(const QString& L, short n, const QString&
             else if (vektor == QLatin1String("Skalar"))
                 g->Vektoriell = cGröße::Skalar;
             else
-                FehlerEintragen(QStringLiteral("Verzweigung"), f.text(2), TextVektorSkalar, 1, nummer);
+                vektorFehlt(QStringLiteral("Verzweigung"), nummer);
             g->ArgumentName1 = f.text(7);
             g->Vergleich = mBerechnung::VergleichsCode(f.text(8));
             g->ArgumentName2 = f.text(9);
@@ -396,7 +422,7 @@ void cBerechnung::ModellZeileAuswerten(const QString& L, short n, const QString&
                 g->Vektoriell = cGröße::Skalar;
             } else {
                 g->Vektoriell = cGröße::Unbekannt;
-                FehlerEintragen(QStringLiteral("Zwischengröße"), f.text(2), TextVektorSkalar, 1, nummer);
+                vektorFehlt(QStringLiteral("Zwischengröße"), nummer);
             }
             zahlWennGegeben(f.text(11), g->SymbolX);
             zahlWennGegeben(f.text(12), g->SymbolY);
@@ -442,7 +468,30 @@ void cBerechnung::ModellZeileAuswerten(const QString& L, short n, const QString&
                         QStringLiteral(" enthält einen Syntaxfehler  in Zeile `") + QString::number(n)
                             + QStringLiteral("´"),
                         0, 0);
+        behalten = true;
     }
+    if (!behalten)
+        return;
+    // The element keeps what was read; the writer writes the user's line in its place until
+    // the element is changed.
+    Rohzeile roh{M, L};
+    if (Größen_.size() > größen) {
+        Größen_.back()->Unvollständig = true;
+        roh.Elementart = 1;
+    } else if (Änderungen_.size() > änderungen) {
+        Änderungen_.back()->Unvollständig = true;
+        roh.Elementart = 2;
+    } else if (Zuordnungen_.size() > zuordnungen) {
+        Zuordnungen_.back()->Unvollständig = true;
+        roh.Elementart = 3;
+    }
+    if (roh.Elementart != 0) {
+        roh.Elementnummer = static_cast<short>(roh.Elementart == 1 ? Größen_.size()
+                                               : roh.Elementart == 2 ? Änderungen_.size()
+                                                                     : Zuordnungen_.size());
+        roh.Abbild = ElementZeile(roh.Elementart, roh.Elementnummer);
+    }
+    BehalteneZeilen_.push_back(std::move(roh));
 }
 
 // ---- Ties between elements -----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "library/engine/cBerechnung.h"
 
 #include "library/engine/mBerechnung.h"
+#include "platform/Ordnerdatei.h"
 #include "platform/Texte.h"
 
 namespace Quindel {
@@ -28,6 +29,10 @@ const QString& ArtWort(int typ)
 
 void cBerechnung::Syntaxprüfung()
 {
+    if (Beschäftigt_ != 0)
+        return;
+    std::optional<Beschäftigung> beschäftigt;
+    beschäftigt.emplace(Beschäftigt_);
     FehlendeZuordnungen_.clear();
     FehlendeErforderliche_.clear();
     const QString gefundenNicht = QStringLiteral("wurde nicht gefunden");
@@ -40,7 +45,7 @@ void cBerechnung::Syntaxprüfung()
         const short k = GrößenNummerErweitert(Erforderliche_[e].Name);
         if (cGröße* g = größeNr(k)) {
             g->Erforderlich = -1;
-        } else if (ErforderlicheAutomatisch_ == 1
+        } else if (ErforderlicheAutomatisch_ != 0
                    && !Erzeugt_.contains(schlüssel(QStringLiteral("E"), Erforderliche_[e].Name))) {
             FehlendeErforderliche_.push_back(e);
         } else {
@@ -144,7 +149,7 @@ void cBerechnung::Syntaxprüfung()
         if (g.Typ == cGröße::Zwischengröße && g.ZwischengrößenVariante == cGröße::VarianteFormel) {
             formelPrüfen(g, zw, 1, j, g.Name, g.TeilModellName, g.Mehrdeutig != 0);
         } else if (g.Typ == cGröße::Zwischengröße && g.ZwischengrößenVariante == cGröße::VarianteTabelle) {
-            if (!mBerechnung::DateiVorhanden(Pfad_ + QLatin1Char('/') + g.TabellenDateiName()))
+            if (!mBerechnung::DateiVorhanden(Plattform::dateiImOrdner(Pfad_, g.TabellenDateiName())))
                 FehlerEintragen(zw, g.Name,
                                 QStringLiteral("verweist auf die nicht existierende Tabellendatei `")
                                     + g.TabellenDateiName() + QStringLiteral("´"),
@@ -189,7 +194,7 @@ void cBerechnung::Syntaxprüfung()
                      r.Mehrdeutig);
     }
     // 10: unused assignments.
-    if (ZuordnungenAutomatisch_ == 1) {
+    if (ZuordnungenAutomatisch_ != 0) {
         for (std::size_t a = 0; a < Zuordnungen_.size(); ++a)
             if (Zuordnungen_[a]->Verwendet == 0 && Zuordnungen_[a]->Gelöscht == 0) {
                 LöscheZuordnung(static_cast<short>(a + 1));
@@ -213,6 +218,7 @@ void cBerechnung::Syntaxprüfung()
     }
 
     // The corrections, carried out once: written and read again.
+    beschäftigt.reset();
     if (FehlendeZuordnungen_.empty() && FehlendeErforderliche_.empty())
         return;
     const auto zuordnungen = std::move(FehlendeZuordnungen_);
@@ -264,7 +270,7 @@ void cBerechnung::ZuordnungPrüfen(const QString& Art, short Typ, short Nummer, 
         modell = g->TeilModellName;
     }
     const QString schl = schlüssel(modell, Benutzt, name);
-    if (ZuordnungenAutomatisch_ == 1 && !Erzeugt_.contains(schl)) {
+    if (ZuordnungenAutomatisch_ != 0 && !Erzeugt_.contains(schl)) {
         const QString start = EindeutigerElementName(modell, Benutzt);
         const QString ziel = EindeutigerElementName(modell, name);
         if (start.isEmpty() || ziel.isEmpty())

@@ -5,7 +5,9 @@
 // and records "konnte nicht neu geschrieben werden".
 #include "library/engine/cBerechnung.h"
 
+#include "engine/Behaltenezeilen.h"
 #include "library/engine/mBerechnung.h"
+#include "platform/Ordnerdatei.h"
 #include "platform/Textdatei.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -83,6 +85,27 @@ QString cBerechnung::ElementZeile(const cGröße& g) const
     }
 }
 
+QString cBerechnung::ElementZeile(short Art, short Nummer) const
+{
+    if (Art == 1) {
+        const cGröße* g = größeNr(Nummer);
+        return g ? ElementZeile(*g) : QString();
+    }
+    if (Art == 2) {
+        const cÄnderung* r = änderungNr(Nummer);
+        return r ? zeile(QStringLiteral("Änderung"), {r->Name, r->Formelzeichen, r->ZustandsName, formatiert(r->Rate),
+                                                      r2(r->SymbolX), r2(r->SymbolY)})
+                 : QString();
+    }
+    if (Art == 3) {
+        const cZuordnung* z = zuordnungNr(Nummer);
+        return z ? zeile(QStringLiteral("Zuordnung"),
+                         {z->GrößenNameStart, z->GrößenNameZiel, r4(z->RelMitteX), r4(z->RelMitteY)})
+                 : QString();
+    }
+    return QString();
+}
+
 bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
 {
     if (AktuellesTeilModell_.isEmpty())
@@ -94,54 +117,75 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
     };
     if (ModellDatei_.size() < 4)
         return fehlschlag();
-    const QString modell = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_);
-    const QString sicherung = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_.left(ModellDatei_.size() - 4)
-                                                    + QStringLiteral(".bak"));
+    const QString modell = DateiImPfad(ModellDatei_);
+    const QString sicherung = modell.isEmpty() ? QString()
+                                               : DateiImPfad(ModellDatei_.left(ModellDatei_.size() - 4) + QStringLiteral(".bak"));
+    if (sicherung.isEmpty())
+        return fehlschlag();
     QString ausgabe = ArbeitsDatei_.isEmpty() ? ArbeitsDateiAnlegen() : ArbeitsDatei_;
     if (ausgabe.isEmpty())
         return fehlschlag();
 
-    QStringList aus;
-    auto schreibe = [&](const QString& z) {
-        if (z.isEmpty() && LetzteZeile_.isEmpty())
+    // Carried-over lines keep their bytes, line ends and code page included; the engine's own
+    // lines are written as UTF-8 with CR LF (the reader decodes each line on its own).
+    QByteArray aus;
+    auto übernehmen = [&](const QString& text, const QByteArray& bytes) {
+        if (text.isEmpty() && LetzteZeile_.isEmpty())
             return;
-        aus.append(z);
-        LetzteZeile_ = z;
+        aus += bytes;
+        if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
+            aus += "\r\n";
+        LetzteZeile_ = text;
     };
+    auto schreibe = [&](const QString& z) { übernehmen(z, Plattform::Textdatei::zeilenBytes(z)); };
     QSet<QString> eigene;
     for (const QString& m : TeilModelle_)
         if (m != Auslassen)
             eigene.insert(QLatin1Char('[') + m + QLatin1Char(']'));
     if (mBerechnung::DateiVorhanden(modell)) {
-        QStringList alt;
-        if (!Plattform::Textdatei::lesen(modell, alt).isEmpty())
+        std::vector<Plattform::Textdatei::Rohzeile> alt;
+        if (!Plattform::Textdatei::lesenRoh(modell, alt).isEmpty())
             return fehlschlag();
         bool überspringen = false;
-        for (const QString& z : alt) {
-            if (z.startsWith(QLatin1Char('[')))
-                überspringen = eigene.contains(Plattform::ohneRandBlanks(z));
+        for (const Plattform::Textdatei::Rohzeile& z : alt) {
+            if (z.Text.startsWith(QLatin1Char('[')))
+                überspringen = eigene.contains(Plattform::ohneRandBlanks(z.Text));
             if (!überspringen)
-                schreibe(z);
+                übernehmen(z.Text, z.Bytes);
         }
     }
-    // Elements by sub-model, in the engine's order.
+    // Elements by sub-model, in the engine's order; one whose line was only partly read
+    // follows among the kept lines.
     QHash<QString, std::vector<QString>> zeilen;
-    for (const auto& g : Größen_)
-        if (g->Gelöscht == 0) {
-            const QString z = ElementZeile(*g);
-            if (!z.isEmpty())
-                zeilen[g->TeilModellName].push_back(z);
-        }
-    for (const auto& r : Änderungen_)
-        if (!r->Gelöscht)
-            zeilen[r->TeilModellName].push_back(
-                zeile(QStringLiteral("Änderung"), {r->Name, r->Formelzeichen, r->ZustandsName, formatiert(r->Rate),
-                                                   r2(r->SymbolX), r2(r->SymbolY)}));
-    for (const auto& z : Zuordnungen_)
-        if (z->Gelöscht == 0)
-            zeilen[z->TeilModellName].push_back(zeile(QStringLiteral("Zuordnung"),
-                                                      {z->GrößenNameStart, z->GrößenNameZiel, r4(z->RelMitteX),
-                                                       r4(z->RelMitteY)}));
+    const auto elemente = [&](short art, const auto& liste) {
+        for (std::size_t k = 0; k < liste.size(); ++k)
+            if (!liste[k]->Gelöscht && !liste[k]->Unvollständig) {
+                const QString z = ElementZeile(art, static_cast<short>(k + 1));
+                if (!z.isEmpty())
+                    zeilen[liste[k]->TeilModellName].push_back(z);
+            }
+    };
+    elemente(1, Größen_);
+    elemente(2, Änderungen_);
+    elemente(3, Zuordnungen_);
+    const auto stand = [this](short art, short nummer) {
+        Applikation::Elementstand s;
+        const auto übernehmen = [&](const auto* e) {
+            if (e) {
+                s.Gelöscht = e->Gelöscht;
+                s.TeilModellName = e->TeilModellName;
+            }
+        };
+        if (art == 1)
+            übernehmen(größeNr(nummer));
+        else if (art == 2)
+            übernehmen(änderungNr(nummer));
+        else if (art == 3)
+            übernehmen(zuordnungNr(nummer));
+        if (!s.Gelöscht)
+            s.Abbild = ElementZeile(art, nummer);
+        return s;
+    };
     QHash<QString, std::vector<QString>> links;
     for (std::size_t i = 0; i < ModellPaarVon_.size(); ++i)
         if (!ModellPaarNach_[i].isEmpty())
@@ -156,10 +200,21 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
             schreibe(QStringLiteral("Einbinden ") + ziel);
         for (const QString& z : zeilen.value(m))
             schreibe(z);
-        for (const QString& z : UnbekannteZeilen_.value(m))
-            schreibe(z);
+        for (const Rohzeile& roh : BehalteneZeilen_) {
+            switch (Applikation::rückschrift(roh, m, stand)) {
+            case Applikation::Rückschrift::WieGelesen:
+                schreibe(roh.Text);
+                break;
+            case Applikation::Rückschrift::Neu:
+                if (const QString z = ElementZeile(roh.Elementart, roh.Elementnummer); !z.isEmpty())
+                    schreibe(z);
+                break;
+            case Applikation::Rückschrift::Nichts:
+                break;
+            }
+        }
     }
-    if (!Plattform::Textdatei::schreiben(ausgabe, aus).isEmpty())
+    if (!Plattform::Textdatei::schreibenBytes(ausgabe, aus).isEmpty())
         return fehlschlag();
     if (Temporär == -1 || Temporär == 1) {
         ArbeitsDatei_ = ausgabe;
@@ -177,7 +232,7 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
         if (!QFile::copy(modell, sicherung))
             return commitFehlgeschlagen();
     }
-    if (!Plattform::Textdatei::schreiben(modell, aus).isEmpty())
+    if (!Plattform::Textdatei::schreibenBytes(modell, aus).isEmpty())
         return commitFehlgeschlagen();
     ArbeitsDatei_.clear();
     QFile::remove(ausgabe);
@@ -302,9 +357,8 @@ void cBerechnung::TeilModellVerknüpfen(const QString& wTeilModellName)
 
 void cBerechnung::ModellVerknüpfungEntfernen(const QString& wTeilModellName)
 {
-    // The reading removes a second link itself (it does not keep it); nothing to do for it here.
-    if (wTeilModellName.isEmpty())
-        return;
+    // With an empty name this writes the model as read: a second link to one sub-model never
+    // became a link pair, so the written model has lost it.
     for (std::size_t i = 0; i < ModellPaarVon_.size(); ++i)
         if (ModellPaarVon_[i] == AktuellesTeilModell_ && ModellPaarNach_[i] == wTeilModellName) {
             ModellPaarVon_[i].clear();
@@ -319,7 +373,7 @@ bool cBerechnung::KapitelVorhanden(const QString& name) const
     if (name.isEmpty() || TeilModellIndex_.contains(name))
         return true;
     QStringList zeilen;
-    const QString pfad = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + ModellDatei_);
+    const QString pfad = Plattform::dateiImOrdner(Pfad_, ModellDatei_);
     if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty())
         return false;
     const QString kopf = QLatin1Char('[') + name + QLatin1Char(']');
@@ -433,7 +487,9 @@ void cBerechnung::DatensatzEinlesen(const QString& Datei, const QString& Kapitel
         if (g->Formelzeichen != g->Name)
             nachName[g->Formelzeichen].push_back(g.get());
     }
-    const QString pfad = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + Datei);
+    const QString pfad = DateiImPfad(Datei);
+    if (pfad.isEmpty())
+        return;
     QStringList zeilen;
     if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
         FehlerEintragen(QStringLiteral("Datei"), pfad,

@@ -526,8 +526,9 @@ bool cBerechnung::RateAnwenden(short j, double h, int n, int m)
 
 void cBerechnung::Zeitschritt(double dt)
 {
-    if (IterationsVerfahren_ != 0 && IterationsVerfahren_ != 1)
+    if ((IterationsVerfahren_ != 0 && IterationsVerfahren_ != 1) || Beschäftigt_ != 0)
         return;
+    const Beschäftigung beschäftigt(Beschäftigt_);
     ListenOrdnen();
     PläneAktualisieren();
     if (IterationsVerfahren_ == 0)

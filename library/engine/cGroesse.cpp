@@ -1,6 +1,8 @@
 #include "library/engine/cGroesse.h"
 
+#include "engine/Tabellenzeile.h"
 #include "library/engine/mBerechnung.h"
+#include "platform/Ordnerdatei.h"
 #include "platform/Textdatei.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -137,7 +139,12 @@ void cGröße::TabelleNeuEinlesen()
     if (TabellenDateiName_.isEmpty() || TabellenKapitel_.isEmpty() || Pfad_.isEmpty())
         return;
     TabelleLeeren();
-    const QString pfad = Plattform::pfadNormal(Pfad_ + QLatin1Char('/') + TabellenDateiName_);
+    QString fehler;
+    const QString pfad = Plattform::dateiImOrdner(Pfad_, TabellenDateiName_, &fehler);
+    if (pfad.isEmpty()) {
+        Fehlermeldung(fehler, TabellenDateiName_, QStringLiteral("Datei"));
+        return;
+    }
     QStringList zeilen;
     if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
         Fehlermeldung(QStringLiteral("verursachte einen Fehler beim Lesen des Kapitels `") + TabellenKapitel_
@@ -145,6 +152,14 @@ void cGröße::TabelleNeuEinlesen()
                       pfad, QStringLiteral("Datei"));
         return;
     }
+    // The leading number of a side, a point as decimal separator.
+    const auto zahl = [](const QString& text, QString& grund) {
+        bool überlauf = false;
+        const double wert = Plattform::Val(text, &überlauf);
+        if (überlauf || !std::isfinite(wert))
+            grund = Applikation::Überlauf();
+        return wert;
+    };
     const QString kopf = QLatin1Char('[') + TabellenKapitel_ + QLatin1Char(']');
     bool an = false;
     for (QString z : zeilen) {
@@ -155,12 +170,14 @@ void cGröße::TabelleNeuEinlesen()
         if (!an || z.isEmpty() || z.startsWith(QLatin1Char('\'')) || z.startsWith(QLatin1Char('[')))
             continue;
         z.replace(QLatin1Char(','), QLatin1Char('.'));
-        const qsizetype p = z.indexOf(QLatin1Char(';'));
-        if (p < 0)
+        QString fehler;
+        const std::optional<Applikation::Tabellenzeile> zeile = Applikation::TabellenzeileLesen(z, zahl, fehler);
+        if (!zeile) {
+            if (!fehler.isEmpty())
+                Fehlermeldung(fehler, z, QStringLiteral("Zeile"));
             continue;
-        const double eingang = Plattform::Val(Plattform::ohneRandBlanks(z.left(p)));
-        const double ausgang = Plattform::Val(Plattform::ohneRandBlanks(z.mid(p + 1)));
-        if (!setTabellenWert(eingang, ausgang))
+        }
+        if (!setTabellenWert(zeile->Eingang, zeile->Wert))
             Fehlermeldung(QStringLiteral("verursachte den Fehler `Überlauf´"), z, QStringLiteral("Zeile"));
     }
 }

@@ -68,6 +68,8 @@ public:
     short DateiReferenziert = 0;
     short Mehrdeutig = 0;
     short Gelöscht = 0;
+    // The model line was only partly read: the writer keeps the user's line in its place.
+    bool Unvollständig = false;
     short Hinzugefügt = 0;
     short Erstzuordnung = 0;
 

@@ -14,6 +14,8 @@ public:
     QString ModellZiel;
     short Hinzugefügt = 0;
     short Gelöscht = 0;
+    // The model line was only partly read: the writer keeps the user's line in its place.
+    bool Unvollständig = false;
     short Verwendet = 0;
     // The mark in the model view, relative to the sub-model's origin.
     double MitteX = 0.0;

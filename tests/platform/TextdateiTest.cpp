@@ -110,3 +110,30 @@ TEST(Textdatei, GesperrterOrdnerLaesstAlteDateiStehen)
         GTEST_SKIP() << "this user may write into a locked folder";
     EXPECT_EQ(dateiBytes(pfad), QByteArray("alter Inhalt\r\n"));
 }
+
+TEST(Textdatei, RohzeilenBehaltenIhreBytes)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.path() + "/r.txt";
+    // A byte order mark, CR LF, LF, a lone CR, a Windows-1252 byte and a last line without end.
+    const QByteArray bytes = "\xef\xbb\xbf" "a\r\nb\n\r\n\xe4\rz";
+    bytesSchreiben(pfad, bytes);
+    std::vector<Textdatei::Rohzeile> zeilen;
+    ASSERT_TRUE(Textdatei::lesenRoh(pfad, zeilen).isEmpty());
+    ASSERT_EQ(zeilen.size(), 5u);
+    QByteArray zusammen;
+    QStringList texte;
+    for (const Textdatei::Rohzeile& z : zeilen) {
+        zusammen += z.Bytes;
+        texte << z.Text;
+    }
+    EXPECT_EQ(zusammen, bytes);
+    EXPECT_EQ(zeilen[1].Bytes, QByteArray("b\n"));
+    EXPECT_EQ(texte, QStringList({"a", "b", "", QString::fromUtf8("ä"), "z"}));
+    EXPECT_FALSE(Textdatei::lesenRoh(ordner.path() + "/fehlt.txt", zeilen).isEmpty());
+    EXPECT_TRUE(zeilen.empty());
+    // Written bytes stand as given.
+    ASSERT_TRUE(Textdatei::schreibenBytes(pfad, "x\ny").isEmpty());
+    EXPECT_EQ(dateiBytes(pfad), QByteArray("x\ny"));
+    EXPECT_EQ(Textdatei::zeilenBytes(QString::fromUtf8("ä")), QByteArray("\xc3\xa4\r\n"));
+}

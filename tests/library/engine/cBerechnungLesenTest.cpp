@@ -174,9 +174,13 @@ TEST_F(QuindelLesen, DoppelterLinkUndSelbstbezug)
     auto e = laden({"[A]", "Einbinden B", "Einbinden  B ", "Einbinden A"});
     EXPECT_EQ(e->b.AnzahlModellPaare(), 2);
     EXPECT_EQ(e->b.AnzahlModelle(), 2);
+    // The second link is written away and the model read again, whose check reports the
+    // self-link; the check of the first load follows.
     EXPECT_EQ(texte(e->ereignisse),
               QStringList({"Teilmodell A enthält mehrere Links auf Teilmodell `B´.",
+                           "Modelldatei A ist mit Modelldatei `A´ wechselseitig verlinkt.",
                            "Modelldatei A ist mit Modelldatei `A´ wechselseitig verlinkt."}));
+    EXPECT_EQ(e->b.ModellGeändert(), -1);
     // A sub-model linking itself stands under itself until the walk reaches the old end.
     QStringList baum;
     for (short i = 1; i <= e->b.AnzahlModellBaumEinträge(); ++i)

@@ -202,6 +202,26 @@ TEST_F(QuindelRechnen, ZuordnungenPruefenUndErzeugen)
     EXPECT_EQ(f->b.ModellGeändert(), -1);
 }
 
+TEST_F(QuindelRechnen, SchalterWirkenBeiJedemWertAusserNull)
+{
+    // The host's True is -1; every value other than 0 switches the corrections on.
+    for (const short wert : {short(-1), short(1), short(2)}) {
+        SCOPED_TRACE(wert);
+        dateiSchreiben("m.mod", {"[A]", "Parameter A ; a ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0",
+                                 "Zwischengröße B ; b ; Formel ; a+1 ; ; ; ; 1 ; Skalar ; 0 ; 0"});
+        Engine e;
+        e.b.setZuordnungenAutomatisch(wert);
+        e.b.setErforderlicheAutomatisch(wert);
+        e.b.ListeErforderlicheGrößen("Parameter|Masse|m|kg|1|Skalar|0|0|5|0|0");
+        e.b.setPfad(pfad());
+        e.b.setModellDatei("m.mod");
+        e.b.setHauptModellName("A");
+        EXPECT_EQ(e.b.AnzahlFehler(), 0) << fehlertexte(e.b).join('\n').toStdString();
+        EXPECT_EQ(e.b.AnzahlZuordnungen(), 1);
+        EXPECT_GT(e.b.GrößenNummer("Masse"), 0);
+    }
+}
+
 TEST_F(QuindelRechnen, KorrekturDieNichtBleibtWirdEinmalGemeldet)
 {
     // The required name carries blanks, which the reader trims away: the created quantity does
@@ -321,4 +341,97 @@ TEST_F(QuindelRechnen, UebersetzungsFaelle)
             EXPECT_TRUE(fehlertexte(e->b).contains(QString::fromUtf8(f.fehler))) << f.formel;
         }
     }
+}
+
+TEST_F(QuindelRechnen, FehlerbehandlungLaedtWaehrendDesLaufsNichtNeu)
+{
+    // A handler that loads the model again while the step, the compiler or the check runs would
+    // free the elements under them: such a load is refused. The file has changed meanwhile, so
+    // a load that ran would show.
+    const QStringList modell{"[A]", "Parameter Alpha ; a ; ; 1 ; Skalar ; -2 ; ; ; 0 ; 0",
+                             "Zwischengröße Ergebnis ; e ; Formel ; Wurzel(a) ; ; ; ; 1 ; Skalar ; 0 ; 0",
+                             "Zwischengröße Kurz ; k ; Formel ; a*+a ; ; ; ; 1 ; Skalar ; 0 ; 0"};
+    const std::pair<const char*, void (*)(Quindel::cBerechnung&)> fälle[] = {
+        {"Zeitschritt", [](Quindel::cBerechnung& b) { b.Zeitschritt(0.1); }},
+        {"FormelnEinlesen", [](Quindel::cBerechnung& b) { b.FormelnEinlesen(); }},
+        {"Syntaxprüfung", [](Quindel::cBerechnung& b) { b.Syntaxprüfung(); }},
+    };
+    for (const auto& [name, auslösen] : fälle) {
+        SCOPED_TRACE(name);
+        auto e = laden(modell);
+        ASSERT_EQ(e->b.AnzahlGrößen(), 3);
+        dateiSchreiben("m.mod", {"[A]", "Parameter Neu ; n ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
+        int aufrufe = 0;
+        e->b.FehlerEreignis.verbinden([&](short&, QString&) {
+            ++aufrufe;
+            e->b.setHauptModellName("A");
+            e->b.ModellNeuEinlesen();
+        });
+        auslösen(e->b);
+        EXPECT_GT(aufrufe, 0);
+        ASSERT_EQ(e->b.AnzahlGrößen(), 3);
+        EXPECT_EQ(e->b.größeNr(1)->Name, "Alpha");
+        // Outside a run the load goes ahead.
+        e->b.ModellNeuEinlesen();
+        EXPECT_EQ(e->b.AnzahlGrößen(), 1);
+    }
+}
+
+TEST_F(QuindelRechnen, VektorzustandMitSkalarerRateWaechstInAllenTeilen)
+{
+    for (const short verfahren : {short(0), short(1)}) {
+        SCOPED_TRACE(verfahren);
+        auto e = laden({"[A]", "Zustand S ; s ; ; 1 ; Vektor ; 1 ; 2 ; 3 ; 0 ; 0", "Änderung R ; r ; S ; 2"});
+        e->b.setIterationsVerfahren(verfahren);
+        e->b.Zeitschritt(1.0);
+        const cGröße& s = *e->b.größeNr(1);
+        EXPECT_EQ(s.X, 3.0);
+        EXPECT_EQ(s.Y, 4.0);
+        EXPECT_EQ(s.z, 5.0);
+    }
+}
+
+TEST_F(QuindelRechnen, NurPositivHaeltZustaendeBeiNull)
+{
+    // A rate of -3 over dt 1: a state marked "positiv" stops at 0 in each part, another does not.
+    for (const short verfahren : {short(0), short(1)}) {
+        SCOPED_TRACE(verfahren);
+        auto e = laden({"[A]", "Zustand S ; s ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0 ; positiv",
+                        "Zustand V ; v ; ; 1 ; Vektor ; 1 ; 5 ; 1 ; 0 ; 0 ; positiv",
+                        "Zustand F ; f ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0", "Änderung Rs ; rs ; S ; -3",
+                        "Änderung Rv ; rv ; V ; -3", "Änderung Rf ; rf ; F ; -3"});
+        e->b.setIterationsVerfahren(verfahren);
+        e->b.Zeitschritt(1.0);
+        EXPECT_EQ(e->b.größeNr(1)->X, 0.0);
+        const cGröße& v = *e->b.größeNr(2);
+        EXPECT_EQ(v.X, 0.0);
+        EXPECT_EQ(v.Y, 2.0);
+        EXPECT_EQ(v.z, 0.0);
+        EXPECT_EQ(e->b.größeNr(3)->X, -2.0);
+    }
+}
+
+TEST_F(QuindelRechnen, DatensatzzeileMitEinemSemikolonIstEinFehler)
+{
+    dateiSchreiben("d.dat", {"[K]", "Weg = 1 ; 2"});
+    auto e = laden({"[A]", "Zustand Weg ; s ; m ; 1 ; Vektor ; 0 ; 0 ; 0 ; 0 ; 0"});
+    e->b.DatensatzEinlesen("d.dat", "K");
+    EXPECT_TRUE(fehlertexte(e->b).contains(
+        "Zeile|Weg = 1 ; 2|verursachte den Fehler `Ungültiger Prozeduraufruf oder ungültiges Argument´"))
+        << fehlertexte(e->b).join('\n').toStdString();
+    EXPECT_EQ(e->b.größeNr(1)->X, 1.0);
+    EXPECT_EQ(e->b.größeNr(1)->Y, 0.0);
+}
+
+TEST_F(QuindelRechnen, VektorverzweigungUebernimmtAlleTeile)
+{
+    auto e = laden({"[A]", "Parameter V ; v ; ; 1 ; Vektor ; 3 ; 4 ; 5 ; 0 ; 0",
+                    "Parameter A ; a ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0",
+                    "Verzweigung W ; w ; ; 1 ; Vektor ; a ; > ; 0 ; v ; 7 ; 0 ; 0"});
+    e->b.setIterationsVerfahren(0);
+    e->b.Zeitschritt(0.0);
+    const cGröße& w = *e->b.größeNr(3);
+    EXPECT_EQ(w.X, 3.0);
+    EXPECT_EQ(w.Y, 4.0);
+    EXPECT_EQ(w.z, 5.0);
 }

@@ -1,5 +1,6 @@
 // Writing models of the library's engine back to the model file, and the editing operations.
 #include "Modellordner.h"
+#include "tests/Dateibytes.h"
 
 #include <QFile>
 
@@ -111,4 +112,141 @@ TEST_F(QuindelSchreiben, VerknuepfenUndEntfernen)
     EXPECT_EQ(b.AnzahlModelle(), 1);
     b.ZuordnungenAktualisieren("P", "");
     b.ZuordnungenAktualisieren("", "P");
+}
+
+TEST_F(QuindelSchreiben, DateinamenBleibenImOrdner)
+{
+    // The engine works in <tmp>/a/b; every file of the same names one and two folders up must
+    // stay untouched and unread.
+    QDir(pfad()).mkpath("a/b");
+    const QString innen = pfad() + "/a/b";
+    const QStringList draußen{"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 7 ; ; ; 0 ; 0", "[K]", "1 ; 2", "P = 9"};
+    for (const char* name : {"x.mod", "a/x.tab", "a/x.dat"})
+        dateiSchreiben(name, draußen);
+    dateiSchreiben("a/b/m.mod", {"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0",
+                                 "Zwischengröße T ; t ; Tabelle ; p ; ../x.tab ; K ; ; 1 ; Skalar ; 0 ; 0"});
+    Engine e;
+    e.b.setPfad(innen);
+    e.b.setModellDatei("m.mod");
+    e.b.setHauptModellName("A");
+    ASSERT_EQ(e.b.AnzahlGrößen(), 2);
+    EXPECT_EQ(e.b.größeNr(2)->AnzahlTabellenwerte(), 0);
+    e.b.DatensatzEinlesen("../x.dat", "K");
+    EXPECT_EQ(e.b.größeNr(1)->X, 1.0);
+    EXPECT_EQ(e.b.FehlerArt(e.b.AnzahlFehler()), "Datei");
+    EXPECT_EQ(e.b.FehlerName(e.b.AnzahlFehler()), "../x.dat");
+    EXPECT_TRUE(e.b.FehlerText(e.b.AnzahlFehler()).contains("führt aus dem Ordner"));
+
+    // A model file two folders up is neither read nor, with its backup, written.
+    Engine f;
+    f.b.setPfad(innen);
+    f.b.setModellDatei("../../x.mod");
+    f.b.setHauptModellName("A");
+    EXPECT_EQ(f.b.AnzahlGrößen(), 0);
+    EXPECT_TRUE(f.b.FehlerText(1).contains("führt aus dem Ordner")) << f.b.FehlerText(1).toStdString();
+    f.b.NeuesElement("Parameter");
+    f.b.ModellNeuSchreiben(0, QString());
+    EXPECT_EQ(modellZeilen("x.mod"), draußen);
+    EXPECT_FALSE(QFile::exists(pfad() + "/x.bak"));
+    EXPECT_FALSE(QFile::exists(pfad() + "/a/x.mod"));
+}
+
+TEST_F(QuindelSchreiben, DoppelterLinkWirdBeimOeffnenEntferntUndGeschrieben)
+{
+    auto e = laden({"[A]", "Einbinden B", "Einbinden B", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0", "[B]",
+                    "Parameter Q ; q ; ; 1 ; Skalar ; 2 ; ; ; 0 ; 0"});
+    auto& b = e->b;
+    EXPECT_EQ(b.ModellGeändert(), -1);
+    EXPECT_EQ(b.AnzahlModellPaare(), 1);
+    EXPECT_EQ(b.AnzahlGrößen(), 2);
+    QStringList arbeit;
+    ASSERT_TRUE(Plattform::Textdatei::lesen(b.ArbeitsDatei(), arbeit).isEmpty());
+    EXPECT_EQ(arbeit.count("Einbinden B"), 1);
+    // Saved, the model file keeps one link and opens without the error.
+    b.ModellNeuSchreiben(0, QString());
+    EXPECT_EQ(modellZeilen().count("Einbinden B"), 1);
+    auto f = std::make_unique<Engine>();
+    f->b.setPfad(pfad());
+    f->b.setModellDatei("m.mod");
+    f->b.setHauptModellName("A");
+    EXPECT_EQ(f->b.AnzahlFehler(), 0);
+    EXPECT_EQ(f->b.ModellGeändert(), 0);
+}
+
+TEST_F(QuindelSchreiben, HalbGeleseneZeileBleibtWieGeschrieben)
+{
+    // Each line stops the reader at one field (or a vector mark it does not know); after an edit
+    // of another element and a save it stands in the file as the user wrote it, and reading the
+    // file again reports it again.
+    const char* fälle[] = {
+        "Zustand Weg ; s ; m ; 1 ; Skalar ; 5,0.1 ; ; ; 2 ; 3 ; positiv",
+        "Zustand Weg ; s ; m ; abc ; Skalar ; 5 ; ; ; 2 ; 3",
+        "Zustand Weg ; s ; m ; 0 ; Skalar ; 5 ; ; ; 2 ; 3 ; positiv",
+        "Parameter Weg ; s ; m ; 1 ; Vektr ; 1 ; 2 ; 3",
+        "Verzweigung Weg ; s ; m ; 1 ; skalar ; p ; > ; 0 ; p ; p",
+        "Zwischengröße Weg ; s ; Formel ; p ; ; ; m ; 1 ; Skalar ; x ; 0",
+        "Änderung Weg ; s ; Ort ; 1 ; 2 ; zwei",
+        "Zuordnung Ort ; p ; 0,5 ; halb",
+    };
+    for (const char* fall : fälle) {
+        SCOPED_TRACE(fall);
+        auto e = laden({"[A]", "Zustand Ort ; o ; m ; 1 ; Skalar ; 0 ; ; ; 0 ; 0", fall,
+                        "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
+        ASSERT_GE(e->b.AnzahlFehler(), 1);
+        const short p = e->b.GrößenNummer("P");
+        e->b.setStartXN(p, 4);
+        e->b.ModellNeuSchreiben(0, QString());
+        const QStringList z = modellZeilen();
+        EXPECT_EQ(z.count(fall), 1) << z.join('\n').toStdString();
+        EXPECT_TRUE(z.contains("Parameter P ; p ;  ; 1 ; Skalar ; 4 ; 0 ; 0 ; 0 ; 0"));
+        Engine f;
+        f.b.setPfad(pfad());
+        f.b.setModellDatei("m.mod");
+        f.b.setHauptModellName("A");
+        EXPECT_EQ(f.b.AnzahlFehler(), e->b.AnzahlFehler());
+    }
+}
+
+TEST_F(QuindelSchreiben, HalbGeleseneZeileFolgtIhremElement)
+{
+    const QString fall = "Parameter Weg ; s ; m ; 1 ; Vektr ; 1 ; 2 ; 3";
+    // Edited, the element's complete line takes the user's place.
+    auto e = laden({"[A]", fall});
+    e->b.setNamen(1, "Strecke");
+    e->b.ModellNeuSchreiben(0, QString());
+    QStringList z = modellZeilen();
+    EXPECT_FALSE(z.contains(fall));
+    EXPECT_TRUE(z.contains("Parameter Strecke ; s ; m ; 1 ; Vektor ; 1 ; 0 ; 0 ; 0 ; 0")) << z.join('\n').toStdString();
+    // Deleted, it goes with its element.
+    auto f = laden({"[A]", fall});
+    f->b.LöscheGröße(1);
+    f->b.ModellNeuSchreiben(0, QString());
+    z = modellZeilen();
+    EXPECT_FALSE(z.contains(fall));
+    EXPECT_FALSE(z.join('\n').contains("Weg"));
+}
+
+TEST_F(QuindelSchreiben, UebernommeneKapitelBehaltenIhreBytes)
+{
+    // Chapter B, which the engine does not hold, is in Windows-1252 with LF line ends; the
+    // header has CR LF, the last carried line no line end at all.
+    const QByteArray kopf = "'Kopf\r\n";
+    const QByteArray fremd = "[B]\nParameter Gr\xf6\xdf" "e ; g ; \xb0 ; 1 ; Skalar ; 1\n\n";
+    bytesSchreiben(pfad() + "/m.mod", kopf + fremd + "[A]\r\nParameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0\r\n[C]\n'Ende");
+    Engine e;
+    e.b.setPfad(pfad());
+    e.b.setModellDatei("m.mod");
+    e.b.setHauptModellName("A");
+    e.b.setStartXN(1, 4);
+    e.b.ModellNeuSchreiben(0, QString());
+    const QByteArray neu = dateiBytes(pfad() + "/m.mod");
+    EXPECT_TRUE(neu.startsWith(kopf + fremd + "[C]\n'Ende\r\n\r\n[A]\r\nNullpunkt 0 ; 0\r\n")) << neu.toStdString();
+    // Chapter B still reads as before.
+    Engine f;
+    f.b.setPfad(pfad());
+    f.b.setModellDatei("m.mod");
+    f.b.setHauptModellName("B");
+    ASSERT_EQ(f.b.AnzahlGrößen(), 1);
+    EXPECT_EQ(f.b.größeNr(1)->Name, QString::fromUtf8("Größe"));
+    EXPECT_EQ(f.b.größeNr(1)->Einheit, QString::fromUtf8("°"));
 }

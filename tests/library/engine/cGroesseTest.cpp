@@ -1,6 +1,10 @@
 #include "library/engine/cGroesse.h"
 #include "library/engine/cZuordnung.h"
 
+#include "platform/Textdatei.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,4 +164,56 @@ TEST(QuindelZuordnung, NeuIstLeer)
     EXPECT_EQ(z.DateiZeile, 0);
     EXPECT_TRUE(z.GrößenNameStart.isEmpty());
     EXPECT_EQ(z.Gelöscht, 0);
+}
+
+TEST(QuindelGroesseTabelle, DateinameAusDemOrdnerHinausWirdAbgelehnt)
+{
+    QTemporaryDir ordner;
+    QDir(ordner.path()).mkdir("innen");
+    ASSERT_TRUE(Plattform::Textdatei::schreiben(ordner.path() + "/x.tab", {"[K]", "1 ; 2", "3 ; 4"}).isEmpty());
+    cGröße g;
+    QStringList meldungen;
+    g.Fehlermeldung.verbinden([&](QString text, QString name, QString art) { meldungen << art + "|" + name + "|" + text; });
+    g.setPfad(ordner.path() + "/innen");
+    g.setTabellenKapitel("K");
+    g.setTabellenDateiName("../x.tab");
+    EXPECT_EQ(g.AnzahlTabellenwerte(), 0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Datei|../x.tab|")) << meldungen[0].toStdString();
+    // The same name inside the folder is read.
+    g.setPfad(ordner.path());
+    g.setTabellenDateiName("x.tab");
+    EXPECT_EQ(g.AnzahlTabellenwerte(), 2);
+}
+
+TEST(QuindelGroesseTabelle, UeberlaufendeZahlVerwirftDieZeile)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(Plattform::Textdatei::schreiben(ordner.path() + "/t.tab",
+                                                {"[K]", "1e999 ; 5", "1 ; 2", "3 ; -1e999", "abc ; 1"})
+                    .isEmpty());
+    cGröße g;
+    QStringList meldungen;
+    g.Fehlermeldung.verbinden([&](QString text, QString name, QString art) { meldungen << art + "|" + name + "|" + text; });
+    g.setPfad(ordner.path());
+    g.setTabellenKapitel("K");
+    g.setTabellenDateiName("t.tab");
+    // "abc" is no number and reads 0; only the overflowing rows go.
+    ASSERT_EQ(g.AnzahlTabellenwerte(), 2);
+    EXPECT_EQ(g.MinX(), 0.0);
+    EXPECT_EQ(g.MaxX(), 1.0);
+    EXPECT_EQ(meldungen, QStringList({"Zeile|1e999 ; 5|verursachte den Fehler `Überlauf´",
+                                      "Zeile|3 ; -1e999|verursachte den Fehler `Überlauf´"}));
+}
+
+TEST(QuindelGroesseTabelle, AnDerNahtstelleGiltDasSpaetereIntervall)
+{
+    // Rows with equal inputs stay in reading order: at input 1 the interval from (1, 20) wins.
+    cGröße g;
+    for (const auto& [eingang, wert] : {std::pair{1.0, 10.0}, {0.0, 0.0}, {2.0, 30.0}, {1.0, 20.0}})
+        g.setTabellenWert(eingang, wert);
+    EXPECT_EQ(g.TabellenWert(1.0), 20.0);
+    EXPECT_EQ(g.TabellenWert(0.5), 5.0);
+    EXPECT_EQ(g.TabellenWert(1.5), 25.0);
+    EXPECT_EQ(g.TabellenWert(2.0), 30.0);
 }
