@@ -298,11 +298,12 @@ TEST_F(ZeichnungsZeile, FeldOhneZahlNimmtDieZuletztGeleseneZahl)
         // The colour and the points share the number read last; before the first it is 0.
         {"#x;200;;a;2;3;4;5;6;7;8;9", "'x' ist keine Zahl", 0, 200, 200, {{200, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
     };
+    QStringList gezeigt;
+    mAblaufsteuerung::Hauptfenster.FehlerAnzeigen = [&gezeigt](const QString& t) { gezeigt << t; };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.wert);
         leeren();
-        QStringList gezeigt;
-        mAblaufsteuerung::Hauptfenster.FehlerAnzeigen = [&gezeigt](const QString& t) { gezeigt << t; };
+        gezeigt.clear();
         zeile(QStringLiteral("Polygon"), QString::fromUtf8(f.wert));
         bauen(0, 128, 0);
         ZeichnungenAktualisieren(); // a second rebuild reports nothing new

@@ -256,9 +256,6 @@ TEST_F(KonfigurationAnbindungTest, RiesigeKantenGebenKeinRiesigesElement)
         "[Pfeil]\r\nOben = -2147483648\r\nUnten = 2147483648\r\nLinks = 0\r\nRechts = 1E300\r\n"};
     fAnwendung fenster;
     fenster.resize(800, 600);
-    fenster.StandardWerteSetzen();
-    mDefinitionen::AktuellerOrdner = ordner.path();
-    mDefinitionen::AktuelleDatei = QStringLiteral("Kanten.kmr");
     for (const char* inhalt : dateien) {
         SCOPED_TRACE(inhalt);
         QFile datei(ordner.filePath(QStringLiteral("Kanten.kmr")));
@@ -268,6 +265,8 @@ TEST_F(KonfigurationAnbindungTest, RiesigeKantenGebenKeinRiesigesElement)
         {
             Wächter wächter("Öffnen mit riesigen Kanten", std::chrono::seconds(20));
             fenster.StandardWerteSetzen();
+            mDefinitionen::AktuellerOrdner = ordner.path();
+            mDefinitionen::AktuelleDatei = QStringLiteral("Kanten.kmr");
             EXPECT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"));
             fenster.ElementeAnordnen();
         }
