@@ -89,6 +89,18 @@ void cDiagramm::setZahl(double& feld, double v, const char* name)
     geändert(name);
 }
 
+void cDiagramm::setMaßstab(Diagrammachse achse, double v, const char* name)
+{
+    // A scale of 0 is the tick-step rule's to mend: scale and tick step both become 1.
+    if (v == 0.0) {
+        achse.maßstab = 0.0;
+        Diagrammachsen::SkalenteilAnpassen(achse);
+        geändert(name);
+        return;
+    }
+    setPositiv(achse.maßstab, v, name);
+}
+
 void cDiagramm::setPositiv(double& feld, double v, const char* name)
 {
     // A scale or tick step of 0, below 0 or not finite would leave the frame nothing to step

@@ -142,9 +142,9 @@ public:
     // Scales and tick steps take only positive finite numbers: anything else would make the
     // frame step for ever. A refused value is not stored; the redraw rule runs all the same.
     double MaßstabX() const { return maßstabX_; }
-    void setMaßstabX(double v) { setPositiv(maßstabX_, v, "MaßstabX"); }
+    void setMaßstabX(double v) { setMaßstab(achseX(), v, "MaßstabX"); }
     double MaßstabY() const { return maßstabY_; }
-    void setMaßstabY(double v) { setPositiv(maßstabY_, v, "MaßstabY"); }
+    void setMaßstabY(double v) { setMaßstab(achseY(), v, "MaßstabY"); }
     double SkalenteilX() const { return skalenteilX_; }
     void setSkalenteilX(double v) { setPositiv(skalenteilX_, v, "SkalenteilX"); }
     double SkalenteilY() const { return skalenteilY_; }
@@ -338,6 +338,7 @@ private:
     void geändert(const char* name);
     void setZahl(double& feld, double v, const char* name);
     void setPositiv(double& feld, double v, const char* name);
+    void setMaßstab(Applikation::Diagrammachse achse, double v, const char* name);
     void setText(QString& feld, const QString& v, const char* name);
     template <typename T>
     void melden(T& feld, const T& v, const char* name)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/cObjekt.h"
+#include "platform/Namensverzeichnis.h"
 #include "platform/Texte.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
@@ -13,6 +14,15 @@ namespace Applikation::mModellraum {
 namespace {
 
 const QString leer = QStringLiteral("<Leer>");
+
+Plattform::Namensverzeichnis verzeichnis;
+
+// The names of the store, counted up to its last line.
+Plattform::Namensverzeichnis& namen()
+{
+    verzeichnis.abgleichen(ModellZeilen, [](const ModellZeile& z) -> const QString& { return z.Modell; });
+    return verzeichnis;
+}
 
 // The distinct model names in the order of their first line.
 std::vector<QString> namenInReihenfolge()
@@ -68,11 +78,7 @@ QString ModellNameNummer(short n)
 
 bool ModellVorhanden(const QString& Name)
 {
-    NamensVergleich gehört(Name);
-    for (const ModellZeile& z : ModellZeilen)
-        if (gehört(z.Modell))
-            return true;
-    return false;
+    return namen().enthält(Name);
 }
 
 bool ModellKopieren(const QString& Quelle, const QString& Ziel)
@@ -97,17 +103,19 @@ bool ModellKopieren(const QString& Quelle, const QString& Ziel)
 void ModellLöschen(const QString& Name)
 {
     std::erase_if(ModellZeilen, [&](const ModellZeile& z) { return z.Modell == Name; });
+    verzeichnis.vergessen();
 }
 
 void ModellraumLeeren()
 {
     ModellZeilen.clear();
+    verzeichnis.vergessen();
 }
 
 QString FreierModellName(const QString& Grundname)
 {
     // Never empty: the store holds fewer lines than candidates.
-    return Plattform::freierName(Grundname, &ModellVorhanden, MaxModellZeilen + 1);
+    return namen().freierName(Grundname, MaxModellZeilen + 1);
 }
 
 void AlleModelleNeuEinlesen(bool Erhaltend)

@@ -2,6 +2,8 @@ list(APPEND PLATFORM_SOURCES
   platform/Zahlen.cpp
   platform/Festtext.cpp
   platform/Texte.cpp
+  platform/Namensverzeichnis.cpp
+  platform/Meldungsliste.cpp
   platform/Zeichenflaeche.cpp
   platform/MalerZeichenflaeche.cpp
   platform/BildZeichenflaeche.cpp

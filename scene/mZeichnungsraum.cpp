@@ -4,9 +4,24 @@
 
 #include "scene/mObjektraum.h"
 
+#include "platform/Namensverzeichnis.h"
+
 #include <QSet>
 
 namespace Applikation::mZeichnungsraum {
+
+namespace {
+
+Plattform::Namensverzeichnis verzeichnis;
+
+// The names of the registry, counted up to its last line.
+Plattform::Namensverzeichnis& namen()
+{
+    verzeichnis.abgleichen(Zeichnungen, [](const ZeichnungsZeile& z) -> const QString& { return z.ZeichnungsName; });
+    return verzeichnis;
+}
+
+} // namespace
 
 void ZeichnungsZeileHinzufügen(const QString& ZeichnungsName, const QString& Befehl,
                                const QString& Wert)
@@ -17,24 +32,19 @@ void ZeichnungsZeileHinzufügen(const QString& ZeichnungsName, const QString& Be
 void ZeichnungenLöschen()
 {
     Zeichnungen.clear();
+    verzeichnis.vergessen();
     intern::fehlerVergessen();
 }
 
 bool ZeichnungVorhanden(const QString& Name)
 {
-    for (const ZeichnungsZeile& z : Zeichnungen)
-        if (z.ZeichnungsName == Name)
-            return true;
-    return false;
+    return namen().enthält(Name);
 }
 
 QString ZeichnungsNameErzeugen(const QString& Name)
 {
-    for (qint64 n = 1;; ++n) {
-        const QString kandidat = Name + QString::number(n);
-        if (!ZeichnungVorhanden(kandidat))
-            return kandidat;
-    }
+    // Never empty: the registry holds fewer lines than candidates.
+    return namen().freierName(Name);
 }
 
 QString ListeZeichnungen()
@@ -76,6 +86,7 @@ QString ZeichnungsNameNachNummer(int n)
 void zurücksetzen()
 {
     Zeichnungen.clear();
+    verzeichnis.vergessen();
     intern::fehlerVergessen();
     KörperListe.assign(1, Körper{});
     Flächen.assign(1, Fläche{});

@@ -57,10 +57,11 @@ const Fläche& FlächeNr(int n);
 const Raumvektor& PunktNr(int n);
 
 // Turns one drawing line into faces of the current body (appended with FlächeHinzufügen); a
-// value without a final ";" gets one, in the registry too. Returns empty text, or for a line it
-// cannot read (a field that is no number, a missing number, too few points, an unknown keyword)
-// the German reason; such a line appends nothing.
-QString ZeichnungsZeileAuswerten(QString& Befehl, QString& Wert);
+// value without a final ";" gets one, in the registry too. Returns empty text, or the German
+// reason of the line's first fault. A line with too few points, an unknown keyword or a colour
+// of fewer than three numbers appends nothing; a field that is empty or no number leaves the
+// number read last in force, and the line is drawn (gezeichnet tells which).
+QString ZeichnungsZeileAuswerten(QString& Befehl, QString& Wert, bool* gezeichnet = nullptr);
 
 // Lines the last rebuilds could not read and limits they reached, one German text each. A
 // rebuild reports each text once per configuration, to the run control's error window; the

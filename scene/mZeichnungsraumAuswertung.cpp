@@ -23,29 +23,37 @@ class Felder {
 public:
     explicit Felder(const QString& wert) : wert_(wert) {}
 
-    // Reads the field from position von to bis − 1 as a number. An empty field or one that is
-    // not a number sets the error text and gives false.
-    bool lesen(qsizetype von, qsizetype bis, double& zahl)
+    // Reads the field from position von to bis − 1 as a number. A field that is empty or not a
+    // number leaves the number read last in force (0 before the first) and the scan goes on; the
+    // first such field is kept as the line's error, so that the line is named once.
+    double lesen(qsizetype von, qsizetype bis)
     {
         const QString feld = wert_.mid(von - 1, std::max<qsizetype>(bis - von, 0));
         if (feld.trimmed().isEmpty()) {
-            fehler = QStringLiteral("eine Zahl fehlt");
-            return false;
+            merken(QStringLiteral("eine Zahl fehlt"));
+            return zuletzt_;
         }
         bool ok = false;
         const double wert = Plattform::CDbl(feld, &ok);
         if (!ok) {
-            fehler = QLatin1Char('\'') + feld + QStringLiteral("' ist keine Zahl");
-            return false;
+            merken(QLatin1Char('\'') + feld + QStringLiteral("' ist keine Zahl"));
+            return zuletzt_;
         }
-        zahl = wert;
-        return true;
+        zuletzt_ = wert;
+        return wert;
+    }
+
+    void merken(const QString& text)
+    {
+        if (fehler.isEmpty())
+            fehler = text;
     }
 
     QString fehler;
 
 private:
     const QString& wert_;
+    double zuletzt_ = 0.0;
 };
 
 bool trennt(QChar z)
@@ -75,7 +83,7 @@ void besitzerFarbe(Linie& l)
 }
 
 // The colour after a "#" or "*" prefix: three numbers, each ended by ";", "|" or "*". Returns
-// the position where the points start, or 0 with the error set.
+// the position where the points start, or 0 with the error set when the value ends before blue.
 qsizetype farbeLesen(const QString& wert, Linie& l, Felder& felder)
 {
     std::array<double*, 3> kanal{&l.Rot, &l.Grün, &l.Blau};
@@ -86,13 +94,12 @@ qsizetype farbeLesen(const QString& wert, Linie& l, Felder& felder)
         const QChar z = wert.at(k - 1);
         if (!(trennt(z) || z == u'*' || k == länge))
             continue;
-        if (!felder.lesen(anfang, k, *kanal[gelesen]))
-            return 0;
+        *kanal[gelesen] = felder.lesen(anfang, k);
         anfang = k + 1;
         if (++gelesen == kanal.size())
             return k + 1;
     }
-    felder.fehler = QStringLiteral("die Farbe braucht drei Zahlen");
+    felder.merken(QStringLiteral("die Farbe braucht drei Zahlen"));
     return 0;
 }
 
@@ -106,9 +113,7 @@ bool punkteLesen(const QString& wert, qsizetype anfang, Linie& l, Felder& felder
         const QChar z = wert.at(k - 1);
         if (!(trennt(z) || k == länge))
             continue;
-        double zahl = 0.0;
-        if (!felder.lesen(feld, k, zahl))
-            return false;
+        const double zahl = felder.lesen(feld, k);
         feld = k + 1;
         switch (zustand) {
         case 1:
@@ -138,9 +143,8 @@ bool punkteLesen(const QString& wert, qsizetype anfang, Linie& l, Felder& felder
 
 // The reference point: the first three numbers of the value, whatever its first character;
 // a "|" ends it early and leaves the later coordinates as they were.
-QString schwerpunkt(const QString& wert)
+void schwerpunkt(const QString& wert, Felder& felder)
 {
-    Felder felder(wert);
     std::array<double, 3> zahlen{};
     std::size_t gelesen = 0;
     const qsizetype länge = wert.size();
@@ -149,20 +153,18 @@ QString schwerpunkt(const QString& wert)
         const QChar z = wert.at(k - 1);
         if (!(trennt(z) || k == länge))
             continue;
-        if (!felder.lesen(feld, k, zahlen[gelesen]))
-            return felder.fehler;
+        zahlen[gelesen] = felder.lesen(feld, k);
         ++gelesen;
         feld = k + 1;
         if (z == u'|')
             break;
     }
     if (AnzahlKörper() < 1)
-        return QString();
+        return;
     Raumvektor& s = KörperListe.back().Schwerpunkt;
     double* ziel[3] = {&s.x, &s.y, &s.z};
     for (std::size_t i = 0; i < gelesen; ++i)
         *ziel[i] = zahlen[i];
-    return QString();
 }
 
 // Which corner gives x, y and z of the box corners Q1 … Q16.
@@ -240,8 +242,10 @@ Box box(const Raumvektor& a, const Raumvektor& b)
 
 } // namespace intern
 
-QString ZeichnungsZeileAuswerten(QString& Befehl, QString& Wert)
+QString ZeichnungsZeileAuswerten(QString& Befehl, QString& Wert, bool* gezeichnet)
 {
+    if (gezeichnet)
+        *gezeichnet = false;
     if (Wert == QLatin1String("@"))
         return QString();
     if (!Wert.endsWith(QLatin1Char(';')))
@@ -267,7 +271,7 @@ QString ZeichnungsZeileAuswerten(QString& Befehl, QString& Wert)
     auto braucht = [&](int nötig) { return n < nötig ? zuWenigePunkte(Befehl, nötig) : QString(); };
     QString fehler;
     if (Befehl == QLatin1String("Schwerpunkt")) {
-        fehler = schwerpunkt(Wert);
+        schwerpunkt(Wert, felder);
     } else if (Befehl == QLatin1String("Polygon")) {
         if ((fehler = braucht(3)).isEmpty())
             fläche(l, l.P);
@@ -295,7 +299,11 @@ QString ZeichnungsZeileAuswerten(QString& Befehl, QString& Wert)
     } else {
         fehler = QLatin1Char('\'') + Befehl + QStringLiteral("' ist kein Zeichenbefehl");
     }
-    return fehler;
+    if (!fehler.isEmpty())
+        return fehler;
+    if (gezeichnet)
+        *gezeichnet = true;
+    return felder.fehler;
 }
 
 } // namespace Applikation::mZeichnungsraum

@@ -2,6 +2,7 @@
 #include "scene/mZeichnungsraum.h"
 #include "scene/mZeichnungsraumIntern.h"
 
+#include "platform/Meldungsliste.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "workbench/mAblaufsteuerung.h"
@@ -14,7 +15,6 @@ namespace Applikation::mZeichnungsraum {
 namespace {
 
 constexpr int Grenze = mObjektraum::MaxAnzahl; // the 16-bit counts of bodies, faces and points
-constexpr int MeldungsZeilen = 20;             // lines of one report; the rest are counted
 constexpr int WertZeichen = 60;                // characters of a value a report shows
 
 // Texts reported since the registry was last emptied, and those the next report shows.
@@ -48,29 +48,28 @@ void fehlerMelden()
 {
     if (offen.isEmpty())
         return;
-    QStringList zeilen = offen.mid(0, MeldungsZeilen);
-    const auto rest = offen.size() - zeilen.size();
-    if (rest > 0)
-        zeilen.append(QStringLiteral("(") + QString::number(rest) + QStringLiteral(" weitere Meldung")
-                      + (rest == 1 ? QString() : QStringLiteral("en")) + QLatin1Char(')'));
-    const QString text = zeilen.join(QLatin1Char('\n'));
+    const QString text = Plattform::meldungenBegrenzen(offen).join(QLatin1Char('\n'));
     offen.clear();
     if (mAblaufsteuerung::Hauptfenster.FehlerAnzeigen)
         mAblaufsteuerung::Hauptfenster.FehlerAnzeigen(text);
 }
 
-// Evaluates one registry line into the current body. A line that cannot be read appends
-// nothing and is reported; its text stays as the user wrote it.
+// Evaluates one registry line into the current body. A line with a fault is reported once,
+// whether it was drawn with the numbers in force or not at all; its text stays as the user
+// wrote it.
 void zeileAufbauen(ZeichnungsZeile& z)
 {
-    const QString fehler = ZeichnungsZeileAuswerten(z.Befehl, z.Wert);
+    bool gezeichnet = false;
+    const QString fehler = ZeichnungsZeileAuswerten(z.Befehl, z.Wert, &gezeichnet);
     if (fehler.isEmpty())
         return;
     // A long value is shown by its beginning; the reason names the fault.
     const QString wert = z.Wert.size() > WertZeichen ? z.Wert.left(WertZeichen) + QStringLiteral("...") : z.Wert;
     intern::fehlerVermerken(QStringLiteral("Die Zeile '") + z.Befehl + QStringLiteral(" = ") + wert
                             + QStringLiteral("' der Zeichnung '") + z.ZeichnungsName
-                            + QStringLiteral("' wird nicht gezeichnet: ") + fehler + QLatin1Char('.'));
+                            + (gezeichnet ? QStringLiteral("' nimmt für einen Wert die zuletzt gelesene Zahl: ")
+                                          : QStringLiteral("' wird nicht gezeichnet: "))
+                            + fehler + QLatin1Char('.'));
 }
 
 double& achse(Raumvektor& v, int a)

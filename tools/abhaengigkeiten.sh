@@ -12,9 +12,15 @@ for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
 done
 if [ ${#fehlend[@]} -gt 0 ]; then
-  echo "Installiere: ${fehlend[*]}"
   als_root=()
-  [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Es fehlen Pakete; bitte als root installieren: apt-get install ${fehlend[*]}" >&2
+      exit 1
+    fi
+    als_root=(sudo)
+  fi
+  echo "Installiere: ${fehlend[*]}"
   "${als_root[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 fi

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Applikation {
 
@@ -30,6 +31,26 @@ void ohneFehler(F f)
         f();
     } catch (...) {
     }
+}
+
+// Holds a box to the window and as much again on every side. Numbers from a file reach the boxes
+// unchecked (huge bar heights, edges of billions of percent); a control paints a picture of its
+// box's size, so an unbounded box would take gigabytes before the window appears. A box that is
+// no number at all is emptied, and so hidden.
+void feldHalten(ElementEintrag& e, double clientBreite, double clientHöhe)
+{
+    // A window not yet laid out still leaves elements room to be placed.
+    constexpr double kleinsteFläche = 15000;
+    const double b = std::max(clientBreite, kleinsteFläche), h = std::max(clientHöhe, kleinsteFläche);
+    auto halten = [](double& wert, double von, double bis) {
+        wert = std::isnan(wert) ? von : std::clamp(wert, von, bis);
+    };
+    halten(e.FeldLinks, -b, 2 * b);
+    halten(e.FeldRechts, -b, 2 * b);
+    halten(e.FeldOben, -h, 2 * h);
+    halten(e.FeldUnten, -h, 2 * h);
+    e.FeldBreite = e.FeldRechts - e.FeldLinks;
+    e.FeldHöhe = e.FeldUnten - e.FeldOben;
 }
 
 } // namespace
@@ -61,6 +82,7 @@ void ElementRegister::ElementeAnordnen(double clientBreite, double clientHöhe)
                 StandardElementAnordnen(einträge[i], clientBreite, clientHöhe);
             else
                 BenutzerElementAnordnen(einträge[i]);
+            feldHalten(einträge[i], clientBreite, clientHöhe);
         }
     }
 

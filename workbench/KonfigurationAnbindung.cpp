@@ -405,6 +405,16 @@ bool KonfigurationAnbindung::zeichnungVorhanden(const QString& name) const
     return mZeichnungsraum::ZeichnungVorhanden(name);
 }
 
+QString KonfigurationAnbindung::freierModellName(const QString& name)
+{
+    return mModellraum::FreierModellName(name);
+}
+
+QString KonfigurationAnbindung::freierZeichnungsName(const QString& name)
+{
+    return mZeichnungsraum::ZeichnungsNameErzeugen(name);
+}
+
 void KonfigurationAnbindung::zeichnungsZeileHinzufügen(const QString& zeichnung,
                                                        const QString& schlüssel,
                                                        const QString& text)

@@ -69,6 +69,8 @@ public:
                                const QString& text) override;
     QList<BlockZeile> modellZeilen() const override;
     bool zeichnungVorhanden(const QString& name) const override;
+    QString freierModellName(const QString& name) override;
+    QString freierZeichnungsName(const QString& name) override;
     void zeichnungsZeileHinzufügen(const QString& zeichnung, const QString& schlüssel,
                                    const QString& text) override;
     QList<BlockZeile> zeichnungsZeilen() const override;

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <array>
 
+#include "platform/Texte.h"
+
 namespace Applikation {
 
 // The 14 general settings, in the order in which the file holds them.
@@ -135,6 +137,15 @@ public:
     virtual bool modellZeileHinzufügen(const QString& modell, const QString& art,
                                        const QString& text) = 0;
     virtual QList<BlockZeile> modellZeilen() const = 0;
+    // The name followed by the smallest n = 1, 2, ... that names no model (no drawing).
+    virtual QString freierModellName(const QString& name)
+    {
+        return Plattform::freierName(name, [this](const QString& n) { return modellVorhanden(n); });
+    }
+    virtual QString freierZeichnungsName(const QString& name)
+    {
+        return Plattform::freierName(name, [this](const QString& n) { return zeichnungVorhanden(n); });
+    }
     virtual bool zeichnungVorhanden(const QString& name) const = 0;
     virtual void zeichnungsZeileHinzufügen(const QString& zeichnung, const QString& schlüssel,
                                            const QString& text) = 0;

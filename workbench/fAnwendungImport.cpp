@@ -54,7 +54,9 @@ void fAnwendung::Importieren(int importArt)
         version1 ? mImport::ImportierenVersion1(ziel, pfad, static_cast<short>(importArt))
                  : mImport::ImportierenVersion2(ziel, pfad, static_cast<short>(importArt),
                                                 [this] { mImport::AnordnungenEntfernen(register_); });
-    if (!ergebnis.gelesen)
+    if (!ergebnis.fehler.isEmpty())
+        fehler(ergebnis.fehler);
+    else if (!ergebnis.gelesen)
         fehler(QStringLiteral("Die Datei '") + QFileInfo(pfad).fileName() + QStringLiteral("' konnte nicht gelesen werden."));
     else if (!ergebnis.nichtInterpretiert.isEmpty())
         fehler(mImport::NichtInterpretiertText(pfad, ergebnis.nichtInterpretiert));
@@ -67,14 +69,14 @@ QString fAnwendung::ImportierenVersion2(const QString& importdatei, short import
     KonfigurationAnbindung ziel(register_, importHaken(*this));
     const mImport::Ergebnis e = mImport::ImportierenVersion2(ziel, importdatei, importArt,
                                                              [this] { mImport::AnordnungenEntfernen(register_); });
-    return e.gelesen ? QString::number(e.nichtInterpretiert.size()) : QStringLiteral("-1");
+    return e.gelungen() ? QString::number(e.nichtInterpretiert.size()) : QStringLiteral("-1");
 }
 
 short fAnwendung::ImportierenVersion1(const QString& importdatei, short importArt)
 {
     KonfigurationAnbindung ziel(register_, importHaken(*this));
     const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, importdatei, importArt);
-    return e.gelesen ? static_cast<short>(std::min<qsizetype>(e.nichtInterpretiert.size(), 32767)) : short(-1);
+    return e.gelungen() ? static_cast<short>(std::min<qsizetype>(e.nichtInterpretiert.size(), 32767)) : short(-1);
 }
 
 } // namespace Applikation

@@ -3,6 +3,7 @@
 #include "workbench/mImport.h"
 
 #include "engine/mBerechnung.h"
+#include "platform/Meldungsliste.h"
 #include "platform/Textdatei.h"
 #include "scene/mVektorraum.h"
 #include "workbench/mKonfiguration.h"
@@ -142,11 +143,23 @@ Ergebnis ImportierenVersion1(KonfigurationsZiel& ziel, const QString& importdate
     Beschriftung beschriftung(ziel, importArt);
     const QString modellName = mStart::PfadDateiname(importdatei);
     QString tabellenName;
+    const QString datei = QFileInfo(importdatei).fileName();
 
     QStringList zeilen;
     if (!Plattform::Textdatei::lesen(importdatei, zeilen).isEmpty())
         return ergebnis;
     ergebnis.gelesen = true;
+    // The lines are counted before any is taken, so a file too long imports nothing.
+    if (zeilen.size() > MaxDateiZeilen) {
+        ergebnis.fehler = QStringLiteral("Die Datei '") + datei + QStringLiteral("' hat mehr als ")
+                          + QString::number(MaxDateiZeilen) + QStringLiteral(" Zeilen; es wurde nichts importiert.");
+        return ergebnis;
+    }
+    if (importArt == AltesModell && modellName.isEmpty()) {
+        ergebnis.fehler = QStringLiteral("Der Name der Datei '") + datei
+                          + QStringLiteral("' ergibt keinen Modellnamen; es wurde nichts importiert.");
+        return ergebnis;
+    }
     if (zeilen.isEmpty())
         return ergebnis;
 
@@ -247,7 +260,7 @@ QString NichtInterpretiertText(const QString& pfad, const QStringList& zeilen)
     const QString e = mBerechnung::Mehrzahlendung(static_cast<short>(std::min(anzahl, 32767)));
     QString text = QStringLiteral("Beim Importieren der Datei '") + QFileInfo(pfad).fileName() + QStringLiteral("' konnte") + e +
                    u' ' + QString::number(anzahl) + QStringLiteral(" Zeile") + e + QStringLiteral(" nicht interpretiert werden:") + u'\n';
-    for (const QString& z : zeilen)
+    for (const QString& z : Plattform::meldungenBegrenzen(zeilen))
         text += z + u'\n';
     return text + QStringLiteral("Die übrigen Zeilen wurden importiert.");
 }

@@ -21,11 +21,18 @@ enum : short { AltesModell = 10, AlteTabelle = 11 };
 QString ImportArtName(int importArt);
 
 // The outcome of an import: "0" (first edition 0) when complete, "-1" (-1) when the file could
-// not be read; the lines of the imported kind that were not taken, as "(n/total) line".
+// not be read or the import stopped; the lines of the imported kind that were not taken, as
+// "(n/total) line". fehler, when set, is the German text that says why nothing (more) was
+// imported.
 struct Ergebnis {
     bool gelesen = false;
     QStringList nichtInterpretiert;
+    QString fehler;
+    bool gelungen() const { return gelesen && fehler.isEmpty(); }
 };
+
+// Lines a file may have: its lines are counted 16-bit.
+inline constexpr int MaxDateiZeilen = 32767;
 
 // What an import of arrangements does before it reads: remove every element and layout variant
 // (and the vector arrows that belonged to the removed simulation views).
@@ -35,7 +42,9 @@ void AnordnungenEntfernen(ElementRegister& elemente);
 // Kinds 0 to 6 from a configuration file.
 Ergebnis ImportierenVersion2(KonfigurationsZiel& ziel, const QString& importdatei, short importArt,
                              const std::function<void()>& anordnungenEntfernen = {});
-// Kinds 10 and 11 from a first-edition file.
+// Kinds 10 and 11 from a first-edition file. A file of more than MaxDateiZeilen lines, and a
+// model file whose base name is empty (so that no model could be named after it), import
+// nothing and say so.
 Ergebnis ImportierenVersion1(KonfigurationsZiel& ziel, const QString& importdatei, short importArt);
 
 // Converts one first-edition model line and appends it to the model store; false when the store
@@ -57,7 +66,8 @@ bool AlteTabellenZeileUmsetzen(KonfigurationsZiel& ziel, QString& tabellenName, 
 // its kind (".kmr" for configurations, ".mod" and ".tab" for first-edition files).
 QString DateiFehltText(const QString& pfad, int importArt);
 
-// The text that lists the lines an import could not take.
+// The text that lists the lines an import could not take, the first Plattform::MeldungsZeilen of
+// them and the count of the rest.
 QString NichtInterpretiertText(const QString& pfad, const QStringList& zeilen);
 
 } // namespace Applikation::mImport

@@ -125,8 +125,12 @@ void ZeilenSchreiber::KonfigurationsZeileSchreiben(const QString& text)
 
 void ZeilenSchreiber::KonfigurationsZeileSchreiben(const QString& schlüssel, const QVariant& wert)
 {
-    m_zeilen.append(einzeilig(schlüssel.trimmed()) + QLatin1String(" = ") +
-                    einzeilig(wertText(wert)));
+    // A line's kind is its first character, but a key is read without its outer blanks: a key
+    // that begins with a record, comment or variant mark (read from " *x = 1") keeps one blank
+    // in front, or the next reading would take it for a record and lose it.
+    const QString s = einzeilig(schlüssel.trimmed());
+    const QLatin1String vorn(zeilenArt(s) == ZeilenArt::Schlüssel || s.isEmpty() ? "" : " ");
+    m_zeilen.append(vorn + s + QLatin1String(" = ") + einzeilig(wertText(wert)));
 }
 
 void ZeilenSchreiber::ZeileUnverändertSchreiben(const QString& zeile)

@@ -194,14 +194,12 @@ short eintragLesen(KonfigurationsZiel& ziel, ZeilenArt art, const QString& zeile
     case ZeilenArt::Modell:
         zustand.EintragsArt = artModell;
         if (ziel.modellVorhanden(*name))
-            zustand.EintragsName =
-                Plattform::freierName(*name, [&](const QString& n) { return ziel.modellVorhanden(n); });
+            zustand.EintragsName = ziel.freierModellName(*name);
         return -1;
     case ZeilenArt::Zeichnung:
         zustand.EintragsArt = artZeichnung;
         if (ziel.zeichnungVorhanden(*name))
-            zustand.EintragsName =
-                Plattform::freierName(*name, [&](const QString& n) { return ziel.zeichnungVorhanden(n); });
+            zustand.EintragsName = ziel.freierZeichnungsName(*name);
         return -1;
     case ZeilenArt::Tabelle:
         zustand.EintragsArt = artTabelle;

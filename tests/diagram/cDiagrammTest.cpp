@@ -120,28 +120,53 @@ TEST_F(Diagramm, TeilungUndMaßstabNehmenNurPositiveEndlicheZahlen)
     struct Fall {
         void (cDiagramm::*setzen)(double);
         double (cDiagramm::*lesen)() const;
+        bool maßstab;
     };
-    const Fall fälle[] = {{&cDiagramm::setSkalenteilX, &cDiagramm::SkalenteilX},
-                          {&cDiagramm::setSkalenteilY, &cDiagramm::SkalenteilY},
-                          {&cDiagramm::setMaßstabX, &cDiagramm::MaßstabX},
-                          {&cDiagramm::setMaßstabY, &cDiagramm::MaßstabY}};
+    const Fall fälle[] = {{&cDiagramm::setSkalenteilX, &cDiagramm::SkalenteilX, false},
+                          {&cDiagramm::setSkalenteilY, &cDiagramm::SkalenteilY, false},
+                          {&cDiagramm::setMaßstabX, &cDiagramm::MaßstabX, true},
+                          {&cDiagramm::setMaßstabY, &cDiagramm::MaßstabY, true}};
     QStringList fehler;
     d->Fehler.verbinden([&fehler](const QString& t) { fehler.append(t); });
     for (const Fall& f : fälle) {
         (d.get()->*f.setzen)(2.5);
         for (double v : {-2.0, 0.0, std::nan(""), HUGE_VAL}) {
+            // A scale of 0 is mended by the tick-step rule (its own test below).
+            if (f.maßstab && v == 0.0)
+                continue;
             const int vorher = rekonstruktionen;
             (d.get()->*f.setzen)(v);
             EXPECT_EQ((d.get()->*f.lesen)(), 2.5) << v;
             EXPECT_EQ(rekonstruktionen, vorher + 1) << "the redraw runs all the same";
         }
     }
-    EXPECT_EQ(fehler.size(), 16);
+    EXPECT_EQ(fehler.size(), 14);
     EXPECT_EQ(fehler.first(), QStringLiteral("Der Wert -2 für SkalenteilX wird nicht übernommen: Maßstäbe und "
                                              "Skalenteile müssen positive Zahlen sein."));
+}
+
+// A scale of 0, from a file or a setter, reaches the tick-step rule: scale and tick step become 1,
+// without a message, and the picture is redrawn.
+TEST_F(Diagramm, MaßstabNullWirdEinsMitSkalenteilEins)
+{
+    QStringList fehler;
+    d->Fehler.verbinden([&fehler](const QString& t) { fehler.append(t); });
+    d->setMaßstabX(0.25);
+    d->setMaßstabY(0.25);
+    d->setSkalenteilX(5);
+    d->setSkalenteilY(5);
+    const int vorher = rekonstruktionen;
+    d->setMaßstabX(0.0);
+    EXPECT_EQ(d->MaßstabX(), 1.0);
+    EXPECT_EQ(d->SkalenteilX(), 1.0);
+    EXPECT_EQ(rekonstruktionen, vorher + 1);
+    EXPECT_EQ(d->MaßstabY(), 0.25);
+    EXPECT_EQ(d->SkalenteilY(), 5.0);
     // By name, as the configuration reader sets them.
-    EXPECT_TRUE(d->eigenschaftSetzen(QStringLiteral("MaßstabX"), QStringLiteral("0")));
-    EXPECT_EQ(d->MaßstabX(), 2.5);
+    EXPECT_TRUE(d->eigenschaftSetzen(QStringLiteral("MaßstabY"), QStringLiteral("0")));
+    EXPECT_EQ(d->MaßstabY(), 1.0);
+    EXPECT_EQ(d->SkalenteilY(), 1.0);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
 TEST_F(Diagramm, EigenschaftsbeutelLässtVorgabenAusUndLiestZurück)

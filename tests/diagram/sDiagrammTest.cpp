@@ -178,10 +178,11 @@ TEST_F(DiagrammElement, MausInDatenwertenUndLeiste)
 
 TEST_F(DiagrammElement, AbgelehnterMaßstabWirdGemeldet)
 {
-    d->setMaßstabY(0);
+    // A scale of 0 is mended to 1 without a word; a negative one is refused and reported.
+    d->setMaßstabY(-1);
     EXPECT_EQ(d->MaßstabY(), 1.0);
     EXPECT_TRUE(mMeldungen::zustand.MeldungsText.startsWith(
-        QStringLiteral("Der Wert 0 für MaßstabY wird nicht übernommen")));
+        QStringLiteral("Der Wert -1 für MaßstabY wird nicht übernommen")));
 }
 
 TEST_F(DiagrammElement, GedrucktesDiagrammZeigtDieKurve)

@@ -261,8 +261,9 @@ TEST_F(AusgabeTest, ArialIstDieSchriftDerAnderenElemente)
     a.SchriftenAktualisieren();
     const QString familie = QFontInfo(a.schrift(sAusgabe::ttTitel)).family();
     EXPECT_EQ(familie, QFontInfo(QFont(QStringLiteral("Arial"))).family());
-    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
         EXPECT_EQ(familie, QStringLiteral("Liberation Sans"));
+    }
 }
 
 TEST_F(AusgabeTest, BibliothekMitNummernmodusUndEigenerSchrift)

@@ -52,8 +52,9 @@ TEST(Oberfläche, SchriftnamenFindenIhreInstallierteFamilie)
     EXPECT_EQ(installierteSchrift(QString()), QString());
     EXPECT_EQ(installierteSchrift(QStringLiteral("Gibt es nicht")), QString());
     const QString vorhanden = QFontDatabase::families().value(0);
-    if (!vorhanden.isEmpty())
+    if (!vorhanden.isEmpty()) {
         EXPECT_EQ(installierteSchrift(vorhanden), vorhanden);
+    }
     if (!QFontDatabase::hasFamily(QStringLiteral("Arial"))
         && QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
         EXPECT_EQ(installierteSchrift(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));

@@ -240,19 +240,15 @@ TEST_F(ZeichnungsZeile, FehlerhafteZeilen)
         const char* grund;
     };
     const std::vector<Fall> fälle{
-        {"Quader", "0;0;x;1;1;1", "'x' ist keine Zahl"},
-        {"Quader", "0;0;0;1.5;1;1", "'1.5' ist keine Zahl"},
-        {"Quader", "0;0;0;1e999;1;1", "'1e999' ist keine Zahl"},
-        {"Quader", "0;;0;1;1;1", "eine Zahl fehlt"},
-        {"Polygon", "0;0;0|1;1;1|2;2;2|", "eine Zahl fehlt"},
-        {"Kugel", "", "eine Zahl fehlt"},
+        // A value without any number still has too few points.
+        {"Kugel", "", "'Kugel' braucht mindestens 2 Punkte"},
+        {"Quader", "x;y;z", "'Quader' braucht mindestens 2 Punkte"},
         {"Quader", "#255;0", "die Farbe braucht drei Zahlen"},
         {"Quader", "#255;0;0", "'Quader' braucht mindestens 2 Punkte"},
         {"Polygon", "0;0;0;1;1;1", "'Polygon' braucht mindestens 3 Punkte"},
         {"Ring", "0;0;0;1;1;1;2;2;2", "'Ring' braucht mindestens 4 Punkte"},
         {"Feder", "1;2;3", "'Feder' braucht mindestens 2 Punkte"},
         {"quader", "0;0;0;1;1;1", "'quader' ist kein Zeichenbefehl"},
-        {"Schwerpunkt", "a;0;0", "'a' ist keine Zahl"},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::string(f.befehl) + " " + f.wert);
@@ -280,6 +276,59 @@ TEST_F(ZeichnungsZeile, FehlerhafteZeilen)
     // A new configuration reports the same fault again.
     ZeichnungenLöschen();
     EXPECT_TRUE(Zeichnungsfehler.isEmpty());
+}
+
+// A field that is empty or no number leaves the number read last in force, for the colour and
+// the points alike, and the scan goes on: the line is drawn and named once.
+TEST_F(ZeichnungsZeile, FeldOhneZahlNimmtDieZuletztGeleseneZahl)
+{
+    struct Fall {
+        const char* wert;
+        const char* grund;
+        double rot, grün, blau;
+        std::vector<Raumvektor> punkte;
+    };
+    const std::vector<Fall> fälle{
+        {"1;2;x;4;5;6;7;8;9", "'x' ist keine Zahl", 0, 128, 0, {{1, 2, 2}, {4, 5, 6}, {7, 8, 9}}},
+        {"1;2;3;;5;6;7;8;9", "eine Zahl fehlt", 0, 128, 0, {{1, 2, 3}, {3, 5, 6}, {7, 8, 9}}},
+        {"1;2;3;4.5;5;6;7;8;9", "'4.5' ist keine Zahl", 0, 128, 0, {{1, 2, 3}, {3, 5, 6}, {7, 8, 9}}},
+        {"1;2;3;1e999;5;6;7;8;9", "'1e999' ist keine Zahl", 0, 128, 0, {{1, 2, 3}, {3, 5, 6}, {7, 8, 9}}},
+        // The field after the last "|" is empty and opens a point of its own.
+        {"0;0;0|1;1;1|2;2;2|", "eine Zahl fehlt", 0, 128, 0, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {2, 0, 0}}},
+        // The colour and the points share the number read last; before the first it is 0.
+        {"#x;200;;a;2;3;4;5;6;7;8;9", "'x' ist keine Zahl", 0, 200, 200, {{200, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+    };
+    QStringList gezeigt;
+    mAblaufsteuerung::Hauptfenster.FehlerAnzeigen = [&gezeigt](const QString& t) { gezeigt << t; };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.wert);
+        leeren();
+        gezeigt.clear();
+        zeile(QStringLiteral("Polygon"), QString::fromUtf8(f.wert));
+        bauen(0, 128, 0);
+        ZeichnungenAktualisieren(); // a second rebuild reports nothing new
+        ASSERT_EQ(AnzahlFlächen(), 1);
+        const Fläche& fl = FlächeNr(1);
+        EXPECT_EQ(fl.FarbeRot, f.rot);
+        EXPECT_EQ(fl.FarbeGrün, f.grün);
+        EXPECT_EQ(fl.FarbeBlau, f.blau);
+        ASSERT_EQ(fl.AnzahlPunkte, static_cast<int>(f.punkte.size()));
+        for (int j = 1; j <= fl.AnzahlPunkte; ++j)
+            erwarte(punkt(1, j), f.punkte[j - 1].x, f.punkte[j - 1].y, f.punkte[j - 1].z);
+        ASSERT_EQ(Zeichnungsfehler.size(), 1);
+        EXPECT_EQ(Zeichnungsfehler[0], QStringLiteral("Die Zeile 'Polygon = ") + QString::fromUtf8(f.wert)
+                                           + QStringLiteral(";' der Zeichnung 'T' nimmt für einen Wert die "
+                                                            "zuletzt gelesene Zahl: ")
+                                           + QString::fromUtf8(f.grund) + QLatin1Char('.'));
+        EXPECT_EQ(gezeigt.size(), 1);
+    }
+
+    // The reference point takes the number read last as well.
+    leeren();
+    zeile(QStringLiteral("Schwerpunkt"), QStringLiteral("1;a;3"));
+    bauen();
+    erwarte(KörperNr(1).Schwerpunkt, 1, 1, 3);
+    EXPECT_EQ(Zeichnungsfehler.size(), 1);
 }
 
 // Many points, lines and bodies: the 16-bit lists refuse to grow and say so once.
@@ -322,7 +371,7 @@ TEST_F(ZeichnungsZeile, GrenzenDerListen)
     leeren();
     gezeigt.clear();
     for (int i = 0; i < 5000; ++i)
-        zeile(QStringLiteral("Quader"), QStringLiteral("0;0;x;") + QString::number(i));
+        zeile(QStringLiteral("Quader"), QStringLiteral("0;0;") + QString::number(i)); // one point only
     bauen();
     EXPECT_EQ(AnzahlFlächen(), 0);
     EXPECT_EQ(Zeichnungsfehler.size(), 5000);

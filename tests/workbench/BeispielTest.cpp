@@ -4,6 +4,10 @@
 #include "elements/ElementFabrik.h"
 #include "elements/Elementdienste.h"
 #include "elements/sFlussdiagramm.h"
+#include "elements/sLogo.h"
+#include "diagram/fTabelle.h"
+#include "modeleditor/sModell.h"
+#include "workbench/fInfo.h"
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fAnwendung.h"
 
@@ -19,8 +23,10 @@
 #include "tests/LeereRaeume.h"
 #include "tests/workbench/BeispielImFenster.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <cmath>
 #include <QTemporaryDir>
 
@@ -60,7 +66,7 @@ TEST_F(Beispiel, BremswegBremstBisZumStillstandUndGehtUnverändertRund)
     EXPECT_EQ(mZeichnungsraum::AnzahlKörper(), 1);
     EXPECT_EQ(mZeichnungsraum::AnzahlFlächen(), 2 * 6 + 4 * 22);
     EXPECT_TRUE(mZeichnungsraum::Zeichnungsfehler.isEmpty());
-    EXPECT_EQ(fenster.Anzahl(QStringLiteral("Standard")), 7);
+    EXPECT_EQ(fenster.Anzahl(QStringLiteral("Standard")), 8); // the logo included
     ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
     EXPECT_EQ(mObjektraum::Objekt(1)->ObjektName, QStringLiteral("Auto"));
     // Opening computes the state at time 0 and does not advance it.
@@ -212,6 +218,42 @@ TEST_F(Beispiel, WurfPasstDieFlugbahnEinUndLiestDieMessung)
     EXPECT_NEAR(d->FlächenX(0.0), 2 * d->RandLinks(), 1e-9);
     EXPECT_GT(d->MaßstabY(), 0.2);
     EXPECT_FALSE(QFile::exists(mDefinitionen::TempDateiAufzeichnung + QStringLiteral(".cpy")));
+}
+
+// A new user reaches the about box and the table window from the shipped examples: Bremsweg's
+// standard logo opens the about box when clicked, Wurf's model editor shows a model whose table
+// quantity reads the data set that the table window edits.
+TEST_F(Beispiel, BeispieleErreichenInfoUndTabellenfenster)
+{
+    fAnwendung& fenster = fensterZeigen(QSize(1200, 900));
+    ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
+    auto* logo = dynamic_cast<sLogo*>(fenster.Register().ElementNachName(QStringLiteral("Logo1")));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->StandardBereich, 1);
+    fInfo::Instanz().hide();
+    const QPointF mitte(logo->width() / 2.0, logo->height() / 2.0);
+    QMouseEvent klick(QEvent::MouseButtonPress, mitte, logo->mapToGlobal(mitte), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(logo, &klick);
+    EXPECT_TRUE(fInfo::Instanz().isVisible());
+    fInfo::Instanz().hide();
+
+    ASSERT_TRUE(öffnen(fenster, "Wurf.kmr"));
+    auto* modell = dynamic_cast<sModell*>(fenster.Register().ElementNachName(QStringLiteral("Modell1")));
+    ASSERT_NE(modell, nullptr);
+    const cBerechnung& b = mObjektraum::Objekt(1)->Berechnung;
+    EXPECT_EQ(b.TabellenKapitel(QStringLiteral("Messhöhe")), QStringLiteral("Messung"));
+    EXPECT_NEAR(b.TabellenAbfrage(QStringLiteral("Messhöhe"), 10.0), 5.1, 1e-9);
+    EXPECT_TRUE(ohneModellfehler());
+    // The element editor's data-set chooser on that data set; "Ä" opens it in the table window.
+    modell->Eingabe(18).EingabeTyp = 3;
+    modell->Eingabe(18).setBegriffsListe(mTabellenRaum::ListeTabellen());
+    modell->Eingabe(18).setWert(QStringLiteral("Messung"));
+    modell->SchalterTabelle(QStringLiteral("Ä")).Klick();
+    fTabelle& tabelle = sModell::Tabellenfenster();
+    EXPECT_TRUE(tabelle.isVisible());
+    EXPECT_EQ(tabelle.Wert(5, 2), QStringLiteral("5,1"));
+    tabelle.hide();
 }
 
 TEST_F(Beispiel, UnsinnigeMaßstäbeEinesDiagrammsHaltenDasLesenNichtAuf)

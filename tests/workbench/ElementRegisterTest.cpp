@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <limits>
+#include <string>
+
 using namespace Applikation;
 
 namespace {
@@ -316,4 +319,47 @@ TEST(ElementAnordnung, ZuKleinesFensterVerbirgtBenutzerelemente)
     EXPECT_TRUE(t.Angezeigt);
     r.ZeitschrittAnElemente();
     EXPECT_TRUE(protokoll.contains(QStringLiteral("Tacho:Zeitschritt")));
+}
+
+// Numbers from a file reach the lengths and edges unchecked; every box stays within the window
+// and as much again on each side, so that no control is made gigabytes large.
+TEST(ElementAnordnung, RiesigeZahlenHaltenJedesFeldImRahmen)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        double leistenhöhe, rand, oben, unten;
+    };
+    const Fall fälle[] = {
+        {-2147483649.0, 150, 0, 100},
+        {1300, 150, 2147483648.0, -2147483648.0},
+        {1300, 150, -2147483648.0, 2147483648.0},
+        {1e308, -1e308, -1e300, 1e300},
+        {nan, 150, nan, 100},
+        {1300, inf, -inf, inf},
+    };
+    for (const Fall& f : fälle) {
+        ElementRegister r(fabrik());
+        standardBereichAnlegen(r);
+        r.ElementErzeugen(QStringLiteral("Pfeil"), 0);
+        ElementEintrag* pfeil = r.Eintrag(QStringLiteral("Pfeil1"));
+        pfeil->Oben = f.oben;
+        pfeil->Unten = f.unten;
+        pfeil->Rechts = 100;
+        r.Leistenhöhe = f.leistenhöhe;
+        r.Rand = f.rand;
+        r.ElementeAnordnen(12000, 9000);
+        for (const ElementEintrag& e : r.Einträge()) {
+            SCOPED_TRACE(e.Name.toStdString() + " bei Leistenhöhe " + std::to_string(f.leistenhöhe));
+            for (const double x : {e.FeldLinks, e.FeldRechts}) {
+                EXPECT_GE(x, -15000);
+                EXPECT_LE(x, 30000);
+            }
+            for (const double y : {e.FeldOben, e.FeldUnten}) {
+                EXPECT_GE(y, -15000);
+                EXPECT_LE(y, 30000);
+            }
+            EXPECT_DOUBLE_EQ(e.FeldBreite, e.FeldRechts - e.FeldLinks);
+            EXPECT_DOUBLE_EQ(e.FeldHöhe, e.FeldUnten - e.FeldOben);
+        }
+    }
 }

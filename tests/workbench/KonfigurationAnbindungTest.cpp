@@ -13,6 +13,7 @@
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"
+#include "tests/Waechter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -242,6 +243,74 @@ TEST_F(KonfigurationAnbindungTest, RiesigeZahlenImHauptfenster)
     EXPECT_EQ(fenster.Rand(), 1e308);
     EXPECT_EQ(fenster.Anzahl(QStringLiteral("Element")), 3);
     fenster.ElementeAnordnen();
+}
+
+// Lengths and edges of billions once made the arrow paint a picture of gigabytes before the
+// window appeared; every control now stays within the window and as much again on each side.
+TEST_F(KonfigurationAnbindungTest, RiesigeKantenGebenKeinRiesigesElement)
+{
+    const char* const dateien[] = {
+        "Leistenhöhe = -2147483649\r\n{Logo}\r\n{Tacho}\r\n[Pfeil]\r\nOben = 0\r\nUnten = 50\r\n"
+        "Links = 0\r\nRechts = 50\r\n",
+        "[Pfeil]\r\nOben = 2147483648\r\nUnten = -2147483648\r\nLinks = -2147483648\r\nRechts = 2147483648\r\n",
+        "[Pfeil]\r\nOben = -2147483648\r\nUnten = 2147483648\r\nLinks = 0\r\nRechts = 1E300\r\n"};
+    fAnwendung fenster;
+    fenster.resize(800, 600);
+    for (const char* inhalt : dateien) {
+        SCOPED_TRACE(inhalt);
+        QFile datei(ordner.filePath(QStringLiteral("Kanten.kmr")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt);
+        datei.close();
+        {
+            Wächter wächter("Öffnen mit riesigen Kanten", std::chrono::seconds(20));
+            fenster.StandardWerteSetzen();
+            mDefinitionen::AktuellerOrdner = ordner.path();
+            mDefinitionen::AktuelleDatei = QStringLiteral("Kanten.kmr");
+            EXPECT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"));
+            fenster.ElementeAnordnen();
+        }
+        ElementRegister& r = fenster.Register();
+        ASSERT_FALSE(r.Einträge().empty());
+        for (const ElementEintrag& e : r.Einträge()) {
+            const QWidget* w = e.Steuerelement ? e.Steuerelement->steuerelement() : nullptr;
+            ASSERT_NE(w, nullptr) << e.Name.toStdString();
+            EXPECT_LE(w->width(), 3 * 1000) << e.Name.toStdString();
+            EXPECT_LE(w->height(), 3 * 1000) << e.Name.toStdString();
+        }
+    }
+}
+
+// Thousands of blocks of one model or drawing name each take the next free name without
+// searching the whole store again for every candidate.
+TEST_F(KonfigurationAnbindungTest, VieleGleicheNamenWerdenLinearGelesen)
+{
+    constexpr int anzahl = 5000;
+    QByteArray inhalt;
+    for (int i = 0; i < anzahl; ++i)
+        inhalt += "*M*\r\nParameter = p\r\n|Z|\r\nPolygon = 0;0;0\r\n";
+    QFile datei(ordner.filePath(QStringLiteral("Namen.kmr")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(inhalt);
+    datei.close();
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Namen.kmr");
+    {
+        Wächter wächter("Öffnen vieler gleicher Namen", std::chrono::seconds(20));
+        EXPECT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+    }
+    EXPECT_EQ(mModellraum::AnzahlModellNamen(), QString::number(anzahl));
+    EXPECT_EQ(mModellraum::ModellNameNummer(1), QStringLiteral("M"));
+    EXPECT_EQ(mModellraum::ModellNameNummer(anzahl), QStringLiteral("M%1").arg(anzahl - 1));
+    EXPECT_EQ(mZeichnungsraum::AnzahlZeichnungen(), QString::number(anzahl));
+    EXPECT_EQ(mZeichnungsraum::ZeichnungsNameNachNummer(anzahl), QStringLiteral("Z%1").arg(anzahl - 1));
+    // A model removed frees its name for the next block of that name.
+    mModellraum::ModellLöschen(QStringLiteral("M7"));
+    EXPECT_EQ(mModellraum::FreierModellName(QStringLiteral("M")), QStringLiteral("M7"));
+    mZeichnungsraum::ZeichnungenLöschen();
+    EXPECT_EQ(mZeichnungsraum::ZeichnungsNameErzeugen(QStringLiteral("Z")), QStringLiteral("Z1"));
 }
 
 TEST_F(KonfigurationAnbindungTest, EingabeschritteDerEchtenEingabeÜberstehenDenKreislauf)

@@ -1,7 +1,8 @@
 // Configurations as users and accidents leave them: the sample and the test files, mutated by a
 // seeded generator (flipped bytes, cut files, doubled and swapped records, huge numbers, bytes
-// that are not UTF-8). Each must open, save, open and save to the same bytes, report each line at
-// most once, and open quickly.
+// that are not UTF-8). Each must open, save, open and save to the same bytes and report each line
+// at most once. The mutations run in shards that ctest runs side by side; a file that hangs is
+// caught by ctest's time limit (the speed of opening is measured in bench/).
 #include "elements/ElementFabrik.h"
 #include "workbench/KonfigurationAnbindung.h"
 
@@ -11,7 +12,6 @@
 #include "tests/LeereRaeume.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ using namespace Applikation;
 namespace {
 
 constexpr int AnzahlMutationen = 3000;
+constexpr int AnzahlTeile = 20;
 
 // Numbers at the edges of what a double holds, and texts that only look like numbers.
 const char* const großeZahlen[] = {
@@ -129,7 +130,7 @@ private:
     std::mt19937 zufall;
 };
 
-class KonfigurationMutation : public ::testing::Test {
+class KonfigurationMutation : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
@@ -202,7 +203,7 @@ bool jedeZeileEinmal(const QStringList& gemeldet)
 
 } // namespace
 
-TEST_F(KonfigurationMutation, GeöffnetUndGespeichertBleibtJedeDateiGleich)
+TEST_P(KonfigurationMutation, GeöffnetUndGespeichertBleibtJedeDateiGleich)
 {
     QList<QByteArray> vorlagen;
     vorlagen.append(dateiBytes(QStringLiteral(KINEMORA_BEISPIELE "/Bremsweg.kmr")));
@@ -214,17 +215,20 @@ TEST_F(KonfigurationMutation, GeöffnetUndGespeichertBleibtJedeDateiGleich)
     KonfigurationAnbindung ziel = anbindung();
     const QString pfad = ordner.filePath(QStringLiteral("Mutation.kmr"));
     Mutierer mutierer(20261212u);
+    // Every shard draws the whole sequence, so that together they test the same mutations as one
+    // run would, and tests its own stretch of it.
+    const int von = GetParam() * AnzahlMutationen / AnzahlTeile;
+    const int bis = (GetParam() + 1) * AnzahlMutationen / AnzahlTeile;
     int abweichend = 0;
-    for (int n = 0; n < AnzahlMutationen && abweichend < 5; ++n) {
+    for (int n = 0; n < bis && abweichend < 5; ++n) {
         const QByteArray eingabe = mutierer.mutieren(vorlagen[n % vorlagen.size()]);
+        if (n < von)
+            continue;
         SCOPED_TRACE(testing::Message() << "Mutation " << n << ":\n" << eingabe.toStdString());
         bytesSchreiben(pfad, eingabe);
 
         QStringList gemeldet;
-        QElapsedTimer uhr;
-        uhr.start();
         const QString ergebnis = öffnen(ziel, gemeldet);
-        EXPECT_LT(uhr.elapsed(), 1000);
         ASSERT_NE(ergebnis, QStringLiteral("-1"));
         EXPECT_TRUE(jedeZeileEinmal(gemeldet)) << gemeldet.join(u'\n').toStdString();
         const QByteArray erstes = speichern(ziel, pfad);
@@ -237,3 +241,5 @@ TEST_F(KonfigurationMutation, GeöffnetUndGespeichertBleibtJedeDateiGleich)
             ++abweichend;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Teil, KonfigurationMutation, ::testing::Range(0, AnzahlTeile));

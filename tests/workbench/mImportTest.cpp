@@ -8,6 +8,7 @@
 #include "tests/LeereRaeume.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -216,6 +217,56 @@ TEST_F(Import, AlteTabellen)
     for (const BlockZeile& z : zeilen)
         text << z.name + u'|' + z.schlüssel + u'|' + z.wert;
     EXPECT_EQ(text, QStringList({"Luft|Zeile|0;1", "Reibung|Zeile|0 ; 0,5", "Reibung|Zeile|10 ; 0,4", "Luft|Zeile|1 ; 2"}));
+}
+
+// A first-edition file counts its lines 16-bit: a longer one stops the import before anything
+// of it is taken, and what the stores held stays. A model file without a base name names no
+// model and says so rather than importing nothing in silence.
+TEST_F(Import, ZuLangeOderNamenloseAlteDateiImportiertNichts)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    auto schreiben = [&temp](const QString& name, int zeilen) {
+        QFile f(temp.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Lang]\r\n");
+        for (int i = 1; i < zeilen; ++i)
+            f.write("1 ; 2\r\n");
+        return temp.filePath(name);
+    };
+    mTabellenRaum::TabellenZeileHinzufügen(QStringLiteral("Luft"), QStringLiteral("Zeile"), QStringLiteral("0;1"));
+    const mImport::Ergebnis lang = mImport::ImportierenVersion1(ziel, schreiben(QStringLiteral("Lang.tab"), 32768), mImport::AlteTabelle);
+    EXPECT_TRUE(lang.gelesen);
+    EXPECT_EQ(lang.fehler, QStringLiteral("Die Datei 'Lang.tab' hat mehr als 32767 Zeilen; es wurde nichts importiert."));
+    ASSERT_EQ(ziel.tabellenZeilen().size(), 1);
+    EXPECT_EQ(ziel.tabellenZeilen()[0].name, QStringLiteral("Luft"));
+
+    const mImport::Ergebnis genau = mImport::ImportierenVersion1(ziel, schreiben(QStringLiteral("Genau.tab"), 32767), mImport::AlteTabelle);
+    EXPECT_TRUE(genau.gelungen()) << genau.fehler.toStdString();
+    EXPECT_EQ(ziel.tabellenZeilen().size(), 32767);
+
+    QFile namenlos(temp.filePath(QStringLiteral(".mod")));
+    ASSERT_TRUE(namenlos.open(QIODevice::WriteOnly));
+    namenlos.write("Parameter Masse;m;kg;1;Skalar;1000;0;0;1;1\r\n");
+    namenlos.close();
+    const mImport::Ergebnis ohneName = mImport::ImportierenVersion1(ziel, namenlos.fileName(), mImport::AltesModell);
+    EXPECT_EQ(ohneName.fehler, QStringLiteral("Der Name der Datei '.mod' ergibt keinen Modellnamen; es wurde nichts importiert."));
+    EXPECT_EQ(mModellraum::AnzahlModellZeilen(), 0);
+}
+
+// The list of lines an import could not take shows twenty of them and counts the rest.
+TEST_F(Import, ListeNichtGenommenerZeilenIstBegrenzt)
+{
+    QStringList zeilen;
+    for (int i = 1; i <= 25; ++i)
+        zeilen << QStringLiteral("(%1/25) x").arg(i);
+    const QStringList text = mImport::NichtInterpretiertText(QStringLiteral("/a/Alt.tab"), zeilen).split(u'\n');
+    ASSERT_EQ(text.size(), 23);
+    EXPECT_EQ(text[0], QStringLiteral("Beim Importieren der Datei 'Alt.tab' konnten 25 Zeilen nicht interpretiert werden:"));
+    EXPECT_EQ(text[20], QStringLiteral("(20/25) x"));
+    EXPECT_EQ(text[21], QStringLiteral("(5 weitere Meldungen)"));
+    EXPECT_EQ(text[22], QStringLiteral("Die übrigen Zeilen wurden importiert."));
+    EXPECT_EQ(mImport::NichtInterpretiertText(QStringLiteral("/a/Alt.tab"), zeilen.mid(0, 21)).count(u'\n'), 22);
 }
 
 TEST_F(Import, NamenUndMeldungen)

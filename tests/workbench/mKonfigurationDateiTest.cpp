@@ -521,3 +521,29 @@ TEST_F(KonfigurationDatei, BeispielkonfigurationWirdVollständigGelesen)
     EXPECT_EQ(öffnenUndSpeichern(&ergebnis), erstes);
     EXPECT_EQ(ergebnis, QStringLiteral("0"));
 }
+
+// A key read without its leading blank may begin with a mark of another line kind; saved as it
+// was read, it would be a record or comment line on the next opening and be gone after the
+// second save.
+TEST_F(KonfigurationDatei, SchlüsselMitZeilenmarkeBleibtEineSchlüsselzeile)
+{
+    bytesSchreiben(pfad(), "*M*\r\n 'a = 1\r\n *b = 2\r\n |c = 3\r\n #d = 4\r\n [e = 5\r\n %f = 6\r\n"
+                           "|Z|\r\n 'g = 7\r\n 'h = @\r\n (i = 8\r\n%T%\r\n {j = 9\r\n");
+    QString ergebnis;
+    const QByteArray erstes = öffnenUndSpeichern(&ergebnis);
+    EXPECT_EQ(ergebnis, QStringLiteral("0")) << FehlerErgebnis().toStdString();
+    EXPECT_EQ(öffnenUndSpeichern(&ergebnis), erstes);
+    EXPECT_EQ(ergebnis, QStringLiteral("0")) << FehlerErgebnis().toStdString();
+
+    TestZiel ziel;
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
+    const auto schlüssel = [](const QList<BlockZeile>& zeilen) {
+        QStringList s;
+        for (const BlockZeile& z : zeilen)
+            s << z.schlüssel + u'=' + z.wert;
+        return s;
+    };
+    EXPECT_EQ(schlüssel(ziel.modelle), (QStringList{"'a=1", "*b=2", "|c=3", "#d=4", "[e=5", "%f=6"}));
+    EXPECT_EQ(schlüssel(ziel.zeichnungen), (QStringList{"'g=7", "'h=@", "(i=8"}));
+    EXPECT_EQ(schlüssel(ziel.tabellen), (QStringList{"{j=9"}));
+}
