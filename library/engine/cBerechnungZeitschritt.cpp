@@ -540,8 +540,8 @@ void cBerechnung::EulerCauchySchritt(double dt)
 {
     AbhängigeBerechnen();
     ZustandsKopien(1, true);
-    const short raten = AnzahlÄnderungen();
-    for (short j = 1; j <= raten; ++j) {
+    const int raten = AnzahlÄnderungen();
+    for (int j = 1; j <= raten; ++j) {
         RateBerechnen(j, 1);
         if (!RateAnwenden(j, dt, 1, 1))
             return;
@@ -552,7 +552,7 @@ void cBerechnung::EulerCauchySchritt(double dt)
 
 void cBerechnung::RungeKuttaSchritt(double h)
 {
-    const short raten = AnzahlÄnderungen();
+    const int raten = AnzahlÄnderungen();
     auto alle = [this](auto&& f) {
         for (const auto& g : Größen_)
             f(*g);
@@ -560,10 +560,10 @@ void cBerechnung::RungeKuttaSchritt(double h)
     // One slope: rates of stage n applied with interval w to the start values.
     auto stufe = [&](int n, double w, bool mitteln) {
         ZustandsKopien(1, true);
-        for (short j = 1; j <= raten; ++j)
+        for (int j = 1; j <= raten; ++j)
             RateBerechnen(j, n);
         if (mitteln) {
-            for (short j = 1; j <= raten; ++j) {
+            for (int j = 1; j <= raten; ++j) {
                 cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j - 1)];
                 r.setKopieX(5, (r.KopieX(1) + 2.0 * r.KopieX(2) + 2.0 * r.KopieX(3) + r.KopieX(4)) / 6.0);
                 r.setKopieV(5, r.KopieV(1));
@@ -576,7 +576,7 @@ void cBerechnung::RungeKuttaSchritt(double h)
         }
         if (n != 1)
             alle([](cGröße& g) { g.KopieKopieren(2, 1); });
-        for (short j = 1; j <= raten; ++j)
+        for (int j = 1; j <= raten; ++j)
             if (!RateAnwenden(j, w, n, 1))
                 return false;
         if (n != 1)

@@ -88,9 +88,9 @@ void cObjekt::ModellAktualisieren()
 
 void cObjekt::TabellenKapitelZuweisen()
 {
-    const short n = Berechnung->AnzahlGrößen();
-    for (short i = 1; i <= n; ++i)
-        Berechnung->setTabellenKapitelN(i, ObjektName_);
+    const int n = Berechnung->AnzahlGrößen();
+    for (int i = 1; i <= n; ++i)
+        Berechnung->setTabellenKapitelN(static_cast<short>(i), ObjektName_);
 }
 
 void cObjekt::WerteAnnehmen(const QString& perspektive)

@@ -472,6 +472,8 @@ private:
     double Schreibposition_ = 1.0;
     double Leseposition_ = 1.0;
     bool WiedergabeNeustart_ = false;
+    bool AmpelnNachholen_ = false; // a step was played whose time the lights have not taken
+    void PerspektivenFeldNachführen();
     bool TimerVorZiehen_ = false;
     bool Verschieben_ = false;
     double VerschiebeAnkerX_ = 0.0, VerschiebeAnkerY_ = 0.0, VerschiebeAnkerZ_ = 0.0;

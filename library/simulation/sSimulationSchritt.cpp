@@ -94,7 +94,11 @@ void sSimulation::Animationsschritt(const QVariant& Intern)
         if (AufzeichnungsStatus_ == 1)
             ZeitFortschreiben();
         Zeitschritt(ZeitPunkt_);
-        AmpelnSchalten();
+        // In playback the lights take the time of the step played last, once: a tick that
+        // waits for the next recorded step leaves them as they are.
+        if (AufzeichnungsStatus_ == 1 || AmpelnNachholen_)
+            AmpelnSchalten();
+        AmpelnNachholen_ = false;
         if (AufzeichnungsStatus_ == 1)
             ObjekteRechnen(IterationAngepasst_);
         if (AufzeichnungsStatus_ == 0)
