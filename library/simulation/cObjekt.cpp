@@ -190,7 +190,9 @@ void cObjekt::ZeichnungsZeileLesen(const QString& rohzeile)
             b.zahlen.push_back(feld);
         }
     } else if (b.art == Art::Kreis) {
-        const QStringList teile = (t + u';').split(u';');
+        // Every piece ends at a ";" (the one added closes the last): "10;5" has two pieces, and
+        // the radius it lacks is taken from the circle before.
+        const QStringList teile = t.split(u';');
         b.kreisTeile = static_cast<int>(std::min<qsizetype>(teile.size(), 3));
         for (int k = 0; k < b.kreisTeile; ++k)
             b.zahlen.push_back(Plattform::Val(teile[k].trimmed()));
