@@ -285,6 +285,13 @@ TEST_F(Figuren, RulerStripes)
             gefüllt += r.füllung.has_value();
         EXPECT_EQ(gefüllt, fall.gefüllt) << fall.rand;
     }
+    // At 1 : 1e6 a metre is far below a pixel: the band without its invisible stripes.
+    for (const int rand : {1, 2}) {
+        f.leeren();
+        f.setBenutzerMaßstab(0.0, 0.0, 1e5, 7.5e4);
+        mSimulation::MaßstabZeichnen(rand, 1e6 / 600.0, &b);
+        EXPECT_EQ(f.aufrufe(QStringLiteral("rechteck")).size(), 2u) << rand; // filled band and outline
+    }
 }
 
 TEST_F(Figuren, SuspensionStandsUpright)
