@@ -191,7 +191,7 @@ void Punktmassen::anordnen()
     const auto f = [](double v) { return static_cast<float>(v); };
     anordnenBeginnen({Objektleiste.get()});
     const Produkte p = kopfAnordnen();
-    const int O = zahl("ObjektLeisteAnzeigen") * ObjektleisteSichtbar_;
+    const int O = gezeigt(zahl("ObjektLeisteAnzeigen") * ObjektleisteSichtbar_);
     // Without a steering element the panel reaches down to the bottom margin.
     panelAnordnen(*Logo, *Panel);
 
