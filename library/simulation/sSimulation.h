@@ -14,6 +14,7 @@
 #include "elements/Element.h"
 #include "library/simulation/Ansichtswerte.h"
 #include "library/simulation/Bildfeld.h"
+#include "library/simulation/Kollisionspaare.h"
 #include "library/simulation/SimulationEinstellungen.h"
 #include "library/simulation/cAmpel.h"
 #include "library/simulation/cGegenstand.h"
@@ -467,6 +468,11 @@ private:
     std::vector<std::unique_ptr<cVektor>> Vektoren_;
     std::vector<std::unique_ptr<cLinearkombi>> Linearkombis_;
     short AnzahlKollisionen_ = 0;
+    // The collision test's picture of the objects and the pairs that touch, kept between steps.
+    std::vector<Kollisionspaare::Körper> KollisionsKörper_, KollisionsKörperNeu_;
+    std::vector<std::pair<int, int>> KollisionsPaare_;
+    Kollisionspaare::Puffer KollisionsPuffer_;
+    void KollisionsKörperLesen(std::vector<Kollisionspaare::Körper>& körper) const;
     double LetzteZeit_ = 0.0;
     double AufzeichnungsEnde_ = 0.0;
     double Schreibposition_ = 1.0;
