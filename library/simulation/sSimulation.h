@@ -472,13 +472,17 @@ private:
     std::vector<Kollisionspaare::Körper> KollisionsKörper_, KollisionsKörperNeu_;
     std::vector<std::pair<int, int>> KollisionsPaare_;
     Kollisionspaare::Puffer KollisionsPuffer_;
-    void KollisionsKörperLesen(std::vector<Kollisionspaare::Körper>& körper) const;
+    // The numbers of "Masse" and "Geschwindigkeit" of every object, read with the places.
+    std::vector<std::array<short, 2>> KollisionsNummern_;
+    bool KollisionsNummernGültig_ = false;
+    void KollisionsKörperLesen(std::vector<Kollisionspaare::Körper>& körper);
     double LetzteZeit_ = 0.0;
     double AufzeichnungsEnde_ = 0.0;
     double Schreibposition_ = 1.0;
     double Leseposition_ = 1.0;
     bool WiedergabeNeustart_ = false;
     bool AmpelnNachholen_ = false; // a step was played whose time the lights have not taken
+    bool ObjektDateiLiest_ = false;
     void PerspektivenFeldNachführen();
     bool TimerVorZiehen_ = false;
     bool Verschieben_ = false;

@@ -208,12 +208,15 @@ void sSimulation::VektorenAktualisieren()
 
 // ---- Collisions --------------------------------------------------------------------------------
 
-void sSimulation::KollisionsKörperLesen(std::vector<Kollisionspaare::Körper>& körper) const
+void sSimulation::KollisionsKörperLesen(std::vector<Kollisionspaare::Körper>& körper)
 {
     körper.resize(Objekte_.size());
+    KollisionsNummern_.resize(Objekte_.size());
     for (std::size_t i = 0; i < Objekte_.size(); ++i) {
         const cBerechnung& A = *Objekte_[i]->Berechnung;
-        körper[i] = {A.X(Position), A.Y(Position), A.z(Position), A.X(Ausdehnung), A.Y(Ausdehnung), A.z(Ausdehnung)};
+        const short p = A.GrößenNummer(Position), a = A.GrößenNummer(Ausdehnung);
+        körper[i] = {A.XN(p), A.YN(p), A.ZN(p), A.XN(a), A.YN(a), A.ZN(a)};
+        KollisionsNummern_[i] = {A.GrößenNummer(Masse), A.GrößenNummer(Geschwindigkeit)};
     }
 }
 
@@ -238,6 +241,7 @@ void sSimulation::KollisionsPrüfung()
     KollisionsKörperLesen(KollisionsKörper_);
     Kollisionspaare::finden(KollisionsKörper_, KollisionsPaare_, KollisionsPuffer_);
     const bool beobachtet = KollisionsEreignis.verbunden() || KollisionGegenstand.verbunden();
+    KollisionsNummernGültig_ = !beobachtet;
     std::size_t p = 0;
     // After a handler's change, the pairs are found anew and the test goes on behind (a, b).
     const auto nachHandler = [&](int a, int b) {
@@ -287,6 +291,7 @@ void sSimulation::KollisionsPrüfung()
             }
         }
     }
+    KollisionsNummernGültig_ = false;
 }
 
 void sSimulation::Kollision(short Objekt1, short Objekt2)
@@ -327,10 +332,16 @@ void sSimulation::Kollision(short Objekt1, short Objekt2)
         const short k = o.Kopplungsinstanz();
         if (nummer == Objekt1 || nummer == Objekt2 || (K1 > 0 && k == K1) || (K2 > 0 && k == K2)) {
             o.setKopplungsinstanz(N);
-            o.Berechnung->setX(Masse, M);
-            o.Berechnung->setX(Geschwindigkeit, g[0]);
-            o.Berechnung->setY(Geschwindigkeit, g[1]);
-            o.Berechnung->setz(Geschwindigkeit, g[2]);
+            // Merging groups writes every member: within a collision test without handlers the
+            // quantity numbers looked up at its start serve.
+            cBerechnung& E = *o.Berechnung;
+            const bool gemerkt = KollisionsNummernGültig_ && i < KollisionsNummern_.size();
+            const short masse = gemerkt ? KollisionsNummern_[i][0] : E.GrößenNummer(Masse);
+            const short tempo = gemerkt ? KollisionsNummern_[i][1] : E.GrößenNummer(Geschwindigkeit);
+            E.setXN(masse, M);
+            E.setXN(tempo, g[0]);
+            E.setYN(tempo, g[1]);
+            E.setZN(tempo, g[2]);
         }
     }
     KollisionsEreignis(Objekt1, Objekt2);
