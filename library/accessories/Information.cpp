@@ -31,7 +31,6 @@ QRectF pixel(const Fläche& f)
 }
 
 Information& inf(Applikation::Element& e) { return static_cast<Information&>(e); }
-const Information& inf(const Applikation::Element& e) { return static_cast<const Information&>(e); }
 
 const QColor Blau(0, 70, 140), Gelb(255, 187, 0), Grau(90, 90, 90);
 

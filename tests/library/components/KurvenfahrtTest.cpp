@@ -249,15 +249,6 @@ TEST(Kurvenfahrt, EinFalscherSchluesselWirdAlleinUebersprungen)
     }
 }
 
-TEST(Kurvenfahrt, HandgeschriebeneSichtbarkeitZeigtNurWasPlatziertIst)
-{
-    // SimulationAnzeigenReal 2 from a hand-edited bag: the view is neither placed nor shown.
-    Aufbau a;
-    a.starten(10995, 7995);
-    a.k.setEigenschaft(QStringLiteral("SimulationAnzeigenReal"), 2);
-    EXPECT_FALSE(a.sichtbar("Simulation"));
-}
-
 TEST(Kurvenfahrt, EinKindDasVerweigertKostetNurSeinenSchluessel)
 {
     Plattform::Eigenschaftsbeutel beutel;

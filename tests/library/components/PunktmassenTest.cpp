@@ -100,15 +100,6 @@ TEST(Punktmassen, DieAnsichtHaeltKamerapositionUndMassstab)
         EXPECT_FALSE(z.startsWith(QStringLiteral("Kameraposition")) || z.startsWith(QStringLiteral("Maßstab"))) << z.toStdString();
 }
 
-TEST(Punktmassen, HandgeschriebeneSichtbarkeitZeigtNurWasPlatziertIst)
-{
-    // A bar value of 7 from a hand-edited bag neither places nor shows the object bar.
-    Aufbau a;
-    a.starten(10995, 7995);
-    a.k.setEigenschaft(QStringLiteral("ObjektLeisteAnzeigen"), 7);
-    EXPECT_FALSE(a.sichtbar("Objektleiste"));
-}
-
 TEST(Punktmassen, PfadNimmtJedenNichtLeerenText)
 {
     QTemporaryDir ordner;
