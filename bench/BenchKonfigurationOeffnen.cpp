@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "workbench/fAnwendung.h"
+#include "bench/Anwendung.h"
 #include "workbench/mAblaufsteuerung.h"
 #include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
@@ -19,17 +20,9 @@ using namespace Applikation;
 
 namespace {
 
-// The widgets need an application; without a display they draw offscreen.
 void anwendungSicherstellen()
 {
-    static std::unique_ptr<QApplication> anwendung = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kinemora_bench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+    BenchAnwendung::sicherstellen();
 }
 
 // A main window whose dialogs answer nothing, its recording in the given folder.

@@ -1,7 +1,7 @@
 #pragma once
-// A watchdog for tests that would hang on a fault: when the guarded scope has not ended within
-// its time, the test program says which test hung and ends with a failure, instead of waiting
-// for the test runner to give up.
+// A watchdog for tests that would hang on a fault (a counter that wraps and never reaches its
+// end): when the guarded block has not finished after the given seconds, the test program
+// reports it and ends with a failure instead of running until the outer time limit.
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -12,37 +12,33 @@
 
 class Wachhund {
 public:
-    Wachhund(std::chrono::seconds frist, std::string was)
-        : was_(std::move(was)), thread_([this, frist] { wachen(frist); })
+    Wachhund(std::string was, std::chrono::seconds frist) : was_(std::move(was))
     {
+        faden_ = std::thread([this, frist] {
+            std::unique_lock sperre(m_);
+            if (!cv_.wait_for(sperre, frist, [this] { return fertig_; })) {
+                std::fprintf(stderr, "Wachhund: '%s' hat die Frist überschritten\n", was_.c_str());
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+        });
     }
     ~Wachhund()
     {
         {
-            std::lock_guard<std::mutex> sperre(m_);
+            std::lock_guard sperre(m_);
             fertig_ = true;
         }
-        cv_.notify_one();
-        thread_.join();
+        cv_.notify_all();
+        faden_.join();
     }
     Wachhund(const Wachhund&) = delete;
     Wachhund& operator=(const Wachhund&) = delete;
 
 private:
-    void wachen(std::chrono::seconds frist)
-    {
-        std::unique_lock<std::mutex> sperre(m_);
-        if (cv_.wait_for(sperre, frist, [this] { return fertig_; }))
-            return;
-        std::fprintf(stderr, "Wachhund: %s endete nicht binnen %lld s.\n", was_.c_str(),
-                     static_cast<long long>(frist.count()));
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-
     std::string was_;
     std::mutex m_;
     std::condition_variable cv_;
     bool fertig_ = false;
-    std::thread thread_; // last: it starts once everything above exists
+    std::thread faden_;
 };

@@ -5,7 +5,6 @@
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <array>
@@ -49,7 +48,6 @@ constexpr std::array<Nennung, 4> Nennungen{{
 Information::Information(QWidget* eltern) : QWidget(eltern), Hilfedatei(standardHilfedatei())
 {
     setFixedSize(Plattform::pixelAusTwips(RahmenBreite), Plattform::pixelAusTwips(RahmenHöhe));
-    Meldung = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("Hilfe"), text); };
 }
 
 QString Information::standardHilfedatei()
@@ -80,9 +78,9 @@ void Information::OKKlick()
 
 void Information::HilfeKlick()
 {
-    const QString fehler = Plattform::Hilfe::Öffnen(Hilfedatei);
-    if (!fehler.isEmpty() && Meldung)
-        Meldung(fehler);
+    // A help file that is missing or that no viewer takes shows nothing further: the panel is
+    // the host's, and a message window over it would interrupt the host.
+    Plattform::Hilfe::Öffnen(Hilfedatei);
 }
 
 QUrl Information::logoAdresse(int logo)

@@ -32,8 +32,6 @@ public:
     static QString standardHilfedatei();
     // The host's hyperlink service; without one a logo click does nothing.
     std::function<void(const QUrl&)> LinkÖffnen;
-    // Shows a message of the panel (the help file is missing); a message box unless replaced.
-    std::function<void(const QString&)> Meldung;
 
     // What a click on each picture does.
     void OKKlick();

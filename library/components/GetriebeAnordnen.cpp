@@ -15,8 +15,8 @@ void Getriebe::anordnen()
     anordnenBeginnen({KurvenDiagramm.get(), Flussdiagramm.get()});
     const Produkte p = kopfAnordnen();
     const int S = p.S, D = p.D, M = p.M, A = p.A, G = p.G;
-    const int F = zahl("FlussAnzeigen") * zahl("FlussAnzeigenReal");
-    const int K = zahl("KurveAnzeigen") * zahl("KurveAnzeigenReal");
+    const int F = gezeigt("Fluss");
+    const int K = gezeigt("Kurve");
 
     // The lever row: three controls as high as the logo is wide, spanning its width.
     still([&] { Steuerung->setHeight(Logo->Width()); });

@@ -180,8 +180,10 @@ void Komponente::ReadProperties(const Beutel& beutel)
             std::optional<QVariant> v;
             if (e.typ == Typ::Str) {
                 v = beutel.lesen(l.schlüssel, standard(e)).toString();
-                if (e.dateiname && !bloßerDateiname(v->toString()))
-                    continue;
+                // A refused file name, or an empty folder, gives the default: the component runs
+                // with its own files, and the next save writes the default, not an empty text.
+                if ((e.dateiname && !bloßerDateiname(v->toString())) || (e.leerIstStandard && v->toString().isEmpty()))
+                    v = umwandeln(e.typ, standard(e));
             } else {
                 // Read against a default that no text converts to, so that a value which does
                 // not convert is told apart from a missing key.

@@ -40,6 +40,8 @@ struct Eigenschaft {
     std::function<bool(Komponente&, QVariant&)> annehmen = nullptr;
     // A default computed when asked (the folder).
     std::function<QVariant()> standardVon = nullptr;
+    // An empty text read from the bag gives the default (a folder of "" would be the root).
+    bool leerIstStandard = false;
     // The steps run only when the new value is False.
     bool schritteNurBeiFalsch = false;
     // A value kept in the bag without a property: read and written with the bag, stored by the
@@ -193,6 +195,16 @@ protected:
     void elementEinträge(const QStringList& wörter, QString& L, QString& E) const;
     // The stored value of an own 16-bit property as a number.
     short zahl(const QString& name) const { return static_cast<short>(gespeichert(name).toInt()); }
+    // An element is placed and shown when the product of its visibility values is 1; any other
+    // product (a hand-edited bag's 2 or -1) counts as hidden for both, so nothing is shown
+    // without a place.
+    static short gezeigt(int produkt) { return produkt == 1 ? 1 : 0; }
+    // The same for W & "Anzeigen" times W & "AnzeigenReal".
+    short gezeigt(const char* wort) const
+    {
+        const QString W = QString::fromUtf8(wort);
+        return gezeigt(zahl(W + QStringLiteral("Anzeigen")) * zahl(W + QStringLiteral("AnzeigenReal")));
+    }
     // The stored value of an own property by its name as the source spells it, and its direct store.
     short zahl(const char* name) const { return zahl(QString::fromUtf8(name)); }
     QString text(const char* name) const { return gespeichert(QString::fromUtf8(name)).toString(); }

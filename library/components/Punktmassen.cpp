@@ -191,7 +191,7 @@ void Punktmassen::anordnen()
     const auto f = [](double v) { return static_cast<float>(v); };
     anordnenBeginnen({Objektleiste.get()});
     const Produkte p = kopfAnordnen();
-    const int O = zahl("ObjektLeisteAnzeigen") * ObjektleisteSichtbar_;
+    const int O = gezeigt(zahl("ObjektLeisteAnzeigen") * ObjektleisteSichtbar_);
     // Without a steering element the panel reaches down to the bottom margin.
     panelAnordnen(*Logo, *Panel);
 
@@ -257,9 +257,9 @@ void Punktmassen::Zurücksetzen()
 void Punktmassen::KollisionsGrößenSetzen()
 {
     const QString kollision = QStringLiteral("Kollision");
-    const auto n = static_cast<short>(Simulation->AnzahlObjekte());
-    for (short i = 1; i <= n; ++i)
-        Simulation->setObjektX(i, kollision, Simulation->Kopplung(i) == 0 ? 0.0 : 1.0);
+    const int n = static_cast<int>(Simulation->AnzahlObjekte());
+    for (int i = 1; i <= n; ++i)
+        Simulation->setObjektX(static_cast<short>(i), kollision, Simulation->Kopplung(i) == 0 ? 0.0 : 1.0);
 }
 
 void Punktmassen::Zeitschritt()

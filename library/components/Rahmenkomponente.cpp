@@ -123,11 +123,11 @@ QVariant Rahmenkomponente::methode(const QString& name, const QVariantList& argu
 Rahmenkomponente::Produkte Rahmenkomponente::produkte() const
 {
     Produkte p{};
-    p.S = zahl("SimulationAnzeigen") * zahl("SimulationAnzeigenReal");
-    p.D = zahl("DiagrammAnzeigen") * zahl("DiagrammAnzeigenReal");
-    p.M = zahl("ModellAnzeigen") * zahl("ModellAnzeigenReal");
-    p.A = zahl("AusgabeAnzeigen") * zahl("AusgabeAnzeigenReal");
-    p.G = zahl("AusgabeLeiste") * zahl("AusgabeÄnderungReal") * p.A;
+    p.S = gezeigt("Simulation");
+    p.D = gezeigt("Diagramm");
+    p.M = gezeigt("Modell");
+    p.A = gezeigt("Ausgabe");
+    p.G = gezeigt(zahl("AusgabeLeiste") * zahl("AusgabeÄnderungReal") * p.A);
     return p;
 }
 

@@ -12,6 +12,7 @@ Eigenschaft pfad(const QString& komponente, QStringList schritte)
     Eigenschaft e = eigen("Pfad", Typ::Str, QVariant(), std::move(schritte));
     e.standardVon = [komponente] { return QVariant(mBerechnung::Bibliotheksordner() + u'/' + komponente); };
     e.annehmen = [](Komponente&, QVariant& w) { return QFileInfo(Plattform::pfadNormal(w.toString())).isDir(); };
+    e.leerIstStandard = true;
     return e;
 }
 

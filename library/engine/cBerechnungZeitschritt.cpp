@@ -541,7 +541,7 @@ void cBerechnung::EulerCauchySchritt(double dt)
 {
     AbhängigeBerechnen();
     ZustandsKopien(1, true);
-    const short raten = AnzahlÄnderungen();
+    const int raten = AnzahlÄnderungen();
     for (int j = 1; j <= raten; ++j) {
         RateBerechnen(j, 1);
         if (!RateAnwenden(j, dt, 1, 1))
@@ -553,7 +553,7 @@ void cBerechnung::EulerCauchySchritt(double dt)
 
 void cBerechnung::RungeKuttaSchritt(double h)
 {
-    const short raten = AnzahlÄnderungen();
+    const int raten = AnzahlÄnderungen();
     auto alle = [this](auto&& f) {
         for (const auto& g : Größen_)
             f(*g);

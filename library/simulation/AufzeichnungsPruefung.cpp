@@ -23,8 +23,9 @@ bool AufzeichnungGültig(const QString& pfad)
     if (f.read(puffer, sizeof puffer) != sizeof puffer)
         return false;
     const AufzeichnungsDatensatz kopf = cAufzeichnungsDatei::dekodieren(puffer);
-    // The end position: a whole record number inside the file (0 for an empty recording).
-    if (kopf.Objekt < 0 || kopf.Größe < 0 || !std::isfinite(kopf.Zeit) || !std::isfinite(kopf.X) ||
+    // The end position: a whole record number inside the file (0 for an empty recording). The
+    // times and values are the model's own and may be infinite or undefined after it diverged.
+    if (kopf.Objekt < 0 || kopf.Größe < 0 || !std::isfinite(kopf.X) ||
         kopf.X != std::floor(kopf.X) || kopf.X < 0.0 || kopf.X > static_cast<double>(anzahl) || kopf.Y != 0.0 ||
         kopf.Z != 0.0)
         return false;
@@ -33,8 +34,7 @@ bool AufzeichnungGültig(const QString& pfad)
         if (f.read(puffer, sizeof puffer) != sizeof puffer)
             return false;
         const AufzeichnungsDatensatz s = cAufzeichnungsDatei::dekodieren(puffer);
-        if (s.Objekt < 0 || s.Objekt > kopf.Objekt || s.Größe < 0 || !std::isfinite(s.Zeit) ||
-            !std::isfinite(s.X) || !std::isfinite(s.Y) || !std::isfinite(s.Z))
+        if (s.Objekt < 0 || s.Objekt > kopf.Objekt || s.Größe < 0)
             return false;
     }
     return true;

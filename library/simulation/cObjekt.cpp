@@ -88,9 +88,9 @@ void cObjekt::ModellAktualisieren()
 
 void cObjekt::TabellenKapitelZuweisen()
 {
-    const short n = Berechnung->AnzahlGrößen();
-    for (short i = 1; i <= n; ++i)
-        Berechnung->setTabellenKapitelN(i, ObjektName_);
+    const int n = Berechnung->AnzahlGrößen();
+    for (int i = 1; i <= n; ++i)
+        Berechnung->setTabellenKapitelN(static_cast<short>(i), ObjektName_);
 }
 
 void cObjekt::WerteAnnehmen(const QString& perspektive)
@@ -190,7 +190,9 @@ void cObjekt::ZeichnungsZeileLesen(const QString& rohzeile)
             b.zahlen.push_back(feld);
         }
     } else if (b.art == Art::Kreis) {
-        const QStringList teile = (t + u';').split(u';');
+        // Every piece ends at a ";" (the one added closes the last): "10;5" has two pieces, and
+        // the radius it lacks is taken from the circle before.
+        const QStringList teile = t.split(u';');
         b.kreisTeile = static_cast<int>(std::min<qsizetype>(teile.size(), 3));
         for (int k = 0; k < b.kreisTeile; ++k)
             b.zahlen.push_back(Plattform::Val(teile[k].trimmed()));

@@ -132,9 +132,13 @@ void MaßstabZeichnen(int rand, double d, Bildfläche* fläche)
             b.Box(x1, y1, x2, y2, c);
     };
     kasten(0.0, länge, weiß, true);
-    // The loop bound is taken once, as a counted loop does.
+    // The loop bound is taken once, as a counted loop does. A stripe narrower than a pixel
+    // cannot be seen: at small scales (a surface of thousands of kilometres) none is drawn,
+    // instead of millions that would make one frame last seconds.
     const double ende = länge + 2.0;
-    if (std::isfinite(ende))
+    const double pixelJeMeter =
+        std::abs(waagrecht ? b.fläche().pixelProEinheitX() : b.fläche().pixelProEinheitY());
+    if (std::isfinite(ende) && pixelJeMeter >= 1.0)
         for (double x = 0.0; x <= ende; x += 2.0)
             kasten(x, 1.0, streifen, true);
     b.setFillStyle(1);

@@ -241,11 +241,13 @@ void sSimulation::InitProperties()
     TimerIntervallSetzen();
     MaßstabsAnpassung();
     IterationsVerfahrenÜbertragen();
+    PerspektivenFeldNachführen();
 }
 
 void sSimulation::ReadProperties(const Plattform::Eigenschaftsbeutel& beutel)
 {
     e_.lesen(beutel);
+    PerspektivenFeldNachführen();
     if (e_.InternerTimer)
         Zeitgeber_->starten(Intervall_);
     else
@@ -307,7 +309,20 @@ void sSimulation::setKamera(short w)
     gemeldet(QStringLiteral("Kamera"));
 }
 
-void sSimulation::setPerspektive(const QString& w) { speichern(e_.Perspektive, w, QStringLiteral("Perspektive")); }
+void sSimulation::setPerspektive(const QString& w)
+{
+    speichern(e_.Perspektive, w, QStringLiteral("Perspektive"));
+    PerspektivenFeldNachführen();
+}
+
+void sSimulation::PerspektivenFeldNachführen()
+{
+    // The view bar names the view that is drawn, also when a host chose it.
+    if (e_.Perspektive == u"oben")
+        AuswahlPerspektive_->setWert(QStringLiteral("Draufsicht"));
+    else if (e_.Perspektive == u"seitlich")
+        AuswahlPerspektive_->setWert(QStringLiteral("Seitenansicht"));
+}
 
 void sSimulation::setPfad(const QString& w)
 {

@@ -14,6 +14,7 @@
 #include "elements/Element.h"
 #include "library/simulation/Ansichtswerte.h"
 #include "library/simulation/Bildfeld.h"
+#include "library/simulation/Kollisionspaare.h"
 #include "library/simulation/SimulationEinstellungen.h"
 #include "library/simulation/cAmpel.h"
 #include "library/simulation/cGegenstand.h"
@@ -467,11 +468,22 @@ private:
     std::vector<std::unique_ptr<cVektor>> Vektoren_;
     std::vector<std::unique_ptr<cLinearkombi>> Linearkombis_;
     short AnzahlKollisionen_ = 0;
+    // The collision test's picture of the objects and the pairs that touch, kept between steps.
+    std::vector<Kollisionspaare::Körper> KollisionsKörper_, KollisionsKörperNeu_;
+    std::vector<std::pair<int, int>> KollisionsPaare_;
+    Kollisionspaare::Puffer KollisionsPuffer_;
+    // The numbers of "Masse" and "Geschwindigkeit" of every object, read with the places.
+    std::vector<std::array<short, 2>> KollisionsNummern_;
+    bool KollisionsNummernGültig_ = false;
+    void KollisionsKörperLesen(std::vector<Kollisionspaare::Körper>& körper);
     double LetzteZeit_ = 0.0;
     double AufzeichnungsEnde_ = 0.0;
     double Schreibposition_ = 1.0;
     double Leseposition_ = 1.0;
     bool WiedergabeNeustart_ = false;
+    bool AmpelnNachholen_ = false; // a step was played whose time the lights have not taken
+    bool ObjektDateiLiest_ = false;
+    void PerspektivenFeldNachführen();
     bool TimerVorZiehen_ = false;
     bool Verschieben_ = false;
     double VerschiebeAnkerX_ = 0.0, VerschiebeAnkerY_ = 0.0, VerschiebeAnkerZ_ = 0.0;

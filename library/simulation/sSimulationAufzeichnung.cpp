@@ -67,13 +67,13 @@ void sSimulation::AufzeichnungSchreiben()
     datei.öffnen(true);
     for (std::size_t i = 0; i < Objekte_.size(); ++i) {
         const cBerechnung& E = *Objekte_[i]->Berechnung;
-        for (short j = 1; j <= E.AnzahlGrößen(); ++j) {
+        for (int j = 1; j <= E.AnzahlGrößen(); ++j) {
             if (Schreibposition_ == 1.0)
                 ZeitPunkt_ = 0.0;
             Schreibposition_ += 1.0;
             AufzeichnungsDatensatz s;
             s.Objekt = static_cast<qint16>(i + 1);
-            s.Größe = j;
+            s.Größe = static_cast<qint16>(j);
             s.Zeit = ZeitPunkt_;
             s.X = E.XN(j);
             s.Y = E.YN(j);
@@ -135,14 +135,16 @@ void sSimulation::AufzeichnungLesen()
     const double t = jetzt();
     const double faktor = e_.ZeitFaktor;
     double T = ZeitPunkt_ + (t - LetzteZeit_) * faktor;
-    if (faktor > 0.0) {
+    // While the time marker is dragged the step found is shown at once, as is every step
+    // without a forward-running clock.
+    if (faktor > 0.0 && !ZeitZiehen) {
         if (T < ziel)
             return; // not yet: the same step is read again at the next tick
     } else {
-        // Without a forward-running clock every step is shown at once.
         T = std::max(T, ziel);
     }
     IterationAngepasst_ = (t - LetzteZeit_) * faktor;
+    AmpelnNachholen_ = true;
     Leseposition_ = static_cast<double>(position);
     for (AufzeichnungsDatensatz& s : Vorausgelesen_) {
         if (cObjekt* o = Objekt(s.Objekt)) {

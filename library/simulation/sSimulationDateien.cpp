@@ -148,13 +148,15 @@ void sSimulation::VektorZeileLesen(QString& Zeile)
     while (f.size() < 20)
         f.append(QString());
     const QString fehler = QStringLiteral("Fehler beim Einlesen der Vektor-Datei.");
-    const double objekt = Plattform::rundeGerade(Plattform::Val(f[0]));
+    bool überlauf = false;
+    const double objekt = Plattform::rundeGerade(Plattform::Val(f[0], &überlauf));
     const bool vektor = schlüssel == u"Vektor" || schlüssel == u"Pfeil";
     const bool kombi = schlüssel == u"Linearkombi" || schlüssel == u"Kombination" ||
                        schlüssel == u"Linearkombination" || schlüssel == u"Vektoraddition";
     if (!vektor && !kombi)
         return;
-    if (!Plattform::passtInInt16(objekt)) {
+    // A number too large even for a double is beyond the range as well, not object 0.
+    if (überlauf || !Plattform::passtInInt16(objekt)) {
         FehlerAnzeigen(fehler);
         return;
     }

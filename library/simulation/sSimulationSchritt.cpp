@@ -8,7 +8,9 @@
 #include "platform/Texte.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace Quindel {
@@ -94,7 +96,11 @@ void sSimulation::Animationsschritt(const QVariant& Intern)
         if (AufzeichnungsStatus_ == 1)
             ZeitFortschreiben();
         Zeitschritt(ZeitPunkt_);
-        AmpelnSchalten();
+        // In playback the lights take the time of the step played last, once: a tick that
+        // waits for the next recorded step leaves them as they are.
+        if (AufzeichnungsStatus_ == 1 || AmpelnNachholen_)
+            AmpelnSchalten();
+        AmpelnNachholen_ = false;
         if (AufzeichnungsStatus_ == 1)
             ObjekteRechnen(IterationAngepasst_);
         if (AufzeichnungsStatus_ == 0)
@@ -202,47 +208,90 @@ void sSimulation::VektorenAktualisieren()
 
 // ---- Collisions --------------------------------------------------------------------------------
 
+void sSimulation::KollisionsKörperLesen(std::vector<Kollisionspaare::Körper>& körper)
+{
+    körper.resize(Objekte_.size());
+    KollisionsNummern_.resize(Objekte_.size());
+    for (std::size_t i = 0; i < Objekte_.size(); ++i) {
+        const cBerechnung& A = *Objekte_[i]->Berechnung;
+        const short p = A.GrößenNummer(Position), a = A.GrößenNummer(Ausdehnung);
+        körper[i] = {A.XN(p), A.YN(p), A.ZN(p), A.XN(a), A.YN(a), A.ZN(a)};
+        KollisionsNummern_[i] = {A.GrößenNummer(Masse), A.GrößenNummer(Geschwindigkeit)};
+    }
+}
+
+namespace {
+
+bool gleich(const std::vector<Kollisionspaare::Körper>& a, const std::vector<Kollisionspaare::Körper>& b)
+{
+    // Bit for bit, so that an undefined value equals itself.
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+}
+
+} // namespace
+
 void sSimulation::KollisionsPrüfung()
 {
     if (KollisionAussetzen)
         return;
-    // The counts are read anew at every turn: a handler of the collision events may change the
-    // scene.
+    // The pairs that touch are found once by their places; they are handled in the order of the
+    // plain test of every pair (a, then b > a, then the items of a), each with the couplings of
+    // the moment. Handling a touch changes only masses, speeds and couplings; a host's handler of
+    // the collision events may change more, and then the places are read anew.
+    KollisionsKörperLesen(KollisionsKörper_);
+    Kollisionspaare::finden(KollisionsKörper_, KollisionsPaare_, KollisionsPuffer_);
+    const bool beobachtet = KollisionsEreignis.verbunden() || KollisionGegenstand.verbunden();
+    KollisionsNummernGültig_ = !beobachtet;
+    std::size_t p = 0;
+    // After a handler's change, the pairs are found anew and the test goes on behind (a, b).
+    const auto nachHandler = [&](int a, int b) {
+        if (!beobachtet)
+            return;
+        KollisionsKörperLesen(KollisionsKörperNeu_);
+        if (gleich(KollisionsKörperNeu_, KollisionsKörper_))
+            return;
+        std::swap(KollisionsKörper_, KollisionsKörperNeu_);
+        Kollisionspaare::finden(KollisionsKörper_, KollisionsPaare_, KollisionsPuffer_);
+        p = static_cast<std::size_t>(std::upper_bound(KollisionsPaare_.begin(), KollisionsPaare_.end(),
+                                                      std::pair<int, int>(a - 1, b - 1)) -
+                                     KollisionsPaare_.begin());
+    };
     for (int a = 1; a <= static_cast<int>(Objekte_.size()); ++a) {
-        for (int b = a + 1; b <= static_cast<int>(Objekte_.size()); ++b) {
+        while (p < KollisionsPaare_.size() && KollisionsPaare_[p].first < a - 1)
+            ++p;
+        while (p < KollisionsPaare_.size() && KollisionsPaare_[p].first == a - 1) {
+            const int b = KollisionsPaare_[p].second + 1;
+            ++p;
             cObjekt* oa = Objekt(a);
             cObjekt* ob = Objekt(b);
             if (!oa || !ob)
                 break;
-            const cBerechnung& A = *oa->Berechnung;
-            const cBerechnung& B = *ob->Berechnung;
-            const double d = std::hypot(B.X(Position) - A.X(Position), B.Y(Position) - A.Y(Position));
-            const double r = (A.X(Ausdehnung) + B.X(Ausdehnung) + B.Y(Ausdehnung) + A.Y(Ausdehnung)) / 4.0;
-            if (d <= r) {
-                const short ka = oa->Kopplungsinstanz(), kb = ob->Kopplungsinstanz();
-                if ((ka == 0 && kb == 0) || ka != kb)
-                    Kollision(static_cast<short>(a), static_cast<short>(b));
+            const short ka = oa->Kopplungsinstanz(), kb = ob->Kopplungsinstanz();
+            if ((ka == 0 && kb == 0) || ka != kb) {
+                Kollision(static_cast<short>(a), static_cast<short>(b));
+                nachHandler(a, b);
             }
         }
         for (int g = 1; g <= static_cast<int>(Gegenstände_.size()); ++g) {
             cObjekt* oa = Objekt(a);
             cGegenstand* G = Gegenstand(g);
-            if (!oa || !G)
+            if (!oa || !G || static_cast<std::size_t>(a) > KollisionsKörper_.size())
                 break;
             // A removed item takes no part in collisions.
             if (G->Durchlässig || G->Gelöscht)
                 continue;
-            const cBerechnung& A = *oa->Berechnung;
-            const double dx = G->PositionX - A.X(Position), dy = G->PositionY - A.Y(Position),
-                         dz = G->PositionZ - A.z(Position);
+            const Kollisionspaare::Körper& A = KollisionsKörper_[static_cast<std::size_t>(a - 1)];
+            const double dx = G->PositionX - A.x, dy = G->PositionY - A.y, dz = G->PositionZ - A.z;
             const double d3 = std::sqrt(dx * dx + dy * dy + dz * dz);
-            const double r3 =
-                (A.Y(Ausdehnung) + A.X(Ausdehnung) + A.z(Ausdehnung) + G->Höhe() + G->Breite() + G->Länge()) / 6.0;
+            const double r3 = (A.ay + A.ax + A.az + G->Höhe() + G->Breite() + G->Länge()) / 6.0;
             const short ka = oa->Kopplungsinstanz();
-            if (d3 <= r3 && (ka == 0 || ka != -g))
+            if (d3 <= r3 && (ka == 0 || ka != -g)) {
                 KollisionGegenstandSub(static_cast<short>(a), g);
+                nachHandler(a, static_cast<int>(Objekte_.size()) + 1);
+            }
         }
     }
+    KollisionsNummernGültig_ = false;
 }
 
 void sSimulation::Kollision(short Objekt1, short Objekt2)
@@ -283,10 +332,16 @@ void sSimulation::Kollision(short Objekt1, short Objekt2)
         const short k = o.Kopplungsinstanz();
         if (nummer == Objekt1 || nummer == Objekt2 || (K1 > 0 && k == K1) || (K2 > 0 && k == K2)) {
             o.setKopplungsinstanz(N);
-            o.Berechnung->setX(Masse, M);
-            o.Berechnung->setX(Geschwindigkeit, g[0]);
-            o.Berechnung->setY(Geschwindigkeit, g[1]);
-            o.Berechnung->setz(Geschwindigkeit, g[2]);
+            // Merging groups writes every member: within a collision test without handlers the
+            // quantity numbers looked up at its start serve.
+            cBerechnung& E = *o.Berechnung;
+            const bool gemerkt = KollisionsNummernGültig_ && i < KollisionsNummern_.size();
+            const short masse = gemerkt ? KollisionsNummern_[i][0] : E.GrößenNummer(Masse);
+            const short tempo = gemerkt ? KollisionsNummern_[i][1] : E.GrößenNummer(Geschwindigkeit);
+            E.setXN(masse, M);
+            E.setXN(tempo, g[0]);
+            E.setYN(tempo, g[1]);
+            E.setZN(tempo, g[2]);
         }
     }
     KollisionsEreignis(Objekt1, Objekt2);

@@ -63,7 +63,9 @@ void sSimulation::ErzeugeObjekt(const QString& wObjektName, const QString& wMode
     if (wObjektName == QString::fromUtf16(u"Stoßdämpfer"))
         o.setModus(QStringLiteral("1"));
     o.WerteAnnehmen(e_.Perspektive);
-    AuswahlListenFüllen();
+    // While an object file is read the lists are filled once at its end, not per object.
+    if (!ObjektDateiLiest_)
+        AuswahlListenFüllen();
     short n = static_cast<short>(Objekte_.size());
     short aktOb = n;
     DiagrammrelevanteÄnderung(n, aktOb);
@@ -372,8 +374,11 @@ void sSimulation::ObjektDateiEinlesen()
         FehlerSichtbar_ = true;
         return;
     }
+    ObjektDateiLiest_ = true;
     for (const QString& zeile : std::as_const(zeilen))
         ObjektZeileLesen(zeile);
+    ObjektDateiLiest_ = false;
+    AuswahlListenFüllen();
     Neustart();
 }
 

@@ -60,12 +60,14 @@ kinemora_kerntest(tests_simulation_kern
   library/simulation/mZeichnenSzeneTest.cpp
   library/simulation/cObjektTest.cpp
   library/simulation/SimulationKernTest.cpp
+  library/simulation/KollisionspaareTest.cpp
   library/simulation/SzenenElementeTest.cpp
 )
 target_link_libraries(tests_simulation_kern PRIVATE quindel_core)
 kinemora_test(tests_simulation
   library/simulation/sSimulationTest.cpp
   library/simulation/sSimulationSchrittTest.cpp
+  library/simulation/KollisionsPruefungTest.cpp
   library/simulation/sSimulationAufzeichnungTest.cpp
   library/simulation/sSimulationDateienTest.cpp
   library/simulation/sSimulationAbfragenTest.cpp

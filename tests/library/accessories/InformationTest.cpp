@@ -3,11 +3,13 @@
 #include "library/engine/mBerechnung.h"
 #include "platform/Hilfe.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using Quindel::Information;
@@ -56,23 +58,28 @@ TEST(Information, HilfedateiLiegtImOrdnerDerBibliothek)
 TEST(Information, HilfeUndLogos)
 {
     Information info;
-    QStringList meldungen;
-    info.Meldung = [&](const QString& m) { meldungen << m; };
     QList<QUrl> geöffnet;
     Plattform::Hilfe::Betrachter = [&](const QUrl& u) { geöffnet << u; return true; };
 
     QTemporaryDir ordner;
     info.Hilfedatei = ordner.filePath("Quindel.chm");
-    info.HilfeKlick(); // missing: a German message, nothing opened
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].contains("nicht gefunden"));
+    // Missing: nothing opened, and no window of any kind.
+    bool fenster = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            fenster = true;
+            w->close();
+        }
+    });
+    info.HilfeKlick();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fenster);
     EXPECT_TRUE(geöffnet.isEmpty());
 
     QFile datei(info.Hilfedatei);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.close();
     info.HilfeKlick();
-    EXPECT_EQ(meldungen.size(), 1);
     ASSERT_EQ(geöffnet.size(), 1);
     EXPECT_EQ(geöffnet[0].toLocalFile(), QFileInfo(info.Hilfedatei).absoluteFilePath());
     Plattform::Hilfe::Betrachter = nullptr;

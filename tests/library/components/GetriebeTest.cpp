@@ -7,6 +7,7 @@
 #include "tests/library/components/Komponentenpruefung.h"
 
 #include <QTemporaryDir>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace Quindel;
@@ -271,6 +272,25 @@ TEST(GetriebePanel, KurvenAusblendenGibtDemModellDieSpalte)
     for (const char* b : {"Kamm'scher Kreis", "Fluss bearbeiten", "Kurven fixieren", ""})
         a.k.Panel->Klick(QString::fromUtf8(b));
     EXPECT_TRUE(a.log().isEmpty());
+}
+
+TEST(GetriebePanel, HandgeschriebeneSichtbarkeitZeigtNurWasPlatziertIst)
+{
+    // Values other than 0 and 1 from a hand-edited bag: hidden for showing and placing alike.
+    for (const auto& [name, wert, kind] : {std::tuple{"KurveAnzeigen", -1, "KurvenDiagramm"},
+                                           std::tuple{"FlussAnzeigenReal", 2, "Flussdiagramm"},
+                                           std::tuple{"DiagrammAnzeigenReal", 2, "Diagramm"}}) {
+        Aufbau a;
+        a.gestartet();
+        a.k.setEigenschaft(QString::fromUtf8(name), wert);
+        EXPECT_FALSE(a.sichtbar(kind)) << name;
+    }
+    // The model element takes the column the characteristic leaves.
+    Aufbau a;
+    a.gestartet();
+    a.k.setEigenschaft(QStringLiteral("KurveAnzeigen"), -1);
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Top"), 1953);
+    EXPECT_FLOAT_EQ(a.maß("Modell", "Height"), 5922);
 }
 
 TEST(GetriebePanel, ZuruecksetzenOhneWache)

@@ -2,6 +2,7 @@
 #include "library/components/Komponentenfabrik.h"
 #include "library/components/Kurvenfahrt.h"
 #include "library/components/Verweigerung.h"
+#include "library/engine/mBerechnung.h"
 #include "tests/library/components/Komponentenpruefung.h"
 
 #include <QDir>
@@ -226,8 +227,10 @@ TEST(Kurvenfahrt, EinFalscherSchluesselWirdAlleinUebersprungen)
         {"SimulationLeiste = 3", "SimulationLeiste", 3},
         {"IterationsIntervall = x", "IterationsIntervall", QVariant()},
         {"IterationsIntervall = 0.02", "IterationsIntervall", 0.02},
-        {"ModellDatei = ../x.mod", "ModellDatei", QString()},
-        {"ZeichnungsDatei = c:\\x.drw", "ZeichnungsDatei", QVariant()},
+        // A refused file name gives the default, as does an empty folder.
+        {"ModellDatei = ../x.mod", "ModellDatei", QStringLiteral("Kurvenfahrt.mod")},
+        {"ZeichnungsDatei = c:\\x.drw", "ZeichnungsDatei", QStringLiteral("Kurvenfahrt.drw")},
+        {"Pfad = ", "Pfad", mBerechnung::Bibliotheksordner() + QStringLiteral("/Kurvenfahrt")},
         {"FahrzeugTyp = Motorrad", "FahrzeugTyp", QStringLiteral("Motorrad")},
     };
     for (const Fall& f : fälle) {

@@ -167,7 +167,7 @@ TEST(PunktmassenPanel, ListeUndObjektleiste)
     a.k.Panel->Klick(QStringLiteral("Objektleiste einblenden"));
     EXPECT_FALSE(a.sichtbar("Objektleiste"));
     a.k.setEigenschaft(QStringLiteral("ObjektLeisteAnzeigen"), 2);
-    EXPECT_TRUE(a.sichtbar("Objektleiste")); // shown while the product is non-zero, but not offered
+    EXPECT_FALSE(a.sichtbar("Objektleiste")); // a product other than 1 neither places nor shows it
     EXPECT_FALSE(a.liste().contains(QStringLiteral("Objektleiste")));
 }
 

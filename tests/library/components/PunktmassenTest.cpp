@@ -130,14 +130,14 @@ TEST(Punktmassen, DateinamenMitPfadzeichenWerdenVerweigert)
             EXPECT_TRUE(a.log().isEmpty()) << name << " " << wert;
             EXPECT_EQ(a.k.eigenschaft(n), vorher) << name << " " << wert;
         }
-    // From a bag: the key is skipped, the default stays and the start runs.
+    // From a bag: the name is refused, the default is taken and the start runs.
     for (const char* zeile : {"ObjektDatei = ../x.obj", "ObjektDatei = c:\\x.obj", "ObjektDatei = sub/x.obj"}) {
         Plattform::Eigenschaftsbeutel beutel;
         beutel.ausZeilen({QString::fromUtf8(zeile)});
         Beutel b(beutel);
         Aufbau a;
         a.k.ReadProperties(b);
-        EXPECT_EQ(a.k.eigenschaft(QStringLiteral("ObjektDatei")).toString(), QString()) << zeile;
+        EXPECT_EQ(a.k.eigenschaft(QStringLiteral("ObjektDatei")).toString(), QStringLiteral("Punktmassen.obj")) << zeile;
         EXPECT_EQ(a.log().last(), QStringLiteral("Schritt Startprozedur")) << zeile;
     }
     Plattform::Eigenschaftsbeutel gut;

@@ -52,6 +52,8 @@ TEST(Bibliotheksbausatz, StossdaempferStartetMitDenSteuerelementenDerBibliothek)
     auto* simulation = fläche.findChild<sSimulation*>(QStringLiteral("Simulation"));
     ASSERT_NE(simulation, nullptr);
     EXPECT_EQ(simulation->Perspektive(), QStringLiteral("seitlich"));
+    // Its view bar names the side view it draws.
+    EXPECT_EQ(simulation->Eingabe(QStringLiteral("AuswahlPerspektive")).Wert(), QStringLiteral("Seitenansicht"));
     EXPECT_FALSE(simulation->StatusAnzeigen());
     EXPECT_DOUBLE_EQ(simulation->MaßstabEinsZu(), 15);
 

@@ -17,7 +17,8 @@ cmp "$tmp/b.txt" "$tmp/b2.txt"
 
 printf 'ModellDatei = ../x.mod\r\n' > "$tmp/c.txt"
 "$wirt" Kurvenfahrt --bag "$tmp/c.txt" --speichern "$tmp/c2.txt" --protokoll > "$tmp/c.log"
-printf 'ModellDatei = \r\n' | cmp - "$tmp/c2.txt"
+# A refused name reads as the default, which the bag leaves out.
+[ ! -s "$tmp/c2.txt" ] || { echo "verweigerter Name nicht als Vorgabe gelesen"; cat "$tmp/c2.txt"; exit 1; }
 grep -q "EigenschaftGeändert" "$tmp/c.log" && { echo "Lesen meldet Änderungen"; exit 1; }
 
 "$wirt" Kurvenfahrt --pfad "$tmp" --speichern "$tmp/d.txt" --protokoll > "$tmp/d.log"
@@ -31,7 +32,7 @@ grep -qx "Pfad = $tmp" "$tmp/d.txt" || grep -q "Pfad = $tmp" "$tmp/d.txt"
 # The object bar saves the object file under its name inside the folder: a path is not taken.
 printf 'ObjektDatei = ../x.obj\r\n' > "$tmp/g.txt"
 "$wirt" Punktmassen --bag "$tmp/g.txt" --speichern "$tmp/g2.txt"
-printf 'ObjektDatei = \r\n' | cmp - "$tmp/g2.txt"
+[ ! -s "$tmp/g2.txt" ] || { echo "verweigerter Objektdateiname nicht als Vorgabe gelesen"; cat "$tmp/g2.txt"; exit 1; }
 # Stoßdämpfer: a new instance starts once and saves nothing; its bump values come back from a bag.
 "$wirt" Stoßdämpfer --speichern "$tmp/s.txt" --protokoll > "$tmp/s.log"
 [ -f "$tmp/s.txt" ] && [ ! -s "$tmp/s.txt" ] || { echo "Neuer Stoßdämpfer schreibt Schlüssel"; cat "$tmp/s.txt"; exit 1; }

@@ -3,6 +3,7 @@
 #include "Modellordner.h"
 
 #include "library/engine/cGroesse.h"
+#include "tests/Wachhund.h"
 
 #include <cmath>
 
@@ -62,6 +63,23 @@ TEST_F(QuindelRechnen, ExponentiellesWachstumMitBeidenVerfahren)
     e->b.setIterationsVerfahren(2);
     e->b.Zeitschritt(1.0);
     EXPECT_EQ(e->b.größeNr(1)->X, 1.0);
+}
+
+TEST_F(QuindelRechnen, EinSchrittMitDerHoechstzahlAnRatenEndet)
+{
+    // 32767 rates on one state: a 16-bit loop counter would wrap before its end.
+    QStringList modell{"[A]", "Zustand S ; s ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"};
+    for (int i = 0; i < Quindel::cBerechnung::MaxAnzahl; ++i)
+        modell.append("Änderung Rate ; r ; S ; s");
+    modell.append("Zuordnung s ; Rate");
+    for (const short verfahren : {short(0), short(1)}) {
+        auto e = laden(modell);
+        ASSERT_EQ(e->b.AnzahlÄnderungen(), Quindel::cBerechnung::MaxAnzahl);
+        e->b.setIterationsVerfahren(verfahren);
+        Wachhund wache("Zeitschritt mit 32767 Raten", std::chrono::seconds(20));
+        e->b.Zeitschritt(0.0);
+        EXPECT_EQ(e->b.größeNr(1)->X, 1.0) << verfahren;
+    }
 }
 
 TEST_F(QuindelRechnen, Auswertungsfaelle)

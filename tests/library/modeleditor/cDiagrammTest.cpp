@@ -641,7 +641,7 @@ TEST_F(BibliotheksDiagramm, FalscheZeileLaesstDieFolgendenReihenStehen)
 
 TEST_F(BibliotheksDiagramm, KonfigurationMitDenMeistenReihen)
 {
-    Wachhund wachhund(60s, "KonfigurationMitDenMeistenReihen");
+    Wachhund wachhund("KonfigurationMitDenMeistenReihen", 60s);
     QStringList zeilen;
     for (int i = 1; i <= 32767; ++i)
         zeilen << "Datenreihe = 1 ; 1 ; Rot ; 1 ; 1 ; ; ; ; ";

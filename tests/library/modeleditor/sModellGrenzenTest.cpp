@@ -35,7 +35,7 @@ constexpr int Grenze = 32767;
 
 class ModellGrenzen : public ModellBearbeiten {
 protected:
-    Wachhund wachhund{60s, ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    Wachhund wachhund{::testing::UnitTest::GetInstance()->current_test_info()->name(), 60s};
 
     // Draws, moves the pointer over the drawing and the tree, and clicks into empty space.
     void bedienen()

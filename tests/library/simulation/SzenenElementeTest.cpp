@@ -12,6 +12,7 @@
 #include "library/simulation/mZeichnenSzene.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/Zahlen.h"
+#include "tests/Wachhund.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -284,6 +285,15 @@ TEST_F(Figuren, RulerStripes)
         for (const auto& r : f.aufrufe(QStringLiteral("rechteck")))
             gefüllt += r.füllung.has_value();
         EXPECT_EQ(gefüllt, fall.gefüllt) << fall.rand;
+    }
+    // A surface of 4 million kilometres: a metre is far below a pixel, and the band is drawn
+    // without its billions of invisible stripes (which would take minutes).
+    Wachhund wache("Maßstab bei 1 : 1e13", std::chrono::seconds(20));
+    for (const int rand : {1, 2}) {
+        f.leeren();
+        f.setBenutzerMaßstab(0.0, 0.0, 4e9, 3e9);
+        mSimulation::MaßstabZeichnen(rand, 1e13 / 600.0, &b);
+        EXPECT_EQ(f.aufrufe(QStringLiteral("rechteck")).size(), 2u) << rand; // filled band and outline
     }
 }
 

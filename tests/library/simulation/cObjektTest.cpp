@@ -6,6 +6,7 @@
 #include "platform/Textdatei.h"
 
 #include <QFile>
+#include <cmath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,23 @@ TEST_F(cObjektZeichnung, CircleWithDecimalComma)
     EXPECT_NEAR(mitte.y(), (30.0 - 3.0) * 10.0, 0.5);
     // Radius 20 units at the mean of 0.2 m and 0.02 m per unit.
     EXPECT_NEAR((e[0].punkte[1].x() - e[0].punkte[0].x()) / 2.0, 20.0 * 0.11 * 10.0, 0.5);
+}
+
+TEST_F(cObjektZeichnung, CirclePiecesThatAreMissingKeepThoseOfTheCircleBefore)
+{
+    // "Kreis 0;0;10", then "Kreis 50;20" (no radius), then "Kreis 30" (no y, no radius).
+    laden(QStringLiteral("Kreise"));
+    ASSERT_EQ(o.ZeichenZeilen, 3);
+    o.Zeichnen(ansicht(QStringLiteral("oben")));
+    const auto e = f.aufrufe(QStringLiteral("ellipse"));
+    ASSERT_EQ(e.size(), 3);
+    auto radius = [](const auto& aufruf) { return (aufruf.punkte[1].x() - aufruf.punkte[0].x()) / 2.0; };
+    auto mitte = [](const auto& aufruf) { return (aufruf.punkte[0] + aufruf.punkte[1]) / 2.0; };
+    EXPECT_GT(radius(e[0]), 1.0);
+    EXPECT_NEAR(radius(e[1]), radius(e[0]), 1e-9);
+    EXPECT_NEAR(radius(e[2]), radius(e[0]), 1e-9);
+    EXPECT_NEAR(mitte(e[2]).y(), mitte(e[1]).y(), 1e-9);
+    EXPECT_GT(std::abs(mitte(e[1]).y() - mitte(e[0]).y()), 1.0);
 }
 
 TEST_F(cObjektZeichnung, HeaderMustMatchExactly)

@@ -2,10 +2,13 @@
 // playback paced by a handed-in clock, the end of a playback, recording on from mid-playback,
 // and saving and opening ".rec" files, broken ones included.
 #include "Simulationsaufbau.h"
+#include "platform/Textdatei.h"
 #include "tests/Dateibytes.h"
+#include "tests/Wachhund.h"
 #include "workbench/cAufzeichnungsDatei.h"
 
 #include <QFile>
+#include <array>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -261,6 +264,108 @@ TEST_F(Aufzeichnung, SavingAndOpeningCopyAndCheckTheFile)
     s.AufzeichnungSpeichern(ordner.filePath(QStringLiteral("fehlt/x.rec")));
     EXPECT_TRUE(s.FehlerKastenSichtbar());
     EXPECT_EQ(s.FehlerText(), QStringLiteral("Fehler beim Speichern der Datei."));
+}
+
+TEST_F(Aufzeichnung, AModelOfTheMostQuantitiesIsCreatedAndRecorded)
+{
+    // 32767 quantities: a 16-bit loop counter over them would wrap and never end.
+    QTemporaryDir ordner;
+    QStringList zeilen{"[Viel]", "Nullpunkt 0 ; 0"};
+    for (int i = 1; i <= cBerechnung::MaxAnzahl; ++i)
+        zeilen.append(QStringLiteral("Parameter P%1 ; p ; m ; 1 ; Skalar ; %1 ; ; ; 0 ; 0").arg(i));
+    ASSERT_TRUE(Plattform::Textdatei::schreiben(ordner.filePath(QStringLiteral("Viel.mod")), zeilen).isEmpty());
+    for (const char* datei : {"Kugel.drw", "Kugel.dat"})
+        ASSERT_TRUE(QFile::copy(Simulationsaufbau::Ordner + QLatin1Char('/') + QLatin1String(datei),
+                                ordner.filePath(QLatin1String(datei))));
+    s.setPfad(ordner.path());
+    s.setModellDatei(QStringLiteral("Viel.mod"));
+    Wachhund wache("Objekt und Aufzeichnung mit 32767 Größen", std::chrono::seconds(25));
+    s.ErzeugeObjekt(QStringLiteral("Viel"), QStringLiteral("Viel"), QStringLiteral("Kugel"), QStringLiteral("Kugel"),
+                    QStringLiteral("Rot"), QStringLiteral("Blau"));
+    ASSERT_EQ(s.Objekt(1)->Berechnung->AnzahlGrößen(), cBerechnung::MaxAnzahl);
+    s.Neustart();
+    s.Animationsschritt();
+    EXPECT_EQ(s.Schreibposition(), 2.0 + cBerechnung::MaxAnzahl);
+    EXPECT_EQ(satz(1).Größe, cBerechnung::MaxAnzahl);
+    const AufzeichnungsDatensatz letzter = satz(1 + cBerechnung::MaxAnzahl);
+    EXPECT_EQ(letzter.Größe, cBerechnung::MaxAnzahl);
+    EXPECT_EQ(letzter.X, double(cBerechnung::MaxAnzahl));
+}
+
+TEST_F(Aufzeichnung, ARecordingWithNonFiniteValuesOpensAgain)
+{
+    // A model that diverged leaves infinite and undefined values in its recording; the file the
+    // view saved must open again.
+    zweiObjekte();
+    s.Neustart();
+    s.setZeitFaktor(1.0);
+    s.TimerStart();
+    const double werte[] = {qInf(), -qInf(), qQNaN()};
+    for (const double w : werte) {
+        uhr += 0.5;
+        s.Objekt(1)->Berechnung->setX(Position, w);
+        s.Objekt(2)->Berechnung->setY(Position, w);
+        takt->ticken();
+    }
+    s.TimerStop();
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("weg.rec"));
+    s.AufzeichnungSpeichern(datei);
+    ASSERT_FALSE(s.FehlerKastenSichtbar());
+    s.AufzeichnungÖffnen(datei);
+    EXPECT_FALSE(s.FehlerKastenSichtbar()) << s.FehlerText().toStdString();
+    s.setZeitFaktor(0.0);
+    s.WiedergabeStarten();
+    takt->ticken();
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(Position), -qInf());
+}
+
+TEST_F(Aufzeichnung, DraggingTheTimeMarkerShowsTheStepAtOrAfterIt)
+{
+    zweiObjekte();
+    s.MaßstabsAnpassung();
+    s.setStatusAnzeigen(true);
+    s.Neustart();
+    aufnehmen(4); // x = 10, 20, 30, 40 at 0, 0.5, 1.0, 1.5 s
+    s.WiedergabeStarten();
+    s.TimerStop();
+    ASSERT_EQ(s.AufzeichnungsEnde(), 1.5);
+    const std::array<double, 4> z = s.Zeitleiste();
+    ASSERT_NE(z[2], z[3]);
+    s.MausGedrückt(z[0], z[1]);
+    ASSERT_TRUE(s.ZeitZiehen);
+    // 0.75 s, while the clock stands still: the step of 1.0 s shows at once.
+    s.MausBewegt(z[2] + (z[3] - z[2]) * 0.5, z[1]);
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(Position), 30.0);
+    EXPECT_EQ(s.ZeitPunkt(), 1.0);
+    s.MausBewegt(z[2], z[1]); // back to the start
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(Position), 10.0);
+    s.MausLosgelassen();
+    EXPECT_FALSE(takt->läuft());
+}
+
+TEST_F(Aufzeichnung, LightsInPlaybackAdvanceOncePerPlayedStep)
+{
+    zweiObjekte();
+    s.ErzeugeAmpel(1, 1, 1, 0); // red for 5 s
+    s.Neustart();
+    aufnehmen(16); // steps every 0.5 s up to 7.5 s
+    s.Ampel(1)->setZustand(1);
+    s.setZeitFaktor(0.25);
+    s.WiedergabeStarten();
+    // A tick every 0.1 s of real time: 0.025 s of model time, a recorded step every 20 ticks.
+    double umgesprungen = -1.0;
+    s.AmpelUmgesprungen.verbinden([&](short&, int&, int&) {
+        if (umgesprungen < 0.0)
+            umgesprungen = s.ZeitPunkt();
+    });
+    for (int i = 0; i < 20 * 16 && takt->läuft(); ++i) {
+        uhr += 0.1;
+        takt->ticken();
+    }
+    // The red phase ends with the model time of 5 s, not after a fraction of it.
+    EXPECT_GE(umgesprungen, 4.4);
+    EXPECT_LE(umgesprungen, 5.6);
 }
 
 TEST_F(Aufzeichnung, SeekingFindsTheStepOfTheTime)

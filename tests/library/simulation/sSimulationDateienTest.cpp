@@ -229,6 +229,13 @@ TEST_F(VektorDatei, BadLinesAndFiles)
     EXPECT_EQ(s.Vektor(1)->Objekt, 2);
     EXPECT_EQ(s.Vektor(1)->WertAnpassung, QString());
     EXPECT_EQ(s.Vektor(1)->Breite, 0.0);
+    // An object number too large even for a double is reported, not read as object 0.
+    s.FehlerVerbergen();
+    schreibenUndLesen("Vektor 1e400 ; v\n");
+    EXPECT_TRUE(s.FehlerKastenSichtbar());
+    EXPECT_EQ(s.FehlerText(), QStringLiteral("Fehler beim Einlesen der Vektor-Datei."));
+    for (int i = 1; i <= static_cast<int>(s.AnzahlVektoren()); ++i)
+        EXPECT_NE(s.Vektor(i)->Größe, QStringLiteral("v")) << i; // only the editor's own new vector
     // Missing file.
     s.setVektorDatei(QStringLiteral("fehlt.vkt"));
     EXPECT_EQ(s.FehlerText(), QString::fromUtf16(u"Vektor-Datei 'fehlt.vkt' konnte nicht geöffnet werden."));
