@@ -14,6 +14,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Schriften.cpp
   platform/Uebersetzung.cpp
   platform/Dateifilter.cpp
+  platform/Dateiansicht.cpp
   platform/Hilfe.cpp
   platform/Zeiger.cpp
   platform/Eigenschaftsbeutel.cpp
