@@ -36,6 +36,8 @@ public:
 
     // Settings. They take effect at the next redraw; setting them does nothing else.
     TabellenSender* Sender = nullptr;
+    // Set by the sender when it refused to take the changes over: closing does not go on.
+    bool SchließenAbgelehnt = false;
     bool NurZahlen = false;
     bool Trennlinien = false;
     bool MitDiagramm = false;

@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "workbench/mMeldungen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -208,14 +209,38 @@ void fTabelle::Schalter(const QString& begriff)
     }
 }
 
+void fTabelle::showEvent(QShowEvent* e)
+{
+    if (QWidget* aktiv = QApplication::activeWindow(); aktiv && aktiv != this)
+        vorher_ = aktiv;
+    QWidget::showEvent(e);
+}
+
+void fTabelle::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    // Key events go to the active window only: without this the main window took no keys until
+    // the user clicked into it.
+    if (vorher_ && vorher_->isVisible()) {
+        vorher_->activateWindow();
+        vorher_->raise();
+    }
+    vorher_ = nullptr;
+}
+
 void fTabelle::closeEvent(QCloseEvent* e)
 {
     AndereEingabeÜbernehmen();
     Übernehmen();
     const short antwort = mMeldungen::FrageStellen(
         QStringLiteral("Sollen die Änderungen des aktuellen Datensatzes\nvor dem Schließen der Tabelle übernommen werden?"));
+    SchließenAbgelehnt = false;
     if (antwort == 2 && Sender) {
         Sender->TabellenÄnderungenÜbernehmen();
+        if (SchließenAbgelehnt) {
+            e->ignore();
+            return;
+        }
     } else if (antwort == 1 && Sender) {
         Sender->TabellenÄnderungenVerwerfen();
     } else if (antwort == 0) {
@@ -245,10 +270,22 @@ void DatensatzBearbeitung::TabellenÄnderungenÜbernehmen()
 {
     if (!f_.NurZahlen)
         return;
-    f_.hide();
     QString neuerName = f_.Eingabe().Wert();
     if (neuerName.isEmpty())
         neuerName = name_;
+    // The store keys rows by name alone: another set's name would merge the two for good, and
+    // a ";" would split the name in every choice list. The window stays open with the edit.
+    QString abgelehnt;
+    if (neuerName.contains(u';'))
+        abgelehnt = QStringLiteral("Der Name '") + neuerName + QStringLiteral("' enthält ein ';': bitte einen Namen ohne ';' wählen.");
+    else if (neuerName != name_ && mTabellenRaum::TabelleVorhanden(neuerName))
+        abgelehnt = QStringLiteral("Einen Datensatz '") + neuerName + QStringLiteral("' gibt es schon: bitte einen anderen Namen wählen.");
+    if (!abgelehnt.isEmpty()) {
+        f_.SchließenAbgelehnt = true;
+        mMeldungen::FehlerZeigen(abgelehnt);
+        return;
+    }
+    f_.hide();
     if (!DatensatzSpeichern(f_, name_, neuerName)) {
         mMeldungen::FehlerZeigen(QStringLiteral("Der Datensatz '") + neuerName
                                  + QStringLiteral("' passt nicht mehr in die Tabellen: er bleibt unverändert."));

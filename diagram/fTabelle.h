@@ -7,6 +7,7 @@
 #include "diagram/cTabelle.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -42,6 +43,8 @@ protected:
     void AndereEingabeÜbernehmen() override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     class Box;
@@ -55,6 +58,8 @@ private:
     QImage diagrammBild_, leinwandBild_;
     std::unique_ptr<Plattform::MalerZeichenfläche> diagrammMaler_, leinwandMaler_;
     bool imAnpassen_ = false;
+    // The window that had the keyboard when the table was shown; it gets it back on hiding.
+    QPointer<QWidget> vorher_;
 };
 
 // A data set of the table store edited in the table window, as the model element does it.

@@ -82,6 +82,9 @@ public:
     virtual void ZeitschrittAusführen() {}
     virtual void AnzeigeAktualisieren() {}
     virtual void LeistenBestücken() {}
+    // True for an element whose ZeitschrittAusführen writes its position into the model, as a
+    // step does; the refresh after opening or a reset leaves such elements out.
+    virtual bool SchreibtInsModell() const { return false; }
 
     // The single binding of an element that binds one quantity; nullptr for the others, which
     // then have no members BezugZuweisen and BezugAbfragen.

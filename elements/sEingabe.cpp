@@ -29,6 +29,8 @@ sEingabe::sEingabe(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle 
     setMouseTracking(true);
     if (edition_ == Edition::Bibliothek)
         schriftgröße_ = 8;
+    else
+        programmschriftNehmen();
     resize(Plattform::pixelAusTwips(2565), Plattform::pixelAusTwips(300));
     zurück_->setBeschriftung(QStringLiteral("<"));
     vor_->setBeschriftung(QStringLiteral(">"));
@@ -211,6 +213,8 @@ void sEingabe::setBegriffsListe(const QString& v)
 void sEingabe::setBegriffsNummer(int v)
 {
     begriffsNummer_ = std::min(std::abs(v), AnzahlBegriffe());
+    // A term chosen by its number is the value given from now on.
+    begriffText_ = aktuellerBegriff();
     Anzeigen();
     geändert("BegriffsNummer");
 }
@@ -272,8 +276,6 @@ QString sEingabe::aktuellerBegriff() const
 
 void sEingabe::BegriffeTeilen()
 {
-    if (begriffText_.isEmpty())
-        begriffText_ = aktuellerBegriff();
     begriffe_.clear();
     if (!begriffsListe_.isEmpty()) {
         begriffe_ = (begriffsListe_ + u';').split(u';');
@@ -423,8 +425,17 @@ void sEingabe::FarbschemaAktualisieren()
     zurück_->FarbschemaAktualisieren();
 }
 
+void sEingabe::programmschriftNehmen()
+{
+    schriftart_ = mDefinitionen::SchriftName;
+    schriftgröße_ = mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8;
+}
+
 void sEingabe::SchriftenAktualisieren()
 {
+    // The input holds the font it was last told: inputs that are not told keep theirs.
+    if (edition_ == Edition::Werkbank)
+        programmschriftNehmen();
     vor_->SchriftenAktualisieren();
     zurück_->SchriftenAktualisieren();
     Anordnen();

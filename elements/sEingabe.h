@@ -118,6 +118,9 @@ public:
     void zeichnen(Plattform::Zeichenfläche& f) const;
 
     Plattform::Ereignis<> Änderung;
+    // Return ended an edit in place: the edit is committed, and the frame holding the input may
+    // take the same press as its own Return.
+    Plattform::Ereignis<> ReturnGedrückt;
     Plattform::Ereignis<> Aufgerufen;
     Plattform::Ereignis<int> TabSprung;
     Plattform::Ereignis<QString> EigenschaftGeändert;
@@ -143,6 +146,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Workbench: takes the program-wide font as the one the input draws with.
+    void programmschriftNehmen();
     void geändert(const char* name);
     void FarbenUndPfeile();
     void BegriffeTeilen();

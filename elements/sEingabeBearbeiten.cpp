@@ -163,6 +163,7 @@ void sEingabe::TasteBegriff(const QString& token)
         Anzeigen();
         Änderung();
         AktiveEingabe = nullptr;
+        ReturnGedrückt();
     } else if (tab) {
         bearbeitenBeenden();
         Anzeigen();
@@ -250,6 +251,7 @@ void sEingabe::TasteText(const QString& token)
         if (token == QStringLiteral("\r\n")) {
             if (AktiveEingabe == this)
                 AktiveEingabe = nullptr;
+            ReturnGedrückt();
         } else {
             TabBewegen(token == QStringLiteral("{Tab}"));
         }

@@ -20,8 +20,6 @@ const QColor MarkierFarbe(192, 192, 192);
 
 QFont sEingabe::schrift() const
 {
-    if (edition_ == Edition::Werkbank)
-        return Plattform::schrift(mDefinitionen::SchriftName, mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8);
     return Plattform::schrift(schriftart_, schriftgröße_ > 0 ? schriftgröße_ : 8);
 }
 

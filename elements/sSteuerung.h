@@ -45,6 +45,7 @@ public:
     // Element interface.
     void FarbschemaAktualisieren() override;
     void ZeitschrittAusführen() override;
+    bool SchreibtInsModell() const override { return edition_ == Edition::Werkbank; }
     void LeistenBestücken() override;
     QWidget* steuerelement() override { return this; }
 

@@ -84,7 +84,12 @@ cBerechnung* cModell::Berechnung() const
     return o ? &o->Berechnung : nullptr;
 }
 
-double cModell::Zeichengröße() const { return static_cast<double>(mDefinitionen::SchriftGröße) / 7.0; }
+double cModell::Zeichengröße() const
+{
+    // Positions are stored divided by this size: a size of 0 would store them as infinite.
+    const short größe = mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8;
+    return static_cast<double>(größe) / 7.0;
+}
 
 bool cModell::hatModell() const
 {
@@ -99,8 +104,12 @@ void cModell::BezugZuordnen(const QString& ObjektName)
 {
     if (!ObjektName.isEmpty())
         BOname = ObjektName;
-    auswahlObjekt_ = BOname;
     BO = mObjektraum::ObjektNummerErmitteln(BOname);
+    bezugZeigen();
+}
+
+void cModell::bezugZeigen()
+{
     if (cBerechnung* e = Berechnung()) {
         if (e->AktuellesTeilModell().isEmpty())
             e->setAktuellesTeilModell(e->HauptModellName());

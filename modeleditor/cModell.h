@@ -207,6 +207,8 @@ public:
     void LeisteObenGewählt(const QString& Beschriftung);
     void KurzeingabeÖffnen(const QString& Überschrift, const QString& Titel, const QString& Vorgabe);
     void KurzeingabeSchalterGewählt(const QString& Beschriftung);
+    // Whether a typed name may name a new model; a name with ";" is refused with a message.
+    static bool ModellnameZulässig(const QString& V);
     EditorEingabe KurzeingabeEingabe;
     QString KurzeingabeÜberschrift;
     bool KurzeingabeSichtbar = false;
@@ -277,6 +279,9 @@ protected:
     virtual short FrageStellen(const QString& Frage) { (void)Frage; return 0; }
 
 private:
+    // The selection panel shows BO's name and model; BO stays as it is.
+    void bezugZeigen();
+
     // What the picture is made of.
     void DiagrammZeichnen();
     void FehlerListeZeichnen();

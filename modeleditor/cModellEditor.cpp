@@ -27,12 +27,9 @@ double zahlAus(const QString& t) { return Plattform::CDbl(t.trimmed()); }
 
 void cModell::EditorEingabe::setBegriffsListe(const QString& liste)
 {
-    // The value asked for, or else the term shown so far, stays chosen when the new list
-    // holds it.
-    const QString vorher = Wert();
+    // The value last given chooses again in the new list, else its first term does: a term
+    // shown only because an older list began with it is no choice of the user's.
     begriffsListe_ = liste;
-    if (!liste.split(u';').contains(wert_))
-        wert_ = vorher;
 }
 
 QString cModell::EditorEingabe::Wert() const

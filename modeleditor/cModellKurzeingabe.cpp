@@ -54,6 +54,21 @@ void cModell::KurzeingabeÖffnen(const QString& Überschrift, const QString& Tit
     KurzeingabeZeigen();
 }
 
+bool cModell::ModellnameZulässig(const QString& V)
+{
+    // A model without a name is none: the object would show no model while its engine kept the
+    // old one. Choice lists join names with ";", so such a name would show as two entries.
+    if (V.trimmed().isEmpty())
+        return false;
+    if (V.contains(u';')) {
+        if (mAblaufsteuerung::Hauptfenster.FehlerAnzeigen)
+            mAblaufsteuerung::Hauptfenster.FehlerAnzeigen(QStringLiteral("Der Modellname '") + V
+                                                          + QStringLiteral("' enthält ein ';': bitte einen Namen ohne ';' wählen."));
+        return false;
+    }
+    return true;
+}
+
 void cModell::KurzeingabeSchalterGewählt(const QString& C)
 {
     EingabeÜbernehmen();
@@ -104,6 +119,9 @@ void cModell::KurzeingabeSchalterGewählt(const QString& C)
         return;
     }
     if (!E)
+        return;
+    const bool neuerName = T == QStringLiteral("Neues Modell erzeugen") || T == QStringLiteral("Modell kopieren");
+    if (neuerName && !ModellnameZulässig(V))
         return;
     if (T == QStringLiteral("Neues Modell erzeugen")) {
         if (mModellraum::ModellVorhanden(V))

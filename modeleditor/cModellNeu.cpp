@@ -165,7 +165,16 @@ void cModell::ModellZurückschreiben()
     if (!E)
         return;
     const QString T = E->AktuellesTeilModell();
-    E->ModellNeuSchreiben(QString());
+    if (!E->ModellNeuSchreiben(QString())) {
+        // Reloading now would bring back the stored model and lose the edit without a word:
+        // the engine keeps it and shows it, and the user learns it is not stored.
+        const auto& fehler = mAblaufsteuerung::Hauptfenster.FehlerAnzeigen;
+        if (fehler)
+            fehler(QStringLiteral("Das Modell '") + T
+                   + QStringLiteral("' passt nicht mehr in die Modelle: die Änderung wird angezeigt, aber nicht gespeichert."));
+        Neuzeichnen();
+        return;
+    }
     mModellraum::AlleModelleNeuEinlesen(true);
     if (cBerechnung* neu = Berechnung())
         neu->setAktuellesTeilModell(T);

@@ -61,26 +61,31 @@ void cModell::FehlerListeZeichnen()
         return;
     }
 
-    // Breaking into lines: a line ends at a ":" or after the word that makes it too wide.
+    // Breaking into lines: a line ends after a ":", and before the word that would make it
+    // wider than the field; the last words get a line of their own like any other.
     QStringList zeilen;
-    const qsizetype länge = T.size();
-    qsizetype p = 0, q = 1;
-    auto teil = [&T](qsizetype von, qsizetype bis) {
-        return bis < von ? QString() : Plattform::ohneRandBlanks(T.mid(von - 1, bis - von + 1));
+    QString zeile;
+    auto abschließen = [&zeilen, &zeile] {
+        const QString t = Plattform::ohneRandBlanks(zeile);
+        if (!t.isEmpty())
+            zeilen.append(t);
+        zeile.clear();
     };
-    for (qsizetype j = 1; j <= länge; ++j) {
-        const QChar c = T[j - 1];
-        if (c == QLatin1Char(' ') || c == QLatin1Char(':'))
-            p = j;
-        const QString kandidat = teil(q, p);
-        if (c == QLatin1Char(':') || z.textBreite(kandidat) > W - 0.4) {
-            zeilen.append(kandidat);
-            q = p + 1;
-            p = q + 1;
-        } else if (j == länge) {
-            zeilen.append(teil(q, länge));
-        }
+    qsizetype anfang = 0;
+    for (qsizetype j = 0; j < T.size(); ++j) {
+        const QChar c = T[j];
+        if (c != QLatin1Char(' ') && c != QLatin1Char(':') && j + 1 < T.size())
+            continue;
+        const QString wort = T.mid(anfang, j - anfang + 1);
+        anfang = j + 1;
+        if (!Plattform::ohneRandBlanks(zeile).isEmpty()
+            && z.textBreite(Plattform::ohneRandBlanks(zeile + wort)) > W - 0.4)
+            abschließen();
+        zeile += wort;
+        if (c == QLatin1Char(':'))
+            abschließen();
     }
+    abschließen();
     const int m = static_cast<int>(zeilen.size());
     // Only as many lines as the drawing holds are shown.
     const int sichtbar = std::min(m, passendeZeilen(H - 0.4, h));

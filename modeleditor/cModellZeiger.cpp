@@ -294,9 +294,11 @@ void cModell::VerweisSpringen(short q, short k, bool MitObjekt)
     const double z = Zeichengröße();
     Z.setAktuellesTeilModell(M);
     MauszeigerSetzen(z * Z.SymbolXN(r) + Z.NullX(M), z * Z.SymbolYN(r) + Z.NullY(M));
+    // The link names its object by number: several objects may bear the same name, and a
+    // lookup by name would take the last of them.
     BO = ziel;
     Interaktionszustand = 0;
-    BezugZuordnen(BOname);
+    bezugZeigen();
     Z.setAktuellesTeilModell(M);
     auswahlModellSetzen(M);
     SteuerelementeAnordnen();

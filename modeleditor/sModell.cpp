@@ -267,8 +267,7 @@ void sModell::FarbschemaAktualisieren()
 
 void sModell::SchriftenAktualisieren()
 {
-    for (sEingabe* e : {auswahlObjekt_, auswahlModell_})
-        e->SchriftenAktualisieren();
+    // The selection panel's two choices are not told: they keep their font.
     for (sSchalter* s : {objektBearbeiten_, objektLöschen_, objektDuplizieren_, objektNeu_, modellLöschen_,
                          modellDuplizieren_, modellNeu_})
         s->SchriftenAktualisieren();

@@ -94,6 +94,8 @@ private:
     void AuswahlPanelAnordnen();
     void tempGrößeSetzen(QSize größe);
     void RahmenAnlegen();
+    // Return ended the edit of one of the frames' inputs.
+    void ReturnAusEingabe();
     void MaßeMelden();
     void ZeigerformZeigen();
     void AuswahlPanelVerbinden();

@@ -61,6 +61,7 @@ void sModell::RahmenAnlegen()
             if (i == 5 || i == 16 || i == 17 || i == 19)
                 ElementEditorAnpassen();
         });
+        w->ReturnGedrückt.verbinden([this] { ReturnAusEingabe(); });
     }
     tabelleNeu_ = new sSchalter(editierFrame_);
     tabelleLöschen_ = new sSchalter(editierFrame_);
@@ -80,6 +81,7 @@ void sModell::RahmenAnlegen()
         if (!zeigtRahmen_)
             KurzeingabeEingabe.setWert(kurzEingabe_->Wert());
     });
+    kurzEingabe_->ReturnGedrückt.verbinden([this] { ReturnAusEingabe(); });
     kurzSchalter_ = new sLeiste(kurzFrame_);
     kurzSchalter_->setSchalterListe(QStringLiteral("Abbrechen;Übernehmen"));
     kurzSchalter_->Klick.verbinden([this](QString& c) { KurzeingabeSchalterGewählt(c); });
@@ -137,6 +139,9 @@ void sModell::EditorZeigen()
     schalter_->setSchalterListe(SchalterListe);
     schalter_->setGeometry(px(120), px(SchalterOben), std::max(1, px(B)), std::max(1, px(H)));
     schalter_->Anordnen();
+    // The bar may have broken into several rows: the frame ends below its real height.
+    if (EditorSichtbar)
+        EditorHöhe = Plattform::twipsAusPixel(schalter_->y() + schalter_->height()) + 120.0;
     editierFrame_->setGeometry(0, px(LeistenHöhe), px(W), std::max(1, px(EditorHöhe)));
     editierFrame_->setVisible(EditorSichtbar);
     if (EditorSichtbar)
@@ -177,6 +182,14 @@ void sModell::EingabeÜbernehmen()
 void sModell::BildschirmZeigerSetzen(int pixelX, int pixelY)
 {
     Plattform::ZeigerSetzen(mapToGlobal(QPoint(pixelX, pixelY)));
+}
+
+void sModell::ReturnAusEingabe()
+{
+    // The input's own poll took the Return that ended its edit; one press both commits the
+    // value and presses the frame's default button, as the key poll would on a second press.
+    if (ReturnTimerAn)
+        ReturnTimerTick(QStringLiteral("\r\n"));
 }
 
 void sModell::ReturnTimerGeschaltet(bool an)

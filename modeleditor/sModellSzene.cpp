@@ -90,6 +90,7 @@ void sModell::SzenenRahmenAnlegen()
         for (int i = 0; i < AnzahlFelder[static_cast<size_t>(art)]; ++i) {
             auto* w = new sEingabe(s.frame);
             s.felder.push_back(w);
+            w->ReturnGedrückt.verbinden([this] { ReturnAusEingabe(); });
             w->Änderung.verbinden([this, art, i, w] {
                 if (zeigtRahmen_)
                     return;

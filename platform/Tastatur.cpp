@@ -15,8 +15,24 @@ struct Zustand {
     std::array<bool, 256> unten{};
     std::array<bool, 256> seitAbfrage{};
     std::array<bool, 256> umgeschaltet{};
+    QString getippt;
     bool installiert = false;
 };
+
+// Characters nobody polls for must not pile up while no input is being edited.
+constexpr qsizetype HöchstZahlZeichen = 64;
+
+// The text of a key that types: every character visible or a blank other than the Space key's.
+bool druckbar(const QKeyEvent& k)
+{
+    const QString text = k.text();
+    if (text.isEmpty() || k.key() == Qt::Key_Space)
+        return false;
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
 
 Zustand& zustandDaten()
 {
@@ -49,6 +65,8 @@ protected:
         if (typ == QEvent::KeyPress || typ == QEvent::KeyRelease) {
             const auto* k = static_cast<QKeyEvent*>(ereignis);
             if (!k->isAutoRepeat()) {
+                if (typ == QEvent::KeyPress && druckbar(*k))
+                    textEingegeben(k->text());
                 const Tasten t = virtuelleTasten(k->key(), k->modifiers());
                 for (int i = 0; i < t.anzahl; ++i) {
                     if (typ == QEvent::KeyPress)
@@ -127,9 +145,28 @@ void losgelassen(int taste)
         zustandDaten().unten[taste] = false;
 }
 
+void textEingegeben(const QString& text)
+{
+    QString& getippt = zustandDaten().getippt;
+    if (getippt.size() + text.size() <= HöchstZahlZeichen)
+        getippt += text;
+}
+
+QString zeichenEntnehmen()
+{
+    QString& getippt = zustandDaten().getippt;
+    if (getippt.isEmpty())
+        return {};
+    const qsizetype n = getippt.size() > 1 && getippt[0].isHighSurrogate() && getippt[1].isLowSurrogate() ? 2 : 1;
+    const QString zeichen = getippt.left(n);
+    getippt.remove(0, n);
+    return zeichen;
+}
+
 void zurücksetzen()
 {
     Zustand& z = zustandDaten();
+    z.getippt.clear();
     z.unten.fill(false);
     z.seitAbfrage.fill(false);
     z.umgeschaltet.fill(false);

@@ -8,6 +8,7 @@
 // key is down now, bit 0x0001 when it went down since the previous query of that key; every
 // query clears that bit. zustand(k) answers like the system's key state: bit 0x8000 down, bit
 // 0x0001 the toggle state (CapsLock on).
+#include <QString>
 #include <Qt>
 
 class QKeyEvent;
@@ -32,7 +33,14 @@ Tasten virtuelleTasten(int qtTaste, Qt::KeyboardModifiers modifikatoren);
 void gedrückt(int taste);
 void losgelassen(int taste);
 
-// Forgets every key state (for tests).
+// Printable characters as the user's keyboard layout produced them. Each press of a key that
+// types text (not Space, Return, Tab and the other keys that are keys) queues its text; the
+// key states above still follow the key itself. A bounded number of characters is kept.
+void textEingegeben(const QString& text);
+// Takes the oldest queued character (a surrogate pair whole); "" when none is queued.
+QString zeichenEntnehmen();
+
+// Forgets every key state and queued character (for tests).
 void zurücksetzen();
 
 } // namespace Plattform::Tastatur

@@ -16,6 +16,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Schriften.cpp
   platform/Uebersetzung.cpp
   platform/Dateifilter.cpp
+  platform/Dateiansicht.cpp
   platform/Hilfe.cpp
   platform/Installation.cpp
   platform/Zeiger.cpp

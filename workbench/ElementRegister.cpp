@@ -170,11 +170,12 @@ void ElementRegister::SchriftenAktualisieren()
     anAlle(einträge, [](Element& e) { e.SchriftenAktualisieren(); });
 }
 
-void ElementRegister::ZeitschrittAnElemente()
+void ElementRegister::ZeitschrittAnElemente(bool nurAnzeigen)
 {
     for (std::size_t i = 0; i < einträge.size(); ++i)
         if (Element* e = einträge[i].Steuerelement.get(); e && einträge[i].Angezeigt)
-            e->ZeitschrittAusführen();
+            if (!nurAnzeigen || !e->SchreibtInsModell())
+                e->ZeitschrittAusführen();
 }
 
 } // namespace Applikation

@@ -89,8 +89,10 @@ public:
     void ElementeAktualisieren();
     void FarbschemataAktualisieren();
     void SchriftenAktualisieren();
-    // ZeitschrittAusführen on every element that the last layout pass showed.
-    void ZeitschrittAnElemente();
+    // ZeitschrittAusführen on every element that the last layout pass showed. nurAnzeigen: only
+    // on those that show values, for the refresh after opening, a reset or an import, which runs
+    // no step and so must not take positions of the controls into the model.
+    void ZeitschrittAnElemente(bool nurAnzeigen = false);
 
     // --- Layout and variants (ElementAnordnung.cpp) ---------------------------------------
     double Rand = 150;

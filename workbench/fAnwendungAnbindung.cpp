@@ -23,12 +23,21 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 
+#include "platform/Dateiansicht.h"
 #include "platform/Dateifilter.h"
 #include <QFileInfo>
 
 namespace Applikation {
 
 namespace {
+
+// The toolkit's own dialog, whose file list then shows sizes, types and dates in German whatever
+// the system's locale.
+void deutscheSpalten(QFileDialog& f)
+{
+    f.setOption(QFileDialog::DontUseNativeDialog);
+    f.setProxyModel(new Plattform::DeutscheDateiansicht(&f));
+}
 
 // What the configuration reader and writer reach of the window.
 KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
@@ -59,10 +68,12 @@ KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
 QString fAnwendung::KonfigurationsDateiÖffnen()
 {
     KonfigurationAnbindung::Haken haken = konfigurationsHaken(*this);
-    // The start step recomputes the state read at time 0; it does not advance the time.
-    haken.zeitInitialisieren = [] {
+    // The start step recomputes the state read at time 0; it does not advance the time. The
+    // displays then take its values, as after every step.
+    haken.zeitInitialisieren = [this] {
         mAblaufsteuerung::ZeitInitialisieren();
         mAblaufsteuerung::ZeitschrittBerechnen(true);
+        register_.ZeitschrittAnElemente(true);
     };
     KonfigurationAnbindung ziel(register_, haken);
     const QString ergebnis = mKonfiguration::KonfigurationsDateiÖffnen(ziel);
@@ -79,9 +90,10 @@ bool fAnwendung::KonfigurationsDateiSpeichern()
 KonfigurationAnbindung::Haken importHaken(fAnwendung& fenster)
 {
     KonfigurationAnbindung::Haken haken = konfigurationsHaken(fenster);
-    haken.zeitInitialisieren = [] {
+    haken.zeitInitialisieren = [&fenster] {
         mAblaufsteuerung::ZeitInitialisieren();
         mAblaufsteuerung::ZeitschrittBerechnen(true);
+        fenster.Register().ZeitschrittAnElemente(true);
     };
     return haken;
 }
@@ -125,6 +137,7 @@ void fAnwendung::AblaufsteuerungAnbinden()
     a.ElementeLeistenAktualisieren = [this] { ElementeLeistenAktualisieren(); };
     a.ElementeAnordnen = [this] { ElementeAnordnen(); };
     a.ZeitschrittAusführen = [this] { ZeitschrittAusführen(); };
+    a.ElementeZeitschritt = [this] { register_.ZeitschrittAnElemente(true); };
     a.FehlerAnzeigen = [this](const QString& text) {
         if (FehlerZeigen)
             FehlerZeigen(text);
@@ -132,6 +145,7 @@ void fAnwendung::AblaufsteuerungAnbinden()
     auto dialog = [this](const mAblaufsteuerung::Dateidialog& d, bool speichern) {
         const QString start = d.Ordner.isEmpty() ? d.DateiName : d.Ordner + u'/' + d.DateiName;
         QFileDialog f(this, d.Titel, start, Plattform::dateiFilter(d.Filter));
+        deutscheSpalten(f);
         f.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (!speichern)
             f.setFileMode(QFileDialog::ExistingFile);
@@ -179,17 +193,19 @@ void fAnwendung::standardDialogeSetzen()
     DateiWählen = [this](bool speichern) {
         const QString filter = Plattform::dateiFilter(QStringLiteral("Konfigurationen (*.kmr)|*.kmr"));
         const QString start = AktuellerPfad();
-        QString pfad;
+        QFileDialog dialog(this, speichern ? QStringLiteral("Kinemora - Speichern") : QStringLiteral("Kinemora - Öffnen"),
+                           start, filter);
+        deutscheSpalten(dialog);
         if (speichern) {
-            QFileDialog dialog(this, QStringLiteral("Kinemora - Speichern"), start, filter);
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(QStringLiteral("kmr"));
-            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-                pfad = dialog.selectedFiles().front();
         } else {
-            pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Kinemora - Öffnen"), start, filter);
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
         }
-        return pfad;
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            return dialog.selectedFiles().front();
+        return QString();
     };
     Beenden = [] { QCoreApplication::exit(0); };
 }

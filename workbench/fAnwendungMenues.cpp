@@ -1,6 +1,7 @@
 // Menus of the main window: file, import, format with colour schemes and fonts.
 #include "workbench/fAnwendung.h"
 
+#include "platform/Schriften.h"
 #include "platform/Texte.h"
 #include "engine/mBerechnung.h"
 #include "workbench/mDefinitionen.h"
@@ -152,8 +153,11 @@ void fAnwendung::MenüsAktualisieren()
         }
         schriftenGeladen = true;
     }
+    // A name drawn through its installed substitute ticks that face's entry.
+    const QString installiert = Plattform::installierteSchrift(mDefinitionen::SchriftName);
+    const QString gezeigt = installiert.isEmpty() ? mDefinitionen::SchriftName : installiert;
     for (QAction* a : schriftartEinträge)
-        a->setChecked(a->text() == mDefinitionen::SchriftName);
+        a->setChecked(a->text() == gezeigt);
     for (QAction* a : schriftGrößeEinträge)
         a->setChecked(a->data().toInt() == mDefinitionen::SchriftGröße);
 }

@@ -80,7 +80,9 @@ void fHinweis::zeigen(const QString& text)
                            SchalterOK.width(), px(okHöhe));
     SchalterDrucken.setGeometry(SchalterDrucken.x(), px(schalterOben), SchalterDrucken.width(),
                                 px(SchalterDrucken.minimaleHöhe() * 1.5));
-    const double fensterHöhe = twips(SchalterOK.height()) + twips(SchalterOK.y()) + 600.0;
+    // The size set here is the inner size; title bar and frame lie outside it, so below the
+    // buttons only the margin that the sides have remains.
+    const double fensterHöhe = twips(SchalterOK.height()) + twips(SchalterOK.y()) + 240.0;
     setFixedSize(px(fensterBreite), px(fensterHöhe));
     Hintergrund.setGeometry(0, 0, width(), height());
 

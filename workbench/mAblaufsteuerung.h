@@ -56,6 +56,8 @@ struct Anbindung {
     // fAnwendung.ZeitschrittAusführen: ZeitschrittBerechnen(false), then the visible elements'
     // ZeitschrittAusführen. When empty, only ZeitschrittBerechnen(false) runs.
     std::function<void()> ZeitschrittAusführen;
+    // The visible elements' ZeitschrittAusführen alone: the displays take the values computed.
+    std::function<void()> ElementeZeitschritt;
     // Clock in seconds, never going backwards. Empty: a monotonic clock of the process.
     std::function<double()> Uhr;
     // Blocks for the given seconds (playback pacing). Empty: the thread sleeps.

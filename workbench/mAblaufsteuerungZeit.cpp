@@ -83,6 +83,10 @@ void AblaufInitialisieren()
     ZeitInitialisieren();
     ZeitschrittBerechnen(true);
     intern::elementeAktualisieren();
+    // Displays read their values in the refresh that follows a step; without it they would
+    // show the last run's values after a reset or an imported recording.
+    if (Hauptfenster.ElementeZeitschritt)
+        Hauptfenster.ElementeZeitschritt();
 }
 
 void ZeitInitialisieren()

@@ -46,7 +46,9 @@ void allgemeinLesen(KonfigurationsZiel& ziel)
                 ziel.allgemeinSetzen(zeile.feld, *zahl);
             break;
         case Form::Ganzzahl:
-            if (const auto zahl = alsGanzzahl(zustand.ZeilenWert))
+            // A font of no size cannot be drawn, and the model view scales by it: the default stands.
+            if (const auto zahl = alsGanzzahl(zustand.ZeilenWert);
+                zahl && (zeile.feld != Allgemein::Schriftgröße || *zahl > 0))
                 ziel.allgemeinSetzen(zeile.feld, QVariant::fromValue(*zahl));
             break;
         case Form::Text:

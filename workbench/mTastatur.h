@@ -1,7 +1,8 @@
 #pragma once
-// Keyboard polling: turns the key pressed since the previous poll into a text token of the
-// German keyboard layout ("a", "A", "{F1}", "{Esc}", ...) without relying on focus or key
-// events. Elements that edit text in place poll it from their own timers.
+// Keyboard polling: turns the key pressed since the previous poll into a text token ("a", "/",
+// "{F1}", "{Esc}", ...) without relying on focus. Typed characters are taken as the user's
+// keyboard layout produced them; keys without text are named by the key table, which follows
+// the German layout. Elements that edit text in place poll it from their own timers.
 #include <QString>
 
 namespace Applikation::mTastatur {

@@ -10,6 +10,7 @@
 #include "tests/LeereRaeume.h"
 #include "workbench/mMeldungen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -182,3 +183,21 @@ TEST_F(TabellenFenster, SchließfrageBehältOderVerwirft)
 }
 
 } // namespace
+
+TEST_F(TabellenFenster, NachDemSchließenHatDasHauptfensterWiederDieTastatur)
+{
+    QWidget haupt;
+    haupt.show();
+    haupt.activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != &haupt)
+        GTEST_SKIP() << "this platform activates no windows";
+    neuerDatensatz();
+    f->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), f.get());
+    f->Schalter(QStringLiteral("Übernehmen"));
+    EXPECT_FALSE(f->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &haupt);
+}

@@ -447,3 +447,36 @@ TEST_F(EingabeTest, ZeichnetRahmenFüllungUndTextInBeidenAusgaben)
 }
 
 } // namespace
+
+TEST_F(EingabeTest, NeueBegriffslisteWähltDenZuletztGegebenenWertSonstDenErsten)
+{
+    sEingabe e;
+    e.setEingabeTyp(3);
+    e.setBegriffsListe("A;B");
+    // Nothing given yet: a new list starts at its first term, not at the term shown so far.
+    e.setBegriffsListe("C;A");
+    EXPECT_EQ(e.Wert(), "C");
+    // A value given that the list lacks: the first term now, the value itself once a list has it.
+    e.setWert("X");
+    EXPECT_EQ(e.Wert(), "C");
+    e.setBegriffsListe("A;C");
+    EXPECT_EQ(e.Wert(), "A");
+    e.setBegriffsListe("C;X");
+    EXPECT_EQ(e.Wert(), "X");
+    // A step is a value given too.
+    klicken(&e.Zurück());
+    EXPECT_EQ(e.Wert(), "C");
+    e.setBegriffsListe("X;C");
+    EXPECT_EQ(e.Wert(), "C");
+}
+
+TEST_F(EingabeTest, WerkbankEingabeBehältIhreSchriftBisSieBenachrichtigtWird)
+{
+    Applikation::mDefinitionen::SchriftGröße = 8;
+    sEingabe e;
+    EXPECT_EQ(e.schrift().pointSize(), 8);
+    Applikation::mDefinitionen::SchriftGröße = 12;
+    EXPECT_EQ(e.schrift().pointSize(), 8);
+    e.SchriftenAktualisieren();
+    EXPECT_EQ(e.schrift().pointSize(), 12);
+}

@@ -591,3 +591,100 @@ TEST_F(Bearbeiten, FehlerlisteUndModellbaumPerKlick)
 }
 
 } // namespace
+
+TEST_F(Bearbeiten, ÜbernehmenInDenVollenSpeicherBehältDieÄnderungUndSagtEs)
+{
+    laden();
+    while (mModellraum::AnzahlModellZeilen() < mModellraum::MaxModellZeilen)
+        mModellraum::ModellZeilen.push_back({QStringLiteral("F"), QStringLiteral("Parameter"), QString()});
+    const QStringList vorher = zeilen();
+    QStringList fehler;
+    mAblaufsteuerung::Hauptfenster.FehlerAnzeigen = [&fehler](const QString& t) { fehler << t; };
+    m.ElementArtWählen(QStringLiteral("Parameter"));
+    m.MausRunter(1, 1 + 7 * Zg, 1 + 5 * Zg);
+    EXPECT_TRUE(m.EditorSichtbar);
+    m.Eingabe(1).setWert(QStringLiteral("Masse"));
+    m.EditorSchalterGewählt(QStringLiteral("Übernehmen"));
+    mAblaufsteuerung::Hauptfenster.FehlerAnzeigen = {};
+    EXPECT_EQ(fehler, QStringList{QStringLiteral(
+                          "Das Modell 'M' passt nicht mehr in die Modelle: die Änderung wird angezeigt, aber nicht gespeichert.")});
+    EXPECT_GT(nr("Masse"), 0) << "the edit stays in the engine and on the picture";
+    EXPECT_EQ(zeilen(), vorher);
+}
+
+TEST_F(Bearbeiten, ZiehenBeiSchriftgrößeNullSchreibtEndlicheLagen)
+{
+    laden();
+    // A size of 0 reached the settings some other way: the view draws and stores at the default.
+    mDefinitionen::SchriftGröße = 0;
+    m.Neuzeichnen();
+    const QPointF v = ort("Tempo");
+    m.MausBewegt(v.x() + 0.1, v.y());
+    m.MausRunter(1, v.x() + 0.1, v.y());
+    ASSERT_EQ(m.Interaktionszustand, 2);
+    m.MausBewegt(v.x() + 0.1, v.y());
+    m.MausBewegt(v.x() + 0.1 + 2 * Zg, v.y() + Zg);
+    m.MausHoch();
+    EXPECT_NEAR(E().SymbolXN(nr("Tempo")), 3, 1e-6);
+    for (const QString& z : zeilen())
+        EXPECT_FALSE(z.contains(QStringLiteral("Unendlich"))) << z.toStdString();
+}
+
+TEST_F(Bearbeiten, VerweisFolgenNimmtDasObjektDesVerweisesNichtDasLetzteGleichnamige)
+{
+    zeile("N", "Nullpunkt", "2;2");
+    zeile("N", "Parameter", "Last; L; kg; 1; Skalar; ; 7; 0; 0; 2; 2");
+    laden({"Referenz = Fremd; f; Lkw; N; Last; ; 7; 1"});
+    objekt("Lkw", "N");
+    objekt("Auto", "N"); // a second object of the same name, without the reference
+    mModellraum::AlleModelleNeuEinlesen(false);
+    m.BezugZuordnen(QStringLiteral("Lkw"));
+    m.Neuzeichnen();
+    cBerechnung& L = mObjektraum::Objekt(2)->Berechnung;
+    ASSERT_EQ(L.GrößeAnzahlExterneLinks(1), 1);
+    ASSERT_EQ(L.GrößenLinkObjektNummer(1, 1), 1);
+    // The back link leads to the first "Auto", whose reference it is.
+    klick(QPointF(2 + 2 * Zg, 2 + 2 * Zg));
+    EXPECT_EQ(m.BO, 1);
+    EXPECT_EQ(m.BOname, QStringLiteral("Auto"));
+    EXPECT_EQ(m.AuswahlModellWert(), QStringLiteral("M"));
+    EXPECT_EQ(m.MarkierterName, QStringLiteral("Fremd"));
+}
+
+TEST(EditorEingabe, NeueListeWähltDenGegebenenWertSonstDenErsten)
+{
+    cModell::EditorEingabe e;
+    e.EingabeTyp = 3;
+    e.setBegriffsListe(QStringLiteral("A;B"));
+    e.setWert(QStringLiteral("X"));
+    EXPECT_EQ(e.Wert(), QStringLiteral("A"));
+    // "A" was shown only as the old list's first term: the new list starts at its own first.
+    e.setBegriffsListe(QStringLiteral("C;A"));
+    EXPECT_EQ(e.Wert(), QStringLiteral("C"));
+    e.setBegriffsListe(QStringLiteral("C;X"));
+    EXPECT_EQ(e.Wert(), QStringLiteral("X"));
+    EXPECT_EQ(e.BegriffsNummer(), 2);
+}
+
+TEST_F(Bearbeiten, FehlerlisteBrichtLangeMeldungenUmUndZeigtSieGanz)
+{
+    laden({"Zwischengröße = Fehlerhaft; f; Formel; 2 * unbekannterNameEins; ; ; m; 1; Skalar; 8; 1",
+           "Zwischengröße = Ebenso; e; Formel; 3 * unbekannterNameZwei + nochEinName; ; ; m; 1; Skalar; 8; 2"});
+    ASSERT_GT(E().AnzahlFehler(), 1);
+    m.FehlerListeOffen = true;
+    f.leeren();
+    m.Neuzeichnen();
+    // Every character of the message is drawn, each inside the surface.
+    QString gezeichnet;
+    for (const auto& a : f.aufrufe(QStringLiteral("text"))) {
+        if (a.punkte.isEmpty() || a.punkte.first().y() < m.FehlerFeld.Oben * PxProCm - 1)
+            continue;
+        gezeichnet += a.text;
+        EXPECT_LE(a.punkte.first().x(), f.größePixel().width()) << a.text.toStdString();
+    }
+    QString erwartet = E().FehlerGesamt();
+    for (const QChar marke : {QChar(u'>'), QChar(u'<'), QChar(96), QChar(180), QChar(u' ')})
+        erwartet.remove(marke);
+    gezeichnet.remove(u' ');
+    EXPECT_EQ(gezeichnet, erwartet);
+}

@@ -47,6 +47,7 @@ protected:
         sModell::Tabellenfenster().hide();
         mMeldungen::zurücksetzen();
         mAblaufsteuerung::zurücksetzen();
+        mAblaufsteuerung::Hauptfenster = {};
         LeereRäume::TearDown();
     }
     // Binds the element to an item, as the workbench does after reading a configuration.
@@ -518,3 +519,63 @@ TEST_F(Szene, NeuerDatensatzGehtMitDerKonfigurationUnverändertRund)
 }
 
 } // namespace
+
+TEST_F(Szene, ModellnameLeerOderMitSemikolonWirdAbgelehnt)
+{
+    zeile("M", "Parameter", QStringLiteral("P; p; s; 1; Skalar; ; 0; 0; 0; 1; 1"));
+    objekt("Auto", "M");
+    QStringList fehler;
+    mAblaufsteuerung::Hauptfenster.FehlerAnzeigen = [&](const QString& t) { fehler << t; };
+    wählen(QStringLiteral("Auto"));
+    const auto zeilenVorher = mModellraum::AnzahlModellZeilen();
+    for (const char* knopf : {"K", "N"}) {
+        for (const char* name : {"", "  ", "A;B"}) {
+            fehler.clear();
+            m->SchalterModell(QString::fromUtf8(knopf)).Klick();
+            ASSERT_EQ(m->Interaktionszustand, 100) << knopf;
+            m->KurzeingabeFeld().setWert(QString::fromUtf8(name));
+            m->KurzeingabeFeld().Änderung();
+            QString c = QStringLiteral("Übernehmen");
+            m->KurzeingabeSchalter().Klick(c);
+            // Refused: the short input stays open with the name, the object keeps its model.
+            EXPECT_EQ(m->Interaktionszustand, 100) << knopf << " '" << name << "'";
+            EXPECT_EQ(mObjektraum::Objekt(1)->Berechnung.HauptModellName(), QStringLiteral("M")) << knopf << name;
+            EXPECT_EQ(mModellraum::AnzahlModellZeilen(), zeilenVorher) << knopf << name;
+            EXPECT_EQ(fehler.size(), QString::fromUtf8(name).contains(u';') ? 1 : 0) << knopf << name;
+            c = QStringLiteral("Abbrechen");
+            m->KurzeingabeSchalter().Klick(c);
+        }
+    }
+    mAblaufsteuerung::Hauptfenster.FehlerAnzeigen = {};
+}
+
+TEST_F(Datensätze, UmbenennenAufVorhandenenNamenOderMitSemikolonWirdAbgelehnt)
+{
+    mTabellenRaum::TabellenZeileHinzufügen(QStringLiteral("Luft"), QStringLiteral("Zeile"), QStringLiteral("0;2"));
+    const auto alt = zeilen();
+    m->SchalterTabelle(QStringLiteral("Ä")).Klick();
+    fTabelle& f = sModell::Tabellenfenster();
+    ASSERT_TRUE(f.isVisible());
+    f.setWert(3, 2, QStringLiteral("9"));
+    for (const char* name : {"Luft", "Rei;bung"}) {
+        mMeldungen::zustand.MeldungsText.clear();
+        f.Eingabe().setWert(QString::fromUtf8(name));
+        f.Schalter(QStringLiteral("Übernehmen"));
+        // Refused with a message: nothing merged, the window still open with the edit.
+        EXPECT_EQ(zeilen(), alt) << name;
+        EXPECT_TRUE(f.isVisible()) << name;
+        EXPECT_EQ(f.Wert(3, 2), QStringLiteral("9")) << name;
+        EXPECT_TRUE(mMeldungen::zustand.MeldungsText.contains(QString::fromUtf8(name))) << name;
+    }
+    // Closing and answering yes is refused the same way: the window stays.
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(zeilen(), alt);
+    // Its own name, or a free one, is taken.
+    f.Eingabe().setWert(QStringLiteral("Reibung2"));
+    f.Schalter(QStringLiteral("Übernehmen"));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(mTabellenRaum::TabelleVorhanden(QStringLiteral("Reibung2")));
+    EXPECT_FALSE(mTabellenRaum::TabelleVorhanden(QStringLiteral("Reibung")));
+    EXPECT_TRUE(mTabellenRaum::TabelleVorhanden(QStringLiteral("Luft")));
+}

@@ -215,3 +215,75 @@ TEST_F(ModellElement, ParameterMitZeigerUndRahmenAnlegen)
     EXPECT_FALSE(m.KurzeingabeFrame().isVisible());
     EXPECT_EQ(m.Interaktionszustand, 0);
 }
+
+TEST_F(ModellElement, ElementEditorZeigtDieGanzeLeiste)
+{
+    // The sample at the window's own size: the bar of a quantity takes more than one row there.
+    fAnwendung& fenster = fensterZeigen();
+    ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
+    auto* m = dynamic_cast<sModell*>(fenster.Register().ElementNachName(QStringLiteral("Modell1")));
+    ASSERT_NE(m, nullptr);
+    const short v = m->Berechnung()->GrößenNummer(QStringLiteral("Geschwindigkeit"));
+    ASSERT_GT(v, 0);
+    m->MarkierteArt = 1;
+    m->MarkierteNummer = v;
+    m->Interaktionszustand = 3;
+    m->ElementEditorÖffnen(QStringLiteral("Geschwindigkeit"));
+    ASSERT_TRUE(m->EditierFrame().isVisible());
+    sLeiste& leiste = m->Schalter();
+    ASSERT_EQ(leiste.AnzahlSchalter(), 5);
+    const QRect rahmen = m->EditierFrame().rect();
+    for (int k = 1; k <= leiste.AnzahlSchalter(); ++k) {
+        const QWidget& knopf = leiste.Schalter(k);
+        const QRect r(knopf.mapTo(&m->EditierFrame(), QPoint(0, 0)), knopf.size());
+        EXPECT_TRUE(rahmen.contains(r)) << k << ": " << r.bottom() << " > " << rahmen.bottom();
+        // A click on the caption's middle reaches that button.
+        const QWidget* getroffen = m->EditierFrame().childAt(r.center());
+        EXPECT_TRUE(getroffen == &knopf || knopf.isAncestorOf(getroffen)) << k;
+    }
+}
+
+TEST_F(ModellElement, AuswahlBehältIhreSchriftWennDieProgrammschriftWechselt)
+{
+    mDefinitionen::SchriftGröße = 8;
+    sModell m;
+    m.resize(400, 500);
+    m.show();
+    mDefinitionen::SchriftGröße = 12;
+    m.SchriftenAktualisieren();
+    EXPECT_EQ(m.AuswahlObjekt().schrift().pointSize(), 8);
+    EXPECT_EQ(m.AuswahlModell().schrift().pointSize(), 8);
+    EXPECT_EQ(m.EditorFeld(1).schrift().pointSize(), 12);
+}
+
+TEST_F(ModellElement, ReturnImFeldÜbernimmtMitEinemDruck)
+{
+    sModell m;
+    m.resize(400, 500);
+    m.show();
+    mModellraum::ModellZeileHinzufügen("M", "Parameter", "P; p; m; 1; Skalar; ; 1; 0; 0; 1; 1");
+    EXPECT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")));
+    mObjektraum::Objekt(1)->ObjektName = QStringLiteral("O");
+    mObjektraum::Objekt(1)->Berechnung.setHauptModellName(QStringLiteral("M"));
+    mModellraum::AlleModelleNeuEinlesen(false);
+    m.BezugZuordnen(QStringLiteral("O"));
+    m.BearbeitungAktualisieren();
+    m.MarkierteArt = 1;
+    m.MarkierteNummer = 1;
+    m.Interaktionszustand = 3;
+    m.ReturnTimerAn = true;
+    m.ElementEditorÖffnen(QStringLiteral("P"));
+    ASSERT_TRUE(m.EditierFrame().isVisible());
+
+    // The name typed in place, then one Return: the edit is committed and "Übernehmen" pressed.
+    sEingabe& name = m.EditorFeld(1);
+    name.Bearbeiten();
+    for (const QString& t : {QStringLiteral("K"), QStringLiteral("a"), QStringLiteral("\r\n")})
+        name.TasteVerarbeiten(t);
+    EXPECT_FALSE(m.EditierFrame().isVisible());
+    EXPECT_EQ(m.Interaktionszustand, 0);
+    bool gespeichert = false;
+    for (const auto& z : mModellraum::ModellZeilen)
+        gespeichert |= z.Art == QStringLiteral("Parameter") && z.Inhalt.startsWith(QStringLiteral("Ka;"));
+    EXPECT_TRUE(gespeichert);
+}

@@ -8,6 +8,7 @@
 #include "diagram/fTabelle.h"
 #include "modeleditor/sModell.h"
 #include "workbench/fInfo.h"
+#include "elements/sTacho.h"
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fAnwendung.h"
 
@@ -373,4 +374,29 @@ TEST_F(Beispiel, WasserkocherZeigtDieLeistungImFlussdiagrammUndGehtUnverändertR
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
     EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
     EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(Beispiel, AnzeigenZeigenNachÖffnenUndZurücksetzenDieWerteDesModells)
+{
+    fAnwendung& fenster = fensterZeigen();
+    ASSERT_TRUE(öffnen(fenster, "Bremsweg.kmr"));
+    auto wertVon = [&fenster](const char* name) {
+        const ElementEintrag* e = fenster.Register().Eintrag(QString::fromUtf8(name));
+        return e && e->Steuerelement
+            ? e->Steuerelement->eigenschaft(QStringLiteral("Wert")).value_or(QVariant()).toDouble()
+            : -1.0;
+    };
+    auto* tacho = dynamic_cast<sTacho*>(fenster.Register().ElementNachName(QStringLiteral("Tacho1")));
+    ASSERT_NE(tacho, nullptr);
+    // Opened: 20 m/s are 72 km/h on the speedometer, before any tick.
+    EXPECT_DOUBLE_EQ(wertVon("Ausgabe2"), 20.0);
+    EXPECT_NEAR(tacho->Wert(), 72.0, 1e-9);
+
+    schritte(50);
+    ASSERT_GT(wertVon("Ausgabe1"), 20.0);
+    // ✕: time 0 again, and every display shows it at once.
+    mA::AblaufZurücksetzen();
+    EXPECT_EQ(wertVon("Ausgabe1"), 0.0);
+    EXPECT_DOUBLE_EQ(wertVon("Ausgabe2"), 20.0);
+    EXPECT_NEAR(tacho->Wert(), 72.0, 1e-9);
 }

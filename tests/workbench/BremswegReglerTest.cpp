@@ -31,7 +31,7 @@ TEST_F(BremswegRegler, ReglerÄndertDenAnhaltewegWieDieFormelSagt)
     ASSERT_NE(tacho, nullptr);
     EXPECT_EQ(regler->Beschriftung, QStringLiteral("Bremsverzögerung"));
     EXPECT_EQ(regler->Wert(), -6.0);
-    EXPECT_EQ(tacho->Wert(), 0.0); // the dial reads at the time steps
+    EXPECT_NEAR(tacho->Wert(), 72.0, 1e-9); // opening shows the model's value at once
 
     // The lever is dragged to a quarter of the track (about -8 m/s²) and let go there.
     const QRectF bahn = regler->bahn();

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -210,6 +211,17 @@ TEST_F(AnwendungTest, SchriftMenüs)
     EXPECT_FALSE(erste->isChecked());
     if (QAction* zweite = fenster->Menüeintrag(QStringLiteral("MenüSchriftartName1"))) {
         EXPECT_LE(QString::compare(erste->text(), zweite->text(), Qt::CaseSensitive), 0);
+    }
+
+    // A name drawn through its installed substitute ticks the substitute's entry.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Arial")) && QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
+        mDefinitionen::SchriftName = QStringLiteral("Arial");
+        fenster->MenüsAktualisieren();
+        QStringList getickt;
+        for (int i = 0; QAction* a = fenster->Menüeintrag(QStringLiteral("MenüSchriftartName%1").arg(i)); ++i)
+            if (a->isChecked())
+                getickt << a->text();
+        EXPECT_EQ(getickt, QStringList{QStringLiteral("Liberation Sans")});
     }
 }
 

@@ -54,6 +54,10 @@ TEST(KonfigurationLesen, WertDerNichtPasstLässtDieEinstellung)
     EXPECT_EQ(ziel.allgemein[Allgemein::Rand], QVariant(150.0));
     EXPECT_EQ(ziel.allgemein[Allgemein::Schriftgröße].toInt(), 8);
     EXPECT_EQ(ziel.allgemein[Allgemein::Farbschema].toInt(), 4);
+    for (const char* größe : {"Schriftgröße = 0", "Schriftgröße = -3", "Schriftgröße = Wahr", "Schriftgröße = 0,4"}) {
+        lesen(ziel, {größe});
+        EXPECT_EQ(ziel.allgemein[Allgemein::Schriftgröße].toInt(), 8) << größe;
+    }
 }
 
 TEST(KonfigurationLesen, ZeilenDieNichtsInterpretiert)

@@ -46,7 +46,7 @@ TEST_F(MeldungenTest, FehlerfensterMitSchlussfrageUndMaßen)
     EXPECT_EQ(f.SchalterOK.y(), text.bottom() + 1 + 16);
     EXPECT_EQ(f.SchalterDrucken.y(), f.SchalterOK.y());
     EXPECT_EQ(f.SchalterOK.geometry().right() + 1, f.width() - 16);
-    EXPECT_EQ(f.height(), f.SchalterOK.y() + f.SchalterOK.height() + 40);
+    EXPECT_EQ(f.height(), f.SchalterOK.y() + f.SchalterOK.height() + 16); // the margin of the sides, no empty band
 }
 
 TEST_F(MeldungenTest, LangeZeileVerbreitertDasFenster)

@@ -164,3 +164,109 @@ TEST_F(TastaturTest, EreignisfilterFolgtTastenereignissen)
     senden(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
     EXPECT_EQ(T::asynchronerZustand(0x10), 0);
 }
+
+namespace {
+
+// One typed character as Qt delivers it: the key, the modifiers the layout needs, the text.
+struct Anschlag {
+    int taste;
+    Qt::KeyboardModifiers mod;
+    const char* text;
+};
+
+// Sends each press and release to a widget through the installed filter and polls once after
+// each, as the editing timer does between key strokes; Shift is pressed around shifted keys.
+QString tippenUndAbfragen(std::initializer_list<Anschlag> anschläge)
+{
+    T::installieren();
+    QWidget ziel;
+    QString getippt;
+    auto senden = [&ziel](QEvent::Type typ, int taste, Qt::KeyboardModifiers mod, const QString& text) {
+        QKeyEvent e(typ, taste, mod, text);
+        QCoreApplication::sendEvent(&ziel, &e);
+    };
+    auto abfragen = [&getippt] {
+        const QString token = mTastatur::TasteAbfragen();
+        if (!token.startsWith(u'{'))
+            getippt += token;
+    };
+    for (const Anschlag& a : anschläge) {
+        const bool umschalt = a.mod.testFlag(Qt::ShiftModifier);
+        if (umschalt) {
+            senden(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, {});
+            abfragen();
+        }
+        senden(QEvent::KeyPress, a.taste, a.mod, QString::fromUtf8(a.text));
+        senden(QEvent::KeyRelease, a.taste, a.mod, QString::fromUtf8(a.text));
+        abfragen();
+        if (umschalt) {
+            senden(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, {});
+            abfragen();
+        }
+    }
+    return getippt;
+}
+
+} // namespace
+
+TEST_F(TastaturTest, ZeichenKommenWieDieBelegungSieGibt)
+{
+    constexpr auto ohne = Qt::NoModifier;
+    constexpr auto umschalt = Qt::ShiftModifier;
+    // US layout: "/" is its own key, "+" is Shift and "=".
+    EXPECT_EQ(tippenUndAbfragen({{Qt::Key_V, ohne, "v"}, {Qt::Key_Space, ohne, " "}, {Qt::Key_Slash, ohne, "/"},
+                                 {Qt::Key_Space, ohne, " "}, {Qt::Key_3, ohne, "3"}, {Qt::Key_Comma, ohne, ","},
+                                 {Qt::Key_6, ohne, "6"}, {Qt::Key_Space, ohne, " "}, {Qt::Key_Plus, umschalt, "+"},
+                                 {Qt::Key_Space, ohne, " "}, {Qt::Key_1, ohne, "1"}}),
+              QStringLiteral("v / 3,6 + 1"));
+    // German layout: "/" is Shift and 7, "+" its own key.
+    EXPECT_EQ(tippenUndAbfragen({{Qt::Key_V, ohne, "v"}, {Qt::Key_Space, ohne, " "}, {Qt::Key_Slash, umschalt, "/"},
+                                 {Qt::Key_Space, ohne, " "}, {Qt::Key_3, ohne, "3"}, {Qt::Key_Comma, ohne, ","},
+                                 {Qt::Key_6, ohne, "6"}, {Qt::Key_Space, ohne, " "}, {Qt::Key_Plus, ohne, "+"},
+                                 {Qt::Key_Space, ohne, " "}, {Qt::Key_1, ohne, "1"}}),
+              QStringLiteral("v / 3,6 + 1"));
+    // Characters the German key table does not know (AltGr+Q) and upper case come as typed.
+    EXPECT_EQ(tippenUndAbfragen({{Qt::Key_At, ohne, "@"}, {Qt::Key_V, umschalt, "V"}, {Qt::Key_Ooblique, ohne, "ø"}}),
+              QStringLiteral("@Vø"));
+}
+
+TEST_F(TastaturTest, TastenOhneZeichenBleibenTasten)
+{
+    T::installieren();
+    QWidget ziel;
+    auto drücken = [&ziel](int taste, const QString& text, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QKeyEvent an(QEvent::KeyPress, taste, mod, text);
+        QKeyEvent los(QEvent::KeyRelease, taste, mod, text);
+        QCoreApplication::sendEvent(&ziel, &an);
+        QCoreApplication::sendEvent(&ziel, &los);
+    };
+    const struct {
+        int taste;
+        const char* text;
+        const char* token;
+    } fälle[] = {{Qt::Key_Return, "\r", "\r\n"}, {Qt::Key_Escape, "\x1b", "{Esc}"}, {Qt::Key_Tab, "\t", "{Tab}"},
+                 {Qt::Key_Backspace, "\b", "{BackSpace}"}, {Qt::Key_Delete, "\x7f", "{Delete}"}, {Qt::Key_Space, " ", " "},
+                 {Qt::Key_Left, "", "{Left}"}};
+    for (const auto& f : fälle) {
+        drücken(f.taste, QString::fromUtf8(f.text));
+        EXPECT_EQ(mTastatur::TasteAbfragen(), QString::fromUtf8(f.token)) << f.token;
+        EXPECT_EQ(mTastatur::TasteAbfragen(), QString()) << f.token;
+    }
+    // A typed character and a key in one poll: the character first, the key stays pending.
+    drücken(Qt::Key_Slash, QStringLiteral("/"));
+    drücken(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(mTastatur::TasteAbfragen(), QStringLiteral("/"));
+    EXPECT_EQ(mTastatur::TasteAbfragen(), QStringLiteral("\r\n"));
+    EXPECT_EQ(mTastatur::TasteAbfragen(), QString());
+    // An auto-repeated press types nothing more; a key held for a long time is no flood.
+    QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
+    QCoreApplication::sendEvent(&ziel, &wiederholt);
+    EXPECT_EQ(mTastatur::TasteAbfragen(), QString());
+    for (int i = 0; i < 1000; ++i)
+        T::textEingegeben(QStringLiteral("x"));
+    int n = 0;
+    while (!T::zeichenEntnehmen().isEmpty())
+        ++n;
+    EXPECT_GT(n, 0);
+    EXPECT_LT(n, 1000);
+}
