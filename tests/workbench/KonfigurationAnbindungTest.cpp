@@ -13,7 +13,7 @@
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"
-#include "tests/Waechter.h"
+#include "tests/Wachhund.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -263,7 +263,7 @@ TEST_F(KonfigurationAnbindungTest, RiesigeKantenGebenKeinRiesigesElement)
         datei.write(inhalt);
         datei.close();
         {
-            Wächter wächter("Öffnen mit riesigen Kanten", std::chrono::seconds(20));
+            Wachhund wache("Öffnen mit riesigen Kanten", std::chrono::seconds(20));
             fenster.StandardWerteSetzen();
             mDefinitionen::AktuellerOrdner = ordner.path();
             mDefinitionen::AktuelleDatei = QStringLiteral("Kanten.kmr");
@@ -298,7 +298,7 @@ TEST_F(KonfigurationAnbindungTest, VieleGleicheNamenWerdenLinearGelesen)
     mDefinitionen::AktuellerOrdner = ordner.path();
     mDefinitionen::AktuelleDatei = QStringLiteral("Namen.kmr");
     {
-        Wächter wächter("Öffnen vieler gleicher Namen", std::chrono::seconds(20));
+        Wachhund wache("Öffnen vieler gleicher Namen", std::chrono::seconds(20));
         EXPECT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QStringLiteral("0"));
     }
     EXPECT_EQ(mModellraum::AnzahlModellNamen(), QString::number(anzahl));
