@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/cBerechnung.h"
-#include "modeleditor/mModellraum.h"
+#include "stores/mModellraum.h"
 
 using namespace Applikation;
 

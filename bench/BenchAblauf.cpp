@@ -2,12 +2,12 @@
 // follows them and the step is appended to the recording; and the playback of a step.
 #include <benchmark/benchmark.h>
 
-#include "modeleditor/mModellraum.h"
+#include "run/mAblaufsteuerung.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
+#include "stores/mModellraum.h"
 
 #include <QTemporaryDir>
 

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/WurfVonHand.h"
-#include "diagram/mTabellenRaum.h"
 #include "engine/cBerechnung.h"
-#include "modeleditor/mModellraum.h"
+#include "stores/mModellraum.h"
+#include "stores/mTabellenRaum.h"
 
 using namespace Applikation;
 

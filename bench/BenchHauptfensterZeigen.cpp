@@ -5,9 +5,9 @@
 // adds reads as the difference of the two; and the same file opened again in the shown window.
 #include <benchmark/benchmark.h>
 
+#include "run/mAblaufsteuerung.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/fAnwendung.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
 #include "workbench/mStart.h"
 
 #include <QApplication>

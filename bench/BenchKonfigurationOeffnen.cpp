@@ -6,8 +6,8 @@
 
 #include "workbench/fAnwendung.h"
 #include "bench/Anwendung.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
+#include "run/mAblaufsteuerung.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 
 #include <QApplication>

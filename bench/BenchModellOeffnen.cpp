@@ -3,15 +3,15 @@
 // lines whose models hold no assignment lines.
 #include <benchmark/benchmark.h>
 
-#include "diagram/mTabellenRaum.h"
 #include "engine/cBerechnung.h"
-#include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
+#include "stores/mDefinitionen.h"
+#include "stores/mModellraum.h"
+#include "stores/mTabellenRaum.h"
 #include "workbench/ElementRegister.h"
 #include "workbench/KonfigurationAnbindung.h"
-#include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 
 #include <QFile>

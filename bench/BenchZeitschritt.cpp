@@ -7,9 +7,9 @@
 #include "bench/WurfVonHand.h"
 #include "engine/cBerechnung.h"
 #include "engine/cObjekt.h"
-#include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
+#include "stores/mModellraum.h"
 
 #include <cmath>
 #include <malloc.h>

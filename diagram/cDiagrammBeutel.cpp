@@ -1,7 +1,7 @@
 // The x-y diagram: its settings in a property bag.
 #include "diagram/cDiagramm.h"
 
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QCoreApplication>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenflaeche.h"
-#include "workbench/cAufzeichnungsDatei.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/cAufzeichnungsDatei.h"
+#include "stores/mDefinitionen.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "diagram/mGrafikraum.h"
 #include "engine/mBerechnung.h"
 #include "platform/Zeichenflaeche.h"
-#include "workbench/cAufzeichnungsDatei.h"
+#include "stores/cAufzeichnungsDatei.h"
 
 #include <QFile>
 #include <cmath>

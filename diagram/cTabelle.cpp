@@ -4,7 +4,7 @@
 #include "elements/Elementdienste.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenflaeche.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -3,10 +3,10 @@
 #include "diagram/Skalenteil.h"
 #include "diagram/cTabelle.h"
 #include "diagram/mGrafikraum.h"
-#include "diagram/mTabellenRaum.h"
 #include "engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenflaeche.h"
+#include "stores/mTabellenRaum.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,13 +2,13 @@
 #include "diagram/fTabelle.h"
 
 #include "diagram/mGrafikraum.h"
-#include "diagram/mTabellenRaum.h"
+#include "elements/mMeldungen.h"
 #include "elements/sEingabe.h"
 #include "elements/sHintergrund.h"
 #include "elements/sLeiste.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Twips.h"
-#include "workbench/mMeldungen.h"
+#include "stores/mTabellenRaum.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -8,7 +8,7 @@
 // diagram and the component library's diagram both draw with these routines.
 // Surface settings the routines change stay changed: font size, line width (only when a width
 // above 0 is passed; RahmenZeichnen always sets 1), and the text colour (the markings).
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QColor>
 #include <QString>

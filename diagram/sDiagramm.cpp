@@ -2,14 +2,14 @@
 #include "diagram/sDiagramm.h"
 
 #include "diagram/mGrafikraum.h"
+#include "elements/mMeldungen.h"
 #include "elements/sEingabe.h"
+#include "elements/sGroessenwahl.h"
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
-#include "modeleditor/sGroessenwahl.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Twips.h"
-#include "workbench/mDefinitionen.h"
-#include "workbench/mMeldungen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QDir>
 #include <QMouseEvent>

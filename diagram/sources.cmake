@@ -1,6 +1,5 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
-  diagram/mTabellenRaum.cpp
   diagram/mGrafikraum.cpp
   diagram/mGrafikraumAchsenkreuz.cpp
   diagram/cDiagramm.cpp

@@ -5,7 +5,7 @@
 #include "elements/Elementdienste.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QFontDatabase>
 #include <array>

@@ -6,7 +6,7 @@
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QFontMetricsF>
 

@@ -5,7 +5,7 @@
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

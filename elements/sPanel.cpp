@@ -2,7 +2,7 @@
 
 #include "elements/Elementdienste.h"
 #include "platform/Twips.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QPainter>
 #include <cmath>

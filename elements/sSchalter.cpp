@@ -3,7 +3,7 @@
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

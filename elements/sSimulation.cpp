@@ -10,7 +10,7 @@
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
 #include "scene/mObjektraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QPainter>
 #include <QResizeEvent>

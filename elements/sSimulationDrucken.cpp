@@ -4,8 +4,8 @@
 #include "elements/sSimulationIntern.h"
 
 #include "platform/MalerZeichenflaeche.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
+#include "run/mAblaufsteuerung.h"
+#include "stores/mDefinitionen.h"
 
 #include <QPainter>
 #include <QPrintDialog>

@@ -4,13 +4,13 @@
 #include "elements/sSimulation.h"
 #include "elements/sSimulationIntern.h"
 
+#include "elements/mMeldungen.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
+#include "run/mAblaufsteuerung.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mMeldungen.h"
 
 namespace Applikation {
 

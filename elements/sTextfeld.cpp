@@ -6,7 +6,7 @@
 #include "platform/Textdatei.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

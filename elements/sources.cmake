@@ -4,7 +4,6 @@ list(APPEND CORE_SOURCES
   elements/Element.cpp
 )
 list(APPEND UI_SOURCES
-  elements/ElementFabrik.cpp
   elements/HintergrundFlaeche.cpp
   elements/LogoFlaeche.cpp
   elements/sSchalter.cpp
@@ -28,4 +27,7 @@ list(APPEND UI_SOURCES
   elements/sSimulation.cpp
   elements/sSimulationVektoren.cpp
   elements/sSimulationDrucken.cpp
+  elements/sGroessenwahl.cpp
+  elements/fHinweis.cpp
+  elements/mMeldungen.cpp
 )

@@ -1,7 +1,7 @@
 // The engine's data and its reading cycle.
 #include "engine/cBerechnung.h"
 
-#include "modeleditor/mModellraum.h"
+#include "stores/mModellraum.h"
 
 #include <QHash>
 #include <unordered_map>

@@ -5,8 +5,8 @@
 
 #include <QHash>
 
-#include "modeleditor/mModellraum.h"
 #include "platform/Texte.h"
+#include "stores/mModellraum.h"
 
 #include <algorithm>
 

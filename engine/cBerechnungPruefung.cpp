@@ -4,7 +4,7 @@
 // the model back and reads it once more; otherwise a missing one is reported.
 #include "engine/cBerechnung.h"
 
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QHash>
 

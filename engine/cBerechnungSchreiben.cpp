@@ -4,8 +4,8 @@
 
 #include "engine/Behaltenezeilen.h"
 #include "engine/mBerechnung.h"
-#include "modeleditor/mModellraum.h"
 #include "platform/Zahlen.h"
+#include "stores/mModellraum.h"
 
 #include <QSet>
 #include <QStringList>

@@ -10,7 +10,7 @@
 #include "engine/cBerechnung.h"
 
 #include "platform/Zahlen.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 namespace Applikation {
 

@@ -1,10 +1,10 @@
 #include "engine/cGroesse.h"
 
-#include "diagram/mTabellenRaum.h"
 #include "engine/cBerechnung.h"
 #include "engine/cObjekt.h"
 #include "platform/Zahlen.h"
 #include "scene/mObjektraum.h"
+#include "stores/mTabellenRaum.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
 // Table quantities: points loaded from the table store and linear interpolation between them.
 #include "engine/cGroesse.h"
 
-#include "diagram/mTabellenRaum.h"
 #include "engine/Tabellenzeile.h"
 #include "platform/Zahlen.h"
+#include "stores/mTabellenRaum.h"
 
 #include <algorithm>
 #include <cmath>

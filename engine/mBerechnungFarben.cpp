@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "platform/Zahlen.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 namespace Applikation::mBerechnung {
 

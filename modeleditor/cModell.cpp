@@ -6,10 +6,10 @@
 #include "engine/cObjekt.h"
 #include "engine/mBerechnung.h"
 #include "modeleditor/Bildflaeche.h"
-#include "modeleditor/mModellraum.h"
 #include "platform/Zeichenflaeche.h"
 #include "scene/mObjektraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
+#include "stores/mModellraum.h"
 
 #include <algorithm>
 #include <array>

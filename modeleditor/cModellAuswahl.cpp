@@ -2,12 +2,12 @@
 // items and models) and the data sets that the element editor edits through the table window.
 #include "modeleditor/cModell.h"
 
-#include "diagram/mTabellenRaum.h"
 #include "engine/cBerechnung.h"
 #include "engine/cObjekt.h"
-#include "modeleditor/mModellraum.h"
+#include "run/mAblaufsteuerung.h"
 #include "scene/mObjektraum.h"
-#include "workbench/mAblaufsteuerung.h"
+#include "stores/mModellraum.h"
+#include "stores/mTabellenRaum.h"
 
 namespace Applikation {
 

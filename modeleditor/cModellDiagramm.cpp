@@ -5,7 +5,7 @@
 #include "modeleditor/cModell.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
 #include "platform/Zeichenflaeche.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <cmath>
 

@@ -2,13 +2,13 @@
 // by the element's kind, and the action bar that writes them back, deletes, moves or converts.
 #include "modeleditor/cModell.h"
 
-#include "diagram/mTabellenRaum.h"
+#include "stores/mTabellenRaum.h"
 #include "engine/cObjekt.h"
 #include "engine/mBerechnung.h"
-#include "workbench/mAblaufsteuerung.h"
+#include "run/mAblaufsteuerung.h"
 #include "platform/Zahlen.h"
 #include "scene/mObjektraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 namespace Applikation {
 

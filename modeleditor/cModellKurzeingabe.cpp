@@ -3,10 +3,10 @@
 #include "modeleditor/cModell.h"
 
 #include "engine/cObjekt.h"
-#include "modeleditor/mModellraum.h"
+#include "run/mAblaufsteuerung.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mAblaufsteuerung.h"
+#include "stores/mModellraum.h"
 
 namespace Applikation {
 

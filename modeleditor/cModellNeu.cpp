@@ -4,8 +4,8 @@
 
 #include "engine/cObjekt.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
-#include "modeleditor/mModellraum.h"
-#include "workbench/mAblaufsteuerung.h"
+#include "run/mAblaufsteuerung.h"
+#include "stores/mModellraum.h"
 
 #include <array>
 

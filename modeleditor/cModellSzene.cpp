@@ -5,11 +5,11 @@
 
 #include "engine/cBerechnung.h"
 #include "engine/cObjekt.h"
-#include "modeleditor/mModellraum.h"
 #include "platform/Zahlen.h"
+#include "run/mAblaufsteuerung.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mAblaufsteuerung.h"
+#include "stores/mModellraum.h"
 
 namespace Applikation {
 

@@ -7,7 +7,7 @@
 #include "modeleditor/cModell.h"
 #include "platform/Texte.h"
 #include "platform/Zeichenflaeche.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "engine/cObjekt.h"
 #include "platform/Zahlen.h"
 #include "scene/mObjektraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <cmath>
 

@@ -8,11 +8,11 @@
 #include "elements/sSchalter.h"
 #include "engine/cBerechnung.h"
 #include "modeleditor/Bildflaeche.h"
-#include "modeleditor/mModellraum.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Twips.h"
 #include "scene/mObjektraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
+#include "stores/mModellraum.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include "elements/sSchalter.h"
 #include "platform/Zeiger.h"
 #include "platform/Twips.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -4,13 +4,13 @@
 #include "modeleditor/sModell.h"
 
 #include "diagram/fTabelle.h"
+#include "elements/mMeldungen.h"
 #include "elements/sEingabe.h"
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
 #include "modeleditor/Bildflaeche.h"
 #include "platform/Twips.h"
-#include "workbench/mDefinitionen.h"
-#include "workbench/mMeldungen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QApplication>
 #include <QLabel>

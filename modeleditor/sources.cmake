@@ -1,6 +1,5 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
-  modeleditor/mModellraum.cpp
   modeleditor/Bildflaeche.cpp
   modeleditor/mGrafikraumFormel.cpp
   modeleditor/mGrafikraumSymbole.cpp
@@ -21,5 +20,4 @@ list(APPEND UI_SOURCES
   modeleditor/sModell.cpp
   modeleditor/sModellRahmen.cpp
   modeleditor/sModellSzene.cpp
-  modeleditor/sGroessenwahl.cpp
 )

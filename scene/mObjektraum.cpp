@@ -1,9 +1,9 @@
 #include "scene/mObjektraum.h"
 
-#include "modeleditor/mModellraum.h"
 #include "platform/Texte.h"
+#include "run/mAblaufsteuerung.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mAblaufsteuerung.h"
+#include "stores/mModellraum.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
 #pragma once
 // Fixture for tests on the program-wide stores: every test starts and ends with empty scene
 // registries, model and table stores and default settings.
-#include "diagram/mTabellenRaum.h"
 #include "engine/cObjekt.h"
-#include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
+#include "stores/mModellraum.h"
+#include "stores/mTabellenRaum.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "workbench/ElementdiensteAnbindung.h"
 
 #include "engine/mBerechnung.h"
+#include "run/mAblaufsteuerung.h"
 #include "scene/mObjektraum.h"
-#include "workbench/mAblaufsteuerung.h"
 #include "workbench/mTastatur.h"
 
 namespace Applikation {

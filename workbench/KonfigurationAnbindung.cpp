@@ -1,12 +1,12 @@
 #include "workbench/KonfigurationAnbindung.h"
 
-#include "diagram/mTabellenRaum.h"
 #include "engine/mBerechnung.h"
-#include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
+#include "stores/mModellraum.h"
+#include "stores/mTabellenRaum.h"
 
 #include "platform/Zahlen.h"
 

@@ -1,9 +1,9 @@
 #include "workbench/fAnwendung.h"
 
-#include "elements/ElementFabrik.h"
+#include "workbench/ElementFabrik.h"
 #include "platform/Twips.h"
 #include "engine/mBerechnung.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

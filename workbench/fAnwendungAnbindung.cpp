@@ -3,21 +3,21 @@
 // tables and drawings, the message windows, and the layout variants the elements ask for.
 #include "workbench/fAnwendung.h"
 
-#include "diagram/mTabellenRaum.h"
 #include "elements/Elementdienste.h"
+#include "elements/mMeldungen.h"
 #include "elements/sLogo.h"
-#include "modeleditor/mModellraum.h"
+#include "run/mAblaufsteuerung.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
+#include "stores/mDefinitionen.h"
+#include "stores/mModellraum.h"
+#include "stores/mTabellenRaum.h"
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fAnwendungImport.h"
 #include "workbench/fInfo.h"
 #include "workbench/fSplash.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
-#include "workbench/mMeldungen.h"
 #include "workbench/mStart.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // File actions of the main window: new component, open, save, save as, quit.
 #include "workbench/fAnwendung.h"
 
+#include "elements/mMeldungen.h"
 #include "engine/mBerechnung.h"
-#include "workbench/mDefinitionen.h"
-#include "workbench/mMeldungen.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mStart.h"
 
 

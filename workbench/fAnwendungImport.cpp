@@ -1,11 +1,11 @@
 // The Import menu's command: dialog, existence check, import and messages.
 #include "workbench/fAnwendungImport.h"
 
+#include "elements/mMeldungen.h"
+#include "run/mAblaufsteuerung.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/fAnwendung.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
 #include "workbench/mImport.h"
-#include "workbench/mMeldungen.h"
 
 #include <QFileInfo>
 #include <algorithm>

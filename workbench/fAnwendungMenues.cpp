@@ -4,7 +4,7 @@
 #include "platform/Schriften.h"
 #include "platform/Texte.h"
 #include "engine/mBerechnung.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QActionGroup>
 #include <QFontDatabase>

@@ -1,13 +1,13 @@
 // The about box: layout, the two pictures, the heading and the help button.
 #include "workbench/fInfo.h"
 
+#include "elements/mMeldungen.h"
 #include "elements/sTextfeld.h"
 #include "platform/Hilfe.h"
 #include "platform/Installation.h"
 #include "platform/Twips.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/fAnwendung.h"
-#include "workbench/mDefinitionen.h"
-#include "workbench/mMeldungen.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Opening a configuration: reading the file, the line interpreter and its state, progress and
 // the list of uninterpreted lines.
 #include "workbench/mKonfiguration.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mKonfigurationFormat.h"
 
 #include "platform/Textdatei.h"

@@ -1,6 +1,6 @@
 // Saving a configuration: the sections in their order, the grouped blocks, the backup and the
 // replacement of the old file by a completely written new one.
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 #include "workbench/mKonfigurationFormat.h"
 

@@ -1,8 +1,8 @@
 #include "workbench/mStart.h"
 
+#include "stores/mDefinitionen.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/fSplash.h"
-#include "workbench/mDefinitionen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

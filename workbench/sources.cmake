@@ -1,6 +1,5 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
-  workbench/mDefinitionen.cpp
   workbench/mKonfigurationFormat.cpp
   workbench/mKonfigurationElemente.cpp
   workbench/mKonfigurationLesen.cpp
@@ -11,12 +10,6 @@ list(APPEND CORE_SOURCES
   workbench/ElementAnordnung.cpp
   workbench/ElementdiensteAnbindung.cpp
   workbench/mStartPfade.cpp
-  workbench/cAufzeichnungsDatei.cpp
-  workbench/mAblaufsteuerung.cpp
-  workbench/mAblaufsteuerungAufzeichnung.cpp
-  workbench/mAblaufsteuerungModelle.cpp
-  workbench/mAblaufsteuerungSzene.cpp
-  workbench/mAblaufsteuerungZeit.cpp
   workbench/mImport.cpp
 )
 list(APPEND UI_SOURCES
@@ -27,7 +20,6 @@ list(APPEND UI_SOURCES
   workbench/fAnwendungImport.cpp
   workbench/fSplash.cpp
   workbench/mStart.cpp
-  workbench/fHinweis.cpp
   workbench/fInfo.cpp
-  workbench/mMeldungen.cpp
+  workbench/ElementFabrik.cpp
 )

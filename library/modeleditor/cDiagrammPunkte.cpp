@@ -7,7 +7,7 @@
 #include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenflaeche.h"
-#include "workbench/cAufzeichnungsDatei.h"
+#include "stores/cAufzeichnungsDatei.h"
 
 #include <QDir>
 #include <QFile>

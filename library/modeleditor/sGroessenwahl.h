@@ -2,8 +2,8 @@
 // The component library's quantity chooser: the workbench's chooser with a font of its own
 // (Schriftart, Schriftgröße, handed to both inputs at every layout), without the measuring and
 // Tab members, and without the smallest height of the workbench's layout.
+#include "elements/sGroessenwahl.h"
 #include "library/modeleditor/sEingabe.h"
-#include "modeleditor/sGroessenwahl.h"
 
 namespace Quindel {
 

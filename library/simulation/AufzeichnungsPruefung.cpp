@@ -1,6 +1,6 @@
 #include "library/simulation/AufzeichnungsPruefung.h"
 
-#include "workbench/cAufzeichnungsDatei.h"
+#include "stores/cAufzeichnungsDatei.h"
 
 #include <QFile>
 #include <cmath>

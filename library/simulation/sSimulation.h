@@ -24,7 +24,7 @@
 #include "library/simulation/cVektor.h"
 #include "platform/Ereignis.h"
 #include "platform/Taktgeber.h"
-#include "workbench/cAufzeichnungsDatei.h"
+#include "stores/cAufzeichnungsDatei.h"
 
 #include <QImage>
 #include <QVariant>

@@ -8,7 +8,7 @@
 #include "library/simulation/AufzeichnungsPruefung.h"
 #include "platform/Dateifilter.h"
 #include "platform/Zahlen.h"
-#include "workbench/cAufzeichnungsDatei.h"
+#include "stores/cAufzeichnungsDatei.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "diagram/mGrafikraum.h"
 #include "elements/Elementdienste.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
-#include "tests/workbench/Testablauf.h"
+#include "tests/run/Testablauf.h"
 
 #include <QFile>
 #include <memory>

@@ -5,8 +5,8 @@
 #include "diagram/mGrafikraum.h"
 #include "elements/Elementdienste.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "stores/cAufzeichnungsDatei.h"
 #include "tests/LeereRaeume.h"
-#include "workbench/cAufzeichnungsDatei.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 // of the table store it edits.
 #include "diagram/cTabelle.h"
 #include "diagram/mGrafikraum.h"
-#include "diagram/mTabellenRaum.h"
 #include "elements/Elementdienste.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/Zahlen.h"
+#include "stores/mTabellenRaum.h"
 #include "tests/LeereRaeume.h"
 
 #include <QQueue>

@@ -3,12 +3,12 @@
 #include "diagram/fTabelle.h"
 
 #include "diagram/mGrafikraum.h"
-#include "diagram/mTabellenRaum.h"
 #include "elements/Elementdienste.h"
+#include "elements/mMeldungen.h"
 #include "elements/sEingabe.h"
 #include "elements/sLeiste.h"
+#include "stores/mTabellenRaum.h"
 #include "tests/LeereRaeume.h"
-#include "workbench/mMeldungen.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,8 +3,8 @@
 
 #include "elements/Elementdienste.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "stores/mDefinitionen.h"
 #include "tests/platform/Flaechentest.h"
-#include "workbench/mDefinitionen.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -4,14 +4,14 @@
 #include "diagram/sDiagramm.h"
 
 #include "diagram/mGrafikraum.h"
-#include "elements/ElementFabrik.h"
+#include "workbench/ElementFabrik.h"
 #include "elements/sEingabe.h"
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
-#include "modeleditor/sGroessenwahl.h"
+#include "elements/sGroessenwahl.h"
 #include "tests/LeereRaeume.h"
 #include "platform/MalerZeichenflaeche.h"
-#include "workbench/mMeldungen.h"
+#include "elements/mMeldungen.h"
 
 #include <QFile>
 #include <QPrinter>

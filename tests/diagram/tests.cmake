@@ -1,5 +1,4 @@
 kinemora_kerntest(tests_diagram
-  diagram/mTabellenRaumTest.cpp
   diagram/mGrafikraumTest.cpp
   diagram/cDiagrammTest.cpp
   diagram/cDiagrammSkalenTest.cpp

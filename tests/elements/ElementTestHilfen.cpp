@@ -1,7 +1,7 @@
 #include "ElementTestHilfen.h"
 
 #include "elements/Elementdienste.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QApplication>
 #include <QMouseEvent>

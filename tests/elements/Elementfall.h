@@ -4,7 +4,7 @@
 #include "ElementTestHilfen.h"
 
 #include "elements/Elementdienste.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 #include "ElementTestHilfen.h"
 #include "Elementfall.h"
 
-#include "elements/ElementFabrik.h"
 #include "elements/Elementdienste.h"
 #include "elements/sAusgabe.h"
 #include "library/modeleditor/sAusgabe.h"
 #include "platform/Twips.h"
+#include "stores/mDefinitionen.h"
+#include "workbench/ElementFabrik.h"
 #include "workbench/ElementRegister.h"
 #include "workbench/KonfigurationAnbindung.h"
-#include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 
 #include <QFontDatabase>

@@ -6,7 +6,7 @@
 #include "library/modeleditor/sEingabe.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QQueue>
 #include <cmath>

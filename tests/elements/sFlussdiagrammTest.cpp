@@ -2,12 +2,12 @@
 #include "ElementTestHilfen.h"
 #include "Elementfall.h"
 
-#include "elements/ElementFabrik.h"
 #include "elements/Elementdienste.h"
 #include "elements/sFlussdiagramm.h"
 #include "library/modeleditor/sFlussdiagramm.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
+#include "workbench/ElementFabrik.h"
 
 #include <gtest/gtest.h>
 

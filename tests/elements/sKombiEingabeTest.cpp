@@ -1,10 +1,10 @@
 #include "ElementTestHilfen.h"
 
-#include "elements/ElementFabrik.h"
 #include "elements/Elementdienste.h"
 #include "elements/sKombiEingabe.h"
 #include "library/modeleditor/sKombiEingabe.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
+#include "workbench/ElementFabrik.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "elements/Elementdienste.h"
 #include "elements/sKonsole.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sPanel.h"
 #include "platform/Twips.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <cmath>
 #include <QFontInfo>

@@ -4,7 +4,7 @@
 #include "elements/sSchalter.h"
 #include "library/modeleditor/sSchalter.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QFocusEvent>
 #include <QTemporaryDir>

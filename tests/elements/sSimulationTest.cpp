@@ -8,8 +8,8 @@
 #include "platform/Eigenschaftsbeutel.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
+#include "run/mAblaufsteuerung.h"
 #include "tests/LeereRaeume.h"
-#include "workbench/mAblaufsteuerung.h"
 
 #include <QFileInfo>
 #include <QPageLayout>

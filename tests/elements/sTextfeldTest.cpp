@@ -1,11 +1,11 @@
 #include "ElementTestHilfen.h"
 
-#include "elements/ElementFabrik.h"
 #include "elements/Elementdienste.h"
 #include "elements/sTextfeld.h"
 #include "library/modeleditor/sTextfeld.h"
 #include "platform/Twips.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
+#include "workbench/ElementFabrik.h"
 
 #include <QFontMetricsF>
 #include <QTemporaryDir>

@@ -16,6 +16,8 @@ kinemora_test(tests_elements
   elements/sUhrTest.cpp
   elements/sSteuerungTest.cpp
   elements/sSimulationTest.cpp
+  elements/sGroessenwahlTest.cpp
+  elements/mMeldungenTest.cpp
 )
 # The library editions resolve their colours in the library's own scheme.
 target_link_libraries(tests_elements PRIVATE quindel_core)

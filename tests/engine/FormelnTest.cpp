@@ -2,7 +2,7 @@
 // operands, and references within one engine and across two.
 #include "tests/engine/ModellAufbau.h"
 
-#include "diagram/mTabellenRaum.h"
+#include "stores/mTabellenRaum.h"
 
 #include "engine/cObjekt.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // Test access to the engine's private members, and the fixture that starts every test with
 // empty stores.
-#include "diagram/mTabellenRaum.h"
 #include "engine/cBerechnung.h"
-#include "modeleditor/mModellraum.h"
 #include "scene/mObjektraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
+#include "stores/mModellraum.h"
+#include "stores/mTabellenRaum.h"
 
 #include "tests/LeereRaeume.h"
 

@@ -9,7 +9,7 @@
 
 #include "diagram/mGrafikraum.h"
 #include "engine/mBerechnung.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 using namespace Applikation;
 using namespace Applikation::mBerechnung;

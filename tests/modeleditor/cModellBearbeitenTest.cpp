@@ -6,8 +6,8 @@
 #include "engine/cObjekt.h"
 #include "engine/mBerechnung.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "run/mAblaufsteuerung.h"
 #include "tests/modeleditor/Wegmodell.h"
-#include "workbench/mAblaufsteuerung.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -12,8 +12,8 @@
 #include "tests/LeereRaeume.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/mKonfiguration.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mMeldungen.h"
+#include "run/mAblaufsteuerung.h"
+#include "elements/mMeldungen.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -10,10 +10,10 @@
 #include "tests/LeereRaeume.h"
 #include "tests/workbench/BeispielImFenster.h"
 #include "workbench/fAnwendung.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
+#include "run/mAblaufsteuerung.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
-#include "modeleditor/mModellraum.h"
+#include "stores/mModellraum.h"
 
 #include <QApplication>
 #include <QImage>

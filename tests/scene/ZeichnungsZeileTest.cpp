@@ -2,7 +2,7 @@
 // the measures of a body, and lines that cannot be read.
 #include "Szenenraeume.h"
 
-#include "workbench/mAblaufsteuerung.h"
+#include "run/mAblaufsteuerung.h"
 
 #include <cmath>
 

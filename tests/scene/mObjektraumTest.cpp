@@ -1,9 +1,9 @@
 // The scene registries: objects, light sources and cameras with their shared numbering.
 #include "tests/engine/cBerechnungZugang.h"
 
+#include "run/mAblaufsteuerung.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mAblaufsteuerung.h"
 
 using namespace Applikation;
 using namespace Applikation::mObjektraum;

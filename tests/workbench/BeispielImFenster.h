@@ -3,11 +3,11 @@
 // the test advances, the standard settings, a recording file in the test's own folder, errors
 // collected instead of shown. Every test starts and ends with empty stores and default settings.
 #include "engine/cBerechnung.h"
+#include "run/mAblaufsteuerung.h"
 #include "scene/mObjektraum.h"
+#include "stores/mDefinitionen.h"
 #include "tests/LeereRaeume.h"
 #include "workbench/fAnwendung.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Configurations end to end: the sample through the main window, the real reader, stores and run
 // control; and a configuration with arrows and drawings through the real registries.
 #include "diagram/sDiagramm.h"
-#include "elements/ElementFabrik.h"
+#include "workbench/ElementFabrik.h"
 #include "elements/Elementdienste.h"
 #include "elements/sFlussdiagramm.h"
 #include "elements/sLogo.h"
@@ -12,13 +12,13 @@
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fAnwendung.h"
 
-#include "diagram/mTabellenRaum.h"
-#include "modeleditor/mModellraum.h"
+#include "stores/mTabellenRaum.h"
+#include "stores/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
+#include "run/mAblaufsteuerung.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"

@@ -1,13 +1,13 @@
 // A configuration with speedometers, clocks, sliders, steering and an arrow in both areas, read
 // by the real element controls: every line is understood and saving gives back the same bytes.
-#include "elements/ElementFabrik.h"
 #include "elements/sPfeil.h"
 #include "elements/sRegler.h"
 #include "elements/sSteuerung.h"
 #include "elements/sTacho.h"
+#include "workbench/ElementFabrik.h"
 #include "workbench/KonfigurationAnbindung.h"
 
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"

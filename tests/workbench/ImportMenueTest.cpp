@@ -3,8 +3,8 @@
 #include "workbench/fAnwendung.h"
 
 #include "engine/mBerechnung.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
+#include "run/mAblaufsteuerung.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 #include "tests/LeereRaeume.h"
 

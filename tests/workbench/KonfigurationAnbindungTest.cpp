@@ -1,15 +1,15 @@
 // The reader and writer tied to the real element registry, scene registry, model and table
 // stores and settings. The element controls are stand-ins that keep every setting of the file.
-#include "elements/ElementFabrik.h"
+#include "workbench/ElementFabrik.h"
 #include "workbench/KonfigurationAnbindung.h"
 #include "workbench/fAnwendung.h"
 
-#include "diagram/mTabellenRaum.h"
-#include "modeleditor/mModellraum.h"
+#include "stores/mTabellenRaum.h"
+#include "stores/mModellraum.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"

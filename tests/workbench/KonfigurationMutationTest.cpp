@@ -3,10 +3,10 @@
 // that are not UTF-8). Each must open, save, open and save to the same bytes and report each line
 // at most once. The mutations run in shards that ctest runs side by side; a file that hangs is
 // caught by ctest's time limit (the speed of opening is measured in bench/).
-#include "elements/ElementFabrik.h"
+#include "workbench/ElementFabrik.h"
 #include "workbench/KonfigurationAnbindung.h"
 
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"

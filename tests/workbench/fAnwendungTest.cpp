@@ -1,10 +1,10 @@
 #include "elements/Elementdienste.h"
 #include "workbench/fAnwendung.h"
-#include "workbench/mAblaufsteuerung.h"
+#include "run/mAblaufsteuerung.h"
 #include "engine/mBerechnung.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <gtest/gtest.h>
 

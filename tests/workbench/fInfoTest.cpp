@@ -1,10 +1,10 @@
 #include "elements/sLogo.h"
 #include "elements/sTextfeld.h"
 #include "platform/Hilfe.h"
+#include "run/mAblaufsteuerung.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/fInfo.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "tests/workbench/KonfigurationTestZiel.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
 

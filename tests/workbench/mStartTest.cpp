@@ -1,7 +1,7 @@
+#include "run/mAblaufsteuerung.h"
+#include "stores/mDefinitionen.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/fSplash.h"
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mDefinitionen.h"
 #include "workbench/mStart.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,6 @@ kinemora_kerntest(tests_workbench_kern
   workbench/mKonfigurationFormatTest.cpp
   workbench/mKonfigurationLesenTest.cpp
   workbench/mKonfigurationDateiTest.cpp
-  workbench/AblaufsteuerungTest.cpp
-  workbench/AufzeichnungTest.cpp
-  workbench/SzeneAktualisierenTest.cpp
   workbench/mImportTest.cpp
 )
 target_compile_definitions(tests_workbench_kern PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
@@ -15,7 +12,6 @@ kinemora_test(tests_workbench
   workbench/mTastaturTest.cpp
   workbench/mStartTest.cpp
   workbench/fAnwendungTest.cpp
-  workbench/mMeldungenTest.cpp
   elements/ElementTestHilfen.cpp
   workbench/KonfigurationAnbindungTest.cpp
   workbench/BeispielTest.cpp

@@ -4,7 +4,7 @@
 
 #include "engine/mBerechnung.h"
 #include "library/engine/mBerechnung.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 namespace Q = Quindel::mBerechnung;
 

@@ -9,9 +9,9 @@
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/Eigenschaftsbeutel.h"
 #include "platform/Textdatei.h"
+#include "stores/cAufzeichnungsDatei.h"
 #include "tests/Dateibytes.h"
 #include "tests/Wachhund.h"
-#include "workbench/cAufzeichnungsDatei.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // and saving and opening ".rec" files, broken ones included.
 #include "Simulationsaufbau.h"
 #include "platform/Textdatei.h"
+#include "stores/cAufzeichnungsDatei.h"
 #include "tests/Dateibytes.h"
 #include "tests/Wachhund.h"
-#include "workbench/cAufzeichnungsDatei.h"
 
 #include <QFile>
 #include <array>

@@ -1,5 +1,5 @@
 // The run control's access to the scene objects' engines, kept in this one place.
-#include "workbench/mAblaufsteuerungIntern.h"
+#include "run/mAblaufsteuerungIntern.h"
 
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"

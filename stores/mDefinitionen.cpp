@@ -1,4 +1,4 @@
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 namespace Applikation::mDefinitionen {
 

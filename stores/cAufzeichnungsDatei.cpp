@@ -1,4 +1,4 @@
-#include "workbench/cAufzeichnungsDatei.h"
+#include "stores/cAufzeichnungsDatei.h"
 
 #include <QtEndian>
 #include <bit>

@@ -1,8 +1,8 @@
-#include "workbench/mMeldungen.h"
+#include "elements/mMeldungen.h"
 
+#include "elements/fHinweis.h"
 #include "platform/MalerZeichenflaeche.h"
-#include "workbench/fHinweis.h"
-#include "workbench/mDefinitionen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QDateTime>
 #include <QDir>

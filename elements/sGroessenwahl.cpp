@@ -1,5 +1,5 @@
 // The quantity chooser: layout, component list from the keys, property bag.
-#include "modeleditor/sGroessenwahl.h"
+#include "elements/sGroessenwahl.h"
 
 #include "elements/sEingabe.h"
 #include "engine/cBerechnung.h"

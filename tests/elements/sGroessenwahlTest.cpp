@@ -1,6 +1,6 @@
 // The quantity chooser of the workbench: component list from the keys, widths, the smallest
 // height, events only from the user, the property bag and the lists of a scene object's model.
-#include "modeleditor/sGroessenwahl.h"
+#include "elements/sGroessenwahl.h"
 
 #include "elements/sEingabe.h"
 #include "platform/Eigenschaftsbeutel.h"

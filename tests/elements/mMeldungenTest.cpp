@@ -3,9 +3,9 @@
 #include "engine/mBerechnung.h"
 #include "elements/HintergrundFlaeche.h"
 #include "platform/Twips.h"
-#include "workbench/fHinweis.h"
-#include "workbench/mDefinitionen.h"
-#include "workbench/mMeldungen.h"
+#include "elements/fHinweis.h"
+#include "stores/mDefinitionen.h"
+#include "elements/mMeldungen.h"
 
 #include <QFontMetricsF>
 #include <QPrinter>

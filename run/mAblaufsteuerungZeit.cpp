@@ -1,9 +1,9 @@
 // Run control: the time step of a tick, advancing the model time, seeking and (re)starting.
-#include "workbench/mAblaufsteuerung.h"
+#include "run/mAblaufsteuerung.h"
 
-#include "modeleditor/mModellraum.h"
-#include "workbench/mAblaufsteuerungIntern.h"
-#include "workbench/mDefinitionen.h"
+#include "run/mAblaufsteuerungIntern.h"
+#include "stores/mDefinitionen.h"
+#include "stores/mModellraum.h"
 
 namespace Applikation::mAblaufsteuerung {
 

@@ -1,9 +1,9 @@
-#include "workbench/fHinweis.h"
+#include "elements/fHinweis.h"
 
+#include "elements/mMeldungen.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Twips.h"
-#include "workbench/mDefinitionen.h"
-#include "workbench/mMeldungen.h"
+#include "stores/mDefinitionen.h"
 
 #include <QFontMetricsF>
 #include <QScreen>

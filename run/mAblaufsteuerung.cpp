@@ -1,10 +1,10 @@
 // Run control: run state, the run timer and the transitions between live calculation and
 // playback.
-#include "workbench/mAblaufsteuerung.h"
+#include "run/mAblaufsteuerung.h"
 
 #include "platform/Zahlen.h"
-#include "workbench/mAblaufsteuerungIntern.h"
-#include "workbench/mDefinitionen.h"
+#include "run/mAblaufsteuerungIntern.h"
+#include "stores/mDefinitionen.h"
 
 #include <QElapsedTimer>
 #include <chrono>

@@ -1,7 +1,7 @@
 // The scene follows the models of real engines after every step; the recording stores and
 // plays back their values.
+#include "run/mAblaufsteuerung.h"
 #include "tests/LeereRaeume.h"
-#include "workbench/mAblaufsteuerung.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The model store: lines by model name, name lists, copying, deleting, free names, reload.
 #include "tests/engine/cBerechnungZugang.h"
 
+#include "run/mAblaufsteuerung.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mAblaufsteuerung.h"
 
 using namespace Applikation;
 using namespace Applikation::mModellraum;

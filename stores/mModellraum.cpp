@@ -1,13 +1,13 @@
-#include "modeleditor/mModellraum.h"
+#include "stores/mModellraum.h"
 
 #include <algorithm>
 
 #include "engine/cObjekt.h"
 #include "platform/Namensverzeichnis.h"
 #include "platform/Texte.h"
+#include "run/mAblaufsteuerung.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
-#include "workbench/mAblaufsteuerung.h"
 
 namespace Applikation::mModellraum {
 

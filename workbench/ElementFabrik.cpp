@@ -1,4 +1,4 @@
-#include "elements/ElementFabrik.h"
+#include "workbench/ElementFabrik.h"
 
 #include "diagram/sDiagramm.h"
 #include "elements/sAusgabe.h"

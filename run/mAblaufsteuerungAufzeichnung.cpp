@@ -2,11 +2,11 @@
 // recording as *.rec files. The file is opened and closed inside every operation, so that it is
 // complete between steps. Errors of the file are ignored, as a missing step is better than a
 // stopped run; only export and import report.
-#include "workbench/mAblaufsteuerung.h"
+#include "run/mAblaufsteuerung.h"
 
-#include "workbench/cAufzeichnungsDatei.h"
-#include "workbench/mAblaufsteuerungIntern.h"
-#include "workbench/mDefinitionen.h"
+#include "run/mAblaufsteuerungIntern.h"
+#include "stores/cAufzeichnungsDatei.h"
+#include "stores/mDefinitionen.h"
 
 #include <QDir>
 #include <QFile>

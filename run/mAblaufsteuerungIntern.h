@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the files of the run control.
 #include "engine/Raumvektor.h"
-#include "workbench/mAblaufsteuerung.h"
+#include "run/mAblaufsteuerung.h"
 
 #include <QString>
 

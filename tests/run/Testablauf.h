@@ -1,8 +1,8 @@
 #pragma once
 // A small scene of fake engines, a fake clock and a fake run timer for the run control's tests.
-#include "workbench/mAblaufsteuerung.h"
-#include "workbench/mAblaufsteuerungIntern.h"
-#include "workbench/mDefinitionen.h"
+#include "run/mAblaufsteuerung.h"
+#include "run/mAblaufsteuerungIntern.h"
+#include "stores/mDefinitionen.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "diagram/mTabellenRaum.h"
+#include "stores/mTabellenRaum.h"
 
 #include "platform/Texte.h"
 #include "scene/mObjektraum.h"

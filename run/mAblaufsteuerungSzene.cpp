@@ -1,9 +1,9 @@
 // Run control: the scene follows the models after every step.
-#include "workbench/mAblaufsteuerung.h"
+#include "run/mAblaufsteuerung.h"
 
+#include "run/mAblaufsteuerungIntern.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
-#include "workbench/mAblaufsteuerungIntern.h"
 
 #include <cmath>
 #include <vector>

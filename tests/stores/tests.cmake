@@ -1,0 +1,4 @@
+kinemora_kerntest(tests_stores
+  stores/mTabellenRaumTest.cpp
+  stores/mModellraumTest.cpp
+)
