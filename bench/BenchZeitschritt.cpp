@@ -7,6 +7,7 @@
 #include "bench/WurfVonHand.h"
 #include "engine/cBerechnung.h"
 #include "engine/cObjekt.h"
+#include "run/mModellraumAktualisieren.h"
 #include "scene/mObjektraum.h"
 #include "stores/mDefinitionen.h"
 #include "stores/mModellraum.h"

@@ -8,18 +8,14 @@
 // diagram and the component library's diagram both draw with these routines.
 // Surface settings the routines change stay changed: font size, line width (only when a width
 // above 0 is passed; RahmenZeichnen always sets 1), and the text colour (the markings).
+// The current surface AktuelleZeichenfläche is engine/mGrafikraumZeichenflaeche.h.
+#include "engine/mGrafikraumZeichenflaeche.h"
 #include "stores/mDefinitionen.h"
 
 #include <QColor>
 #include <QString>
 
-namespace Plattform {
-class Zeichenfläche;
-}
-
 namespace Applikation::mGrafikraum {
-
-inline Plattform::Zeichenfläche* AktuelleZeichenfläche = nullptr;
 
 // Where the routines that take colour texts resolve them: colour text -> RGB value (red in the
 // low byte). nullptr resolves with the workbench's colour scheme; the component library, which

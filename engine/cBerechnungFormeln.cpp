@@ -6,9 +6,9 @@
 #include "engine/Formelwoerter.h"
 #include "engine/cObjekt.h"
 #include "engine/mBerechnung.h"
+#include "engine/mObjektraumObjekte.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
-#include "scene/mObjektraum.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "engine/cBerechnung.h"
 #include "engine/cObjekt.h"
+#include "engine/mObjektraumObjekte.h"
 #include "platform/Zahlen.h"
-#include "scene/mObjektraum.h"
 #include "stores/mTabellenRaum.h"
 
 #include <cmath>

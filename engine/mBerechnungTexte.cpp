@@ -1,6 +1,6 @@
 #include "engine/mBerechnung.h"
 
-#include "diagram/mGrafikraum.h"
+#include "engine/mGrafikraumZeichenflaeche.h"
 #include "platform/Texte.h"
 
 namespace Applikation::mBerechnung {

@@ -24,6 +24,7 @@ list(APPEND CORE_SOURCES
   engine/mBerechnungEinheiten.cpp
   engine/mBerechnungFarben.cpp
   engine/mBerechnungTexte.cpp
+  engine/mObjektraumObjekte.cpp
 )
 list(APPEND UI_SOURCES
 )

@@ -5,6 +5,8 @@
 #include "engine/cBerechnung.h"
 #include "engine/cObjekt.h"
 #include "run/mAblaufsteuerung.h"
+#include "run/mModellraumAktualisieren.h"
+#include "run/mObjektraumEntfernen.h"
 #include "scene/mObjektraum.h"
 #include "stores/mModellraum.h"
 #include "stores/mTabellenRaum.h"

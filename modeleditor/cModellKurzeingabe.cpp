@@ -4,6 +4,7 @@
 
 #include "engine/cObjekt.h"
 #include "run/mAblaufsteuerung.h"
+#include "run/mModellraumAktualisieren.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
 #include "stores/mModellraum.h"

@@ -5,6 +5,7 @@
 #include "engine/cObjekt.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
 #include "run/mAblaufsteuerung.h"
+#include "run/mModellraumAktualisieren.h"
 #include "stores/mModellraum.h"
 
 #include <array>

@@ -7,6 +7,7 @@
 #include "engine/cObjekt.h"
 #include "platform/Zahlen.h"
 #include "run/mAblaufsteuerung.h"
+#include "run/mModellraumAktualisieren.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
 #include "stores/mModellraum.h"

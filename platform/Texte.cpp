@@ -73,6 +73,15 @@ void sortiereBinär(QStringList& texte)
                      [](const QString& a, const QString& b) { return vergleicheBinär(a, b) < 0; });
 }
 
+QString sortierteListe(const QString& liste)
+{
+    if (liste.isEmpty())
+        return liste;
+    QStringList teile = liste.split(QLatin1Char(';'));
+    sortiereBinär(teile);
+    return teile.join(QLatin1Char(';'));
+}
+
 QList<int> sortierReihenfolge(const QStringList& texte)
 {
     QList<int> reihenfolge(texte.size());

@@ -35,6 +35,8 @@ inline int vergleicheOhneGroß(const QString& a, const QString& b) { return verg
 void sortiereBinär(QStringList& texte);
 // The positions (from 0) of the texts in that sorted order.
 QList<int> sortierReihenfolge(const QStringList& texte);
+// A list of texts joined by ";", its entries in that sorted order (the empty text stays empty).
+QString sortierteListe(const QString& liste);
 // Paths may be written with "\"; the program reads them with "/".
 QString pfadNormal(const QString& pfad);
 

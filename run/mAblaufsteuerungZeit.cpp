@@ -2,6 +2,7 @@
 #include "run/mAblaufsteuerung.h"
 
 #include "run/mAblaufsteuerungIntern.h"
+#include "run/mModellraumAktualisieren.h"
 #include "stores/mDefinitionen.h"
 #include "stores/mModellraum.h"
 

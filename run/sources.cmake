@@ -5,6 +5,8 @@ list(APPEND CORE_SOURCES
   run/mAblaufsteuerungModelle.cpp
   run/mAblaufsteuerungSzene.cpp
   run/mAblaufsteuerungZeit.cpp
+  run/mModellraumAktualisieren.cpp
+  run/mObjektraumEntfernen.cpp
 )
 list(APPEND UI_SOURCES
 )

@@ -1,11 +1,7 @@
 #include "scene/mObjektraum.h"
 
 #include "platform/Texte.h"
-#include "run/mAblaufsteuerung.h"
-#include "scene/mZeichnungsraum.h"
-#include "stores/mModellraum.h"
 
-#include <QStringList>
 
 namespace Applikation::mObjektraum {
 
@@ -35,16 +31,8 @@ QString objektNamenListe(const QString& erstes)
 
 } // namespace
 
-short AnzahlObjekte() { return static_cast<short>(Objekte.size()); }
 short AnzahlLichtquellen() { return static_cast<short>(Lichtquellen.size()); }
 short AnzahlKameras() { return static_cast<short>(Kameras.size()); }
-
-cObjekt* Objekt(int k)
-{
-    if (k < 1 || k > static_cast<int>(Objekte.size()))
-        return nullptr;
-    return Objekte[static_cast<std::size_t>(k - 1)].get();
-}
 
 bool ObjektAnlegen(const QString& Art)
 {
@@ -105,34 +93,6 @@ void ObjektKopieren(short Nummer, const QString& Name)
         if (Kameras.size() < static_cast<std::size_t>(MaxAnzahl))
             Kameras.push_back(Kameras[static_cast<std::size_t>(Nummer - m - l - 1)]);
     }
-}
-
-void ObjektEntfernen(short Nummer)
-{
-    const int m = AnzahlObjekte();
-    const int l = AnzahlLichtquellen();
-    const int c = AnzahlKameras();
-    if (Nummer >= 1 && Nummer <= m) {
-        if (Nummer < m)
-            Objekte[static_cast<std::size_t>(Nummer - 1)].swap(Objekte.back());
-        Objekte.pop_back();
-    } else if (Nummer > m && Nummer <= m + l) {
-        Lichtquellen[static_cast<std::size_t>(Nummer - m - 1)] = Lichtquellen.back();
-        Lichtquellen.pop_back();
-    } else if (Nummer > m + l && Nummer <= m + l + c) {
-        Kameras[static_cast<std::size_t>(Nummer - m - l - 1)] = Kameras.back();
-        Kameras.pop_back();
-    } else {
-        return;
-    }
-    mModellraum::AlleModelleNeuEinlesen(true);
-    mZeichnungsraum::ZeichnungenAktualisieren();
-    mAblaufsteuerung::ZeitschrittBerechnen(true);
-    const auto& fenster = mAblaufsteuerung::Hauptfenster;
-    if (fenster.ElementeAnordnen)
-        fenster.ElementeAnordnen();
-    if (fenster.ElementeAktualisieren)
-        fenster.ElementeAktualisieren();
 }
 
 bool ObjektVorhanden(const QString& Name)
@@ -196,11 +156,7 @@ QString ListeObjekteIntern()
 
 QString ListeSortieren(const QString& Liste)
 {
-    if (Liste.isEmpty())
-        return Liste;
-    QStringList teile = Liste.split(QLatin1Char(';'));
-    Plattform::sortiereBinär(teile);
-    return teile.join(QLatin1Char(';'));
+    return Plattform::sortierteListe(Liste);
 }
 
 void AlleDateiWerteAnwenden()

@@ -1,8 +1,11 @@
 #pragma once
 // The cast of a configuration: scene objects (each with its own engine), light sources and
 // cameras. The three lists share one numbering: objects 1..m, light sources m+1..m+l, cameras
-// m+l+1..m+l+c. Object names are compared exactly.
+// m+l+1..m+l+c. Object names are compared exactly. The object list itself sits in the engine
+// (engine/mObjektraumObjekte.h), which resolves references through it; removing an entry, which
+// carries through the whole program, is run/mObjektraumEntfernen.h.
 #include "engine/cObjekt.h"
+#include "engine/mObjektraumObjekte.h"
 #include "scene/KameraDaten.h"
 #include "scene/LichtquellenDaten.h"
 
@@ -15,23 +18,18 @@ namespace Applikation::mObjektraum {
 // Each count is 16-bit: no list grows beyond this.
 inline constexpr int MaxAnzahl = 32767;
 
-// Object k (1-based) is Objekte[k - 1]; the list owns its objects.
-inline std::vector<std::unique_ptr<cObjekt>> Objekte;
+// The object list (Objekte, AnzahlObjekte, Objekt) is engine/mObjektraumObjekte.h.
 inline std::vector<LichtquellenDaten> Lichtquellen;
 inline std::vector<KameraDaten> Kameras;
 
-short AnzahlObjekte();
 short AnzahlLichtquellen();
 short AnzahlKameras();
-// Object k, or nullptr when k is not an object number.
-cObjekt* Objekt(int k);
 
 // Appends an entry of the kind "Objekt", "Lichtquelle" or "Kamera"; any other text, or a full
 // list, appends nothing (false).
 bool ObjektAnlegen(const QString& Art);
 void ObjekteLöschen();
 void ObjektKopieren(short Nummer, const QString& Name);
-void ObjektEntfernen(short Nummer);
 
 bool ObjektVorhanden(const QString& Name);
 short ObjektNummerErmitteln(const QString& Name);

@@ -3,9 +3,9 @@
 #include "scene/mZeichnungsraumIntern.h"
 
 #include "platform/Meldungsliste.h"
-#include "run/mAblaufsteuerung.h"
 #include "scene/mObjektraum.h"
 #include "scene/mVektorraum.h"
+#include "stores/mAblaufsteuerungZustand.h"
 
 #include <QHash>
 #include <QSet>

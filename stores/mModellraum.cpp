@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/cObjekt.h"
 #include "platform/Namensverzeichnis.h"
 #include "platform/Texte.h"
-#include "run/mAblaufsteuerung.h"
-#include "scene/mObjektraum.h"
-#include "scene/mVektorraum.h"
 
 namespace Applikation::mModellraum {
 
@@ -52,7 +48,7 @@ QString ModellNamenListe()
     QString liste = leer;
     for (const QString& n : namenInReihenfolge())
         liste += QLatin1Char(';') + n;
-    return mObjektraum::ListeSortieren(liste);
+    return Plattform::sortierteListe(liste);
 }
 
 QString AnzahlModellNamen()
@@ -116,34 +112,6 @@ QString FreierModellName(const QString& Grundname)
 {
     // Never empty: the store holds fewer lines than candidates.
     return namen().freierName(Grundname, MaxModellZeilen + 1);
-}
-
-void AlleModelleNeuEinlesen(bool Erhaltend)
-{
-    const int anzahl = mObjektraum::AnzahlObjekte();
-    for (int i = 1; i <= anzahl; ++i) {
-        cBerechnung& e = mObjektraum::Objekt(i)->Berechnung;
-        e.IndividualWerteSichern(Erhaltend, true);
-        e.ModellNeuEinlesen();
-        e.IndividualWerteZurücklesen(Erhaltend);
-    }
-    mObjektraum::AlleMutterObjekteZuweisen();
-    mObjektraum::AlleReferenzenBestücken();
-    for (int i = 1; i <= mObjektraum::AnzahlObjekte(); ++i)
-        mObjektraum::Objekt(i)->Berechnung.FormelnEinlesen(false);
-    // The arrows find their objects and quantities in the models just read.
-    mVektorraum::VektorenZuordnen();
-}
-
-void AlleModelleAktualisieren()
-{
-    AlleModelleNeuEinlesen(true);
-    mAblaufsteuerung::ZeitschrittBerechnen(true);
-    const auto& fenster = mAblaufsteuerung::Hauptfenster;
-    if (fenster.ElementeLeistenAktualisieren)
-        fenster.ElementeLeistenAktualisieren();
-    if (fenster.ElementeAktualisieren)
-        fenster.ElementeAktualisieren();
 }
 
 void zurücksetzen()

@@ -2,7 +2,8 @@
 // The program-wide store of all model definitions of the open configuration, as lines tagged
 // with the name of the model they belong to. The store never interprets a line; the engine
 // reads the lines of a model straight from ModellZeilen and writes them back through
-// ModellLöschen and ModellZeileHinzufügen. Model names are compared exactly.
+// ModellLöschen and ModellZeileHinzufügen. Model names are compared exactly. Carrying a change
+// of the store through the program (re-reading every model) is run/mModellraumAktualisieren.h.
 #include <QString>
 #include <vector>
 
@@ -60,12 +61,6 @@ bool ModellVorhanden(const QString& Name);
 void ModellLöschen(const QString& Name);
 void ModellraumLeeren();
 QString FreierModellName(const QString& Grundname);
-
-// Reloads every scene object's model from the store; Erhaltend keeps current values.
-void AlleModelleNeuEinlesen(bool Erhaltend);
-// Reloads keeping current values; then the current step is computed again and every element
-// refreshed once the run control and the main window take part.
-void AlleModelleAktualisieren();
 
 // Empties the store (for tests and a new configuration).
 void zurücksetzen();

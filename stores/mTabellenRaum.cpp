@@ -1,7 +1,6 @@
 #include "stores/mTabellenRaum.h"
 
 #include "platform/Texte.h"
-#include "scene/mObjektraum.h"
 
 namespace Applikation::mTabellenRaum {
 
@@ -32,7 +31,7 @@ QString ListeTabellen()
     QString liste = QStringLiteral("<Leer>");
     for (const QString& n : namenInReihenfolge())
         liste += QLatin1Char(';') + n;
-    return mObjektraum::ListeSortieren(liste);
+    return Plattform::sortierteListe(liste);
 }
 
 QString AnzahlTabellen()

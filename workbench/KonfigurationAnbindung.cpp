@@ -9,6 +9,7 @@
 #include "stores/mTabellenRaum.h"
 
 #include "platform/Zahlen.h"
+#include "run/mModellraumAktualisieren.h"
 
 namespace Applikation {
 

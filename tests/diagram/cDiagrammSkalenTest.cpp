@@ -5,6 +5,7 @@
 #include "diagram/mGrafikraum.h"
 #include "elements/Elementdienste.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "run/mModellraumAktualisieren.h"
 #include "stores/cAufzeichnungsDatei.h"
 #include "tests/LeereRaeume.h"
 

@@ -4,6 +4,7 @@
 #include "diagram/sDiagramm.h"
 
 #include "diagram/mGrafikraum.h"
+#include "run/mModellraumAktualisieren.h"
 #include "workbench/ElementFabrik.h"
 #include "elements/sEingabe.h"
 #include "elements/sLeiste.h"

@@ -5,6 +5,7 @@
 #include "stores/mTabellenRaum.h"
 
 #include "engine/cObjekt.h"
+#include "run/mModellraumAktualisieren.h"
 
 using namespace Applikation;
 

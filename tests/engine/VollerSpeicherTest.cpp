@@ -3,6 +3,7 @@
 #include "tests/engine/cBerechnungZugang.h"
 
 #include "engine/cObjekt.h"
+#include "run/mModellraumAktualisieren.h"
 #include "workbench/ElementRegister.h"
 #include "workbench/KonfigurationAnbindung.h"
 

@@ -4,6 +4,7 @@
 #include "tests/engine/ModellAufbau.h"
 
 #include "engine/cObjekt.h"
+#include "run/mModellraumAktualisieren.h"
 
 #include <random>
 

@@ -3,6 +3,7 @@
 // settings and no engines; the model they work on is built from its model lines.
 #include "engine/cObjekt.h"
 #include "engine/mBerechnung.h"
+#include "run/mModellraumAktualisieren.h"
 #include "stores/mModellraum.h"
 #include "tests/LeereRaeume.h"
 

@@ -7,6 +7,7 @@
 #include "engine/mBerechnung.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "run/mAblaufsteuerung.h"
+#include "run/mModellraumAktualisieren.h"
 #include "tests/modeleditor/Wegmodell.h"
 
 #include <gtest/gtest.h>

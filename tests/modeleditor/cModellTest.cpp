@@ -5,6 +5,7 @@
 #include "engine/mBerechnung.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "run/mModellraumAktualisieren.h"
 #include "tests/modeleditor/Wegmodell.h"
 
 #include <QMap>

@@ -5,6 +5,7 @@
 #include "elements/sLeiste.h"
 #include "engine/cBerechnung.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
+#include "run/mModellraumAktualisieren.h"
 #include "scene/mObjektraum.h"
 #include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"

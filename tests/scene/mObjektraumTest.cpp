@@ -2,6 +2,8 @@
 #include "tests/engine/cBerechnungZugang.h"
 
 #include "run/mAblaufsteuerung.h"
+#include "run/mModellraumAktualisieren.h"
+#include "run/mObjektraumEntfernen.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
 

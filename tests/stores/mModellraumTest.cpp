@@ -2,6 +2,7 @@
 #include "tests/engine/cBerechnungZugang.h"
 
 #include "run/mAblaufsteuerung.h"
+#include "run/mModellraumAktualisieren.h"
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
 
