@@ -9,6 +9,7 @@ kinemora_kerntest(tests_engine
   engine/ModellZeilenTest.cpp
   engine/ModellEinlesenTest.cpp
   engine/FehlerTexteTest.cpp
+  engine/KommaumbruchTest.cpp
   engine/FormelnTest.cpp
   engine/AuswertungTest.cpp
   engine/ZeitschrittTest.cpp
