@@ -1,6 +1,7 @@
 // The line parser: one model line of the store becomes an element of the engine.
 #include "engine/cBerechnung.h"
 
+#include "engine/Modellfelder.h"
 #include "engine/mBerechnung.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -11,37 +12,13 @@ namespace Applikation {
 
 namespace {
 
-constexpr int maxFelder = 20;
-
 // A required number is missing or wrong, a quotient overflows, or a list is full: the line
 // ends at the failing field.
 struct Syntaxfehler {};
 
-class Felder {
+// The line's fields with the conversions the line readers need.
+class Felder : public Modellfelder {
 public:
-    // False when the text holds more than 20 fields.
-    bool zerlegen(const QString& zeilentext)
-    {
-        anzahl_ = 0;
-        qsizetype anfang = 0;
-        const QString text = zeilentext + QLatin1Char(';');
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] != QLatin1Char(';'))
-                continue;
-            if (anzahl_ == maxFelder)
-                return false;
-            felder_[anzahl_++] = Plattform::ohneRandBlanks(text.mid(anfang, i - anfang));
-            anfang = i + 1;
-        }
-        return true;
-    }
-
-    const QString& text(int nummer) const
-    {
-        static const QString leer;
-        return nummer >= 1 && nummer <= anzahl_ ? felder_[nummer - 1] : leer;
-    }
-
     // A number the line must hold: missing or wrong ends the line as a syntax error.
     double pflichtzahl(int nummer) const
     {
@@ -74,10 +51,6 @@ public:
     {
         return text(nummer).isEmpty() ? vorgabe : geteilt(nummer, siFaktor);
     }
-
-private:
-    QString felder_[maxFelder];
-    int anzahl_ = 0;
 };
 
 QString gespaced(const QString& text)

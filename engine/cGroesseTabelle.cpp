@@ -2,6 +2,7 @@
 #include "engine/cGroesse.h"
 
 #include "engine/Tabellenzeile.h"
+#include "engine/Wertetabelle.h"
 #include "platform/Zahlen.h"
 #include "stores/mTabellenRaum.h"
 
@@ -66,34 +67,13 @@ void cGröße::tabellenZeileLesen(const QString& zeile)
 bool cGröße::setTabellenWert(double eingang, double wert)
 {
     Beiwerk& b = beiwerkSchreiben();
-    if (b.TabEingang.size() >= maxPunkte)
-        return false;
-    const auto stelle = std::upper_bound(b.TabEingang.begin(), b.TabEingang.end(), eingang);
-    const auto index = stelle - b.TabEingang.begin();
-    b.TabEingang.insert(stelle, eingang);
-    b.TabAusgang.insert(b.TabAusgang.begin() + index, wert);
-    return true;
+    return Wertetabelle::Einfügen(b.TabEingang, b.TabAusgang, eingang, wert, maxPunkte);
 }
 
 double cGröße::TabellenWert(double eingang) const
 {
-    const std::vector<double>& ein = beiwerk().TabEingang;
-    const std::vector<double>& aus = beiwerk().TabAusgang;
-    const std::size_t n = ein.size();
-    if (n == 0)
-        return 0.0;
-    if (n == 1)
-        return eingang == ein[0] ? aus[0] : 0.0;
-    double ergebnis = 0.0;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double e0 = ein[i];
-        const double e1 = ein[i + 1];
-        if (e0 <= eingang && eingang <= e1) {
-            const double steigung = e1 == e0 ? 0.0 : (aus[i + 1] - aus[i]) / (e1 - e0);
-            ergebnis = aus[i] + (eingang - e0) * steigung;
-        }
-    }
-    return ergebnis;
+    return Wertetabelle::Wert(beiwerk().TabEingang, beiwerk().TabAusgang, eingang,
+                              Wertetabelle::Rundung::SteigungZuerst, Wertetabelle::GleicheEingänge::FrühereZeile);
 }
 
 double cGröße::MinX() const

@@ -8,6 +8,7 @@ list(APPEND CORE_SOURCES
   engine/cBerechnung.cpp
   engine/cBerechnungZeilen.cpp
   engine/cBerechnungFehler.cpp
+  engine/Fehlertexte.cpp
   engine/cBerechnungAbfragen.cpp
   engine/cBerechnungEigenschaftenGroessen.cpp
   engine/cBerechnungEigenschaftenElemente.cpp

@@ -1,6 +1,8 @@
 // Construction, settings, the origin table and the error records of the engine.
 #include "library/engine/cBerechnung.h"
 
+#include "engine/Fehlertexte.h"
+
 #include <algorithm>
 
 namespace Quindel {
@@ -244,79 +246,21 @@ short cBerechnung::FehlerWiederholungen(short n) const
 
 QString cBerechnung::FehlerGesamt() const
 {
-    const std::size_t n = Fehlerliste_.size();
-    if (n == 0)
-        return QString();
-    QString t = n == 1 ? QStringLiteral("Im Modell wurde ") : QStringLiteral("Im Modell wurden ");
-    t += QString::number(n) + QStringLiteral(" Fehler entdeckt: ");
-    // Groups by (name, kind word) in the order of their first record.
-    QHash<QString, int> gruppeVon;
-    std::vector<std::vector<std::size_t>> gruppen;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Fehlereintrag& e = Fehlerliste_[i];
-        const QString k = e.Name + QChar(0) + e.Art;
-        auto it = gruppeVon.constFind(k);
-        if (it == gruppeVon.cend()) {
-            gruppeVon.insert(k, static_cast<int>(gruppen.size()));
-            gruppen.push_back({i});
-        } else {
-            gruppen[static_cast<std::size_t>(*it)].push_back(i);
-        }
-    }
-    for (const auto& g : gruppen) {
-        const Fehlereintrag& erster = Fehlerliste_[g.front()];
-        t += erster.Art + QLatin1Char('>') + erster.Name + QLatin1Char('<');
-        for (std::size_t i = 0; i < g.size(); ++i) {
-            t += Fehlerliste_[g[i]].Text;
-            t += i + 1 == g.size() ? QStringLiteral(". ") : (i + 2 == g.size() ? QStringLiteral(" und ") : QStringLiteral(", "));
-        }
-    }
-    return t;
+    return Applikation::Fehlertexte::Gesamt(Fehlerliste_, &Fehlereintrag::Text);
 }
 
 std::optional<QString> cBerechnung::FehlerEinzeln(short Nummer, short Art) const
 {
-    QString präfix;
     QString name;
     if (Art == 1) {
-        präfix = QStringLiteral("Diese Größe ");
         if (const cGröße* g = größeNr(Nummer))
             name = g->Name;
     } else if (Art == 2) {
-        präfix = QStringLiteral("Diese Änderungsrate ");
         if (const cÄnderung* e = änderungNr(Nummer))
             name = e->Name;
-    } else {
-        return std::nullopt;
     }
-    QStringList texte;
-    for (const Fehlereintrag& e : Fehlerliste_)
-        if (e.Name == name)
-            texte.append(e.Text);
-    if (texte.isEmpty())
-        return QString();
-    QString t = präfix;
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        t += texte[i];
-        if (i + 1 == texte.size())
-            t += QStringLiteral(". ");
-        else if (i + 2 == texte.size())
-            t += QStringLiteral("\nund ");
-        else
-            t += QStringLiteral(", ");
-    }
-    // A comma between texts is followed by a line feed in place of its blank; a comma inside
-    // a text (a decimal number) keeps the character after it.
-    QString ergebnis;
-    ergebnis.reserve(t.size() + 8);
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        ergebnis += t.at(i);
-        if (t.at(i) == u',' && i + 1 < t.size() && t.at(i + 1) == u' ') {
-            ergebnis += QLatin1Char('\n');
-            ++i;
-        }
-    }
-    return ergebnis;
+    return Applikation::Fehlertexte::Einzeln(Fehlerliste_, &Fehlereintrag::Text, Art, name,
+                                             Applikation::Fehlertexte::Kommaumbruch::NurVorBlank);
 }
 
 // ---- Elements by number --------------------------------------------------------------------------

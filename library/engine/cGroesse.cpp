@@ -1,6 +1,7 @@
 #include "library/engine/cGroesse.h"
 
 #include "engine/Tabellenzeile.h"
+#include "engine/Wertetabelle.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Ordnerdatei.h"
 #include "platform/Textdatei.h"
@@ -184,36 +185,14 @@ void cGröße::TabelleNeuEinlesen()
 
 double cGröße::TabellenWert(double eingang) const
 {
-    const std::size_t n = Eingänge_.size();
-    if (n == 0)
-        return 0.0;
-    if (n == 1)
-        return eingang == Eingänge_[0] ? Ausgänge_[0] : 0.0;
-    if (eingang < Eingänge_.front() || eingang > Eingänge_.back() || std::isnan(eingang))
-        return 0.0;
-    // The last interval that holds the value wins: the one starting at the last row whose input
-    // is not above it (the one ending at the last row for a value equal to the last input).
-    const auto it = std::upper_bound(Eingänge_.begin(), Eingänge_.end(), eingang);
-    std::size_t links = static_cast<std::size_t>(it - Eingänge_.begin()) - 1;
-    if (links > n - 2)
-        links = n - 2;
-    const double x0 = Eingänge_[links];
-    const double x1 = Eingänge_[links + 1];
-    // Rows of equal input form an interval of no width: the later row's output, no division.
-    if (x1 == x0)
-        return Ausgänge_[links + 1];
-    return Ausgänge_[links] + (eingang - x0) * (Ausgänge_[links + 1] - Ausgänge_[links]) / (x1 - x0);
+    return Applikation::Wertetabelle::Wert(Eingänge_, Ausgänge_, eingang, Applikation::Wertetabelle::Rundung::ProduktZuerst,
+                                           Applikation::Wertetabelle::GleicheEingänge::SpätereZeile);
 }
 
 bool cGröße::setTabellenWert(double eingang, double wert)
 {
-    if (Eingänge_.size() >= static_cast<std::size_t>(MaxAnzahl))
-        return false;
-    const auto it = std::upper_bound(Eingänge_.begin(), Eingänge_.end(), eingang);
-    const auto stelle = it - Eingänge_.begin();
-    Eingänge_.insert(it, eingang);
-    Ausgänge_.insert(Ausgänge_.begin() + stelle, wert);
-    return true;
+    return Applikation::Wertetabelle::Einfügen(Eingänge_, Ausgänge_, eingang, wert,
+                                               static_cast<std::size_t>(MaxAnzahl));
 }
 
 void cGröße::TabelleLeeren()

@@ -5,7 +5,6 @@
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sLeiste.h"
-#include "library/modeleditor/sModellMotor.h"
 #include "platform/Eigenschaftsbeutel.h"
 #include "platform/Ordnerdatei.h"
 #include "platform/Zahlen.h"
@@ -306,18 +305,18 @@ void sModell::TabellenKapitelZuweisen(const QString& kapitel)
 
 void sModell::Berechnen()
 {
-    sModellMotor::Zeitschritt0(*Berechnung_);
+    Berechnung_->Zeitschritt(0.0);
 }
 
 void sModell::DatensatzEinlesen(const QString& datei, const QString& kapitel)
 {
-    sModellMotor::DatensatzEinlesen(*Berechnung_, datei, kapitel);
+    Berechnung_->DatensatzEinlesen(datei, kapitel);
 }
 
 void sModell::ModellEinlesen()
 {
     Berechnung_->ModellNeuEinlesen();
-    sModellMotor::Zeitschritt0(*Berechnung_);
+    Berechnung_->Zeitschritt(0.0);
 }
 
 // ---- Access by name ------------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sModell.h"
-#include "library/modeleditor/sModellMotor.h"
 #include "platform/Twips.h"
 
 #include <QFrame>
@@ -144,7 +143,7 @@ void sModell::NeuesElementAnlegen()
     const int zustand = z_.Interaktionszustand;
     if (zustand < 8 || zustand > 12)
         return;
-    z_.AuswahlNummer = sModellMotor::NeuesElement(*Berechnung_, QString::fromUtf16(wörter[static_cast<std::size_t>(zustand - 8)]));
+    z_.AuswahlNummer = Berechnung_->NeuesElement(QString::fromUtf16(wörter[static_cast<std::size_t>(zustand - 8)]));
     z_.AuswahlArt = 1;
 }
 

@@ -7,7 +7,6 @@
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sModell.h"
-#include "library/modeleditor/sModellMotor.h"
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 
@@ -50,14 +49,14 @@ bool sModell::ModellÜbernehmen(bool Temporär)
         // Reading again would bring back the old file or working copy and lose the edit, and
         // clear the record that tells the user why.
         ungesichert_ = true;
-        sModellMotor::Zeitschritt0(b);
+        b.Zeitschritt(0.0);
         Neuzeichnen();
         return false;
     }
     ungesichert_ = false;
     b.ModellNeuEinlesen();
     b.setAktuellesTeilModell(teil);
-    sModellMotor::Zeitschritt0(b);
+    b.Zeitschritt(0.0);
     Neuzeichnen();
     return true;
 }
@@ -75,7 +74,7 @@ void sModell::ÄnderungenVerwerfen()
     b.ModellÄnderungenVerwerfen();
     b.ModellNeuEinlesen();
     b.setAktuellesTeilModell(teil);
-    sModellMotor::Zeitschritt0(b);
+    b.Zeitschritt(0.0);
     Neuzeichnen();
 }
 

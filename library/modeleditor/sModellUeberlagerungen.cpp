@@ -3,7 +3,6 @@
 #include "library/modeleditor/Bildflaeche.h"
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sModell.h"
-#include "library/modeleditor/sModellMotor.h"
 #include "platform/MalerZeichenflaeche.h"
 
 #include <QStringList>
@@ -30,7 +29,7 @@ void sModell::FehlerlisteZeichnen(Bildfläche& f)
 {
     const cBerechnung& b = *Berechnung_;
     // The element's own message comes first, then the engine's errors.
-    const QString motor = b.AnzahlFehler() < 1 ? QString() : sModellMotor::FehlerGesamt(b);
+    const QString motor = b.AnzahlFehler() < 1 ? QString() : b.FehlerGesamt();
     const QString T = Meldung_.isEmpty() ? motor : motor.isEmpty() ? Meldung_ : Meldung_ + u' ' + motor;
     if (T.isEmpty()) {
         z_.FehlerfeldLinks = z_.FehlerfeldOben = z_.FehlerfeldRechts = z_.FehlerfeldUnten = 0.0;

@@ -6,7 +6,6 @@
 #include "library/modeleditor/mDiagramm.h"
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sModell.h"
-#include "library/modeleditor/sModellMotor.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Zahlen.h"
 
@@ -77,7 +76,7 @@ QString sModell::Verknüpfungsmaske(int n) const
 void sModell::StrukturZeichnen(Bildfläche& f)
 {
     cBerechnung& b = *Berechnung_;
-    sModellMotor::Zeitschritt0(b);
+    b.Zeitschritt(0.0);
     f.Cls(hintergrund_);
     f.setForeColor(QColor(0, 0, 0));
     f.setFontName(Schriftart_);
@@ -326,8 +325,8 @@ QString sModell::BeschriftungWert(int n, int art) const
 
 QString sModell::AuswahlFehlertext()
 {
-    return sModellMotor::FehlerEinzeln(*Berechnung_, static_cast<short>(z_.AuswahlNummer),
-                                       static_cast<short>(z_.AuswahlArt));
+    return Berechnung_->FehlerEinzeln(static_cast<short>(z_.AuswahlNummer), static_cast<short>(z_.AuswahlArt))
+        .value_or(QString());
 }
 
 } // namespace Quindel

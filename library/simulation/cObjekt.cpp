@@ -1,6 +1,5 @@
 #include "library/simulation/cObjekt.h"
 
-#include "library/modeleditor/sModellMotor.h"
 #include "library/simulation/mSimulation.h"
 #include "library/simulation/mZeichnenSzene.h"
 #include "platform/Texte.h"
@@ -36,7 +35,7 @@ cObjekt::~cObjekt() = default;
 
 void cObjekt::DatensatzLesen(const QString& name)
 {
-    sModellMotor::DatensatzEinlesen(*Berechnung, DatenDatei_, name);
+    Berechnung->DatensatzEinlesen(DatenDatei_, name);
 }
 
 void cObjekt::setDatenName(const QString& w)

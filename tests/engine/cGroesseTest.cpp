@@ -139,6 +139,18 @@ TEST_F(Tabelle, LetztesIntervallEntscheidet)
     EXPECT_EQ(g.TabellenWert(0.5), 2.5);
 }
 
+// This edition divides first and takes the earlier of two rows that end the table at the same
+// input.
+TEST_F(Tabelle, SteigungZuerstUndFrühereZeileAmEnde)
+{
+    g.setTabellenWert(0, 0);
+    g.setTabellenWert(10, 1);
+    EXPECT_EQ(g.TabellenWert(3), 3.0 * (1.0 / 10.0));
+    EXPECT_NE(g.TabellenWert(3), 0.3);
+    g.setTabellenWert(10, 4);
+    EXPECT_EQ(g.TabellenWert(10), 1.0);
+}
+
 TEST_F(Tabelle, EinzelnerPunktUndLeereTabelle)
 {
     EXPECT_EQ(g.TabellenWert(0), 0.0);

@@ -9,6 +9,8 @@ kinemora_kerntest(tests_engine
   engine/ModellZeilenTest.cpp
   engine/ModellEinlesenTest.cpp
   engine/FehlerTexteTest.cpp
+  engine/KommaumbruchTest.cpp
+  engine/WertetabelleTest.cpp
   engine/FormelnTest.cpp
   engine/AuswertungTest.cpp
   engine/ZeitschrittTest.cpp

@@ -201,6 +201,17 @@ TEST_F(QuindelRechnen, FehlerEinzelnEinerGroesse)
     EXPECT_EQ(b.größeNr(1)->FehlerZahl(), 3);
 }
 
+// This edition breaks an element's texts only where a comma stands before a blank: a comma
+// inside a word or at a text's end stays on its line.
+TEST_F(QuindelRechnen, FehlerEinzelnBrichtNurVorBlankUm)
+{
+    auto e = laden({"[A]", "Parameter Masse ; m ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
+    auto& b = static_cast<OffeneBerechnung&>(e->b);
+    b.FehlerEintragen("Parameter", "Masse", "Wert 3,x", 1, 1);
+    b.FehlerEintragen("Parameter", "Masse", "Ende 7,", 1, 1);
+    EXPECT_EQ(b.FehlerEinzeln(1, 1).value(), "Diese Größe Wert 3,x\nund Ende 7,. ");
+}
+
 TEST_F(QuindelRechnen, ZuordnungenPruefenUndErzeugen)
 {
     const QStringList modell{"[A]", "Parameter A ; a ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0",

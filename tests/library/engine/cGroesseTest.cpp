@@ -156,6 +156,18 @@ TEST(QuindelGroesse, TabelleUndZaehlerBleibenIn16Bit)
     EXPECT_EQ(g.FehlerZahl(), 32767);
 }
 
+// This edition multiplies first and takes the later of two rows that end the table at the same
+// input.
+TEST(QuindelGroesse, TabelleProduktZuerstUndSpätereZeileAmEnde)
+{
+    cGröße g;
+    g.setTabellenWert(0, 0);
+    g.setTabellenWert(10, 1);
+    EXPECT_EQ(g.TabellenWert(3), 0.3);
+    g.setTabellenWert(10, 4);
+    EXPECT_EQ(g.TabellenWert(10), 4.0);
+}
+
 TEST(QuindelZuordnung, NeuIstLeer)
 {
     const Quindel::cZuordnung z;

@@ -1,7 +1,6 @@
 // The library's model element when its files cannot be written: a failed save or working-copy
 // write keeps the edit, keeps it marked as unsaved, leaves the model file as it was and says why.
 #include "ModellElementAufbau.h"
-#include "library/modeleditor/sModellMotor.h"
 #include "platform/Eigenschaftsbeutel.h"
 
 #include <QDir>
@@ -34,7 +33,7 @@ protected:
         ASSERT_GE(b.AnzahlFehler(), 1) << fall;
         EXPECT_EQ(b.FehlerArt(b.AnzahlFehler()), "Modelldatei") << fall;
         EXPECT_EQ(b.FehlerText(b.AnzahlFehler()), "konnte nicht neu geschrieben werden") << fall;
-        EXPECT_TRUE(Quindel::sModellMotor::FehlerGesamt(b).contains("konnte nicht neu geschrieben werden")) << fall;
+        EXPECT_TRUE(b.FehlerGesamt().contains("konnte nicht neu geschrieben werden")) << fall;
     }
 };
 
