@@ -257,7 +257,6 @@ struct Szenenansicht::ZweiLage {
     Drei<Zweier> s, verschiebung, sSchwerpunkt, position;
     Zweier cosT, sinT, cosE, sinE, cosC, sinC;
 
-    ZweiLage() = default;
     explicit ZweiLage(const Körperlage& k)
         : s{zwei(k.s.x), zwei(k.s.y), zwei(k.s.z)},
           verschiebung{zwei(k.verschiebung.x), zwei(k.verschiebung.y), zwei(k.verschiebung.z)},
@@ -352,65 +351,66 @@ void Szenenansicht::PunkteProjizieren()
         return fl.KörperNummer >= 1 && fl.KörperNummer <= körperAnzahl ? fl.KörperNummer : 0;
     };
     const ZweiKamera c2(c);
-    ZweiLage l2;
-    int l2Körper = -1;
-    for (int j = 1; j <= flächen; ++j) {
-        Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
-        const int k = körperVon(fl);
+    // A run of faces of one body at a time (the faces of a body mostly follow one another): the
+    // centres two by two, then the corners of all of them in one loop.
+    for (int j = 1; j <= flächen;) {
+        const int k = körperVon(Z::Flächen[static_cast<std::size_t>(j)]);
+        int ende = j;
+        while (ende < flächen && körperVon(Z::Flächen[static_cast<std::size_t>(ende) + 1]) == k)
+            ++ende;
         const Körperlage& l = körperlagen_[static_cast<std::size_t>(k)];
-        if (k != l2Körper) { // the faces of a body mostly follow one another
-            l2 = ZweiLage(l);
-            l2Körper = k;
-        }
-        // The centres of two faces of one body go through the projection together.
-        if (j < flächen && körperVon(Z::Flächen[static_cast<std::size_t>(j) + 1]) == k) {
-            Fläche& nächste = Z::Flächen[static_cast<std::size_t>(j) + 1];
+        int i = j;
+        for (; i < ende; i += 2) {
+            Fläche& fl = Z::Flächen[static_cast<std::size_t>(i)];
+            Fläche& nächste = Z::Flächen[static_cast<std::size_t>(i) + 1];
             projizierenZwei(l, c, f, fl.Mittelpunkt, nächste.Mittelpunkt, fl.MittelpunktBild,
                             nächste.MittelpunktBild);
-            punkteProjizieren(l, c, l2, c2, f, j, letzterPunkt);
-            ++j;
-            punkteProjizieren(l, c, l2, c2, f, j, letzterPunkt);
-            continue;
         }
-        fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
-        punkteProjizieren(l, c, l2, c2, f, j, letzterPunkt);
+        if (i == ende) {
+            Fläche& fl = Z::Flächen[static_cast<std::size_t>(i)];
+            fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
+        }
+        punkteProjizieren(l, c, ZweiLage(l), c2, f, j, ende, letzterPunkt);
+        j = ende + 1;
     }
 }
 
 void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2,
-                                     const ZweiKamera& c2, double f, int j, int letzterPunkt)
+                                     const ZweiKamera& c2, double f, int erste, int letzte, int letzterPunkt)
 {
-    const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
-    Malfläche& m = malen_[static_cast<std::size_t>(j)];
-    m.erster = fl.ErsterPunkt;
-    m.anzahl = fl.AnzahlPunkte;
-    m.modus = fl.Zeichenmodus;
-    m.vorn = false;
-    // A run outside the point list is skipped and never painted.
-    if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
-        || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
-        return;
     const Raumvektor* p = Z::Punkte.data();
     Raumvektor* lagen = lagen_.data();
     QPointF* polygon = polygon_.data();
-    bool vorn = true;
-    int i = fl.ErsterPunkt;
-    for (; i < fl.LetzterPunkt; i += 2) {
-        const Zwei b = zweiProjizieren(l2, c2, f, Zweier{p[i].x, p[i + 1].x}, Zweier{p[i].y, p[i + 1].y},
-                                       Zweier{p[i].z, p[i + 1].z});
-        lagen[i] = {b.X[0], b.Y[0], b.Z[0]};
-        lagen[i + 1] = {b.X[1], b.Y[1], b.Z[1]};
-        polygon[i] = QPointF(b.bildX[0], b.bildY[0]);
-        polygon[i + 1] = QPointF(b.bildX[1], b.bildY[1]);
-        vorn = vorn && b.vorn[0] != 0 && b.vorn[1] != 0;
+    for (int j = erste; j <= letzte; ++j) {
+        const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+        Malfläche& m = malen_[static_cast<std::size_t>(j)];
+        m.erster = fl.ErsterPunkt;
+        m.anzahl = fl.AnzahlPunkte;
+        m.modus = fl.Zeichenmodus;
+        m.vorn = false;
+        // A run outside the point list is skipped and never painted.
+        if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
+            || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
+            continue;
+        bool vorn = true;
+        int i = fl.ErsterPunkt;
+        for (; i < fl.LetzterPunkt; i += 2) {
+            const Zwei b = zweiProjizieren(l2, c2, f, Zweier{p[i].x, p[i + 1].x}, Zweier{p[i].y, p[i + 1].y},
+                                           Zweier{p[i].z, p[i + 1].z});
+            lagen[i] = {b.X[0], b.Y[0], b.Z[0]};
+            lagen[i + 1] = {b.X[1], b.Y[1], b.Z[1]};
+            polygon[i] = QPointF(b.bildX[0], b.bildY[0]);
+            polygon[i + 1] = QPointF(b.bildX[1], b.bildY[1]);
+            vorn = vorn && b.vorn[0] != 0 && b.vorn[1] != 0;
+        }
+        if (i == fl.LetzterPunkt) {
+            const BildPunkt b = projizieren(l, c, f, p[i]);
+            lagen[i] = {b.X, b.Y, b.Z};
+            polygon[i] = QPointF(b.BildX, b.BildY);
+            vorn = vorn && b.VorDerKamera == 1;
+        }
+        m.vorn = vorn;
     }
-    if (i == fl.LetzterPunkt) {
-        const BildPunkt b = projizieren(l, c, f, p[i]);
-        lagen[i] = {b.X, b.Y, b.Z};
-        polygon[i] = QPointF(b.BildX, b.BildY);
-        vorn = vorn && b.VorDerKamera == 1;
-    }
-    m.vorn = vorn;
 }
 
 } // namespace Applikation
