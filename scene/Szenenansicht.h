@@ -113,8 +113,8 @@ private:
     // same steps (for lights without a cone).
     void beleuchten(int j, const Raumvektor& auge);
     void zweiBeleuchten(int j, const Raumvektor& auge);
-    // The points of faces erste … letzte of one body, and whether each face's all lie in front
-    // of the camera.
+    // The centres and points of faces erste … letzte of one body, and whether each face's
+    // points all lie in front of the camera.
     void punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2, const ZweiKamera& c2,
                            double f, int erste, int letzte, int letzterPunkt);
 

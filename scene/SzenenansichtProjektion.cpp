@@ -351,25 +351,13 @@ void Szenenansicht::PunkteProjizieren()
         return fl.KörperNummer >= 1 && fl.KörperNummer <= körperAnzahl ? fl.KörperNummer : 0;
     };
     const ZweiKamera c2(c);
-    // A run of faces of one body at a time (the faces of a body mostly follow one another): the
-    // centres two by two, then the corners of all of them in one loop.
+    // A run of faces of one body at a time (the faces of a body mostly follow one another).
     for (int j = 1; j <= flächen;) {
         const int k = körperVon(Z::Flächen[static_cast<std::size_t>(j)]);
         int ende = j;
         while (ende < flächen && körperVon(Z::Flächen[static_cast<std::size_t>(ende) + 1]) == k)
             ++ende;
         const Körperlage& l = körperlagen_[static_cast<std::size_t>(k)];
-        int i = j;
-        for (; i < ende; i += 2) {
-            Fläche& fl = Z::Flächen[static_cast<std::size_t>(i)];
-            Fläche& nächste = Z::Flächen[static_cast<std::size_t>(i) + 1];
-            projizierenZwei(l, c, f, fl.Mittelpunkt, nächste.Mittelpunkt, fl.MittelpunktBild,
-                            nächste.MittelpunktBild);
-        }
-        if (i == ende) {
-            Fläche& fl = Z::Flächen[static_cast<std::size_t>(i)];
-            fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
-        }
         punkteProjizieren(l, c, ZweiLage(l), c2, f, j, ende, letzterPunkt);
         j = ende + 1;
     }
@@ -381,7 +369,9 @@ void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c,
     const Raumvektor* p = Z::Punkte.data();
     Raumvektor* lagen = lagen_.data();
     QPointF* polygon = polygon_.data();
-    for (int j = erste; j <= letzte; ++j) {
+    // The centres of two faces go through the projection together, then the corners of both,
+    // so that each face's record is read while it is at hand.
+    auto ecken = [&](int j) {
         const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
         Malfläche& m = malen_[static_cast<std::size_t>(j)];
         m.erster = fl.ErsterPunkt;
@@ -391,7 +381,7 @@ void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c,
         // A run outside the point list is skipped and never painted.
         if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
             || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
-            continue;
+            return;
         bool vorn = true;
         int i = fl.ErsterPunkt;
         for (; i < fl.LetzterPunkt; i += 2) {
@@ -410,6 +400,19 @@ void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c,
             vorn = vorn && b.VorDerKamera == 1;
         }
         m.vorn = vorn;
+    };
+    int j = erste;
+    for (; j < letzte; j += 2) {
+        Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+        Fläche& nächste = Z::Flächen[static_cast<std::size_t>(j) + 1];
+        projizierenZwei(l, c, f, fl.Mittelpunkt, nächste.Mittelpunkt, fl.MittelpunktBild, nächste.MittelpunktBild);
+        ecken(j);
+        ecken(j + 1);
+    }
+    if (j == letzte) {
+        Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+        fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
+        ecken(j);
     }
 }
 
