@@ -242,7 +242,6 @@ inline __m128d wahl(__m128d maske, __m128d ja, __m128d nein)
 bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
 {
     // Edge i runs from corner i to corner i + 1; lanes of [0] hold edges 0 and 1, of [1] 2 and 3.
-    const __m128d alle = _mm_castsi128_pd(_mm_set1_epi32(-1));
     __m128d oben[2], unten[2], ax[2], ay[2], steigung[2], x[2], waagrecht[2];
     int links = 0, rechts = 0, ab = 0, geneigt = 0;
     for (int h = 0; h < 2; ++h) {
@@ -299,7 +298,8 @@ bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std:
         const __m128d o = _mm_set1_pd(r - 0.5), u = _mm_set1_pd(r + 0.5);
         __m128d klein = weit, groß = nichtWeit;
         for (int h = 0; h < 2; ++h) {
-            const __m128d trifft = _mm_andnot_pd(_mm_or_pd(_mm_cmplt_pd(unten[h], o), _mm_cmpgt_pd(oben[h], u)), alle);
+            // Not (unten < o or oben > u), a number that is none included, as two negated tests.
+            const __m128d trifft = _mm_and_pd(_mm_cmpnlt_pd(unten[h], o), _mm_cmpngt_pd(oben[h], u));
             const __m128d x1 = wahl(waagrecht[h], ax[h], x[h]);
             // std::min(unten, u)
             const __m128d bis = _mm_min_pd(u, unten[h]);
