@@ -242,7 +242,6 @@ inline __m128d wahl(__m128d maske, __m128d ja, __m128d nein)
 bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
 {
     // Edge i runs from corner i to corner i + 1; lanes of [0] hold edges 0 and 1, of [1] 2 and 3.
-    const __m128d alle = _mm_castsi128_pd(_mm_set1_epi32(-1));
     __m128d oben[2], unten[2], ax[2], ay[2], steigung[2], x[2], waagrecht[2];
     int links = 0, rechts = 0, ab = 0, geneigt = 0;
     for (int h = 0; h < 2; ++h) {
@@ -284,20 +283,27 @@ bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std:
         return true;
     const int r1 = std::min(höhe - 1, _mm_cvttsd_si32(_mm_set_sd(unterste)));
     const __m128d anfang = _mm_set1_pd(r0 - 0.5);
-    for (int h = 0; h < 2; ++h) // std::max(oben, anfang)
+    // A level edge's far end as the x of an edge of slope 0 that starts there: bx + (y − y) · 0 is
+    // bx whenever the edge meets a band (its y is then a finite number), so the x at the band's
+    // bottom needs no choice per row.
+    __m128d bisX[2], bisSteigung[2];
+    for (int h = 0; h < 2; ++h) { // std::max(oben, anfang)
         x[h] = _mm_add_pd(ax[h], _mm_mul_pd(_mm_sub_pd(_mm_max_pd(anfang, oben[h]), ay[h]), steigung[h]));
+        bisX[h] = wahl(waagrecht[h], steigung[h], ax[h]);
+        bisSteigung[h] = _mm_andnot_pd(waagrecht[h], steigung[h]);
+    }
     const __m128d weit = _mm_set1_pd(1e300), nichtWeit = _mm_set1_pd(-1e300);
     const __m128d grenzeLinks = _mm_set_sd(-1.0), grenzeRechts = _mm_set_sd(double(breite)), halb = _mm_set_sd(0.5);
     for (int r = r0; r <= r1; ++r) {
         const __m128d o = _mm_set1_pd(r - 0.5), u = _mm_set1_pd(r + 0.5);
         __m128d klein = weit, groß = nichtWeit;
         for (int h = 0; h < 2; ++h) {
-            const __m128d trifft = _mm_andnot_pd(_mm_or_pd(_mm_cmplt_pd(unten[h], o), _mm_cmpgt_pd(oben[h], u)), alle);
+            // Not (unten < o or oben > u), a number that is none included, as two negated tests.
+            const __m128d trifft = _mm_and_pd(_mm_cmpnlt_pd(unten[h], o), _mm_cmpngt_pd(oben[h], u));
             const __m128d x1 = wahl(waagrecht[h], ax[h], x[h]);
             // std::min(unten, u)
             const __m128d bis = _mm_min_pd(u, unten[h]);
-            const __m128d schräg = _mm_add_pd(ax[h], _mm_mul_pd(_mm_sub_pd(bis, ay[h]), steigung[h]));
-            const __m128d x2 = wahl(waagrecht[h], steigung[h], schräg);
+            const __m128d x2 = _mm_add_pd(bisX[h], _mm_mul_pd(_mm_sub_pd(bis, ay[h]), bisSteigung[h]));
             x[h] = wahl(_mm_andnot_pd(waagrecht[h], trifft), x2, x[h]);
             klein = _mm_min_pd(klein, wahl(trifft, _mm_min_pd(x1, x2), weit));
             groß = _mm_max_pd(groß, wahl(trifft, _mm_max_pd(x1, x2), nichtWeit));

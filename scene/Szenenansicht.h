@@ -101,14 +101,22 @@ private:
     };
     static Zwei projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor, Zwei::Wert px,
                                 Zwei::Wert py, Zwei::Wert pz);
+    // The same steps with a body's and the camera's numbers already in both lanes.
+    struct ZweiLage;
+    struct ZweiKamera;
+    template <class Lage, class Kamera>
+    static Zwei zweiProjizieren(const Lage& k, const Kamera& c, double faktor, Zwei::Wert px, Zwei::Wert py,
+                                Zwei::Wert pz);
     static void projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor, const Raumvektor& a,
                                 const Raumvektor& b, BildPunkt& bildA, BildPunkt& bildB);
     // The light and colour of face j; of faces j and j + 1 side by side, lane by lane the
     // same steps (for lights without a cone).
     void beleuchten(int j, const Raumvektor& auge);
     void zweiBeleuchten(int j, const Raumvektor& auge);
-    // The points of face j, and whether they all lie in front of the camera.
-    void punkteProjizieren(const Körperlage& l, const Kamerabild& c, double f, int j, int letzterPunkt);
+    // The centres and points of faces erste … letzte of one body, and whether each face's
+    // points all lie in front of the camera.
+    void punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2, const ZweiKamera& c2,
+                           double f, int erste, int letzte, int letzterPunkt);
 
     std::vector<Raumvektor> lagen_;
     std::vector<QPointF> polygon_;

@@ -35,6 +35,10 @@ int pixel(double v)
 // Two doubles side by side in one register.
 using Zweier = double __attribute__((vector_size(16)));
 
+// A number in both lanes; one already in both as it is.
+inline Zweier zwei(double v) { return Zweier{v, v}; }
+inline Zweier zwei(Zweier v) { return v; }
+
 // The body at the origin with zero direction stands for a number that names no body.
 const Körper& körper(int n)
 {
@@ -68,8 +72,8 @@ struct Drei {
 // Tilt by the elevation in the x-y plane, then the heading step. The heading step maps
 // (x, z) to (x sin c + z cos c, x cos c − z sin c): a mirror, not a rotation, which puts the
 // body's own x axis along its direction.
-template <class W>
-Drei<W> drehen(W x, W y, W z, double cosE, double sinE, double cosC, double sinC)
+template <class W, class T>
+Drei<W> drehen(W x, W y, W z, T cosE, T sinE, T cosC, T sinC)
 {
     const W x1 = x * cosE - y * sinE;
     const W y1 = x * sinE + y * cosE;
@@ -246,7 +250,43 @@ static Zweier pixelWert(Zweier v)
 
 // The same steps as projizieren(), in the same order, for two points at once: every lane gives
 // the bits the single point would.
+// A body's and the camera's numbers, each in both lanes of a register, made once per body:
+// the steps for two points then read them as they are instead of spreading each number over
+// two lanes per pair of points. The same values, so the same bits.
+struct Szenenansicht::ZweiLage {
+    Drei<Zweier> s, verschiebung, sSchwerpunkt, position;
+    Zweier cosT, sinT, cosE, sinE, cosC, sinC;
+
+    explicit ZweiLage(const Körperlage& k)
+        : s{zwei(k.s.x), zwei(k.s.y), zwei(k.s.z)},
+          verschiebung{zwei(k.verschiebung.x), zwei(k.verschiebung.y), zwei(k.verschiebung.z)},
+          sSchwerpunkt{zwei(k.sSchwerpunkt.x), zwei(k.sSchwerpunkt.y), zwei(k.sSchwerpunkt.z)},
+          position{zwei(k.position.x), zwei(k.position.y), zwei(k.position.z)}, cosT(zwei(k.cosT)),
+          sinT(zwei(k.sinT)), cosE(zwei(k.cosE)), sinE(zwei(k.sinE)), cosC(zwei(k.cosC)), sinC(zwei(k.sinC))
+    {
+    }
+};
+
+struct Szenenansicht::ZweiKamera {
+    Drei<Zweier> auge;
+    Zweier cosB, sinB, cosB2, sinB2, cosC, sinC, zoom, halbeBreite, halbeHöhe;
+
+    explicit ZweiKamera(const Kamerabild& c)
+        : auge{zwei(c.auge.x), zwei(c.auge.y), zwei(c.auge.z)}, cosB(zwei(c.cosB)), sinB(zwei(c.sinB)),
+          cosB2(zwei(c.cosB2)), sinB2(zwei(c.sinB2)), cosC(zwei(c.cosC)), sinC(zwei(c.sinC)), zoom(zwei(c.zoom)),
+          halbeBreite(zwei(c.halbeBreite)), halbeHöhe(zwei(c.halbeHöhe))
+    {
+    }
+};
+
 inline Szenenansicht::Zwei Szenenansicht::projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor,
+                                                          Zwei::Wert px, Zwei::Wert py, Zwei::Wert pz)
+{
+    return zweiProjizieren(k, c, faktor, px, py, pz);
+}
+
+template <class Lage, class Kamera>
+inline Szenenansicht::Zwei Szenenansicht::zweiProjizieren(const Lage& k, const Kamera& c, double faktor,
                                                           Zwei::Wert px, Zwei::Wert py, Zwei::Wert pz)
 {
     using W = Zwei::Wert;
@@ -266,7 +306,7 @@ inline Szenenansicht::Zwei Szenenansicht::projizierenZwei(const Körperlage& k, 
         bx *= faktor;
         by *= faktor;
     }
-    const W hb = W{c.halbeBreite, c.halbeBreite}, hh = W{c.halbeHöhe, c.halbeHöhe};
+    const W hb = zwei(c.halbeBreite), hh = zwei(c.halbeHöhe);
     b.bildX = pixelWert(gültig ? hb + bx : hb);
     b.bildY = pixelWert(gültig ? hh - by : hh);
     b.vorn = gültig & (cz > 0.0);
@@ -310,58 +350,70 @@ void Szenenansicht::PunkteProjizieren()
     auto körperVon = [körperAnzahl](const Fläche& fl) {
         return fl.KörperNummer >= 1 && fl.KörperNummer <= körperAnzahl ? fl.KörperNummer : 0;
     };
-    for (int j = 1; j <= flächen; ++j) {
-        Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
-        const int k = körperVon(fl);
+    const ZweiKamera c2(c);
+    // A run of faces of one body at a time (the faces of a body mostly follow one another).
+    for (int j = 1; j <= flächen;) {
+        const int k = körperVon(Z::Flächen[static_cast<std::size_t>(j)]);
+        int ende = j;
+        while (ende < flächen && körperVon(Z::Flächen[static_cast<std::size_t>(ende) + 1]) == k)
+            ++ende;
         const Körperlage& l = körperlagen_[static_cast<std::size_t>(k)];
-        // The centres of two faces of one body go through the projection together.
-        if (j < flächen && körperVon(Z::Flächen[static_cast<std::size_t>(j) + 1]) == k) {
-            Fläche& nächste = Z::Flächen[static_cast<std::size_t>(j) + 1];
-            projizierenZwei(l, c, f, fl.Mittelpunkt, nächste.Mittelpunkt, fl.MittelpunktBild,
-                            nächste.MittelpunktBild);
-            punkteProjizieren(l, c, f, j, letzterPunkt);
-            ++j;
-            punkteProjizieren(l, c, f, j, letzterPunkt);
-            continue;
-        }
-        fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
-        punkteProjizieren(l, c, f, j, letzterPunkt);
+        punkteProjizieren(l, c, ZweiLage(l), c2, f, j, ende, letzterPunkt);
+        j = ende + 1;
     }
 }
 
-void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, double f, int j, int letzterPunkt)
+void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2,
+                                     const ZweiKamera& c2, double f, int erste, int letzte, int letzterPunkt)
 {
-    const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
-    Malfläche& m = malen_[static_cast<std::size_t>(j)];
-    m.erster = fl.ErsterPunkt;
-    m.anzahl = fl.AnzahlPunkte;
-    m.modus = fl.Zeichenmodus;
-    m.vorn = false;
-    // A run outside the point list is skipped and never painted.
-    if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
-        || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
-        return;
     const Raumvektor* p = Z::Punkte.data();
     Raumvektor* lagen = lagen_.data();
     QPointF* polygon = polygon_.data();
-    bool vorn = true;
-    int i = fl.ErsterPunkt;
-    for (; i < fl.LetzterPunkt; i += 2) {
-        const Zwei b = projizierenZwei(l, c, f, Zweier{p[i].x, p[i + 1].x}, Zweier{p[i].y, p[i + 1].y},
-                                       Zweier{p[i].z, p[i + 1].z});
-        lagen[i] = {b.X[0], b.Y[0], b.Z[0]};
-        lagen[i + 1] = {b.X[1], b.Y[1], b.Z[1]};
-        polygon[i] = QPointF(b.bildX[0], b.bildY[0]);
-        polygon[i + 1] = QPointF(b.bildX[1], b.bildY[1]);
-        vorn = vorn && b.vorn[0] != 0 && b.vorn[1] != 0;
+    // The centres of two faces go through the projection together, then the corners of both,
+    // so that each face's record is read while it is at hand.
+    auto ecken = [&](int j) {
+        const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+        Malfläche& m = malen_[static_cast<std::size_t>(j)];
+        m.erster = fl.ErsterPunkt;
+        m.anzahl = fl.AnzahlPunkte;
+        m.modus = fl.Zeichenmodus;
+        m.vorn = false;
+        // A run outside the point list is skipped and never painted.
+        if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
+            || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
+            return;
+        bool vorn = true;
+        int i = fl.ErsterPunkt;
+        for (; i < fl.LetzterPunkt; i += 2) {
+            const Zwei b = zweiProjizieren(l2, c2, f, Zweier{p[i].x, p[i + 1].x}, Zweier{p[i].y, p[i + 1].y},
+                                           Zweier{p[i].z, p[i + 1].z});
+            lagen[i] = {b.X[0], b.Y[0], b.Z[0]};
+            lagen[i + 1] = {b.X[1], b.Y[1], b.Z[1]};
+            polygon[i] = QPointF(b.bildX[0], b.bildY[0]);
+            polygon[i + 1] = QPointF(b.bildX[1], b.bildY[1]);
+            vorn = vorn && b.vorn[0] != 0 && b.vorn[1] != 0;
+        }
+        if (i == fl.LetzterPunkt) {
+            const BildPunkt b = projizieren(l, c, f, p[i]);
+            lagen[i] = {b.X, b.Y, b.Z};
+            polygon[i] = QPointF(b.BildX, b.BildY);
+            vorn = vorn && b.VorDerKamera == 1;
+        }
+        m.vorn = vorn;
+    };
+    int j = erste;
+    for (; j < letzte; j += 2) {
+        Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+        Fläche& nächste = Z::Flächen[static_cast<std::size_t>(j) + 1];
+        projizierenZwei(l, c, f, fl.Mittelpunkt, nächste.Mittelpunkt, fl.MittelpunktBild, nächste.MittelpunktBild);
+        ecken(j);
+        ecken(j + 1);
     }
-    if (i == fl.LetzterPunkt) {
-        const BildPunkt b = projizieren(l, c, f, p[i]);
-        lagen[i] = {b.X, b.Y, b.Z};
-        polygon[i] = QPointF(b.BildX, b.BildY);
-        vorn = vorn && b.VorDerKamera == 1;
+    if (j == letzte) {
+        Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+        fl.MittelpunktBild = projizieren(l, c, f, fl.Mittelpunkt);
+        ecken(j);
     }
-    m.vorn = vorn;
 }
 
 } // namespace Applikation
