@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -86,15 +87,25 @@ QStringList zeilenAusBytes(const QByteArray& bytes)
 
 namespace {
 
-QString dateiLesen(const QString& pfadText, QByteArray& bytes)
+// The lines kept by the innermost living Zwischenspeicher of this thread, by normal path.
+thread_local QHash<QString, QStringList>* gemerkt = nullptr;
+
+QString dateiPrüfen(const QString& pfad)
 {
-    const QString pfad = pfadNormal(pfadText);
     QFileInfo info(pfad);
     if (!info.exists())
         return QStringLiteral("Die Datei '%1' wurde nicht gefunden.").arg(pfad);
     // Folders, devices and pipes are no text files; reading a device could run without end.
     if (!info.isFile())
         return QStringLiteral("'%1' ist keine Datei.").arg(pfad);
+    return {};
+}
+
+QString dateiLesen(const QString& pfadText, QByteArray& bytes)
+{
+    const QString pfad = pfadNormal(pfadText);
+    if (QString fehler = dateiPrüfen(pfad); !fehler.isEmpty())
+        return fehler;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden.").arg(pfad);
@@ -106,9 +117,40 @@ QString dateiLesen(const QString& pfadText, QByteArray& bytes)
 
 } // namespace
 
+Zwischenspeicher::Zwischenspeicher()
+{
+    if (!gemerkt) {
+        eigene_ = std::make_unique<QHash<QString, QStringList>>();
+        gemerkt = eigene_.get();
+    }
+}
+
+Zwischenspeicher::~Zwischenspeicher()
+{
+    if (eigene_ && gemerkt == eigene_.get())
+        gemerkt = nullptr;
+}
+
 QString lesen(const QString& pfad, QStringList& zeilen)
 {
     zeilen.clear();
+    if (gemerkt) {
+        // The file is still checked on every read; only its lines are taken from memory.
+        const QString normal = pfadNormal(pfad);
+        if (QString fehler = dateiPrüfen(normal); !fehler.isEmpty())
+            return fehler;
+        if (const auto it = gemerkt->constFind(normal); it != gemerkt->cend()) {
+            zeilen = *it;
+            return {};
+        }
+        QByteArray bytes;
+        const QString fehler = dateiLesen(normal, bytes);
+        if (fehler.isEmpty()) {
+            zeilen = zeilenAusBytes(bytes);
+            gemerkt->insert(normal, zeilen);
+        }
+        return fehler;
+    }
     QByteArray bytes;
     const QString fehler = dateiLesen(pfad, bytes);
     if (fehler.isEmpty())
@@ -153,6 +195,9 @@ QString schreiben(const QString& pfad, const QStringList& zeilen)
 QString schreibenBytes(const QString& pfadText, const QByteArray& bytes)
 {
     const QString pfad = pfadNormal(pfadText);
+    // A write makes every kept line suspect (the same file may be spelt another way).
+    if (gemerkt)
+        gemerkt->clear();
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return QStringLiteral("Die Datei '%1' kann nicht zum Schreiben geöffnet werden.").arg(pfad);

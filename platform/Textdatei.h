@@ -8,11 +8,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
+
+#include <memory>
 #include <vector>
 
 namespace Plattform::Textdatei {
 
 QString lesen(const QString& pfad, QStringList& zeilen);
+
+// While one lives, lesen() on this thread reads each file once and gives its lines again for the
+// same path; every read still checks that the file is there, and every write forgets all kept
+// lines. For a batch of reads of the same few files; nested ones share the outermost.
+class Zwischenspeicher {
+public:
+    Zwischenspeicher();
+    ~Zwischenspeicher();
+    Zwischenspeicher(const Zwischenspeicher&) = delete;
+    Zwischenspeicher& operator=(const Zwischenspeicher&) = delete;
+
+private:
+    std::unique_ptr<QHash<QString, QStringList>> eigene_;
+};
 QString schreiben(const QString& pfad, const QStringList& zeilen);
 
 // The decoding and line splitting of lesen() on bytes already in memory.

@@ -375,8 +375,13 @@ void sSimulation::ObjektDateiEinlesen()
         return;
     }
     ObjektDateiLiest_ = true;
-    for (const QString& zeile : std::as_const(zeilen))
-        ObjektZeileLesen(zeile);
+    {
+        // The objects mostly share a few model, data and drawing files: each is read once for
+        // this file, not once per object; the next read of the object file reads them anew.
+        const Plattform::Textdatei::Zwischenspeicher einmal;
+        for (const QString& zeile : std::as_const(zeilen))
+            ObjektZeileLesen(zeile);
+    }
     ObjektDateiLiest_ = false;
     AuswahlListenFüllen();
     Neustart();

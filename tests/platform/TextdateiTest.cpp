@@ -137,3 +137,40 @@ TEST(Textdatei, RohzeilenBehaltenIhreBytes)
     EXPECT_EQ(dateiBytes(pfad), QByteArray("x\ny"));
     EXPECT_EQ(Textdatei::zeilenBytes(QString::fromUtf8("ä")), QByteArray("\xc3\xa4\r\n"));
 }
+
+// While a Zwischenspeicher lives, a file is read once: a change made behind its back is not
+// seen until it ends; a missing file is still reported; a write through schreiben() is seen.
+TEST(Textdatei, ZwischenspeicherLiestJedeDateiEinmal)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("a.txt"));
+    const auto vonHand = [&](const QByteArray& bytes) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    QStringList z;
+    vonHand("eins\r\n");
+    {
+        Textdatei::Zwischenspeicher einmal;
+        ASSERT_TRUE(Textdatei::lesen(pfad, z).isEmpty());
+        EXPECT_EQ(z, QStringList{QStringLiteral("eins")});
+        vonHand("zwei\r\n");
+        {
+            Textdatei::Zwischenspeicher innen; // shares the outer one and ends nothing
+        }
+        ASSERT_TRUE(Textdatei::lesen(pfad, z).isEmpty());
+        EXPECT_EQ(z, QStringList{QStringLiteral("eins")});
+        ASSERT_TRUE(Textdatei::schreiben(pfad, {QStringLiteral("drei")}).isEmpty());
+        ASSERT_TRUE(Textdatei::lesen(pfad, z).isEmpty());
+        EXPECT_EQ(z, QStringList{QStringLiteral("drei")});
+        ASSERT_TRUE(QFile::remove(pfad));
+        EXPECT_FALSE(Textdatei::lesen(pfad, z).isEmpty());
+        EXPECT_TRUE(z.isEmpty());
+        vonHand("vier\r\n");
+    }
+    vonHand("fünf\r\n");
+    ASSERT_TRUE(Textdatei::lesen(pfad, z).isEmpty());
+    EXPECT_EQ(z, QStringList{QString::fromUtf8("fünf")});
+}

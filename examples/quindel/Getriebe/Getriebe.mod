@@ -83,3 +83,13 @@ Zuordnung i'A ; Raddrehmoment
 Zuordnung k ; Raddrehmoment
 Zuordnung M'Rad ; Antriebskraft
 Zuordnung r'R ; Antriebskraft
+'Das Fahrzeug der Fahrzeugauswahl: es steht; Position, Ausrichtung und Ausdehnung geben
+'seiner Zeichnung Ort, Richtung und Größe, die übrigen Werte nennen die Einheiten der
+'Beschreibung.
+[Bewegung]
+Nullpunkt 0 ; 0
+Parameter Position ; r ; m ; 1 ; Vektor ; 0 ; 0 ; 0 ; 2 ; 2
+Parameter Ausrichtung ; e ; 1 ; 1 ; Vektor ; 1 ; 0 ; 0 ; 6 ; 2
+Parameter Ausdehnung ; l ; m ; 1 ; Vektor ; 4,2 ; 1,8 ; 1,3 ; 10 ; 2
+Parameter Masse ; m ; kg ; 1 ; Skalar ; 1200 ; ; ; 2 ; 6
+Parameter Luftwiderstand ; c'L ; kg/m ; 1 ; Skalar ; 0,4 ; ; ; 6 ; 6

@@ -65,3 +65,14 @@ Zuordnung a'H ; Haftgrenze
 [Straße]
 Nullpunkt 7 ; 0
 Parameter Straßenhaftung ; h'Straße ; ; 1 ; Skalar ; 0,8 ; ; ; 1,5 ; 2
+'Das Fahrzeug der Fahrzeugauswahl: es steht; Position, Ausrichtung und Ausdehnung geben
+'seiner Zeichnung Ort, Richtung und Größe, die übrigen Werte nennen die Einheiten der
+'Beschreibung.
+[Bewegung]
+Nullpunkt 0 ; 0
+Parameter Position ; r ; m ; 1 ; Vektor ; 0 ; 0 ; 0 ; 2 ; 2
+Parameter Ausrichtung ; e ; 1 ; 1 ; Vektor ; 1 ; 0 ; 0 ; 6 ; 2
+Parameter Ausdehnung ; l ; m ; 1 ; Vektor ; 4,2 ; 1,8 ; 1,3 ; 10 ; 2
+Parameter Wendekreis ; R ; m ; 1 ; Skalar ; 5 ; ; ; 2 ; 6
+Parameter Bremsverzögerung ; b'max ; m/s^2 ; 1 ; Skalar ; 9 ; ; ; 6 ; 6
+Parameter Luftwiderstand ; c'L ; 1/m ; 1 ; Skalar ; 0,002 ; ; ; 10 ; 6

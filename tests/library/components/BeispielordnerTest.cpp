@@ -1,6 +1,7 @@
 // Every component starts on its own sample folder with the library's real controls: the folder
 // must hold every file the component names by default, spelt exactly, and a model that has each
 // required quantity, so that nothing is created and the engine records no error.
+#include "library/accessories/sFahrzeugWahl.h"
 #include "library/components/Anhalteweg.h"
 #include "library/components/Bibliotheksbausatz.h"
 #include "library/components/Getriebe.h"
@@ -136,6 +137,31 @@ void klicken(QWidget& fläche, const QString& knopf)
 }
 
 } // namespace
+
+// The vehicle chooser's preview object takes the component's model file with the chooser's
+// model and the component's drawing file: both must be there in the folder, or the learner
+// sees an empty preview and descriptions without units.
+TEST(Beispielordner, FahrzeugwahlZeigtDasFahrzeugInDerVorschau)
+{
+    for (const char* n : {"Kurvenfahrt", "Getriebe", "Anhalteweg"}) {
+        SCOPED_TRACE(n);
+        const QString name = QString::fromUtf8(n);
+        if (!Komponentenfabrik::klassen().contains(name))
+            continue;
+        Lauf lauf(name);
+        ASSERT_TRUE(lauf.komponente);
+        klicken(lauf.fläche, QStringLiteral("Fahrzeug auswählen"));
+        auto* wahl = lauf.fläche.findChild<sFahrzeugWahl*>(QStringLiteral("FahrzeugwahlFenster"));
+        ASSERT_NE(wahl, nullptr);
+        EXPECT_TRUE(wahl->isVisibleTo(&lauf.fläche));
+        ASSERT_GE(wahl->Simulation().AnzahlObjekte(), 1);
+        const cObjekt& o = *wahl->Simulation().Objekt(1);
+        EXPECT_GT(o.Berechnung->GrößenNummer(QStringLiteral("Ausdehnung")), 0);
+        EXPECT_GT(o.Berechnung->X(QStringLiteral("Ausdehnung")), 0.0);
+        EXPECT_GT(o.ZeichnungsLänge(), 0.0);
+        EXPECT_TRUE(wahl->Beschreibung(1).contains(QStringLiteral(" m\r\n"))) << wahl->Beschreibung(1).toStdString();
+    }
+}
 
 TEST(Beispielordner, KurvenfahrtFährtEineSekundeUndSetztDenKreisAufDieHaftgrenze)
 {

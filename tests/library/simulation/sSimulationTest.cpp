@@ -176,6 +176,44 @@ TEST_F(sSimulationTest, ObjectFileWrittenAndReadAgain)
     EXPECT_EQ(s.KamerapositionY(), -3.0);
 }
 
+// The objects of one object file share their files but each has its own engine with its own
+// data set; a model changed between two reads of the object file is read anew.
+TEST_F(sSimulationTest, ObjectFileObjectsShareFilesNotEngines)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto schreiben = [&](const char* name, const QStringList& zeilen) {
+        ASSERT_TRUE(Plattform::Textdatei::schreiben(dir.filePath(QLatin1String(name)), zeilen).isEmpty());
+    };
+    const auto modell = [&](const QString& masse) {
+        schreiben("K.mod", {"'Kinemora", "[K]", "Nullpunkt 0 ; 0",
+                            "Parameter Position ; r ; m ; 1 ; Vektor ; 0 ; 0 ; 0 ; 2 ; 2",
+                            "Parameter Masse ; m ; kg ; 1 ; Skalar ; " + masse + " ; ; ; 8 ; 5"});
+    };
+    modell(QStringLiteral("1000"));
+    schreiben("K.dat", {"'Kinemora", "[Schwer]", "Masse = 5000"});
+    schreiben("K.drw", {"'Kinemora", "[K/oben]", "Kreis 0;0;100"});
+    schreiben("Szene.obj", {"'Kinemora", "Objekt Leicht ; K ; Leicht ; K ; Rot ; Blau",
+                            "Objekt Schwer ; K ; Schwer ; K ; Rot ; Blau", "Objekt Leicht ; K ; Leicht ; K ; Rot ; Blau"});
+    s.setPfad(dir.path());
+    s.setModellDatei(QStringLiteral("K.mod"));
+    s.setDatenDatei(QStringLiteral("K.dat"));
+    s.setZeichnungsDatei(QStringLiteral("K.drw"));
+    s.KollisionAussetzen = true; // they stand on one spot; a collision would join their masses
+    s.setObjektDatei(QStringLiteral("Szene.obj"));
+    ASSERT_EQ(s.AnzahlObjekte(), 3.0);
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(QStringLiteral("Masse")), 1000.0);
+    EXPECT_EQ(s.Objekt(2)->Berechnung->X(QStringLiteral("Masse")), 5000.0);
+    EXPECT_EQ(s.Objekt(3)->Berechnung->X(QStringLiteral("Masse")), 1000.0);
+    EXPECT_EQ(s.Objekt(3)->ZeichnungsLänge(), 1.0);
+    s.Objekt(1)->Berechnung->setX(QStringLiteral("Masse"), 7.0);
+    EXPECT_EQ(s.Objekt(3)->Berechnung->X(QStringLiteral("Masse")), 1000.0);
+    modell(QStringLiteral("2000"));
+    s.setObjektDatei(QStringLiteral("Szene.obj"));
+    EXPECT_EQ(s.Objekt(1)->Berechnung->X(QStringLiteral("Masse")), 2000.0);
+    EXPECT_EQ(s.Objekt(2)->Berechnung->X(QStringLiteral("Masse")), 5000.0);
+}
+
 TEST_F(sSimulationTest, ObjectFileLinesThatFailShowTheMessageAndReadingGoesOn)
 {
     QTemporaryDir dir;
