@@ -110,13 +110,7 @@ void cModell::KurzeingabeSchalterGewählt(const QString& C)
         Neuzeichnen();
         mModellraum::AlleModelleNeuEinlesen(true);
         mZeichnungsraum::ZeichnungenAktualisieren();
-        if (!mAblaufsteuerung::Läuft())
-            mAblaufsteuerung::ZeitschrittBerechnen(true);
-        const auto& fenster = mAblaufsteuerung::Hauptfenster;
-        if (fenster.ElementeLeistenAktualisieren)
-            fenster.ElementeLeistenAktualisieren();
-        if (fenster.ElementeAktualisieren)
-            fenster.ElementeAktualisieren();
+        SzeneAuffrischen();
         return;
     }
     if (!E)

@@ -159,9 +159,9 @@ TEST_F(ModellElement, AnordnungNachBearbeitungsstatusUndGewähltemElement)
     EXPECT_TRUE(rot);
 }
 
-TEST_F(ModellElement, ParameterMitZeigerUndRahmenAnlegen)
+// The element shown at 400 × 500 on object "O", whose model "M" holds the parameter P.
+static void ParametermodellZeigen(sModell& m)
 {
-    sModell m;
     m.resize(400, 500);
     m.show();
     mModellraum::ModellZeileHinzufügen("M", "Parameter", "P; p; m; 1; Skalar; ; 1; 0; 0; 1; 1");
@@ -171,6 +171,12 @@ TEST_F(ModellElement, ParameterMitZeigerUndRahmenAnlegen)
     mModellraum::AlleModelleNeuEinlesen(false);
     m.BezugZuordnen(QStringLiteral("O"));
     m.BearbeitungAktualisieren();
+}
+
+TEST_F(ModellElement, ParameterMitZeigerUndRahmenAnlegen)
+{
+    sModell m;
+    ParametermodellZeigen(m);
 
     // "Parameter" on the lower bar, then the pointer over the surface and a left click.
     ASSERT_EQ(m.LeisteUnten().Beschriftungen().first(), QStringLiteral("Parameter"));
@@ -260,15 +266,7 @@ TEST_F(ModellElement, AuswahlBehältIhreSchriftWennDieProgrammschriftWechselt)
 TEST_F(ModellElement, ReturnImFeldÜbernimmtMitEinemDruck)
 {
     sModell m;
-    m.resize(400, 500);
-    m.show();
-    mModellraum::ModellZeileHinzufügen("M", "Parameter", "P; p; m; 1; Skalar; ; 1; 0; 0; 1; 1");
-    EXPECT_TRUE(mObjektraum::ObjektAnlegen(QStringLiteral("Objekt")));
-    mObjektraum::Objekt(1)->ObjektName = QStringLiteral("O");
-    mObjektraum::Objekt(1)->Berechnung.setHauptModellName(QStringLiteral("M"));
-    mModellraum::AlleModelleNeuEinlesen(false);
-    m.BezugZuordnen(QStringLiteral("O"));
-    m.BearbeitungAktualisieren();
+    ParametermodellZeigen(m);
     m.MarkierteArt = 1;
     m.MarkierteNummer = 1;
     m.Interaktionszustand = 3;
