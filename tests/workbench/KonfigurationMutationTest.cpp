@@ -23,7 +23,7 @@ using namespace Applikation;
 namespace {
 
 constexpr int AnzahlMutationen = 3000;
-constexpr int AnzahlTeile = 20;
+constexpr int AnzahlTeile = 40;
 
 // Numbers at the edges of what a double holds, and texts that only look like numbers.
 const char* const großeZahlen[] = {
