@@ -180,12 +180,7 @@ void cModell::ModellZurückschreiben()
     if (cBerechnung* neu = Berechnung())
         neu->setAktuellesTeilModell(T);
     mAblaufsteuerung::ZeitschrittBerechnen(true);
-    const auto& fenster = mAblaufsteuerung::Hauptfenster;
-    if (fenster.ElementeLeistenAktualisieren)
-        fenster.ElementeLeistenAktualisieren();
-    if (fenster.ElementeAktualisieren)
-        fenster.ElementeAktualisieren();
-    else
+    if (!mAblaufsteuerung::LeistenUndElementeAktualisieren())
         Neuzeichnen();
 }
 

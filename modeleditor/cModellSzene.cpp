@@ -132,11 +132,7 @@ void cModell::SzeneAuffrischen()
 {
     if (!mAblaufsteuerung::Läuft())
         mAblaufsteuerung::ZeitschrittBerechnen(true);
-    const auto& fenster = mAblaufsteuerung::Hauptfenster;
-    if (fenster.ElementeLeistenAktualisieren)
-        fenster.ElementeLeistenAktualisieren();
-    if (fenster.ElementeAktualisieren)
-        fenster.ElementeAktualisieren();
+    mAblaufsteuerung::LeistenUndElementeAktualisieren();
 }
 
 // --- Object frame -------------------------------------------------------------------------------------

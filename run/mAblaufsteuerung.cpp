@@ -62,6 +62,16 @@ void elementeAktualisieren()
 
 } // namespace intern
 
+bool LeistenUndElementeAktualisieren()
+{
+    if (Hauptfenster.ElementeLeistenAktualisieren)
+        Hauptfenster.ElementeLeistenAktualisieren();
+    if (!Hauptfenster.ElementeAktualisieren)
+        return false;
+    Hauptfenster.ElementeAktualisieren();
+    return true;
+}
+
 bool Läuft()
 {
     return zeitgeber.aktiv;

@@ -38,6 +38,9 @@ void ModellZeitFortschreiben();
 void ObjekteZeitschrittAusführen(double dt);
 void ZeitschrittBerechnen(bool OhneFortschritt);
 void AnzeigeAktualisierenImStillstand();
+// After a change of the stores: the main window's bars, then every element, each where the
+// window is connected. False when no window refreshes the elements.
+bool LeistenUndElementeAktualisieren();
 // One tick of the run timer when the main window fills no ZeitschrittAusführen hook.
 void ZeitschrittAusführen();
 

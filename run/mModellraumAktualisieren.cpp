@@ -28,11 +28,7 @@ void AlleModelleAktualisieren()
 {
     AlleModelleNeuEinlesen(true);
     mAblaufsteuerung::ZeitschrittBerechnen(true);
-    const auto& fenster = mAblaufsteuerung::Hauptfenster;
-    if (fenster.ElementeLeistenAktualisieren)
-        fenster.ElementeLeistenAktualisieren();
-    if (fenster.ElementeAktualisieren)
-        fenster.ElementeAktualisieren();
+    mAblaufsteuerung::LeistenUndElementeAktualisieren();
 }
 
 } // namespace Applikation::mModellraum
