@@ -24,11 +24,8 @@ Komponententabelle bauen()
     const QString M = QStringLiteral("ModellLaden");
     const QString Z = QStringLiteral("EingabenAnzeigen");
     const QString B = QStringLiteral("BremsverzögerungSetzen");
-    Komponententabelle t;
-    t.klasse = QStringLiteral("Anhalteweg");
+    Komponententabelle t = anfangen(QStringLiteral("Anhalteweg"));
     auto& z = t.eigenschaften;
-    z.push_back(datei("VektorDatei", "Anhalteweg.vkt", {QStringLiteral("VektorDateiSetzen")}));
-    z.push_back(datei("ObjektDatei", "Anhalteweg.obj", {QStringLiteral("ObjektDateiSetzen")}));
     modellRechnung<Anhalteweg>(z);
     // The iteration settings are read from the upper scene and written to both.
     z.push_back(gehalten(
@@ -437,18 +434,13 @@ void Anhalteweg::schrittAusführen(const QString& schritt)
 {
     using Schritt = void (Anhalteweg::*)();
     static const QHash<QString, Schritt> schritte = {
-        {QStringLiteral("Startprozedur"), &Anhalteweg::Startprozedur},
-        {QStringLiteral("ModellLaden"), &Anhalteweg::ModellLaden},
-        {QStringLiteral("FarbschemaSetzen"), &Anhalteweg::FarbschemaSetzen},
         {QStringLiteral("VorgabeAnwenden"), &Anhalteweg::VorgabeAnwenden},
-        {QStringLiteral("ObjektDateiSetzen"), &Anhalteweg::ObjektDateiSetzen},
         {QStringLiteral("SchalterListeAufbauen"), &Anhalteweg::SchalterListeAufbauen},
         {QStringLiteral("DiagrammeEinrichten"), &Anhalteweg::DiagrammeEinrichten},
         {QStringLiteral("EingabenÜbernehmen"), &Anhalteweg::EingabenÜbernehmen},
         {QStringLiteral("EingabenAnzeigen"), &Anhalteweg::EingabenAnzeigen},
         {QStringLiteral("BremsverzögerungSetzen"), &Anhalteweg::BremsverzögerungSetzen},
         {QStringLiteral("FahrzeugSetzen"), &Anhalteweg::FahrzeugSetzen},
-        {QStringLiteral("VektorDateiSetzen"), &Anhalteweg::VektorDateiSetzen},
         {QStringLiteral("LaufVorbereiten"), &Anhalteweg::LaufVorbereiten},
     };
     // A run value's let shows the new value in its input.

@@ -51,12 +51,12 @@ public:
     void Resize() override;
 
     // The set-up steps; each also runs alone when a let or a command calls it.
-    void Startprozedur();
-    void ModellLaden();
-    void FarbschemaSetzen();
+    void Startprozedur() override;
+    void ModellLaden() override;
+    void FarbschemaSetzen() override;
     void EingabenEinrichten();
     void VorgabeAnwenden();
-    void ObjektDateiSetzen();
+    void ObjektDateiSetzen() override;
     void SchalterListeAufbauen();
     void SzeneAufbauen();
     void DiagrammeEinrichten();
@@ -64,7 +64,7 @@ public:
     void EingabenAnzeigen();
     void BremsverzögerungSetzen();
     void FahrzeugSetzen();
-    void VektorDateiSetzen();
+    void VektorDateiSetzen() override;
 
     // The commands and the run (AnhaltewegLauf.cpp).
     void LaufVorbereiten();

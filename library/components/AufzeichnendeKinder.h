@@ -178,6 +178,8 @@ public:
     const std::shared_ptr<QStringList>& protokoll() const { return protokoll_; }
     // The child of that name; null when none was made.
     AufzeichnendesKind* kind(const QString& name) const;
+    // The names of the children made, in the order of creation.
+    const QStringList& gemacht() const { return gemacht_; }
 
     std::unique_ptr<iSimulation> neueSimulation(const QString& name) override { return neu<AufzeichnendeSimulation>(name); }
     std::unique_ptr<iModell> neuesModell(const QString& name) override { return neu<AufzeichnendesModell>(name); }
@@ -204,12 +206,14 @@ protected:
     {
         auto k = std::make_unique<T>(name, protokoll_);
         kinder_[name] = k.get();
+        gemacht_.append(name);
         return k;
     }
 
 private:
     std::shared_ptr<QStringList> protokoll_;
     std::map<QString, AufzeichnendesKind*> kinder_;
+    QStringList gemacht_;
 };
 
 } // namespace Quindel

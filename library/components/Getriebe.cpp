@@ -15,11 +15,8 @@ Komponententabelle bauen()
     const QString M = QStringLiteral("ModellLaden");
     const QString G = QStringLiteral("GangListeFüllen");
     const QString K = QStringLiteral("MotorkennlinieZeichnen");
-    Komponententabelle t;
-    t.klasse = QStringLiteral("Getriebe");
+    Komponententabelle t = anfangen(QStringLiteral("Getriebe"));
     auto& z = t.eigenschaften;
-    z.push_back(datei("VektorDatei", "Getriebe.vkt", {QStringLiteral("VektorDateiSetzen")}));
-    z.push_back(datei("ObjektDatei", "Getriebe.obj", {QStringLiteral("ObjektDateiSetzen")}));
     rechnung<Getriebe>(z);
     z.push_back(zeichnungsDatei<Getriebe>("Getriebe.drw", {F}));
     // The get tells the name the view was last handed; the bag keeps the component's copy.
@@ -65,24 +62,16 @@ const Komponententabelle& Getriebe::Tabelle()
 
 Getriebe::Getriebe(Kinderbausatz& b) : Rahmenkomponente(Tabelle())
 {
-    // In this order: the order of creation decides which control lies on top.
-    Simulation = b.neueSimulation(QStringLiteral("Simulation"));
-    Modell = b.neuesModell(QStringLiteral("Modell"));
-    Diagramm = b.neuesDiagramm(QStringLiteral("Diagramm"));
-    Panel = b.neuesPanel(QStringLiteral("Panel"));
-    Logo = b.neuesLogo(QStringLiteral("Logo"));
-    Ausgabe = b.neueAusgabe(QStringLiteral("Ausgabe"));
-    Größenwahl = b.neueGrößenwahl(QStringLiteral("Größenwahl"));
-    Hintergrund = b.neuerHintergrund(QStringLiteral("Hintergrund"));
-    Info = b.neueInformation(QStringLiteral("Info"));
-    FahrzeugwahlFenster = b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster"));
-    MomentFenster = b.neuesMomentFenster(QStringLiteral("MomentFenster"));
-    Steuerung = b.neuerRegler(QStringLiteral("Steuerung"));
-    Kupplung = b.neuerRegler(QStringLiteral("Kupplung"));
-    PanelGänge = b.neuesPanel(QStringLiteral("PanelGänge"));
-    KurvenDiagramm = b.neuesDiagramm(QStringLiteral("KurvenDiagramm"));
-    Flussdiagramm = b.neuesFlussdiagramm(QStringLiteral("Flussdiagramm"));
-    rahmenVerbinden();
+    kinderMachen(b, {.vorMomentFenster = [&] {
+                         FahrzeugwahlFenster = b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster"));
+                     },
+                     .zuletzt = [&] {
+                         Steuerung = b.neuerRegler(QStringLiteral("Steuerung"));
+                         Kupplung = b.neuerRegler(QStringLiteral("Kupplung"));
+                         PanelGänge = b.neuesPanel(QStringLiteral("PanelGänge"));
+                         KurvenDiagramm = b.neuesDiagramm(QStringLiteral("KurvenDiagramm"));
+                         Flussdiagramm = b.neuesFlussdiagramm(QStringLiteral("Flussdiagramm"));
+                     }});
     FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
     FahrzeugwahlFenster->Abbruch.verbinden([this](const QString&) { FahrzeugwahlFenster->setVisible(false); });
     Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
@@ -115,8 +104,7 @@ QString Getriebe::ListeErforderlicheGrößen()
 
 void Getriebe::Initialize()
 {
-    Ausgabe->setWertAnpassung(0);
-    Modell->ListeErforderlicheGrößen(ListeErforderlicheGrößen());
+    erstellen(ListeErforderlicheGrößen());
     KennlinieMaxDrehzahl_ = 0;
     KennlinieMaxDrehmoment_ = 0;
 }
@@ -161,28 +149,13 @@ void Getriebe::FarbschemaSetzen()
         *Kupplung, *PanelGänge, *KurvenDiagramm, *Flussdiagramm, *FahrzeugwahlFenster);
 }
 
-void Getriebe::DiagrammDateiSetzen() { Diagramm->setKonfigDatei(text("DiagrammDatei")); }
+// The view follows scene object 1.
+void Getriebe::FahrzeugSetzen() { fahrzeugSetzen(*FahrzeugwahlFenster, "ModelDatei", true); }
 
-void Getriebe::FahrzeugSetzen()
-{
-    const QString typ = text("FahrzeugTyp");
-    const QString daten = text("DatenDatei");
-    Simulation->setObjektObjektName(1, typ);
-    Simulation->setObjektZeichnungsName(1, typ);
-    Simulation->setDatenDatei(daten);
-    Simulation->ObjekteAktualisieren();
-    // The view follows scene object 1.
-    Simulation->BezugNachführen();
-    Simulation->BezugAktualisieren();
-    FahrzeugwahlFenster->setDatenDatei(daten);
-    FahrzeugwahlFenster->setModellDatei(text("ModelDatei"));
-    Modell->TabellenKapitelZuweisen(typ);
-    Modell->DatensatzEinlesen(daten, typ);
-}
-
+// The vector file is read once more.
 void Getriebe::VektorDateiSetzen()
 {
-    Simulation->setVektorDatei(text("VektorDatei"));
+    Rahmenkomponente::VektorDateiSetzen();
     Simulation->VektorDateiEinlesen();
 }
 
@@ -248,10 +221,7 @@ void Getriebe::Auswahl(const QString& Rückgabe)
 
 void Getriebe::FahrzeugwahlZeigen()
 {
-    FahrzeugwahlFenster->setTop(static_cast<float>((ScaleHeight() - FahrzeugwahlFenster->Height()) / 2));
-    FahrzeugwahlFenster->setLeft(static_cast<float>((ScaleWidth() - FahrzeugwahlFenster->Width()) / 2));
-    FahrzeugwahlFenster->DarstellungAktualisieren(text("FahrzeugTyp"));
-    FahrzeugwahlFenster->setVisible(true);
+    fahrzeugwahlMittigZeigen(*FahrzeugwahlFenster, text("FahrzeugTyp"), true);
 }
 
 // Also with no objects: the diagram binds to the view and the chooser gets empty lists.
@@ -261,14 +231,7 @@ void Getriebe::schrittAusführen(const QString& schritt)
 {
     using Schritt = void (Getriebe::*)();
     static const QHash<QString, Schritt> schritte = {
-        {QStringLiteral("Startprozedur"), &Getriebe::Startprozedur},
-        {QStringLiteral("ModellLaden"), &Getriebe::ModellLaden},
-        {QStringLiteral("FarbschemaSetzen"), &Getriebe::FarbschemaSetzen},
-        {QStringLiteral("ObjektDateiSetzen"), &Getriebe::ObjektDateiSetzen},
-        {QStringLiteral("DiagrammDateiSetzen"), &Getriebe::DiagrammDateiSetzen},
-        {QStringLiteral("AusgabeListenFüllen"), &Getriebe::AusgabeListenFüllen},
         {QStringLiteral("FahrzeugSetzen"), &Getriebe::FahrzeugSetzen},
-        {QStringLiteral("VektorDateiSetzen"), &Getriebe::VektorDateiSetzen},
         {QStringLiteral("GangListeFüllen"), &Getriebe::GangListeFüllen},
         {QStringLiteral("MotorkennlinieZeichnen"), &Getriebe::MotorkennlinieZeichnen},
     };

@@ -33,19 +33,18 @@ public:
     void Initialize() override;
 
     // The start and its steps; each step also runs alone when a let or a command calls it.
-    void Startprozedur();
-    void ModellLaden();
-    void FarbschemaSetzen();
-    void DiagrammDateiSetzen();
+    void Startprozedur() override;
+    void ModellLaden() override;
+    void FarbschemaSetzen() override;
     void FahrzeugSetzen();
-    void VektorDateiSetzen();
+    void VektorDateiSetzen() override;
     void SchalterListeAufbauen() override;
     void SimulationZurücksetzen();
     void FahrzeugwahlZeigen();
 
     // The drive: scene, object position, flow diagram, characteristic and gears.
     void SzeneAufbauen();
-    void ObjektDateiSetzen();
+    void ObjektDateiSetzen() override;
     void FlussdiagrammEinrichten();
     void FlussWerteZuweisen();
     void KurvenDiagrammEinrichten();

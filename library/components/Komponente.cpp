@@ -296,10 +296,14 @@ void Komponente::InfoZeigen(iInformation& info)
     info.setVisible(true);
 }
 
-void Komponente::fahrzeugwahlMittigZeigen(iFahrzeugWahl& f, const QString& typ)
+void Komponente::fahrzeugwahlMittigZeigen(iFahrzeugWahl& f, const QString& typ, bool obenZuerst)
 {
+    const auto oben = [&] { f.setTop(static_cast<float>((ScaleHeight_ - f.Height()) / 2)); };
+    if (obenZuerst)
+        oben();
     f.setLeft(static_cast<float>((ScaleWidth_ - f.Width()) / 2));
-    f.setTop(static_cast<float>((ScaleHeight_ - f.Height()) / 2));
+    if (!obenZuerst)
+        oben();
     f.DarstellungAktualisieren(typ);
     f.setVisible(true);
 }
@@ -374,6 +378,23 @@ bool Komponente::AktualisierungAussetzen() const
 {
     return hatEigenschaft(QStringLiteral("AktualisierungAussetzen"))
            && gespeichert(QStringLiteral("AktualisierungAussetzen")).toBool();
+}
+
+bool Komponente::gemeinsamerSchritt(const QString& schritt)
+{
+    using Schritt = void (Komponente::*)();
+    static const QHash<QString, Schritt> schritte = {
+        {QStringLiteral("Startprozedur"), &Komponente::Startprozedur},
+        {QStringLiteral("ModellLaden"), &Komponente::ModellLaden},
+        {QStringLiteral("FarbschemaSetzen"), &Komponente::FarbschemaSetzen},
+        {QStringLiteral("ObjektDateiSetzen"), &Komponente::ObjektDateiSetzen},
+        {QStringLiteral("VektorDateiSetzen"), &Komponente::VektorDateiSetzen},
+        {QStringLiteral("Anordnen"), &Komponente::Anordnen},
+    };
+    const auto s = schritte.value(schritt, nullptr);
+    if (s)
+        (this->*s)();
+    return s != nullptr;
 }
 
 void Komponente::Anordnen()

@@ -105,6 +105,14 @@ public:
 
     bool AktualisierungAussetzen() const;
 
+    // The steps every component has, each also run alone by a let or a command: the start, the
+    // model, the colour scheme, the object file and the vector file.
+    virtual void Startprozedur() = 0;
+    virtual void ModellLaden() = 0;
+    virtual void FarbschemaSetzen() = 0;
+    virtual void ObjektDateiSetzen() = 0;
+    virtual void VektorDateiSetzen() = 0;
+
     // The change notice to the host, with the property's name.
     Plattform::Ereignis<QString> EigenschaftGeändert;
     Plattform::Ereignis<> StartprozedurAbgeschlossen;
@@ -124,20 +132,19 @@ public:
 protected:
     // Runs one step of a let or the start; a component maps the names to its members.
     virtual void schrittAusführen(const QString& schritt) = 0;
-    // Runs a step from the component's table of steps, "Anordnen" as the layout; false for a
-    // name in neither.
+    // Runs a step from the component's table of its own steps, else a step every component has;
+    // false for a name in neither.
     template <typename K>
     bool schrittAusTabelle(const QHash<QString, void (K::*)()>& schritte, const QString& schritt)
     {
-        if (schritt == QLatin1String("Anordnen")) {
-            Anordnen();
+        if (const auto s = schritte.value(schritt, nullptr)) {
+            (static_cast<K*>(this)->*s)();
             return true;
         }
-        const auto s = schritte.value(schritt, nullptr);
-        if (s)
-            (static_cast<K*>(this)->*s)();
-        return s != nullptr;
+        return gemeinsamerSchritt(schritt);
     }
+    // The steps every component has by their names, "Anordnen" as the layout; false for another.
+    virtual bool gemeinsamerSchritt(const QString& schritt);
     // Lays the component out; returns at once while AktualisierungAussetzen is True.
     void Anordnen();
     virtual void anordnen() {}
@@ -173,8 +180,9 @@ protected:
     void InfoZeigen(iInformation& info);
     // A click on the logo shows the information panel, a click on the panel hides it.
     void infoVerbinden(iLogo& logo, iInformation& info);
-    // The vehicle chooser centred, showing the vehicle `typ`, and shown.
-    void fahrzeugwahlMittigZeigen(iFahrzeugWahl& fenster, const QString& typ);
+    // The vehicle chooser centred (left, then top; or top first), showing the vehicle `typ`, and
+    // shown.
+    void fahrzeugwahlMittigZeigen(iFahrzeugWahl& fenster, const QString& typ, bool obenZuerst = false);
     // The methods every component passes to its children: InfoAnzeigen shows the information
     // panel, the model's two go to the model element, the recording's two to the view; empty for
     // another name.

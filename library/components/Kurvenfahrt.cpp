@@ -14,11 +14,8 @@ Komponententabelle bauen()
     const QString A = QStringLiteral("Anordnen");
     const QString F = QStringLiteral("FahrzeugSetzen");
     const QString M = QStringLiteral("ModellLaden");
-    Komponententabelle t;
-    t.klasse = QStringLiteral("Kurvenfahrt");
+    Komponententabelle t = anfangen(QStringLiteral("Kurvenfahrt"));
     auto& z = t.eigenschaften;
-    z.push_back(datei("VektorDatei", "Kurvenfahrt.vkt", {QStringLiteral("VektorDateiSetzen")}));
-    z.push_back(datei("ObjektDatei", "Kurvenfahrt.obj", {QStringLiteral("ObjektDateiSetzen")}));
     z.push_back(eigen("SteuerungsVariante", Typ::I2, 1, {QStringLiteral("SteuerungSetzen")}));
     rechnung<Kurvenfahrt>(z);
     z.push_back(datei("SzenarioDatei", "Kurvenfahrt.szn", {QStringLiteral("SzenarioLaden")}));
@@ -69,25 +66,10 @@ const Komponententabelle& Kurvenfahrt::Tabelle()
 
 Kurvenfahrt::Kurvenfahrt(Kinderbausatz& b) : Rahmenkomponente(Tabelle())
 {
-    // In this order: the order of creation decides which control lies on top.
-    Simulation = b.neueSimulation(QStringLiteral("Simulation"));
-    Modell = b.neuesModell(QStringLiteral("Modell"));
-    Diagramm = b.neuesDiagramm(QStringLiteral("Diagramm"));
-    Steuerung = b.neueSteuerung(QStringLiteral("Steuerung"));
-    Panel = b.neuesPanel(QStringLiteral("Panel"));
-    Logo = b.neuesLogo(QStringLiteral("Logo"));
-    Ausgabe = b.neueAusgabe(QStringLiteral("Ausgabe"));
-    Größenwahl = b.neueGrößenwahl(QStringLiteral("Größenwahl"));
-    Hintergrund = b.neuerHintergrund(QStringLiteral("Hintergrund"));
-    Info = b.neueInformation(QStringLiteral("Info"));
-    FahrzeugwahlFenster = b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster"));
-    MomentFenster = b.neuesMomentFenster(QStringLiteral("MomentFenster"));
-    verbinden();
-}
-
-void Kurvenfahrt::verbinden()
-{
-    rahmenVerbinden();
+    kinderMachen(b, {.nachDiagramm = [&] { Steuerung = b.neueSteuerung(QStringLiteral("Steuerung")); },
+                     .vorMomentFenster = [&] {
+                         FahrzeugwahlFenster = b.neueFahrzeugWahl(QStringLiteral("FahrzeugwahlFenster"));
+                     }});
     Steuerung->JoystickButton.verbinden([this](int n) { JoystickButton(n); });
     Steuerung->MausAktion.verbinden([this] { Simulation->TimerStart(); });
     FahrzeugwahlFenster->Auswahl.verbinden([this](const QString& r) { Auswahl(r); });
@@ -116,8 +98,7 @@ QString Kurvenfahrt::ListeErforderlicheGrößen()
 
 void Kurvenfahrt::Initialize()
 {
-    Ausgabe->setWertAnpassung(0);
-    Modell->ListeErforderlicheGrößen(ListeErforderlicheGrößen());
+    erstellen(ListeErforderlicheGrößen());
     // AutomatischAnpassen starts True and AktualisierungAussetzen False with the instance.
 }
 
@@ -172,24 +153,7 @@ void Kurvenfahrt::SzenarioLaden()
 
 void Kurvenfahrt::ObjektDateiSetzen() { Simulation->setObjektDatei(text("ObjektDatei")); }
 
-void Kurvenfahrt::DiagrammDateiSetzen() { Diagramm->setKonfigDatei(text("DiagrammDatei")); }
-
-void Kurvenfahrt::FahrzeugSetzen()
-{
-    const QString typ = text("FahrzeugTyp");
-    const QString daten = text("DatenDatei");
-    Simulation->setObjektObjektName(1, typ);
-    Simulation->setObjektZeichnungsName(1, typ);
-    Simulation->setDatenDatei(daten);
-    Simulation->ObjekteAktualisieren();
-    Simulation->BezugAktualisieren();
-    FahrzeugwahlFenster->setDatenDatei(daten);
-    FahrzeugwahlFenster->setModellDatei(text("ModellDatei"));
-    Modell->TabellenKapitelZuweisen(typ);
-    Modell->DatensatzEinlesen(daten, typ);
-}
-
-void Kurvenfahrt::VektorDateiSetzen() { Simulation->setVektorDatei(text("VektorDatei")); }
+void Kurvenfahrt::FahrzeugSetzen() { fahrzeugSetzen(*FahrzeugwahlFenster, "ModellDatei", false); }
 
 void Kurvenfahrt::SteuerungSetzen()
 {
@@ -228,13 +192,9 @@ void Kurvenfahrt::simulationsleistenGesetzt()
 void Kurvenfahrt::SchalterListeAufbauen()
 {
     QString L = QStringLiteral("Start / Stop;Zurücksetzen;Kamm'scher Kreis;");
-    QString E;
     if (zahl("FahrzeugWahl") == 1)
         L += QStringLiteral("Fahrzeug auswählen;");
-    elementEinträge({QStringLiteral("Simulation"), QStringLiteral("Diagramm"), QStringLiteral("Modell"),
-                     QStringLiteral("Ausgabe")},
-                    L, E);
-    schalterListeSetzen(L, E);
+    schalterListeMitElementen(L);
 }
 
 void Kurvenfahrt::befehl(const QString& b)
@@ -319,15 +279,8 @@ void Kurvenfahrt::schrittAusführen(const QString& schritt)
 {
     using Schritt = void (Kurvenfahrt::*)();
     static const QHash<QString, Schritt> schritte = {
-        {QStringLiteral("Startprozedur"), &Kurvenfahrt::Startprozedur},
-        {QStringLiteral("ModellLaden"), &Kurvenfahrt::ModellLaden},
-        {QStringLiteral("FarbschemaSetzen"), &Kurvenfahrt::FarbschemaSetzen},
         {QStringLiteral("SzenarioLaden"), &Kurvenfahrt::SzenarioLaden},
-        {QStringLiteral("ObjektDateiSetzen"), &Kurvenfahrt::ObjektDateiSetzen},
-        {QStringLiteral("DiagrammDateiSetzen"), &Kurvenfahrt::DiagrammDateiSetzen},
-        {QStringLiteral("AusgabeListenFüllen"), &Kurvenfahrt::AusgabeListenFüllen},
         {QStringLiteral("FahrzeugSetzen"), &Kurvenfahrt::FahrzeugSetzen},
-        {QStringLiteral("VektorDateiSetzen"), &Kurvenfahrt::VektorDateiSetzen},
         {QStringLiteral("SteuerungSetzen"), &Kurvenfahrt::SteuerungSetzen},
         {QStringLiteral("SimulationZurücksetzen"), &Kurvenfahrt::SimulationZurücksetzen},
         {QStringLiteral("FahrzeugwahlVerbergen"), &Kurvenfahrt::FahrzeugwahlVerbergen},

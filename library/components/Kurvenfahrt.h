@@ -24,14 +24,12 @@ public:
     void Initialize() override;
 
     // The steps; each also runs alone when a let or a command calls it.
-    void Startprozedur();
-    void ModellLaden();
-    void FarbschemaSetzen();
+    void Startprozedur() override;
+    void ModellLaden() override;
+    void FarbschemaSetzen() override;
     void SzenarioLaden();
-    void ObjektDateiSetzen();
-    void DiagrammDateiSetzen();
+    void ObjektDateiSetzen() override;
     void FahrzeugSetzen();
-    void VektorDateiSetzen();
     void SteuerungSetzen();
     void SchalterListeAufbauen() override;
     void SimulationZurücksetzen();
@@ -50,7 +48,6 @@ protected:
     void simulationsleistenGesetzt() override;
 
 private:
-    void verbinden();
     // The vehicle chooser's Auswahl handling ends by hiding the chooser.
     void FahrzeugwahlVerbergen();
 };

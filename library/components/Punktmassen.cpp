@@ -80,24 +80,7 @@ const Komponententabelle& Punktmassen::Tabelle()
 
 Punktmassen::Punktmassen(Kinderbausatz& b) : Rahmenkomponente(Tabelle())
 {
-    // In this order: the order of creation decides which control lies on top.
-    Simulation = b.neueSimulation(QStringLiteral("Simulation"));
-    Modell = b.neuesModell(QStringLiteral("Modell"));
-    Diagramm = b.neuesDiagramm(QStringLiteral("Diagramm"));
-    Panel = b.neuesPanel(QStringLiteral("Panel"));
-    Logo = b.neuesLogo(QStringLiteral("Logo"));
-    Ausgabe = b.neueAusgabe(QStringLiteral("Ausgabe"));
-    Größenwahl = b.neueGrößenwahl(QStringLiteral("Größenwahl"));
-    Hintergrund = b.neuerHintergrund(QStringLiteral("Hintergrund"));
-    Info = b.neueInformation(QStringLiteral("Info"));
-    Objektleiste = b.neueObjektleiste(QStringLiteral("Objektleiste"));
-    MomentFenster = b.neuesMomentFenster(QStringLiteral("MomentFenster"));
-    verbinden();
-}
-
-void Punktmassen::verbinden()
-{
-    rahmenVerbinden();
+    kinderMachen(b, {.vorMomentFenster = [&] { Objektleiste = b.neueObjektleiste(QStringLiteral("Objektleiste")); }});
     Simulation->Zeitschritt.verbinden([this](double&) { Zeitschritt(); });
     Modell->ModellÄnderung.verbinden([this] { ModellÄnderung(); });
 }
@@ -112,8 +95,7 @@ QString Punktmassen::ListeErforderlicheGrößen()
 
 void Punktmassen::Initialize()
 {
-    Ausgabe->setWertAnpassung(0);
-    Modell->ListeErforderlicheGrößen(ListeErforderlicheGrößen());
+    erstellen(ListeErforderlicheGrößen());
     ObjektleisteSichtbar_ = 1;
 }
 
@@ -181,10 +163,6 @@ void Punktmassen::ObjektDateiSetzen()
     Objektleiste->FelderBestücken();
 }
 
-void Punktmassen::DiagrammDateiSetzen() { Diagramm->setKonfigDatei(text("DiagrammDatei")); }
-
-void Punktmassen::VektorDateiSetzen() { Simulation->setVektorDatei(text("VektorDatei")); }
-
 void Punktmassen::anordnen()
 {
     const double SH = ScaleHeight();
@@ -217,13 +195,9 @@ void Punktmassen::anordnen()
 void Punktmassen::SchalterListeAufbauen()
 {
     QString L = QStringLiteral("Start / Stop;Zurücksetzen;");
-    QString E;
     if (zahl("ObjektLeisteAnzeigen") == 1)
         L += ObjektleisteSichtbar_ == 1 ? QStringLiteral("Objektleiste ausblenden;") : QStringLiteral("Objektleiste einblenden;");
-    elementEinträge({QStringLiteral("Simulation"), QStringLiteral("Diagramm"), QStringLiteral("Modell"),
-                     QStringLiteral("Ausgabe")},
-                    L, E);
-    schalterListeSetzen(L, E);
+    schalterListeMitElementen(L);
 }
 
 void Punktmassen::befehl(const QString& b)
@@ -279,16 +253,9 @@ void Punktmassen::schrittAusführen(const QString& schritt)
 {
     using Schritt = void (Punktmassen::*)();
     static const QHash<QString, Schritt> schritte = {
-        {QStringLiteral("Startprozedur"), &Punktmassen::Startprozedur},
-        {QStringLiteral("ModellLaden"), &Punktmassen::ModellLaden},
-        {QStringLiteral("FarbschemaSetzen"), &Punktmassen::FarbschemaSetzen},
         {QStringLiteral("SzenarioLaden"), &Punktmassen::SzenarioLaden},
         {QStringLiteral("DatenDateiSetzen"), &Punktmassen::DatenDateiSetzen},
         {QStringLiteral("ObjektleisteVerbinden"), &Punktmassen::ObjektleisteVerbinden},
-        {QStringLiteral("ObjektDateiSetzen"), &Punktmassen::ObjektDateiSetzen},
-        {QStringLiteral("DiagrammDateiSetzen"), &Punktmassen::DiagrammDateiSetzen},
-        {QStringLiteral("AusgabeListenFüllen"), &Punktmassen::AusgabeListenFüllen},
-        {QStringLiteral("VektorDateiSetzen"), &Punktmassen::VektorDateiSetzen},
         {QStringLiteral("Zurücksetzen"), &Punktmassen::Zurücksetzen},
     };
     schrittAusTabelle(schritte, schritt);

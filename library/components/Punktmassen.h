@@ -27,15 +27,13 @@ public:
     short ObjektleisteSichtbar() const { return ObjektleisteSichtbar_; }
 
     // The steps; each also runs alone when a let or a command calls it.
-    void Startprozedur();
-    void ModellLaden();
+    void Startprozedur() override;
+    void ModellLaden() override;
     void SzenarioLaden();
     void DatenDateiSetzen();
-    void FarbschemaSetzen();
+    void FarbschemaSetzen() override;
     void ObjektleisteVerbinden();
-    void ObjektDateiSetzen();
-    void DiagrammDateiSetzen();
-    void VektorDateiSetzen();
+    void ObjektDateiSetzen() override;
     void SchalterListeAufbauen() override;
     // The public method: the run starts anew with the data file of now and no couplings.
     void Zurücksetzen();
@@ -53,8 +51,6 @@ protected:
     void anordnen() override;
 
 private:
-    void verbinden();
-
     short ObjektleisteSichtbar_ = 1;
 };
 

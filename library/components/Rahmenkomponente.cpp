@@ -12,8 +12,27 @@ Rahmenkomponente::Rahmenkomponente(const Komponententabelle& tabelle)
 {
 }
 
-void Rahmenkomponente::rahmenVerbinden()
+void Rahmenkomponente::kinderMachen(Kinderbausatz& b, const EigeneKinder& eigene)
 {
+    const auto eigen = [](const std::function<void()>& machen) {
+        if (machen)
+            machen();
+    };
+    Simulation = b.neueSimulation(QStringLiteral("Simulation"));
+    Modell = b.neuesModell(QStringLiteral("Modell"));
+    Diagramm = b.neuesDiagramm(QStringLiteral("Diagramm"));
+    eigen(eigene.nachDiagramm);
+    Panel = b.neuesPanel(QStringLiteral("Panel"));
+    Logo = b.neuesLogo(QStringLiteral("Logo"));
+    Ausgabe = b.neueAusgabe(QStringLiteral("Ausgabe"));
+    Größenwahl = b.neueGrößenwahl(QStringLiteral("Größenwahl"));
+    eigen(eigene.nachGrößenwahl);
+    Hintergrund = b.neuerHintergrund(QStringLiteral("Hintergrund"));
+    Info = b.neueInformation(QStringLiteral("Info"));
+    eigen(eigene.vorMomentFenster);
+    MomentFenster = b.neuesMomentFenster(QStringLiteral("MomentFenster"));
+    eigen(eigene.zuletzt);
+
     infoVerbinden(*Logo, *Info);
     Simulation->DiagrammrelevanteÄnderung.verbinden(
         [this](short& anzahl, short& aktOb) { DiagrammrelevanteÄnderung(anzahl, aktOb); });
@@ -23,6 +42,44 @@ void Rahmenkomponente::rahmenVerbinden()
     Diagramm->Rekonstruktion.verbinden([this] { Simulation->TimerStop(); });
     Größenwahl->Änderung.verbinden([this](const QString&) { GrößenwahlÄnderung(); });
     Panel->Klick.verbinden([this](const QString& b) { PanelKlick(b); });
+}
+
+void Rahmenkomponente::erstellen(const QString& erforderlicheGrößen)
+{
+    Ausgabe->setWertAnpassung(0);
+    Modell->ListeErforderlicheGrößen(erforderlicheGrößen);
+}
+
+bool Rahmenkomponente::gemeinsamerSchritt(const QString& schritt)
+{
+    if (schritt == QLatin1String("DiagrammDateiSetzen"))
+        DiagrammDateiSetzen();
+    else if (schritt == QStringLiteral("AusgabeListenFüllen"))
+        AusgabeListenFüllen();
+    else
+        return Komponente::gemeinsamerSchritt(schritt);
+    return true;
+}
+
+void Rahmenkomponente::DiagrammDateiSetzen() { Diagramm->setKonfigDatei(text("DiagrammDatei")); }
+
+void Rahmenkomponente::VektorDateiSetzen() { Simulation->setVektorDatei(text("VektorDatei")); }
+
+void Rahmenkomponente::fahrzeugSetzen(iFahrzeugWahl& wahl, const char* modellDatei, bool folgen)
+{
+    const QString typ = text("FahrzeugTyp");
+    const QString daten = text("DatenDatei");
+    Simulation->setObjektObjektName(1, typ);
+    Simulation->setObjektZeichnungsName(1, typ);
+    Simulation->setDatenDatei(daten);
+    Simulation->ObjekteAktualisieren();
+    if (folgen)
+        Simulation->BezugNachführen();
+    Simulation->BezugAktualisieren();
+    wahl.setDatenDatei(daten);
+    wahl.setModellDatei(text(modellDatei));
+    Modell->TabellenKapitelZuweisen(typ);
+    Modell->DatensatzEinlesen(daten, typ);
 }
 
 void Rahmenkomponente::AusgabeListenFüllen()
@@ -83,6 +140,15 @@ void Rahmenkomponente::schalterListeSetzen(const QString& L, const QString& E)
 {
     const QString liste = L + E;
     Panel->setSchalterListe(liste.left(liste.size() - 1));
+}
+
+void Rahmenkomponente::schalterListeMitElementen(QString L)
+{
+    QString E;
+    elementEinträge({QStringLiteral("Simulation"), QStringLiteral("Diagramm"), QStringLiteral("Modell"),
+                     QStringLiteral("Ausgabe")},
+                    L, E);
+    schalterListeSetzen(L, E);
 }
 
 QString Rahmenkomponente::pfadSetzen()

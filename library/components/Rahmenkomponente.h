@@ -1,9 +1,11 @@
 #pragma once
 // The frame of a component with one traffic view, one model element, one diagram and the
 // output row: the shared children, and the steps, handlers, methods and layout helpers that such
-// components share. A component makes the children in its constructor, then connects the frame.
+// components share. A component makes its children, the frame's and its own, with kinderMachen.
+#include "library/components/Kinderbausatz.h"
 #include "library/components/Komponente.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -15,8 +17,8 @@ public:
     explicit Rahmenkomponente(const Komponententabelle& tabelle);
 
     // The children every such component has, by their names on the component's form. The
-    // component makes them, with its own, in its constructor: the order of creation decides
-    // which control lies on top.
+    // component makes them, with its own, in its constructor (kinderMachen): the order of
+    // creation decides which control lies on top.
     std::unique_ptr<iSimulation> Simulation;
     std::unique_ptr<iModell> Modell;
     std::unique_ptr<iDiagramm> Diagramm;
@@ -27,6 +29,11 @@ public:
     std::unique_ptr<iHintergrund> Hintergrund;
     std::unique_ptr<iInformation> Info;
     std::unique_ptr<iMomentFenster> MomentFenster;
+
+    // The diagram reads its configuration file.
+    virtual void DiagrammDateiSetzen();
+    // The view reads the vector file (its vectors and linear combinations).
+    void VektorDateiSetzen() override;
 
     // The output field: the chooser's lists and choice from object 1, then title, symbol,
     // unit and value, then a repaint; title, symbol, unit and value; the value alone.
@@ -47,9 +54,23 @@ public:
     virtual void SchalterListeAufbauen() = 0;
 
 protected:
-    // Connects the shared handlers once the children are made: logo and information panel,
-    // the view's diagram events, the diagram's redraw, the quantity chooser, the panel.
-    void rahmenVerbinden();
+    // Where a component's own children stand in the order of creation among the frame's:
+    // Simulation, Modell, Diagramm, [nachDiagramm], Panel, Logo, Ausgabe, Größenwahl,
+    // [nachGrößenwahl], Hintergrund, Info, [vorMomentFenster], MomentFenster, [zuletzt].
+    struct EigeneKinder {
+        std::function<void()> nachDiagramm = nullptr;
+        std::function<void()> nachGrößenwahl = nullptr;
+        std::function<void()> vorMomentFenster = nullptr;
+        std::function<void()> zuletzt = nullptr;
+    };
+    // Makes the frame's children from the kit with the component's own at their places, then
+    // connects the shared handlers: logo and information panel, the view's diagram events, the
+    // diagram's redraw, the quantity chooser, the panel.
+    void kinderMachen(Kinderbausatz& b, const EigeneKinder& eigene);
+    // Creation: the output field shows its value with an exponent in steps of three, and the
+    // model element gets the required-quantities list.
+    void erstellen(const QString& erforderlicheGrößen);
+    bool gemeinsamerSchritt(const QString& schritt) override;
     void logoAnpassen() override { Logo->Anpassung(); }
     // The reset that the panel's "Zurücksetzen" runs, and a command of the component's own.
     virtual void zurücksetzen() = 0;
@@ -57,8 +78,15 @@ protected:
     // The panel's list from the show and hide entries L and the fix and edit entries E, each
     // entry ending with ";" (the last ";" is left off).
     void schalterListeSetzen(const QString& L, const QString& E);
+    // The panel's list from the entries L, then the entries of the view, the diagram, the model
+    // element and the output field.
+    void schalterListeMitElementen(QString L);
     // The folder goes to the diagram, the view and the model element, in this order; returns it.
     QString pfadSetzen();
+    // The vehicle FahrzeugTyp: scene object 1's name and drawing, the view's data file (the view
+    // following object 1 first when `folgen`), the chooser's data and model file (the model file
+    // from the property `modellDatei`), then the model element's table chapter and data set.
+    void fahrzeugSetzen(iFahrzeugWahl& wahl, const char* modellDatei, bool folgen);
     // The panel's show, hide, edit and fix commands of the four elements; false for any other
     // caption.
     bool elementBefehl(const QString& Beschriftung);

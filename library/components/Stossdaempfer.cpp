@@ -15,11 +15,8 @@ Komponententabelle bauen()
 {
     const QString E = QStringLiteral("EingabeWerteSetzen");
     const QString M = QStringLiteral("ModellLaden");
-    Komponententabelle t;
-    t.klasse = QStringLiteral("Stoßdämpfer");
+    Komponententabelle t = anfangen(QStringLiteral("Stoßdämpfer"));
     auto& z = t.eigenschaften;
-    z.push_back(datei("VektorDatei", "Stoßdämpfer.vkt", {QStringLiteral("VektorDateiSetzen")}));
-    z.push_back(datei("ObjektDatei", "Stoßdämpfer.obj", {QStringLiteral("ObjektDateiSetzen")}));
     rechnung<Stoßdämpfer>(z);
     z.push_back(eigen("StörungsDauer", Typ::R8, 0.5, {E}));
     z.push_back(eigen("StörungsAmplitude", Typ::R8, 0.15, {E}));
@@ -54,22 +51,16 @@ const Komponententabelle& Stoßdämpfer::Tabelle()
 
 Stoßdämpfer::Stoßdämpfer(Kinderbausatz& b) : Rahmenkomponente(Tabelle())
 {
-    // In this order: the order of creation decides which control lies on top.
-    Simulation = b.neueSimulation(QStringLiteral("Simulation"));
-    Modell = b.neuesModell(QStringLiteral("Modell"));
-    Diagramm = b.neuesDiagramm(QStringLiteral("Diagramm"));
-    Panel = b.neuesPanel(QStringLiteral("Panel"));
-    Logo = b.neuesLogo(QStringLiteral("Logo"));
-    Ausgabe = b.neueAusgabe(QStringLiteral("Ausgabe"));
-    Größenwahl = b.neueGrößenwahl(QStringLiteral("Größenwahl"));
-    EingabeIntervall = b.neueEingabe(QStringLiteral("EingabeIntervall"));
-    EingabeDauer = b.neueEingabe(QStringLiteral("EingabeDauer"));
-    EingabeAmplitude = b.neueEingabe(QStringLiteral("EingabeAmplitude"));
-    // Made after the inputs, so that they stand above them.
-    Hintergrund = b.neuerHintergrund(QStringLiteral("Hintergrund"));
-    Info = b.neueInformation(QStringLiteral("Info"));
-    MomentFenster = b.neuesMomentFenster(QStringLiteral("MomentFenster"));
-    verbinden();
+    // The inputs are made before the background.
+    kinderMachen(b, {.nachGrößenwahl = [&] {
+        EingabeIntervall = b.neueEingabe(QStringLiteral("EingabeIntervall"));
+        EingabeDauer = b.neueEingabe(QStringLiteral("EingabeDauer"));
+        EingabeAmplitude = b.neueEingabe(QStringLiteral("EingabeAmplitude"));
+    }});
+    Simulation->Zeitschritt.verbinden([this](double& t) { Zeitschritt(t); });
+    Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
+    for (iEingabe* e : {EingabeIntervall.get(), EingabeDauer.get(), EingabeAmplitude.get()})
+        e->Änderung.verbinden([this] { EingabeWerteÜbernehmen(); });
 }
 
 Stoßdämpfer::Schrittwerte Stoßdämpfer::schrittwerte() const
@@ -77,15 +68,6 @@ Stoßdämpfer::Schrittwerte Stoßdämpfer::schrittwerte() const
     // The component's values stand in one vector made with it and never resized.
     return {&gespeichert(QStringLiteral("StörungsIntervall")), &gespeichert(QStringLiteral("StörungsDauer")),
             &gespeichert(QStringLiteral("StörungsAmplitude"))};
-}
-
-void Stoßdämpfer::verbinden()
-{
-    rahmenVerbinden();
-    Simulation->Zeitschritt.verbinden([this](double& t) { Zeitschritt(t); });
-    Modell->ModellÄnderung.verbinden([this] { SimulationZurücksetzen(); });
-    for (iEingabe* e : {EingabeIntervall.get(), EingabeDauer.get(), EingabeAmplitude.get()})
-        e->Änderung.verbinden([this] { EingabeWerteÜbernehmen(); });
 }
 
 QString Stoßdämpfer::ListeErforderlicheGrößen()
@@ -113,8 +95,7 @@ QString Stoßdämpfer::ListeGeschriebeneGrößen()
 
 void Stoßdämpfer::Initialize()
 {
-    Ausgabe->setWertAnpassung(0);
-    Modell->ListeErforderlicheGrößen(ListeErforderlicheGrößen());
+    erstellen(ListeErforderlicheGrößen());
     Modell->ListeErforderlicheGrößen(ListeGeschriebeneGrößen());
     // AutomatischAnpassen starts True and AktualisierungAussetzen False with the instance.
 }
@@ -172,7 +153,7 @@ void Stoßdämpfer::RuheHöheLesen() { RuheHöhe_ = Simulation->ObjektZ(1, QStri
 void Stoßdämpfer::DiagrammDateiSetzen()
 {
     Diagramm->setAutomatischWiederherstellen(true);
-    Diagramm->setKonfigDatei(text("DiagrammDatei"));
+    Rahmenkomponente::DiagrammDateiSetzen();
 }
 
 void Stoßdämpfer::EingabenEinrichten()
@@ -196,7 +177,7 @@ void Stoßdämpfer::EingabenEinrichten()
 
 void Stoßdämpfer::VektorDateiSetzen()
 {
-    Simulation->setVektorDatei(text("VektorDatei"));
+    Rahmenkomponente::VektorDateiSetzen();
     Simulation->VektorDateiEinlesen();
 }
 
@@ -240,12 +221,7 @@ void Stoßdämpfer::StörungAnwenden(double t)
 
 void Stoßdämpfer::SchalterListeAufbauen()
 {
-    QString L = QStringLiteral("Start / Stop;Zurücksetzen;");
-    QString E;
-    elementEinträge({QStringLiteral("Simulation"), QStringLiteral("Diagramm"), QStringLiteral("Modell"),
-                     QStringLiteral("Ausgabe")},
-                    L, E);
-    schalterListeSetzen(L, E);
+    schalterListeMitElementen(QStringLiteral("Start / Stop;Zurücksetzen;"));
 }
 
 void Stoßdämpfer::SimulationZurücksetzen()
@@ -273,14 +249,7 @@ void Stoßdämpfer::schrittAusführen(const QString& schritt)
 {
     using Schritt = void (Stoßdämpfer::*)();
     static const QHash<QString, Schritt> schritte = {
-        {QStringLiteral("Startprozedur"), &Stoßdämpfer::Startprozedur},
-        {QStringLiteral("ModellLaden"), &Stoßdämpfer::ModellLaden},
         {QStringLiteral("RuheHöheLesen"), &Stoßdämpfer::RuheHöheLesen},
-        {QStringLiteral("FarbschemaSetzen"), &Stoßdämpfer::FarbschemaSetzen},
-        {QStringLiteral("ObjektDateiSetzen"), &Stoßdämpfer::ObjektDateiSetzen},
-        {QStringLiteral("DiagrammDateiSetzen"), &Stoßdämpfer::DiagrammDateiSetzen},
-        {QStringLiteral("AusgabeListenFüllen"), &Stoßdämpfer::AusgabeListenFüllen},
-        {QStringLiteral("VektorDateiSetzen"), &Stoßdämpfer::VektorDateiSetzen},
         {QStringLiteral("EingabeWerteSetzen"), &Stoßdämpfer::EingabeWerteSetzen},
     };
     schrittAusTabelle(schritte, schritt);

@@ -28,14 +28,14 @@ public:
     void Initialize() override;
 
     // The steps; each also runs alone when a let or a command calls it.
-    void Startprozedur();
-    void ModellLaden();
+    void Startprozedur() override;
+    void ModellLaden() override;
     void SzeneAufbauen();
-    void FarbschemaSetzen();
-    void ObjektDateiSetzen();
-    void DiagrammDateiSetzen();
+    void FarbschemaSetzen() override;
+    void ObjektDateiSetzen() override;
+    void DiagrammDateiSetzen() override;
     void EingabenEinrichten();
-    void VektorDateiSetzen();
+    void VektorDateiSetzen() override;
     void EingabeWerteSetzen();
     void EingabeWerteÜbernehmen();
     void SchalterListeAufbauen() override;
@@ -59,7 +59,6 @@ protected:
     void anordnen() override;
 
 private:
-    void verbinden();
     void RuheHöheLesen();
 
     // The stored values read at every step, found once: a step does no name look-up.

@@ -7,6 +7,16 @@
 
 namespace Quindel::Tabellenbau {
 
+Komponententabelle anfangen(const QString& klasse)
+{
+    Komponententabelle t;
+    t.klasse = klasse;
+    const auto name = [&klasse](const char* endung) { return (klasse + QString::fromUtf8(endung)).toUtf8(); };
+    t.eigenschaften.push_back(datei("VektorDatei", name(".vkt").constData(), {QStringLiteral("VektorDateiSetzen")}));
+    t.eigenschaften.push_back(datei("ObjektDatei", name(".obj").constData(), {QStringLiteral("ObjektDateiSetzen")}));
+    return t;
+}
+
 Eigenschaft pfad(const QString& komponente, QStringList schritte)
 {
     Eigenschaft e = eigen("Pfad", Typ::Str, QVariant(), std::move(schritte));

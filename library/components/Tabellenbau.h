@@ -106,6 +106,9 @@ void zeichnungsDateiLesen(std::vector<Lesung>& folge)
                      }});
 }
 
+// A table for the component `klasse` that opens with its vector file and its object file, named
+// after it ("Getriebe.vkt", "Getriebe.obj"); each let hands its file to the view anew.
+Komponententabelle anfangen(const QString& klasse);
 // The folder: the library folder and the component's name by default; only an existing folder
 // is taken, anything else leaves the old one without a notice.
 Eigenschaft pfad(const QString& komponente, QStringList schritte);

@@ -14,6 +14,7 @@
 #include "library/modeleditor/sPanel.h"
 #include "library/modeleditor/sRegler.h"
 #include "library/simulation/sSimulation.h"
+#include "platform/Twips.h"
 
 #include <QFile>
 #include <QLabel>
@@ -35,6 +36,26 @@ int startmeldungen(Komponente& k)
     k.StartprozedurAbgeschlossen.trennen(n);
     return gemeldet;
 }
+
+// A surface of w by h pixels for a component's controls.
+struct Fläche : QWidget {
+    Fläche(int w, int h) { resize(w, h); }
+};
+
+// Component K on the library's controls over a surface of w by h pixels: started (the start
+// notices counted), then laid out at the surface's size in twips.
+template <typename K>
+struct Aufgestellt {
+    Fläche fläche;
+    Bibliotheksbausatz bausatz{&fläche};
+    K k{bausatz};
+    int gemeldet = startmeldungen(k);
+    Aufgestellt(int w, int h) : fläche(w, h)
+    {
+        k.setInnenmaß(w * Plattform::TwipsProPixel, h * Plattform::TwipsProPixel);
+        k.Resize();
+    }
+};
 
 } // namespace
 
@@ -78,13 +99,10 @@ TEST(Bibliotheksbausatz, KurvenfahrtsKinderSindDieSteuerelementeDerBibliothek)
 
 TEST(Bibliotheksbausatz, KurvenfahrtStartetUndOrdnetDieSteuerelementeAn)
 {
-    QWidget fläche;
-    fläche.resize(933, 696);
-    Bibliotheksbausatz bausatz(&fläche);
-    Kurvenfahrt k(bausatz);
-    EXPECT_EQ(startmeldungen(k), 1);
-    k.setInnenmaß(13995, 10440);
-    k.Resize();
+    Aufgestellt<Kurvenfahrt> a(933, 696);
+    QWidget& fläche = a.fläche;
+    Kurvenfahrt& k = a.k;
+    EXPECT_EQ(a.gemeldet, 1);
 
     auto* simulation = fläche.findChild<sSimulation*>(QStringLiteral("Simulation"));
     ASSERT_NE(simulation, nullptr);
@@ -119,13 +137,10 @@ TEST(Bibliotheksbausatz, KurvenfahrtStartetUndOrdnetDieSteuerelementeAn)
 
 TEST(Bibliotheksbausatz, GetriebesHebelFlussdiagrammUndKennlinie)
 {
-    QWidget fläche;
-    fläche.resize(733, 533);
-    Bibliotheksbausatz bausatz(&fläche);
-    Getriebe k(bausatz);
-    EXPECT_EQ(startmeldungen(k), 1);
-    k.setInnenmaß(10995, 7995);
-    k.Resize();
+    Aufgestellt<Getriebe> a(733, 533);
+    QWidget& fläche = a.fläche;
+    Getriebe& k = a.k;
+    EXPECT_EQ(a.gemeldet, 1);
 
     auto* kupplung = fläche.findChild<sRegler*>(QStringLiteral("Kupplung"));
     ASSERT_NE(kupplung, nullptr);

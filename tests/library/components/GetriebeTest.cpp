@@ -530,8 +530,7 @@ TEST(GetriebeLayout, EntwurfsgroesseMitAllemGezeigt)
     EXPECT_FLOAT_EQ(a.maß("Modell", "Top"), 4351.8f);
     EXPECT_FLOAT_EQ(a.maß("Diagramm", "Height"), 3523.2f);
     EXPECT_FLOAT_EQ(a.maß("Flussdiagramm", "Height"), 2338.8f);
-    for (const char* n : {"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Panel", "Flussdiagramm", "KurvenDiagramm"})
-        EXPECT_TRUE(a.sichtbar(n)) << n;
+    a.gezeigtPrüfen({"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Panel", "Flussdiagramm", "KurvenDiagramm"});
     EXPECT_TRUE(folge(a.log(), zeilen({"Logo.Anpassung()", "MomentFenster.Visible := true", "Flussdiagramm.Visible := false",
                                        "Simulation.Benutzerleiste := 0", "Simulation.AuswahlLeiste := 0",
                                        QStringLiteral("Panel.SchalterListe := %1").arg(QString::fromUtf8(standardListe)).toUtf8().constData(),

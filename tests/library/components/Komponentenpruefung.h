@@ -121,6 +121,59 @@ inline Letfall anordnenderLet(const char* name)
                                         QStringLiteral("Geändert ") + QString::fromUtf8(name)}};
 }
 
+// The lets of the model element's two switches (not signalled) and the view's three iteration
+// settings, alike in every component with one view.
+inline std::vector<Letfall> rechnungLets()
+{
+    return {
+        {"ErforderlicheAutomatisch", 0, zeilen({"Modell.ErforderlicheAutomatisch := 0"})},
+        {"ZuordnungenAutomatisch", 0, zeilen({"Modell.ZuordnungenAutomatisch := 0"})},
+        {"IterationsIntervall", 0.5, zeilen({"Simulation.IterationsIntervall := 0,5", "Geändert IterationsIntervall"})},
+        {"IterationsModus", 1, zeilen({"Simulation.IterationsModus := 1", "Geändert IterationsModus"})},
+        {"IterationsVerfahren", 0, zeilen({"Simulation.IterationsVerfahren := 0", "Geändert IterationsVerfahren"})},
+    };
+}
+
+// The lets of the view's, the diagram's and the model element's members and of the diagram file,
+// alike in every component with the frame's elements.
+inline std::vector<Letfall> elementLets()
+{
+    std::vector<Letfall> f;
+    for (const char* n : {"SimulationAnzeigen", "SimulationAnzeigenReal", "SimulationLeiste", "SimulationAuswahl",
+                          "SimulationÄnderungReal", "DiagrammAnzeigen", "DiagrammAnzeigenReal", "DiagrammLeiste",
+                          "DiagrammAuswahl", "DiagrammÄnderungReal"})
+        f.push_back(anordnenderLet(n));
+    f.push_back({"DiagrammDatei", "a.ddr", zeilen({"Schritt DiagrammDateiSetzen", "Geändert DiagrammDatei"})});
+    for (const char* n : {"ModellAnzeigen", "ModellAnzeigenReal", "ModellLeiste", "ModellÄnderungReal"})
+        f.push_back(anordnenderLet(n));
+    return f;
+}
+
+// The lets of the output row, the folder `ordner`, the colour scheme and AktualisierungAussetzen,
+// alike in every component with the frame's elements.
+inline std::vector<Letfall> ausgabeUndSchlussLets(const QString& ordner)
+{
+    std::vector<Letfall> f;
+    for (const char* n : {"AusgabeAnzeigen", "AusgabeAnzeigenReal", "AusgabeLeiste", "AusgabeÄnderungReal"})
+        f.push_back(anordnenderLet(n));
+    f.push_back({"AusgabeGröße", "Zeit", zeilen({"Schritt AusgabeListenFüllen", "Geändert AusgabeGröße"})});
+    f.push_back({"AusgabeTeil", "x", zeilen({"Schritt AusgabeListenFüllen", "Geändert AusgabeTeil"})});
+    f.push_back({"Pfad", ordner, zeilen({"Schritt ModellLaden", "Geändert Pfad"})});
+    f.push_back({"FarbSchema", 2, zeilen({"Schritt FarbschemaSetzen", "Geändert FarbSchema"})});
+    f.push_back({"AktualisierungAussetzen", false,
+                 zeilen({"Schritt Anordnen", "angeordnet", "Geändert AktualisierungAussetzen"})});
+    return f;
+}
+
+// The let tables one after the other.
+inline std::vector<Letfall> verketten(std::initializer_list<std::vector<Letfall>> teile)
+{
+    std::vector<Letfall> f;
+    for (const auto& t : teile)
+        f.insert(f.end(), t.begin(), t.end());
+    return f;
+}
+
 // Each let, on its own fresh P over recording children, leaves exactly its log.
 template <typename P>
 void letsPrüfen(const std::vector<Letfall>& fälle)
@@ -178,6 +231,13 @@ struct Komponentenaufbau {
     {
         for (const Lage& l : soll)
             EXPECT_FLOAT_EQ(maß(l.kind, l.glied), l.wert) << l.kind << "." << l.glied;
+    }
+    // The children `gezeigt` are shown after a layout, and the wait frame is hidden again.
+    void gezeigtPrüfen(std::initializer_list<const char*> gezeigt)
+    {
+        for (const char* n : gezeigt)
+            EXPECT_TRUE(sichtbar(n)) << n;
+        EXPECT_FALSE(sichtbar("MomentFenster"));
     }
     // Repaints stand in the log as "Neuzeichnen".
     void neuzeichnenAufzeichnen()

@@ -169,9 +169,7 @@ TEST(KurvenfahrtLayout, EntwurfsgroesseMitAllemGezeigt)
         {"Panel", "Width", 1575},      {"Logo", "Left", 120},         {"Hintergrund", "Width", 13995},
         {"Hintergrund", "Height", 10440}, {"MomentFenster", "Left", 5490}, {"MomentFenster", "Top", 4912.5f},
     });
-    for (const char* n : {"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Panel"})
-        EXPECT_TRUE(a.sichtbar(n)) << n;
-    EXPECT_FALSE(a.sichtbar("MomentFenster"));
+    a.gezeigtPrüfen({"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Panel"});
     // The frame shows with a repaint before the elements are hidden and moved.
     EXPECT_TRUE(folge(a.log(), zeilen({"Logo.Anpassung()", "MomentFenster.Visible := true", "Neuzeichnen",
                                        "Simulation.Visible := false", "Panel.Visible := false",

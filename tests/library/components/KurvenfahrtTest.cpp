@@ -49,44 +49,30 @@ TEST(Kurvenfahrt, TabelleHatVierzigEigenschaftenUndIhreSchluesselfolgen)
 TEST(Kurvenfahrt, JedesLetGibtSeineSchritteDannDieMeldung)
 {
     QTemporaryDir ordner;
-    const std::vector<Letfall> fälle = {
-        {"VektorDatei", "a.vkt", zeilen({"Schritt VektorDateiSetzen", "Geändert VektorDatei"})},
-        {"ObjektDatei", "a.obj", zeilen({"Schritt ObjektDateiSetzen", "Geändert ObjektDatei"})},
-        {"SteuerungsVariante", 2, zeilen({"Schritt SteuerungSetzen", "Geändert SteuerungsVariante"})},
-        {"ErforderlicheAutomatisch", 0, zeilen({"Modell.ErforderlicheAutomatisch := 0"})},
-        {"ZuordnungenAutomatisch", 0, zeilen({"Modell.ZuordnungenAutomatisch := 0"})},
-        {"IterationsIntervall", 0.5, zeilen({"Simulation.IterationsIntervall := 0,5", "Geändert IterationsIntervall"})},
-        {"IterationsModus", 1, zeilen({"Simulation.IterationsModus := 1", "Geändert IterationsModus"})},
-        {"IterationsVerfahren", 0, zeilen({"Simulation.IterationsVerfahren := 0", "Geändert IterationsVerfahren"})},
-        {"SzenarioDatei", "a.szn", zeilen({"Schritt SzenarioLaden", "Geändert SzenarioDatei"})},
-        {"KammKreisAnzeigen", 0, zeilen({"Schritt SzenarioLaden", "Geändert KammKreisAnzeigen"})},
-        {"KammKreisAnzeigenReal", 0, zeilen({"Schritt SzenarioLaden", "Geändert KammKreisAnzeigenReal"})},
-        {"ZeichnungsDatei", "a.drw",
-         zeilen({"Simulation.ZeichnungsDatei := a.drw", "FahrzeugwahlFenster.ZeichnungsDatei := a.drw",
-                 "Schritt FahrzeugSetzen", "Schritt ModellLaden", "Geändert ZeichnungsDatei"})},
-        {"DatenDatei", "a.dat", zeilen({"Schritt FahrzeugSetzen", "Geändert DatenDatei"})},
-        {"FahrzeugWahl", 0, zeilen({"Schritt FahrzeugSetzen", "Schritt Anordnen", "angeordnet", "Geändert FahrzeugWahl"})},
-        {"FahrzeugTyp", " Motorrad ",
-         zeilen({"Schritt FahrzeugSetzen", "Schritt SimulationZurücksetzen", "Schritt FahrzeugwahlVerbergen",
-                 "FahrzeugwahlFenster.Visible := false", "Geändert FahrzeugTyp"})},
-        anordnenderLet("SimulationAnzeigen"), anordnenderLet("SimulationAnzeigenReal"),
-        anordnenderLet("SimulationLeiste"), anordnenderLet("SimulationAuswahl"),
-        anordnenderLet("SimulationÄnderungReal"), anordnenderLet("DiagrammAnzeigen"),
-        anordnenderLet("DiagrammAnzeigenReal"), anordnenderLet("DiagrammLeiste"), anordnenderLet("DiagrammAuswahl"),
-        anordnenderLet("DiagrammÄnderungReal"),
-        {"DiagrammDatei", "a.ddr", zeilen({"Schritt DiagrammDateiSetzen", "Geändert DiagrammDatei"})},
-        anordnenderLet("ModellAnzeigen"), anordnenderLet("ModellAnzeigenReal"), anordnenderLet("ModellLeiste"),
-        anordnenderLet("ModellÄnderungReal"),
-        {"ModellDatei", "a.mod", zeilen({"Schritt ModellLaden", "Schritt FahrzeugSetzen", "Geändert ModellDatei"})},
-        anordnenderLet("AusgabeAnzeigen"), anordnenderLet("AusgabeAnzeigenReal"), anordnenderLet("AusgabeLeiste"),
-        anordnenderLet("AusgabeÄnderungReal"),
-        {"AusgabeGröße", "Zeit", zeilen({"Schritt AusgabeListenFüllen", "Geändert AusgabeGröße"})},
-        {"AusgabeTeil", "x", zeilen({"Schritt AusgabeListenFüllen", "Geändert AusgabeTeil"})},
-        {"Pfad", ordner.path(), zeilen({"Schritt ModellLaden", "Geändert Pfad"})},
-        {"FarbSchema", 2, zeilen({"Schritt FarbschemaSetzen", "Geändert FarbSchema"})},
-        {"AktualisierungAussetzen", false,
-         zeilen({"Schritt Anordnen", "angeordnet", "Geändert AktualisierungAussetzen"})},
-    };
+    const std::vector<Letfall> fälle = verketten({
+        {
+            {"VektorDatei", "a.vkt", zeilen({"Schritt VektorDateiSetzen", "Geändert VektorDatei"})},
+            {"ObjektDatei", "a.obj", zeilen({"Schritt ObjektDateiSetzen", "Geändert ObjektDatei"})},
+            {"SteuerungsVariante", 2, zeilen({"Schritt SteuerungSetzen", "Geändert SteuerungsVariante"})},
+        },
+        rechnungLets(),
+        {
+            {"SzenarioDatei", "a.szn", zeilen({"Schritt SzenarioLaden", "Geändert SzenarioDatei"})},
+            {"KammKreisAnzeigen", 0, zeilen({"Schritt SzenarioLaden", "Geändert KammKreisAnzeigen"})},
+            {"KammKreisAnzeigenReal", 0, zeilen({"Schritt SzenarioLaden", "Geändert KammKreisAnzeigenReal"})},
+            {"ZeichnungsDatei", "a.drw",
+             zeilen({"Simulation.ZeichnungsDatei := a.drw", "FahrzeugwahlFenster.ZeichnungsDatei := a.drw",
+                     "Schritt FahrzeugSetzen", "Schritt ModellLaden", "Geändert ZeichnungsDatei"})},
+            {"DatenDatei", "a.dat", zeilen({"Schritt FahrzeugSetzen", "Geändert DatenDatei"})},
+            {"FahrzeugWahl", 0, zeilen({"Schritt FahrzeugSetzen", "Schritt Anordnen", "angeordnet", "Geändert FahrzeugWahl"})},
+            {"FahrzeugTyp", " Motorrad ",
+             zeilen({"Schritt FahrzeugSetzen", "Schritt SimulationZurücksetzen", "Schritt FahrzeugwahlVerbergen",
+                     "FahrzeugwahlFenster.Visible := false", "Geändert FahrzeugTyp"})},
+        },
+        elementLets(),
+        {{"ModellDatei", "a.mod", zeilen({"Schritt ModellLaden", "Schritt FahrzeugSetzen", "Geändert ModellDatei"})}},
+        ausgabeUndSchlussLets(ordner.path()),
+    });
     EXPECT_EQ(fälle.size(), 40u);
     letsPrüfen<Prüfling>(fälle);
 }
@@ -274,4 +260,111 @@ TEST(Komponentenfabrik, ErzeugtNachKlassenname)
     EXPECT_NE(Komponentenfabrik::erzeugen(QStringLiteral("Kurvenfahrt"), b), nullptr);
     EXPECT_NE(Komponentenfabrik::erzeugen(QStringLiteral("Quindel.Kurvenfahrt"), b), nullptr);
     EXPECT_EQ(Komponentenfabrik::erzeugen(QStringLiteral("Fahrrad"), b), nullptr);
+}
+
+// The frame's children and each component's own are made in the component's order: the order of
+// creation decides which control lies on top.
+TEST(Rahmen, KinderEntstehenInDerReihenfolgeDerKomponente)
+{
+    const struct {
+        const char* klasse;
+        QStringList kinder;
+    } fälle[] = {
+        {"Kurvenfahrt", zeilen({"Simulation", "Modell", "Diagramm", "Steuerung", "Panel", "Logo", "Ausgabe",
+                                "Größenwahl", "Hintergrund", "Info", "FahrzeugwahlFenster", "MomentFenster"})},
+        {"Getriebe", zeilen({"Simulation", "Modell", "Diagramm", "Panel", "Logo", "Ausgabe", "Größenwahl",
+                             "Hintergrund", "Info", "FahrzeugwahlFenster", "MomentFenster", "Steuerung", "Kupplung",
+                             "PanelGänge", "KurvenDiagramm", "Flussdiagramm"})},
+        {"Punktmassen", zeilen({"Simulation", "Modell", "Diagramm", "Panel", "Logo", "Ausgabe", "Größenwahl",
+                                "Hintergrund", "Info", "Objektleiste", "MomentFenster"})},
+        {"Stoßdämpfer", zeilen({"Simulation", "Modell", "Diagramm", "Panel", "Logo", "Ausgabe", "Größenwahl",
+                                "EingabeIntervall", "EingabeDauer", "EingabeAmplitude", "Hintergrund", "Info",
+                                "MomentFenster"})},
+    };
+    for (const auto& f : fälle) {
+        AufzeichnenderBausatz b;
+        const auto k = Komponentenfabrik::erzeugen(QString::fromUtf8(f.klasse), b);
+        ASSERT_NE(k, nullptr) << f.klasse;
+        EXPECT_EQ(b.gemacht(), f.kinder) << f.klasse;
+        // Nothing is called on a child while the component is made.
+        EXPECT_TRUE(b.protokoll()->isEmpty()) << f.klasse;
+    }
+}
+
+// The steps every component has, run by name by the let that names them on a started instance,
+// reach the children, each component's own version included.
+TEST(Rahmen, GemeinsameSchritteLaufenBeiJederKomponenteNachIhremNamen)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    struct Fall {
+        const char* name;
+        QVariant wert;
+        const char* zeile;
+    };
+    const std::vector<Fall> gemeinsam = {
+        {"VektorDatei", "a.vkt", "Simulation.VektorDatei := a.vkt"},
+        {"ObjektDatei", "a.obj", "Simulation.ObjektDatei := a.obj"},
+        {"DiagrammDatei", "a.ddr", "Diagramm.KonfigDatei := a.ddr"},
+        {"AusgabeTeil", "x", "Größenwahl.ListeGrößen := "},
+        {"FarbSchema", 2, "Hintergrund.FarbschemaAktualisieren()"},
+        {"Pfad", ordner.path(), "Modell.ModellEinlesen()"},
+    };
+    const struct {
+        const char* klasse;
+        std::vector<Fall> eigene;
+    } klassen[] = {
+        {"Kurvenfahrt", {}},
+        {"Getriebe", {{"VektorDatei", "a.vkt", "Simulation.VektorDateiEinlesen()"}}},
+        {"Punktmassen", {}},
+        {"Stoßdämpfer",
+         {{"VektorDatei", "a.vkt", "Simulation.VektorDateiEinlesen()"},
+          {"DiagrammDatei", "a.ddr", "Diagramm.AutomatischWiederherstellen := true"}}},
+    };
+    for (const auto& k : klassen) {
+        std::vector<Fall> fälle = gemeinsam;
+        fälle.insert(fälle.end(), k.eigene.begin(), k.eigene.end());
+        for (const Fall& f : fälle) {
+            AufzeichnenderBausatz b;
+            const auto komponente = Komponentenfabrik::erzeugen(QString::fromUtf8(k.klasse), b);
+            komponente->Initialize();
+            komponente->InitProperties();
+            b.protokoll()->clear();
+            komponente->setEigenschaft(QString::fromUtf8(f.name), f.wert);
+            EXPECT_TRUE(b.protokoll()->contains(QString::fromUtf8(f.zeile))) << k.klasse << " " << f.name;
+        }
+    }
+    mBerechnung::zurücksetzen();
+}
+
+// "Fahrzeug auswählen" centres the chooser, shows the vehicle and the chooser; Getriebe places it
+// top first, the others left first.
+TEST(Rahmen, FahrzeugwahlWirdMittigGezeigt)
+{
+    const struct {
+        const char* klasse;
+        QStringList erwartet;
+    } fälle[] = {
+        {"Kurvenfahrt", zeilen({"FahrzeugwahlFenster.Width", "FahrzeugwahlFenster.Left := 4000",
+                                "FahrzeugwahlFenster.Height", "FahrzeugwahlFenster.Top := 3500",
+                                "FahrzeugwahlFenster.DarstellungAktualisieren(Sportwagen)",
+                                "FahrzeugwahlFenster.Visible := true"})},
+        {"Getriebe", zeilen({"FahrzeugwahlFenster.Height", "FahrzeugwahlFenster.Top := 3500",
+                             "FahrzeugwahlFenster.Width", "FahrzeugwahlFenster.Left := 4000",
+                             "FahrzeugwahlFenster.DarstellungAktualisieren(Sportwagen)",
+                             "FahrzeugwahlFenster.Visible := true"})},
+    };
+    for (const auto& f : fälle) {
+        AufzeichnenderBausatz b;
+        const auto k = Komponentenfabrik::erzeugen(QString::fromUtf8(f.klasse), b);
+        k->Initialize();
+        k->InitProperties();
+        k->setInnenmaß(10000, 8000);
+        b.kind(QStringLiteral("FahrzeugwahlFenster"))->vorgeben(QStringLiteral("Width"), 2000);
+        b.kind(QStringLiteral("FahrzeugwahlFenster"))->vorgeben(QStringLiteral("Height"), 1000);
+        b.protokoll()->clear();
+        QString knopf = QStringLiteral("Fahrzeug auswählen");
+        dynamic_cast<iPanel&>(*b.kind(QStringLiteral("Panel"))).Klick(knopf);
+        EXPECT_EQ(*b.protokoll(), f.erwartet) << f.klasse;
+    }
 }

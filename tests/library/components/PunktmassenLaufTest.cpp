@@ -295,9 +295,7 @@ TEST(PunktmassenLayout, MitObjektleisteUndAllemGezeigt)
         {"Modell", "Left", 7865},        {"Modell", "Top", 960},          {"Modell", "Width", 3010},
         {"Modell", "Height", 6915},      {"Hintergrund", "Width", 10995}, {"Hintergrund", "Height", 7995},
     });
-    for (const char* n : {"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Objektleiste", "Panel"})
-        EXPECT_TRUE(a.sichtbar(n)) << n;
-    EXPECT_FALSE(a.sichtbar("MomentFenster"));
+    a.gezeigtPrüfen({"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Objektleiste", "Panel"});
     EXPECT_TRUE(folge(a.log(), zeilen({"MomentFenster.Visible := true", "Objektleiste.Visible := false",
                                        "Simulation.Benutzerleiste := 7", "Simulation.AuswahlLeiste := 7",
                                        "Modell.Benutzerleiste := 3", "Größenwahl.Visible := true",

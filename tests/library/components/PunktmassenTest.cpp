@@ -40,43 +40,29 @@ TEST(Punktmassen, TabelleMitVierzigEigenschaftenSeitenUndMethoden)
 TEST(Punktmassen, JedesLetGibtSeineSchritteDannDieMeldung)
 {
     QTemporaryDir ordner;
-    const std::vector<Letfall> fälle = {
-        {"ObjektLeisteAnzeigen", 0,
-         zeilen({"Schritt Anordnen", "angeordnet", "Schritt ObjektleisteVerbinden", "Geändert ObjektLeisteAnzeigen"})},
-        {"ObjektDatei", "a.obj", zeilen({"Schritt ObjektDateiSetzen", "Geändert ObjektDatei"})},
-        {"VektorDatei", "a.vkt", zeilen({"Schritt VektorDateiSetzen", "Geändert VektorDatei"})},
-        {"KamerapositionX", 1.5, zeilen({"Simulation.KamerapositionX := 1,5"})},
-        {"KamerapositionY", -2, zeilen({"Simulation.KamerapositionY := -2"})},
-        {"KamerapositionZ", 3, zeilen({"Simulation.KamerapositionZ := 3"})},
-        {"MaßstabEinsZu", 500, zeilen({"Simulation.MaßstabEinsZu := 500"})},
-        {"ErforderlicheAutomatisch", 0, zeilen({"Modell.ErforderlicheAutomatisch := 0"})},
-        {"ZuordnungenAutomatisch", 0, zeilen({"Modell.ZuordnungenAutomatisch := 0"})},
-        {"IterationsIntervall", 0.5, zeilen({"Simulation.IterationsIntervall := 0,5", "Geändert IterationsIntervall"})},
-        {"IterationsModus", 1, zeilen({"Simulation.IterationsModus := 1", "Geändert IterationsModus"})},
-        {"IterationsVerfahren", 0, zeilen({"Simulation.IterationsVerfahren := 0", "Geändert IterationsVerfahren"})},
-        {"SzenarioDatei", "a.szn", zeilen({"Schritt SzenarioLaden", "Geändert SzenarioDatei"})},
-        {"ZeichnungsDatei", "a.drw",
-         zeilen({"Simulation.ZeichnungsDatei := a.drw", "Schritt ModellLaden", "Geändert ZeichnungsDatei"})},
-        // The data file waits for the next reset.
-        {"DatenDatei", "a.dat", zeilen({"Geändert DatenDatei"})},
-        anordnenderLet("SimulationAnzeigen"), anordnenderLet("SimulationAnzeigenReal"),
-        anordnenderLet("SimulationLeiste"), anordnenderLet("SimulationAuswahl"),
-        anordnenderLet("SimulationÄnderungReal"), anordnenderLet("DiagrammAnzeigen"),
-        anordnenderLet("DiagrammAnzeigenReal"), anordnenderLet("DiagrammLeiste"), anordnenderLet("DiagrammAuswahl"),
-        anordnenderLet("DiagrammÄnderungReal"),
-        {"DiagrammDatei", "a.ddr", zeilen({"Schritt DiagrammDateiSetzen", "Geändert DiagrammDatei"})},
-        anordnenderLet("ModellAnzeigen"), anordnenderLet("ModellAnzeigenReal"), anordnenderLet("ModellLeiste"),
-        anordnenderLet("ModellÄnderungReal"),
-        {"ModellDatei", "a.mod", zeilen({"Schritt ModellLaden", "Geändert ModellDatei"})},
-        anordnenderLet("AusgabeAnzeigen"), anordnenderLet("AusgabeAnzeigenReal"), anordnenderLet("AusgabeLeiste"),
-        anordnenderLet("AusgabeÄnderungReal"),
-        {"AusgabeGröße", "Zeit", zeilen({"Schritt AusgabeListenFüllen", "Geändert AusgabeGröße"})},
-        {"AusgabeTeil", "x", zeilen({"Schritt AusgabeListenFüllen", "Geändert AusgabeTeil"})},
-        {"Pfad", ordner.path(), zeilen({"Schritt ModellLaden", "Geändert Pfad"})},
-        {"FarbSchema", 2, zeilen({"Schritt FarbschemaSetzen", "Geändert FarbSchema"})},
-        {"AktualisierungAussetzen", false,
-         zeilen({"Schritt Anordnen", "angeordnet", "Geändert AktualisierungAussetzen"})},
-    };
+    const std::vector<Letfall> fälle = verketten({
+        {
+            {"ObjektLeisteAnzeigen", 0,
+             zeilen({"Schritt Anordnen", "angeordnet", "Schritt ObjektleisteVerbinden", "Geändert ObjektLeisteAnzeigen"})},
+            {"ObjektDatei", "a.obj", zeilen({"Schritt ObjektDateiSetzen", "Geändert ObjektDatei"})},
+            {"VektorDatei", "a.vkt", zeilen({"Schritt VektorDateiSetzen", "Geändert VektorDatei"})},
+            {"KamerapositionX", 1.5, zeilen({"Simulation.KamerapositionX := 1,5"})},
+            {"KamerapositionY", -2, zeilen({"Simulation.KamerapositionY := -2"})},
+            {"KamerapositionZ", 3, zeilen({"Simulation.KamerapositionZ := 3"})},
+            {"MaßstabEinsZu", 500, zeilen({"Simulation.MaßstabEinsZu := 500"})},
+        },
+        rechnungLets(),
+        {
+            {"SzenarioDatei", "a.szn", zeilen({"Schritt SzenarioLaden", "Geändert SzenarioDatei"})},
+            {"ZeichnungsDatei", "a.drw",
+             zeilen({"Simulation.ZeichnungsDatei := a.drw", "Schritt ModellLaden", "Geändert ZeichnungsDatei"})},
+            // The data file waits for the next reset.
+            {"DatenDatei", "a.dat", zeilen({"Geändert DatenDatei"})},
+        },
+        elementLets(),
+        {{"ModellDatei", "a.mod", zeilen({"Schritt ModellLaden", "Geändert ModellDatei"})}},
+        ausgabeUndSchlussLets(ordner.path()),
+    });
     EXPECT_EQ(fälle.size(), 40u);
     letsPrüfen<Prüfling>(fälle);
 }

@@ -224,10 +224,8 @@ TEST(StossdaempferLayout, EntwurfsgroesseMitAllemGezeigt)
         {"Modell", "Height", 7125},       {"Hintergrund", "Width", 10995},  {"Hintergrund", "Height", 7995},
         {"Logo", "Top", 120},             {"Logo", "Left", 120},
     });
-    for (const char* n : {"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Panel", "EingabeDauer",
-                          "EingabeIntervall", "EingabeAmplitude"})
-        EXPECT_TRUE(a.sichtbar(n)) << n;
-    EXPECT_FALSE(a.sichtbar("MomentFenster"));
+    a.gezeigtPrüfen({"Simulation", "Diagramm", "Modell", "Ausgabe", "Größenwahl", "Panel", "EingabeDauer",
+                     "EingabeIntervall", "EingabeAmplitude"});
     EXPECT_EQ(a.liste(), QString::fromUtf8(vollListe));
     EXPECT_TRUE(folge(a.log(), zeilen({"MomentFenster.Visible := true", "Simulation.Visible := false",
                                        "EingabeAmplitude.Visible := false", "Simulation.Benutzerleiste := 1",
