@@ -387,6 +387,16 @@ void BildZeichenfläche::direktMalen(std::span<const QPointF> punkte, quint32 fa
         polygonPixelMalen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
 }
 
+void breiteRegisterFreigeben()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    // The instruction exists only with the wide registers; the processor is asked once.
+    static const bool breit = __builtin_cpu_supports("avx");
+    if (breit)
+        asm volatile("vzeroupper");
+#endif
+}
+
 void polygonPixelMalen(quint32* pixel, qsizetype zeilenLänge, int breite, int höhe, std::span<const QPointF> punkte,
                        quint32 farbe)
 {

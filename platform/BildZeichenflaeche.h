@@ -34,6 +34,13 @@ private:
     int höhe_ = 0;
 };
 
+// Frees the upper halves of the wide vector registers. The toolkit's fills and string
+// routines use the wide registers and leave their upper halves in use; on some processors
+// every later instruction on the narrow ones (all of the scene's arithmetic) then runs at
+// half speed until the halves are freed. Call it after toolkit calls, before such
+// arithmetic; it changes no value and does nothing on a processor without wide registers.
+void breiteRegisterFreigeben();
+
 // The straight path's fill for any polygon of 2 … 64 corners (with more, nothing is painted),
 // convex or not: the pixels whose centres lie inside it (non-zero winding) and its one-pixel
 // outline, clipped to a picture of 32-bit pixels whose rows lie zeilenLänge bytes apart.

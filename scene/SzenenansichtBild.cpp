@@ -101,6 +101,7 @@ Zweivektor richtung(const Zweivektor& a, const Raumvektor& b, Zweier& länge)
 
 void Szenenansicht::FlächenSortieren()
 {
+    Plattform::breiteRegisterFreigeben();
     const int n = Z::AnzahlFlächen();
     reihenfolge_.assign(static_cast<std::size_t>(n), 0);
     const KameraDaten* k = kamera();
@@ -191,6 +192,7 @@ Raumvektor Szenenansicht::FlächenNormale(int j) const
 
 void Szenenansicht::FlächenBeleuchten()
 {
+    Plattform::breiteRegisterFreigeben();
     const KameraDaten* k = kamera();
     const Raumvektor auge = k ? k->Augpunkt : Raumvektor{};
     const int n = Z::AnzahlFlächen();
@@ -317,6 +319,7 @@ void Szenenansicht::Zeichnen(bool SeiteLöschen)
     ziel->setMaßstab(Plattform::Zeichenfläche::Maßstab::Pixel);
     if (SeiteLöschen)
         ziel->löschen(Hintergrund);
+    Plattform::breiteRegisterFreigeben();
     const std::size_t bilder = polygon_.size();
     if (AktuelleKamera != 0 && mObjektraum::AnzahlKameras() >= 1) {
         const std::size_t malbar = malen_.size();

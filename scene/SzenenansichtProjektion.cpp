@@ -3,6 +3,7 @@
 #include "scene/Szenenansicht.h"
 
 #include "engine/mBerechnung.h"
+#include "platform/BildZeichenflaeche.h"
 #include "platform/Zeichenflaeche.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
@@ -330,6 +331,7 @@ BildPunkt Szenenansicht::PunktProjizieren(int Körper, const Raumvektor& p) cons
 
 void Szenenansicht::PunkteProjizieren()
 {
+    Plattform::breiteRegisterFreigeben();
     const std::size_t punkte = Z::Punkte.size();
     lagen_.resize(punkte);
     polygon_.resize(punkte);
