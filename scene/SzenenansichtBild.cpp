@@ -97,6 +97,16 @@ Zweivektor richtung(const Zweivektor& a, const Raumvektor& b, Zweier& länge)
     return {endlich ? d.x * s : null, endlich ? d.y * s : null, endlich ? d.z * s : null};
 }
 
+// kanal() of two faces side by side: the same choices as masks and the same rounding.
+Zweier zweiKanäle(Zweier basis, Zweier licht)
+{
+    const Zweier c = basis >= 0.0 ? basis * licht : -basis;
+    const Zweier positiv = c > 0.0 ? c : Zweier{}; // negative, zero or no number: 0
+    const Zweier bis = positiv >= 255.0 ? gleich(255.0) : positiv;
+    constexpr double Runden = 6755399441055744.0;
+    return (bis + Runden) - Runden;
+}
+
 } // namespace
 
 void Szenenansicht::FlächenSortieren()
@@ -297,8 +307,13 @@ void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
     f1.LichtRot = rot[1];
     f1.LichtGrün = grün[1];
     f1.LichtBlau = blau[1];
-    malen_[static_cast<std::size_t>(j)].farbe = farbwert(f0);
-    malen_[static_cast<std::size_t>(j) + 1].farbe = farbwert(f1);
+    // The colours of both faces at once, as farbwert() gives them.
+    const Zweier r = zweiKanäle(Zweier{f0.FarbeRot, f1.FarbeRot}, rot);
+    const Zweier g = zweiKanäle(Zweier{f0.FarbeGrün, f1.FarbeGrün}, grün);
+    const Zweier b = zweiKanäle(Zweier{f0.FarbeBlau, f1.FarbeBlau}, blau);
+    malen_[static_cast<std::size_t>(j)].farbe = qRgb(static_cast<int>(r[0]), static_cast<int>(g[0]), static_cast<int>(b[0]));
+    malen_[static_cast<std::size_t>(j) + 1].farbe
+        = qRgb(static_cast<int>(r[1]), static_cast<int>(g[1]), static_cast<int>(b[1]));
 }
 
 QColor Szenenansicht::Flächenfarbe(const Fläche& f)
