@@ -247,7 +247,8 @@ void Szenenansicht::beleuchten(int j, const Raumvektor& auge)
     malen_[static_cast<std::size_t>(j)].farbe = farbwert(f);
 }
 
-void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
+// Also built for processors with the wide registers (same operations, same bits).
+__attribute__((target_clones("avx", "default"))) void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
 {
     Fläche& f0 = Z::Flächen[static_cast<std::size_t>(j)];
     Fläche& f1 = Z::Flächen[static_cast<std::size_t>(j) + 1];

@@ -365,15 +365,17 @@ void Szenenansicht::PunkteProjizieren()
     }
 }
 
-void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2,
-                                     const ZweiKamera& c2, double f, int erste, int letzte, int letzterPunkt)
+// Also built for processors with the wide registers (same operations, same bits).
+__attribute__((target_clones("avx", "default"))) void
+Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2,
+                                 const ZweiKamera& c2, double f, int erste, int letzte, int letzterPunkt)
 {
     const Raumvektor* p = Z::Punkte.data();
     Raumvektor* lagen = lagen_.data();
     QPointF* polygon = polygon_.data();
     // The centres of two faces go through the projection together, then the corners of both,
     // so that each face's record is read while it is at hand.
-    auto ecken = [&](int j) {
+    auto ecken = [&](int j) __attribute__((always_inline)) {
         const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
         Malfläche& m = malen_[static_cast<std::size_t>(j)];
         m.erster = fl.ErsterPunkt;
