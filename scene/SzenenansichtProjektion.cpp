@@ -11,6 +11,10 @@
 #include <cmath>
 #include <limits>
 
+// Values of four lanes go only between the inlined functions of this file: how the calling
+// convention of a processor without the wide registers would pass them does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace Applikation {
 
 namespace {
@@ -365,7 +369,89 @@ void Szenenansicht::PunkteProjizieren()
     }
 }
 
-// Also built for processors with the wide registers (same operations, same bits).
+namespace {
+
+// Four doubles side by side: one register where the processor has the wide ones, two else.
+using Vierer = double __attribute__((vector_size(32)));
+using Vierermaske = decltype(Vierer{} < Vierer{});
+
+inline Vierer vier(double v) { return Vierer{v, v, v, v}; }
+
+// A body's and the camera's numbers in all four lanes, made once per run of faces.
+struct VierLage {
+    Drei<Vierer> s, verschiebung, sSchwerpunkt, position;
+    Vierer cosT, sinT, cosE, sinE, cosC, sinC;
+};
+
+template <class Lage>
+VierLage vierLage(const Lage& k)
+{
+    return {{vier(k.s.x), vier(k.s.y), vier(k.s.z)},
+            {vier(k.verschiebung.x), vier(k.verschiebung.y), vier(k.verschiebung.z)},
+            {vier(k.sSchwerpunkt.x), vier(k.sSchwerpunkt.y), vier(k.sSchwerpunkt.z)},
+            {vier(k.position.x), vier(k.position.y), vier(k.position.z)},
+            vier(k.cosT), vier(k.sinT), vier(k.cosE), vier(k.sinE), vier(k.cosC), vier(k.sinC)};
+}
+
+struct VierKamera {
+    Drei<Vierer> auge;
+    Vierer cosB, sinB, cosB2, sinB2, cosC, sinC, zoom, halbeBreite, halbeHöhe;
+};
+
+template <class Kamera>
+VierKamera vierKamera(const Kamera& c)
+{
+    return {{vier(c.auge.x), vier(c.auge.y), vier(c.auge.z)},
+            vier(c.cosB), vier(c.sinB), vier(c.cosB2), vier(c.sinB2), vier(c.cosC), vier(c.sinC), vier(c.zoom),
+            vier(c.halbeBreite), vier(c.halbeHöhe)};
+}
+
+// pixelWert() in four lanes.
+[[gnu::always_inline]] inline Vierer vierPixelWerte(const Vierer& v)
+{
+    constexpr double Runden = 6755399441055744.0;
+    const Vierer r = (v + Runden) - Runden;
+    const Vierer oben = vier(2147483647.0), unten = vier(-2147483648.0), null{};
+    Vierer w = v >= oben ? oben : r;
+    w = v <= unten ? unten : w;
+    return v != v ? null : w;
+}
+
+struct VierBilder {
+    Vierer X, Y, Z, bildX, bildY;
+    Vierermaske vorn;
+};
+
+// The four corners of a face through zweiProjizieren()'s steps, in the same order, in four
+// lanes: every lane gives the bits the single point would.
+[[gnu::always_inline]] inline void vierProjizieren(const VierLage& k, const VierKamera& c, double faktor,
+                                                   const Raumvektor* p, VierBilder& b)
+{
+    const Vierer px{p[0].x, p[1].x, p[2].x, p[3].x};
+    const Vierer py{p[0].y, p[1].y, p[2].y, p[3].y};
+    const Vierer pz{p[0].z, p[1].z, p[2].z, p[3].z};
+    const Drei<Vierer> r = inDieSzene(k, px, py, pz);
+    b.X = r.x;
+    b.Y = r.y;
+    b.Z = r.z;
+    const auto [cx, cy, cz] = inDieKamera(c, r.x, r.y, r.z);
+    // Depth 0 or no finite depth: the centre, not in front (the division's lane is unused).
+    const Vierer betrag = cz < 0.0 ? -cz : cz;
+    const Vierermaske gültig = (cz != 0.0) & (betrag < vier(std::numeric_limits<double>::infinity()));
+    Vierer bx = (cx / cz * 100.0) * c.zoom, by = (cy / cz * 100.0) * c.zoom;
+    if (faktor != 1.0) {
+        bx *= faktor;
+        by *= faktor;
+    }
+    b.bildX = vierPixelWerte(gültig ? c.halbeBreite + bx : c.halbeBreite);
+    b.bildY = vierPixelWerte(gültig ? c.halbeHöhe - by : c.halbeHöhe);
+    b.vorn = gültig & (cz > 0.0);
+}
+
+} // namespace
+
+// Also built for processors with the wide registers (same operations, same bits), where the
+// corners of a four-corner face go through the projection in one register.
 __attribute__((target_clones("avx", "default"))) void
 Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2,
                                  const ZweiKamera& c2, double f, int erste, int letzte, int letzterPunkt)
@@ -373,6 +459,8 @@ Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, cons
     const Raumvektor* p = Z::Punkte.data();
     Raumvektor* lagen = lagen_.data();
     QPointF* polygon = polygon_.data();
+    const VierLage l4 = vierLage(l);
+    const VierKamera c4 = vierKamera(c);
     // The centres of two faces go through the projection together, then the corners of both,
     // so that each face's record is read while it is at hand.
     auto ecken = [&](int j) __attribute__((always_inline)) {
@@ -386,6 +474,17 @@ Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, cons
         if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
             || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
             return;
+        if (fl.AnzahlPunkte == 4) {
+            const int e = fl.ErsterPunkt;
+            VierBilder b;
+            vierProjizieren(l4, c4, f, p + e, b);
+            for (int k = 0; k < 4; ++k) {
+                lagen[e + k] = {b.X[k], b.Y[k], b.Z[k]};
+                polygon[e + k] = QPointF(b.bildX[k], b.bildY[k]);
+            }
+            m.vorn = b.vorn[0] != 0 && b.vorn[1] != 0 && b.vorn[2] != 0 && b.vorn[3] != 0;
+            return;
+        }
         bool vorn = true;
         int i = fl.ErsterPunkt;
         for (; i < fl.LetzterPunkt; i += 2) {
