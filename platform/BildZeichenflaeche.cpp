@@ -241,9 +241,8 @@ inline __m128d wahl(__m128d maske, __m128d ja, __m128d nein)
 
 // Also built for processors with the wide registers: the same operations, in the three-operand
 // encoding that needs fewer copies between registers.
-__attribute__((target_clones("avx", "default"))) bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite,
-                                                                   int höhe, std::span<const QPointF> p,
-                                                                   quint32 farbe)
+KINEMORA_AUCH_BREIT bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe,
+                                       std::span<const QPointF> p, quint32 farbe)
 {
     // Edge i runs from corner i to corner i + 1; lanes of [0] hold edges 0 and 1, of [1] 2 and 3.
     __m128d oben[2], unten[2], ax[2], ay[2], steigung[2], x[2], waagrecht[2];

@@ -34,6 +34,15 @@ private:
     int höhe_ = 0;
 };
 
+// Marks a function that is also built for processors with the wide vector registers, the
+// build chosen when the program loads: the same operations in the same order, so the same
+// bits, with wider registers where the code asks for them.
+#if defined(__x86_64__) && !defined(KINEMORA_NUR_SCHMAL)
+#define KINEMORA_AUCH_BREIT __attribute__((target_clones("avx", "default")))
+#else
+#define KINEMORA_AUCH_BREIT
+#endif
+
 // Frees the upper halves of the wide vector registers. The toolkit's fills and string
 // routines use the wide registers and leave their upper halves in use; on some processors
 // every later instruction on the narrow ones (all of the scene's arithmetic) then runs at

@@ -248,7 +248,7 @@ void Szenenansicht::beleuchten(int j, const Raumvektor& auge)
 }
 
 // Also built for processors with the wide registers (same operations, same bits).
-__attribute__((target_clones("avx", "default"))) void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
+KINEMORA_AUCH_BREIT void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
 {
     Fläche& f0 = Z::Flächen[static_cast<std::size_t>(j)];
     Fläche& f1 = Z::Flächen[static_cast<std::size_t>(j) + 1];

@@ -452,9 +452,9 @@ struct VierBilder {
 
 // Also built for processors with the wide registers (same operations, same bits), where the
 // corners of a four-corner face go through the projection in one register.
-__attribute__((target_clones("avx", "default"))) void
-Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2,
-                                 const ZweiKamera& c2, double f, int erste, int letzte, int letzterPunkt)
+KINEMORA_AUCH_BREIT void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2,
+                                                         const ZweiKamera& c2, double f, int erste, int letzte,
+                                                         int letzterPunkt)
 {
     const Raumvektor* p = Z::Punkte.data();
     Raumvektor* lagen = lagen_.data();
