@@ -425,11 +425,12 @@ struct VierBilder {
 // The four corners of a face through zweiProjizieren()'s steps, in the same order, in four
 // lanes: every lane gives the bits the single point would.
 [[gnu::always_inline]] inline void vierProjizieren(const VierLage& k, const VierKamera& c, double faktor,
-                                                   const Raumvektor* p, VierBilder& b)
+                                                   const Raumvektor& p0, const Raumvektor& p1, const Raumvektor& p2,
+                                                   const Raumvektor& p3, VierBilder& b)
 {
-    const Vierer px{p[0].x, p[1].x, p[2].x, p[3].x};
-    const Vierer py{p[0].y, p[1].y, p[2].y, p[3].y};
-    const Vierer pz{p[0].z, p[1].z, p[2].z, p[3].z};
+    const Vierer px{p0.x, p1.x, p2.x, p3.x};
+    const Vierer py{p0.y, p1.y, p2.y, p3.y};
+    const Vierer pz{p0.z, p1.z, p2.z, p3.z};
     const Drei<Vierer> r = inDieSzene(k, px, py, pz);
     b.X = r.x;
     b.Y = r.y;
@@ -477,7 +478,7 @@ KINEMORA_AUCH_BREIT void Szenenansicht::punkteProjizieren(const Körperlage& l, 
         if (fl.AnzahlPunkte == 4) {
             const int e = fl.ErsterPunkt;
             VierBilder b;
-            vierProjizieren(l4, c4, f, p + e, b);
+            vierProjizieren(l4, c4, f, p[e], p[e + 1], p[e + 2], p[e + 3], b);
             for (int k = 0; k < 4; ++k) {
                 lagen[e + k] = {b.X[k], b.Y[k], b.Z[k]};
                 polygon[e + k] = QPointF(b.bildX[k], b.bildY[k]);
@@ -505,6 +506,19 @@ KINEMORA_AUCH_BREIT void Szenenansicht::punkteProjizieren(const Körperlage& l, 
         m.vorn = vorn;
     };
     int j = erste;
+    // The centres of four faces at a time, where their corners fill one register too.
+    for (; j + 3 <= letzte; j += 4) {
+        Fläche* fl[4];
+        for (int k = 0; k < 4; ++k)
+            fl[k] = &Z::Flächen[static_cast<std::size_t>(j + k)];
+        VierBilder b;
+        vierProjizieren(l4, c4, f, fl[0]->Mittelpunkt, fl[1]->Mittelpunkt, fl[2]->Mittelpunkt, fl[3]->Mittelpunkt, b);
+        for (int k = 0; k < 4; ++k) {
+            fl[k]->MittelpunktBild = {b.X[k], b.Y[k], b.Z[k], static_cast<int>(b.bildX[k]),
+                                      static_cast<int>(b.bildY[k]), static_cast<short>(b.vorn[k] != 0 ? 1 : 0)};
+            ecken(j + k);
+        }
+    }
     for (; j < letzte; j += 2) {
         Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
         Fläche& nächste = Z::Flächen[static_cast<std::size_t>(j) + 1];
