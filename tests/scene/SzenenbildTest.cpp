@@ -246,6 +246,24 @@ bool gleich(const BildPunkt& a, const BildPunkt& b)
            && a.VorDerKamera == b.VorDerKamera;
 }
 
+// How many of the corners of face fl the frame projected otherwise than the one-point
+// projection does (scene position and pixel position, bit for bit); allesVorn: whether the
+// one-point projection puts them all in front of the camera.
+long eckenAnders(const Szenenansicht& v, const Fläche& fl, bool& allesVorn)
+{
+    long falsch = 0;
+    allesVorn = true;
+    for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
+        const BildPunkt b = v.PunktProjizieren(fl.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]);
+        const Raumvektor& l = v.Lagen()[static_cast<std::size_t>(i)];
+        const QPointF& q = v.Polygonpunkte()[static_cast<std::size_t>(i)];
+        falsch += !gleich(l.x, b.X) || !gleich(l.y, b.Y) || !gleich(l.z, b.Z);
+        falsch += !gleich(q.x(), double(b.BildX)) || !gleich(q.y(), double(b.BildY));
+        allesVorn = allesVorn && b.VorDerKamera == 1;
+    }
+    return falsch;
+}
+
 // A body 21 after the 20 bodies, with its own coordinates landing at (z, y, x) in the scene:
 // faces of three and five corners (an odd corner left over), corners on the camera's plane,
 // behind it, far beyond the 32-bit pixel range and no number at all.
@@ -309,15 +327,8 @@ TEST_F(Szenenbild, ProjektionDesBildesGleichDerEinzelpunktprojektion)
         for (int j = 1; j <= Z::AnzahlFlächen(); ++j) {
             const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
             falsch += !gleich(fl.MittelpunktBild, v.PunktProjizieren(fl.KörperNummer, fl.Mittelpunkt));
-            bool allesVorn = true;
-            for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
-                const BildPunkt b = v.PunktProjizieren(fl.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]);
-                const Raumvektor& l = v.Lagen()[static_cast<std::size_t>(i)];
-                const QPointF& q = v.Polygonpunkte()[static_cast<std::size_t>(i)];
-                falsch += !gleich(l.x, b.X) || !gleich(l.y, b.Y) || !gleich(l.z, b.Z);
-                falsch += !gleich(q.x(), double(b.BildX)) || !gleich(q.y(), double(b.BildY));
-                allesVorn = allesVorn && b.VorDerKamera == 1;
-            }
+            bool allesVorn = false;
+            falsch += eckenAnders(v, fl, allesVorn);
             gemalt += allesVorn;
             (allesVorn ? vorn : hinten) += 1;
         }
@@ -365,15 +376,8 @@ TEST_F(Szenenbild, ViereckeGleichDerEinzelpunktprojektion)
         for (int j = 1; j <= Z::AnzahlFlächen(); ++j) {
             const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
             ASSERT_EQ(fl.AnzahlPunkte, 4);
-            bool allesVorn = true;
-            for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
-                const BildPunkt b = v.PunktProjizieren(fl.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]);
-                const Raumvektor& l = v.Lagen()[static_cast<std::size_t>(i)];
-                const QPointF& q = v.Polygonpunkte()[static_cast<std::size_t>(i)];
-                falsch += !gleich(l.x, b.X) || !gleich(l.y, b.Y) || !gleich(l.z, b.Z);
-                falsch += !gleich(q.x(), double(b.BildX)) || !gleich(q.y(), double(b.BildY));
-                allesVorn = allesVorn && b.VorDerKamera == 1;
-            }
+            bool allesVorn = false;
+            falsch += eckenAnders(v, fl, allesVorn);
             gemalt += allesVorn;
         }
         EXPECT_EQ(falsch, 0) << zoom << ' ' << faktor;
