@@ -239,7 +239,10 @@ inline __m128d wahl(__m128d maske, __m128d ja, __m128d nein)
     return _mm_or_pd(_mm_and_pd(maske, ja), _mm_andnot_pd(maske, nein));
 }
 
-bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe, std::span<const QPointF> p, quint32 farbe)
+// Also built for processors with the wide registers: the same operations, in the three-operand
+// encoding that needs fewer copies between registers.
+KINEMORA_AUCH_BREIT bool viereckFüllen(quint32* pixel, qsizetype zeile, int breite, int höhe,
+                                       std::span<const QPointF> p, quint32 farbe)
 {
     // Edge i runs from corner i to corner i + 1; lanes of [0] hold edges 0 and 1, of [1] 2 and 3.
     __m128d oben[2], unten[2], ax[2], ay[2], steigung[2], x[2], waagrecht[2];
@@ -385,6 +388,16 @@ void BildZeichenfläche::direktMalen(std::span<const QPointF> punkte, quint32 fa
 #endif
     if (!konvex)
         polygonPixelMalen(bild, zeilenLänge_, breite_, höhe_, punkte, farbe);
+}
+
+void breiteRegisterFreigeben()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    // The instruction exists only with the wide registers; the processor is asked once.
+    static const bool breit = __builtin_cpu_supports("avx");
+    if (breit)
+        asm volatile("vzeroupper");
+#endif
 }
 
 void polygonPixelMalen(quint32* pixel, qsizetype zeilenLänge, int breite, int höhe, std::span<const QPointF> punkte,

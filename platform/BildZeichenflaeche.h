@@ -34,6 +34,22 @@ private:
     int höhe_ = 0;
 };
 
+// Marks a function that is also built for processors with the wide vector registers, the
+// build chosen when the program loads: the same operations in the same order, so the same
+// bits, with wider registers where the code asks for them.
+#if defined(__x86_64__) && !defined(KINEMORA_NUR_SCHMAL)
+#define KINEMORA_AUCH_BREIT __attribute__((target_clones("avx", "default")))
+#else
+#define KINEMORA_AUCH_BREIT
+#endif
+
+// Frees the upper halves of the wide vector registers. The toolkit's fills and string
+// routines use the wide registers and leave their upper halves in use; on some processors
+// every later instruction on the narrow ones (all of the scene's arithmetic) then runs at
+// half speed until the halves are freed. Call it after toolkit calls, before such
+// arithmetic; it changes no value and does nothing on a processor without wide registers.
+void breiteRegisterFreigeben();
+
 // The straight path's fill for any polygon of 2 … 64 corners (with more, nothing is painted),
 // convex or not: the pixels whose centres lie inside it (non-zero winding) and its one-pixel
 // outline, clipped to a picture of 32-bit pixels whose rows lie zeilenLänge bytes apart.

@@ -109,10 +109,10 @@ private:
                                 Zwei::Wert pz);
     static void projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor, const Raumvektor& a,
                                 const Raumvektor& b, BildPunkt& bildA, BildPunkt& bildB);
-    // The light and colour of face j; of faces j and j + 1 side by side, lane by lane the
-    // same steps (for lights without a cone).
+    // The light and colour of face j; of faces j … j + 3 side by side, lane by lane the same
+    // steps (for lights without a cone).
     void beleuchten(int j, const Raumvektor& auge);
-    void zweiBeleuchten(int j, const Raumvektor& auge);
+    void vierBeleuchten(int j, const Raumvektor& auge);
     // The centres and points of faces erste … letzte of one body, and whether each face's
     // points all lie in front of the camera.
     void punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2, const ZweiKamera& c2,

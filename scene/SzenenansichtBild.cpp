@@ -18,6 +18,10 @@
 #include <emmintrin.h>
 #endif
 
+// Values of four lanes go only between the inlined functions of this file: how the calling
+// convention of a processor without the wide registers would pass them does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace Applikation {
 
 namespace {
@@ -60,7 +64,9 @@ QColor farbeAusWert(int wert)
 }
 
 using Zweier = double __attribute__((vector_size(16)));
-using Zweimaske = decltype(Zweier{} < Zweier{});
+// Four doubles side by side: one register where the processor has the wide ones, two else.
+using Vierer = double __attribute__((vector_size(32)));
+using Vierermaske = decltype(Vierer{} < Vierer{});
 
 Zweier wurzel(Zweier v)
 {
@@ -71,36 +77,56 @@ Zweier wurzel(Zweier v)
 #endif
 }
 
-Zweier betrag(Zweier v)
+// Lane by lane, the correctly rounded square root of each.
+Vierer wurzel(Vierer v)
 {
-    return reinterpret_cast<Zweier>(reinterpret_cast<Zweimaske>(v) & Zweimaske{~(1LL << 63), ~(1LL << 63)});
+    const Zweier a = wurzel(Zweier{v[0], v[1]}), b = wurzel(Zweier{v[2], v[3]});
+    return Vierer{a[0], a[1], b[0], b[1]};
 }
 
-Zweier gleich(double v) { return Zweier{v, v}; }
+Vierer betrag(Vierer v)
+{
+    constexpr long long OhneVorzeichen = ~(1LL << 63);
+    return reinterpret_cast<Vierer>(reinterpret_cast<Vierermaske>(v)
+                                    & Vierermaske{OhneVorzeichen, OhneVorzeichen, OhneVorzeichen, OhneVorzeichen});
+}
+
+Vierer gleich(double v) { return Vierer{v, v, v, v}; }
 
 bool gleicheBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-struct Zweivektor {
-    Zweier x, y, z;
+struct Viervektor {
+    Vierer x, y, z;
 };
 
-Zweier skalarprodukt(const Zweivektor& a, const Zweivektor& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vierer skalarprodukt(const Viervektor& a, const Viervektor& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-// richtung() for two points at once: the same steps, lane by lane.
-Zweivektor richtung(const Zweivektor& a, const Raumvektor& b, Zweier& länge)
+// richtung() for four points at once: the same steps, lane by lane.
+Viervektor richtung(const Viervektor& a, const Raumvektor& b, Vierer& länge)
 {
-    const Zweivektor d{a.x - b.x, a.y - b.y, a.z - b.z};
+    const Viervektor d{a.x - b.x, a.y - b.y, a.z - b.z};
     länge = wurzel(d.x * d.x + d.y * d.y + d.z * d.z);
-    const Zweimaske endlich = betrag(länge) < gleich(std::numeric_limits<double>::infinity());
-    const Zweier s = 1.0 / (länge == 0.0 ? gleich(1e-7) : länge);
-    const Zweier null{};
+    const Vierermaske endlich = betrag(länge) < gleich(std::numeric_limits<double>::infinity());
+    const Vierer s = 1.0 / (länge == 0.0 ? gleich(1e-7) : länge);
+    const Vierer null{};
     return {endlich ? d.x * s : null, endlich ? d.y * s : null, endlich ? d.z * s : null};
+}
+
+// kanal() of four faces side by side: the same choices as masks and the same rounding.
+Vierer vierKanäle(Vierer basis, Vierer licht)
+{
+    const Vierer c = basis >= 0.0 ? basis * licht : -basis;
+    const Vierer positiv = c > 0.0 ? c : Vierer{}; // negative, zero or no number: 0
+    const Vierer bis = positiv >= 255.0 ? gleich(255.0) : positiv;
+    constexpr double Runden = 6755399441055744.0;
+    return (bis + Runden) - Runden;
 }
 
 } // namespace
 
 void Szenenansicht::FlächenSortieren()
 {
+    Plattform::breiteRegisterFreigeben();
     const int n = Z::AnzahlFlächen();
     reihenfolge_.assign(static_cast<std::size_t>(n), 0);
     const KameraDaten* k = kamera();
@@ -191,18 +217,19 @@ Raumvektor Szenenansicht::FlächenNormale(int j) const
 
 void Szenenansicht::FlächenBeleuchten()
 {
+    Plattform::breiteRegisterFreigeben();
     const KameraDaten* k = kamera();
     const Raumvektor auge = k ? k->Augpunkt : Raumvektor{};
     const int n = Z::AnzahlFlächen();
     if (malen_.size() != static_cast<std::size_t>(n) + 1)
         malen_.assign(static_cast<std::size_t>(n) + 1, Malfläche{}); // not projected yet
-    // Two faces at a time, unless a light has a cone (its angle costs an arc cosine per face).
+    // Four faces at a time, unless a light has a cone (its angle costs an arc cosine per face).
     const bool kegel = std::any_of(mObjektraum::Lichtquellen.begin(), mObjektraum::Lichtquellen.end(),
                                    [](const LichtquellenDaten& l) { return l.Abstrahlwinkel != 0.0; });
     int j = 1;
     if (!kegel)
-        for (; j < n; j += 2)
-            zweiBeleuchten(j, auge);
+        for (; j + 3 <= n; j += 4)
+            vierBeleuchten(j, auge);
     for (; j <= n; ++j)
         beleuchten(j, auge);
 }
@@ -235,68 +262,80 @@ void Szenenansicht::beleuchten(int j, const Raumvektor& auge)
     malen_[static_cast<std::size_t>(j)].farbe = farbwert(f);
 }
 
-void Szenenansicht::zweiBeleuchten(int j, const Raumvektor& auge)
+// Also built for processors with the wide registers (same operations, same bits).
+KINEMORA_AUCH_BREIT void Szenenansicht::vierBeleuchten(int j, const Raumvektor& auge)
 {
-    Fläche& f0 = Z::Flächen[static_cast<std::size_t>(j)];
-    Fläche& f1 = Z::Flächen[static_cast<std::size_t>(j) + 1];
-    // FlächenNormale() of both faces: a face without three corners in the list takes three
+    Fläche* f[4];
+    for (int k = 0; k < 4; ++k)
+        f[k] = &Z::Flächen[static_cast<std::size_t>(j + k)];
+    // FlächenNormale() of each face: a face without three corners in the list takes three
     // corners at the origin, which have no normal.
     const std::size_t punkte = lagen_.size();
-    auto hatNormale = [punkte](const Fläche& f) {
-        return !(f.ErsterPunkt < 1 || f.AnzahlPunkte < 2 || static_cast<std::size_t>(f.LetzterPunkt) >= punkte
-                 || static_cast<std::size_t>(f.ErsterPunkt) + 1 >= punkte);
-    };
-    const bool mit0 = hatNormale(f0), mit1 = hatNormale(f1);
     const Raumvektor null{};
-    auto ecke = [this, &null](bool mit, std::size_t i) -> const Raumvektor& { return mit ? lagen_[i] : null; };
-    const auto e0 = static_cast<std::size_t>(f0.ErsterPunkt), e1 = static_cast<std::size_t>(f1.ErsterPunkt);
-    const Raumvektor& a0 = ecke(mit0, e0);
-    const Raumvektor& a1 = ecke(mit1, e1);
-    const Raumvektor& b0 = ecke(mit0, e0 + 1);
-    const Raumvektor& b1 = ecke(mit1, e1 + 1);
-    const Raumvektor& c0 = ecke(mit0, static_cast<std::size_t>(f0.LetzterPunkt));
-    const Raumvektor& c1 = ecke(mit1, static_cast<std::size_t>(f1.LetzterPunkt));
-    const Zweivektor p0{Zweier{a0.x, a1.x}, Zweier{a0.y, a1.y}, Zweier{a0.z, a1.z}};
-    const Zweivektor u{Zweier{b0.x, b1.x} - p0.x, Zweier{b0.y, b1.y} - p0.y, Zweier{b0.z, b1.z} - p0.z};
-    const Zweivektor w{Zweier{c0.x, c1.x} - p0.x, Zweier{c0.y, c1.y} - p0.y, Zweier{c0.z, c1.z} - p0.z};
-    Zweivektor nrm{u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x};
-    const Zweier länge = wurzel(skalarprodukt(nrm, nrm));
-    const Zweimaske gültig = (länge > 0.0) & (länge < gleich(std::numeric_limits<double>::infinity()));
-    const Zweier s = 1.0 / länge;
-    const Zweier nullen{};
+    const Raumvektor* a[4];
+    const Raumvektor* b[4];
+    const Raumvektor* c[4];
+    for (int k = 0; k < 4; ++k) {
+        const Fläche& fl = *f[k];
+        const bool mit = !(fl.ErsterPunkt < 1 || fl.AnzahlPunkte < 2
+                           || static_cast<std::size_t>(fl.LetzterPunkt) >= punkte
+                           || static_cast<std::size_t>(fl.ErsterPunkt) + 1 >= punkte);
+        const auto e = static_cast<std::size_t>(fl.ErsterPunkt);
+        a[k] = mit ? &lagen_[e] : &null;
+        b[k] = mit ? &lagen_[e + 1] : &null;
+        c[k] = mit ? &lagen_[static_cast<std::size_t>(fl.LetzterPunkt)] : &null;
+    }
+    auto lanes = [](const Raumvektor* const* v) {
+        return Viervektor{Vierer{v[0]->x, v[1]->x, v[2]->x, v[3]->x}, Vierer{v[0]->y, v[1]->y, v[2]->y, v[3]->y},
+                          Vierer{v[0]->z, v[1]->z, v[2]->z, v[3]->z}};
+    };
+    const Viervektor p0 = lanes(a), p1 = lanes(b), pn = lanes(c);
+    const Viervektor u{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z};
+    const Viervektor w{pn.x - p0.x, pn.y - p0.y, pn.z - p0.z};
+    Viervektor nrm{u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x};
+    const Vierer länge = wurzel(skalarprodukt(nrm, nrm));
+    const Vierermaske gültig = (länge > 0.0) & (länge < gleich(std::numeric_limits<double>::infinity()));
+    const Vierer s = 1.0 / länge;
+    const Vierer nullen{};
     nrm = {gültig ? nrm.x * s : nullen, gültig ? nrm.y * s : nullen, gültig ? nrm.z * s : nullen};
 
-    const BildPunkt& m0 = f0.MittelpunktBild;
-    const BildPunkt& m1 = f1.MittelpunktBild;
-    const Zweivektor m{Zweier{m0.X, m1.X}, Zweier{m0.Y, m1.Y}, Zweier{m0.Z, m1.Z}};
-    Zweier zumAuge;
-    const Zweier cosV = skalarprodukt(nrm, richtung(m, auge, zumAuge));
-    Zweier rot{}, grün{}, blau{};
+    const Viervektor m{Vierer{f[0]->MittelpunktBild.X, f[1]->MittelpunktBild.X, f[2]->MittelpunktBild.X,
+                              f[3]->MittelpunktBild.X},
+                       Vierer{f[0]->MittelpunktBild.Y, f[1]->MittelpunktBild.Y, f[2]->MittelpunktBild.Y,
+                              f[3]->MittelpunktBild.Y},
+                       Vierer{f[0]->MittelpunktBild.Z, f[1]->MittelpunktBild.Z, f[2]->MittelpunktBild.Z,
+                              f[3]->MittelpunktBild.Z}};
+    Vierer zumAuge;
+    const Vierer cosV = skalarprodukt(nrm, richtung(m, auge, zumAuge));
+    Vierer rot{}, grün{}, blau{};
     for (const LichtquellenDaten& l : mObjektraum::Lichtquellen) {
-        Zweier d;
-        const Zweier cosL = skalarprodukt(nrm, richtung(m, l.Position, d));
-        const Zweimaske an = (cosV * cosL > 0.0) & (d > 0.0);
+        Vierer d;
+        const Vierer cosL = skalarprodukt(nrm, richtung(m, l.Position, d));
+        const Vierermaske an = (cosV * cosL > 0.0) & (d > 0.0);
         double mittel = (l.FarbeRot + l.FarbeGrün + l.FarbeBlau) / 3.0;
         if (mittel == 0.0)
             mittel = 0.0001;
-        const Zweier i = betrag(cosL) * l.Helligkeit / d;
+        const Vierer i = betrag(cosL) * l.Helligkeit / d;
         // A channel of the same colour value as the one before gives the same bits: a white or
         // grey light costs one division instead of three.
-        const Zweier r = i * l.FarbeRot / mittel;
-        const Zweier g = gleicheBits(l.FarbeGrün, l.FarbeRot) ? r : i * l.FarbeGrün / mittel;
-        const Zweier b = gleicheBits(l.FarbeBlau, l.FarbeGrün) ? g : i * l.FarbeBlau / mittel;
+        const Vierer r = i * l.FarbeRot / mittel;
+        const Vierer g = gleicheBits(l.FarbeGrün, l.FarbeRot) ? r : i * l.FarbeGrün / mittel;
+        const Vierer bl = gleicheBits(l.FarbeBlau, l.FarbeGrün) ? g : i * l.FarbeBlau / mittel;
         rot = an ? rot + r : rot;
         grün = an ? grün + g : grün;
-        blau = an ? blau + b : blau;
+        blau = an ? blau + bl : blau;
     }
-    f0.LichtRot = rot[0];
-    f0.LichtGrün = grün[0];
-    f0.LichtBlau = blau[0];
-    f1.LichtRot = rot[1];
-    f1.LichtGrün = grün[1];
-    f1.LichtBlau = blau[1];
-    malen_[static_cast<std::size_t>(j)].farbe = farbwert(f0);
-    malen_[static_cast<std::size_t>(j) + 1].farbe = farbwert(f1);
+    // The colours of the faces at once, as farbwert() gives them.
+    const Vierer kr = vierKanäle(Vierer{f[0]->FarbeRot, f[1]->FarbeRot, f[2]->FarbeRot, f[3]->FarbeRot}, rot);
+    const Vierer kg = vierKanäle(Vierer{f[0]->FarbeGrün, f[1]->FarbeGrün, f[2]->FarbeGrün, f[3]->FarbeGrün}, grün);
+    const Vierer kb = vierKanäle(Vierer{f[0]->FarbeBlau, f[1]->FarbeBlau, f[2]->FarbeBlau, f[3]->FarbeBlau}, blau);
+    for (int k = 0; k < 4; ++k) {
+        f[k]->LichtRot = rot[k];
+        f[k]->LichtGrün = grün[k];
+        f[k]->LichtBlau = blau[k];
+        malen_[static_cast<std::size_t>(j + k)].farbe
+            = qRgb(static_cast<int>(kr[k]), static_cast<int>(kg[k]), static_cast<int>(kb[k]));
+    }
 }
 
 QColor Szenenansicht::Flächenfarbe(const Fläche& f)
@@ -317,6 +356,7 @@ void Szenenansicht::Zeichnen(bool SeiteLöschen)
     ziel->setMaßstab(Plattform::Zeichenfläche::Maßstab::Pixel);
     if (SeiteLöschen)
         ziel->löschen(Hintergrund);
+    Plattform::breiteRegisterFreigeben();
     const std::size_t bilder = polygon_.size();
     if (AktuelleKamera != 0 && mObjektraum::AnzahlKameras() >= 1) {
         const std::size_t malbar = malen_.size();

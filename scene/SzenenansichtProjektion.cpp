@@ -3,12 +3,17 @@
 #include "scene/Szenenansicht.h"
 
 #include "engine/mBerechnung.h"
+#include "platform/BildZeichenflaeche.h"
 #include "platform/Zeichenflaeche.h"
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
 
 #include <cmath>
 #include <limits>
+
+// Values of four lanes go only between the inlined functions of this file: how the calling
+// convention of a processor without the wide registers would pass them does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace Applikation {
 
@@ -32,12 +37,27 @@ int pixel(double v)
     return static_cast<int>((v + Runden) - Runden);
 }
 
-// Two doubles side by side in one register.
+// Two doubles side by side in one register; four in one register where the processor has the
+// wide ones, else in two.
 using Zweier = double __attribute__((vector_size(16)));
+using Vierer = double __attribute__((vector_size(32)));
+template <class W>
+using Maske = decltype(W{} < W{});
 
-// A number in both lanes; one already in both as it is.
-inline Zweier zwei(double v) { return Zweier{v, v}; }
-inline Zweier zwei(Zweier v) { return v; }
+// A number in every lane; one already in every lane as it is.
+template <class W>
+inline W alle(double v)
+{
+    if constexpr (sizeof(W) == sizeof(Zweier))
+        return W{v, v};
+    else
+        return W{v, v, v, v};
+}
+template <class W>
+inline W alle(const W& v)
+{
+    return v;
+}
 
 // The body at the origin with zero direction stands for a number that names no body.
 const Körper& körper(int n)
@@ -234,49 +254,101 @@ inline BildPunkt Szenenansicht::projizieren(const Körperlage& k, const Kamerabi
     return b;
 }
 
+namespace {
+
 // The pixel() of each lane, as a double: the whole number the int would hold, so that it goes
 // into the polygon list as it is. (v + 1.5 · 2^52) − 1.5 · 2^52 is a whole number within the
 // int range whenever v lies strictly between the ends, and the int's value then.
-static Zweier pixelWert(Zweier v)
+template <class W>
+[[gnu::always_inline]] inline W pixelWerte(const W& v)
 {
-    using W = Zweier;
     constexpr double Runden = 6755399441055744.0;
     const W r = (v + Runden) - Runden;
-    const W oben = W{2147483647.0, 2147483647.0}, unten = W{-2147483648.0, -2147483648.0}, null = W{0.0, 0.0};
+    const W oben = alle<W>(2147483647.0), unten = alle<W>(-2147483648.0), null{};
     W w = v >= oben ? oben : r;
     w = v <= unten ? unten : w;
     return v != v ? null : w;
 }
 
-// The same steps as projizieren(), in the same order, for two points at once: every lane gives
-// the bits the single point would.
-// A body's and the camera's numbers, each in both lanes of a register, made once per body:
-// the steps for two points then read them as they are instead of spreading each number over
-// two lanes per pair of points. The same values, so the same bits.
-struct Szenenansicht::ZweiLage {
-    Drei<Zweier> s, verschiebung, sSchwerpunkt, position;
-    Zweier cosT, sinT, cosE, sinE, cosC, sinC;
+// The images of two or four points side by side.
+template <class W>
+struct Bilder {
+    W X, Y, Z, bildX, bildY;
+    Maske<W> vorn; // all bits set in a lane in front of the camera
+};
 
-    explicit ZweiLage(const Körperlage& k)
-        : s{zwei(k.s.x), zwei(k.s.y), zwei(k.s.z)},
-          verschiebung{zwei(k.verschiebung.x), zwei(k.verschiebung.y), zwei(k.verschiebung.z)},
-          sSchwerpunkt{zwei(k.sSchwerpunkt.x), zwei(k.sSchwerpunkt.y), zwei(k.sSchwerpunkt.z)},
-          position{zwei(k.position.x), zwei(k.position.y), zwei(k.position.z)}, cosT(zwei(k.cosT)),
-          sinT(zwei(k.sinT)), cosE(zwei(k.cosE)), sinE(zwei(k.sinE)), cosC(zwei(k.cosC)), sinC(zwei(k.sinC))
+// The same steps as projizieren(), in the same order, for two or four points at once: every
+// lane gives the bits the single point would. The body's and the camera's numbers may be
+// single numbers or already in every lane.
+template <class W, class Lage, class Kamera>
+[[gnu::always_inline]] inline Bilder<W> mehrereProjizieren(const Lage& k, const Kamera& c, double faktor, W px, W py,
+                                                           W pz)
+{
+    const Drei<W> r = inDieSzene(k, px, py, pz);
+    Bilder<W> b;
+    b.X = r.x;
+    b.Y = r.y;
+    b.Z = r.z;
+    const auto [cx, cy, cz] = inDieKamera(c, r.x, r.y, r.z);
+
+    // Depth 0 or no finite depth: the centre, not in front (the division's lane is unused).
+    const W betrag = cz < 0.0 ? -cz : cz;
+    const Maske<W> gültig = (cz != 0.0) & (betrag < alle<W>(std::numeric_limits<double>::infinity()));
+    W bx = (cx / cz * 100.0) * c.zoom, by = (cy / cz * 100.0) * c.zoom;
+    if (faktor != 1.0) {
+        bx *= faktor;
+        by *= faktor;
+    }
+    const W hb = alle<W>(c.halbeBreite), hh = alle<W>(c.halbeHöhe);
+    b.bildX = pixelWerte(gültig ? hb + bx : hb);
+    b.bildY = pixelWerte(gültig ? hh - by : hh);
+    b.vorn = gültig & (cz > 0.0);
+    return b;
+}
+
+// A body's and the camera's numbers, each in every lane of a register, made once per body:
+// the steps for several points then read them as they are instead of spreading each number
+// over the lanes per group of points. The same values, so the same bits.
+template <class W>
+struct LageInLanes {
+    Drei<W> s, verschiebung, sSchwerpunkt, position;
+    W cosT, sinT, cosE, sinE, cosC, sinC;
+
+    template <class Lage>
+    explicit LageInLanes(const Lage& k)
+        : s{alle<W>(k.s.x), alle<W>(k.s.y), alle<W>(k.s.z)},
+          verschiebung{alle<W>(k.verschiebung.x), alle<W>(k.verschiebung.y), alle<W>(k.verschiebung.z)},
+          sSchwerpunkt{alle<W>(k.sSchwerpunkt.x), alle<W>(k.sSchwerpunkt.y), alle<W>(k.sSchwerpunkt.z)},
+          position{alle<W>(k.position.x), alle<W>(k.position.y), alle<W>(k.position.z)}, cosT(alle<W>(k.cosT)),
+          sinT(alle<W>(k.sinT)), cosE(alle<W>(k.cosE)), sinE(alle<W>(k.sinE)), cosC(alle<W>(k.cosC)),
+          sinC(alle<W>(k.sinC))
     {
     }
 };
 
-struct Szenenansicht::ZweiKamera {
-    Drei<Zweier> auge;
-    Zweier cosB, sinB, cosB2, sinB2, cosC, sinC, zoom, halbeBreite, halbeHöhe;
+template <class W>
+struct KameraInLanes {
+    Drei<W> auge;
+    W cosB, sinB, cosB2, sinB2, cosC, sinC, zoom, halbeBreite, halbeHöhe;
 
-    explicit ZweiKamera(const Kamerabild& c)
-        : auge{zwei(c.auge.x), zwei(c.auge.y), zwei(c.auge.z)}, cosB(zwei(c.cosB)), sinB(zwei(c.sinB)),
-          cosB2(zwei(c.cosB2)), sinB2(zwei(c.sinB2)), cosC(zwei(c.cosC)), sinC(zwei(c.sinC)), zoom(zwei(c.zoom)),
-          halbeBreite(zwei(c.halbeBreite)), halbeHöhe(zwei(c.halbeHöhe))
+    template <class Kamera>
+    explicit KameraInLanes(const Kamera& c)
+        : auge{alle<W>(c.auge.x), alle<W>(c.auge.y), alle<W>(c.auge.z)}, cosB(alle<W>(c.cosB)),
+          sinB(alle<W>(c.sinB)), cosB2(alle<W>(c.cosB2)), sinB2(alle<W>(c.sinB2)), cosC(alle<W>(c.cosC)),
+          sinC(alle<W>(c.sinC)), zoom(alle<W>(c.zoom)), halbeBreite(alle<W>(c.halbeBreite)),
+          halbeHöhe(alle<W>(c.halbeHöhe))
     {
     }
+};
+
+} // namespace
+
+struct Szenenansicht::ZweiLage : LageInLanes<Zweier> {
+    explicit ZweiLage(const Körperlage& k) : LageInLanes<Zweier>(k) {}
+};
+
+struct Szenenansicht::ZweiKamera : KameraInLanes<Zweier> {
+    explicit ZweiKamera(const Kamerabild& c) : KameraInLanes<Zweier>(c) {}
 };
 
 inline Szenenansicht::Zwei Szenenansicht::projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor,
@@ -289,28 +361,8 @@ template <class Lage, class Kamera>
 inline Szenenansicht::Zwei Szenenansicht::zweiProjizieren(const Lage& k, const Kamera& c, double faktor,
                                                           Zwei::Wert px, Zwei::Wert py, Zwei::Wert pz)
 {
-    using W = Zwei::Wert;
-    const Drei<W> r = inDieSzene(k, px, py, pz);
-    Zwei b;
-    b.X = r.x;
-    b.Y = r.y;
-    b.Z = r.z;
-    const auto [cx, cy, cz] = inDieKamera(c, r.x, r.y, r.z);
-
-    // Depth 0 or no finite depth: the centre, not in front (the division's lane is unused).
-    const W unendlich = W{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-    const W betrag = cz < 0.0 ? -cz : cz;
-    const Zwei::Maske gültig = (cz != 0.0) & (betrag < unendlich);
-    W bx = (cx / cz * 100.0) * c.zoom, by = (cy / cz * 100.0) * c.zoom;
-    if (faktor != 1.0) {
-        bx *= faktor;
-        by *= faktor;
-    }
-    const W hb = zwei(c.halbeBreite), hh = zwei(c.halbeHöhe);
-    b.bildX = pixelWert(gültig ? hb + bx : hb);
-    b.bildY = pixelWert(gültig ? hh - by : hh);
-    b.vorn = gültig & (cz > 0.0);
-    return b;
+    const Bilder<Zweier> b = mehrereProjizieren(k, c, faktor, px, py, pz);
+    return {b.X, b.Y, b.Z, b.bildX, b.bildY, b.vorn};
 }
 
 void Szenenansicht::projizierenZwei(const Körperlage& k, const Kamerabild& c, double faktor, const Raumvektor& a,
@@ -330,6 +382,7 @@ BildPunkt Szenenansicht::PunktProjizieren(int Körper, const Raumvektor& p) cons
 
 void Szenenansicht::PunkteProjizieren()
 {
+    Plattform::breiteRegisterFreigeben();
     const std::size_t punkte = Z::Punkte.size();
     lagen_.resize(punkte);
     polygon_.resize(punkte);
@@ -363,15 +416,20 @@ void Szenenansicht::PunkteProjizieren()
     }
 }
 
-void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2,
-                                     const ZweiKamera& c2, double f, int erste, int letzte, int letzterPunkt)
+// Also built for processors with the wide registers (same operations, same bits), where the
+// corners of a four-corner face go through the projection in one register.
+KINEMORA_AUCH_BREIT void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c, const ZweiLage& l2,
+                                                         const ZweiKamera& c2, double f, int erste, int letzte,
+                                                         int letzterPunkt)
 {
     const Raumvektor* p = Z::Punkte.data();
     Raumvektor* lagen = lagen_.data();
     QPointF* polygon = polygon_.data();
-    // The centres of two faces go through the projection together, then the corners of both,
-    // so that each face's record is read while it is at hand.
-    auto ecken = [&](int j) {
+    const LageInLanes<Vierer> l4(l);
+    const KameraInLanes<Vierer> c4(c);
+    // The centres of four (or two) faces go through the projection together, then the corners
+    // of each, so that each face's record is read while it is at hand.
+    auto ecken = [&](int j) __attribute__((always_inline)) {
         const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
         Malfläche& m = malen_[static_cast<std::size_t>(j)];
         m.erster = fl.ErsterPunkt;
@@ -382,6 +440,18 @@ void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c,
         if (fl.ErsterPunkt < 1 || fl.LetzterPunkt > letzterPunkt || fl.AnzahlPunkte < 1
             || fl.LetzterPunkt - fl.ErsterPunkt + 1 != fl.AnzahlPunkte)
             return;
+        if (fl.AnzahlPunkte == 4) {
+            const int e = fl.ErsterPunkt;
+            const Bilder<Vierer> b = mehrereProjizieren(l4, c4, f, Vierer{p[e].x, p[e + 1].x, p[e + 2].x, p[e + 3].x},
+                                                        Vierer{p[e].y, p[e + 1].y, p[e + 2].y, p[e + 3].y},
+                                                        Vierer{p[e].z, p[e + 1].z, p[e + 2].z, p[e + 3].z});
+            for (int k = 0; k < 4; ++k) {
+                lagen[e + k] = {b.X[k], b.Y[k], b.Z[k]};
+                polygon[e + k] = QPointF(b.bildX[k], b.bildY[k]);
+            }
+            m.vorn = b.vorn[0] != 0 && b.vorn[1] != 0 && b.vorn[2] != 0 && b.vorn[3] != 0;
+            return;
+        }
         bool vorn = true;
         int i = fl.ErsterPunkt;
         for (; i < fl.LetzterPunkt; i += 2) {
@@ -402,6 +472,21 @@ void Szenenansicht::punkteProjizieren(const Körperlage& l, const Kamerabild& c,
         m.vorn = vorn;
     };
     int j = erste;
+    // The centres of four faces at a time, where their corners fill one register too.
+    for (; j + 3 <= letzte; j += 4) {
+        Fläche* fl[4];
+        for (int k = 0; k < 4; ++k)
+            fl[k] = &Z::Flächen[static_cast<std::size_t>(j + k)];
+        const Raumvektor &m0 = fl[0]->Mittelpunkt, &m1 = fl[1]->Mittelpunkt, &m2 = fl[2]->Mittelpunkt,
+                         &m3 = fl[3]->Mittelpunkt;
+        const Bilder<Vierer> b = mehrereProjizieren(l4, c4, f, Vierer{m0.x, m1.x, m2.x, m3.x},
+                                                    Vierer{m0.y, m1.y, m2.y, m3.y}, Vierer{m0.z, m1.z, m2.z, m3.z});
+        for (int k = 0; k < 4; ++k) {
+            fl[k]->MittelpunktBild = {b.X[k], b.Y[k], b.Z[k], static_cast<int>(b.bildX[k]),
+                                      static_cast<int>(b.bildY[k]), static_cast<short>(b.vorn[k] != 0 ? 1 : 0)};
+            ecken(j + k);
+        }
+    }
     for (; j < letzte; j += 2) {
         Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
         Fläche& nächste = Z::Flächen[static_cast<std::size_t>(j) + 1];

@@ -246,6 +246,24 @@ bool gleich(const BildPunkt& a, const BildPunkt& b)
            && a.VorDerKamera == b.VorDerKamera;
 }
 
+// How many of the corners of face fl the frame projected otherwise than the one-point
+// projection does (scene position and pixel position, bit for bit); allesVorn: whether the
+// one-point projection puts them all in front of the camera.
+long eckenAnders(const Szenenansicht& v, const Fläche& fl, bool& allesVorn)
+{
+    long falsch = 0;
+    allesVorn = true;
+    for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
+        const BildPunkt b = v.PunktProjizieren(fl.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]);
+        const Raumvektor& l = v.Lagen()[static_cast<std::size_t>(i)];
+        const QPointF& q = v.Polygonpunkte()[static_cast<std::size_t>(i)];
+        falsch += !gleich(l.x, b.X) || !gleich(l.y, b.Y) || !gleich(l.z, b.Z);
+        falsch += !gleich(q.x(), double(b.BildX)) || !gleich(q.y(), double(b.BildY));
+        allesVorn = allesVorn && b.VorDerKamera == 1;
+    }
+    return falsch;
+}
+
 // A body 21 after the 20 bodies, with its own coordinates landing at (z, y, x) in the scene:
 // faces of three and five corners (an odd corner left over), corners on the camera's plane,
 // behind it, far beyond the 32-bit pixel range and no number at all.
@@ -309,15 +327,8 @@ TEST_F(Szenenbild, ProjektionDesBildesGleichDerEinzelpunktprojektion)
         for (int j = 1; j <= Z::AnzahlFlächen(); ++j) {
             const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
             falsch += !gleich(fl.MittelpunktBild, v.PunktProjizieren(fl.KörperNummer, fl.Mittelpunkt));
-            bool allesVorn = true;
-            for (int i = fl.ErsterPunkt; i <= fl.LetzterPunkt; ++i) {
-                const BildPunkt b = v.PunktProjizieren(fl.KörperNummer, Z::Punkte[static_cast<std::size_t>(i)]);
-                const Raumvektor& l = v.Lagen()[static_cast<std::size_t>(i)];
-                const QPointF& q = v.Polygonpunkte()[static_cast<std::size_t>(i)];
-                falsch += !gleich(l.x, b.X) || !gleich(l.y, b.Y) || !gleich(l.z, b.Z);
-                falsch += !gleich(q.x(), double(b.BildX)) || !gleich(q.y(), double(b.BildY));
-                allesVorn = allesVorn && b.VorDerKamera == 1;
-            }
+            bool allesVorn = false;
+            falsch += eckenAnders(v, fl, allesVorn);
             gemalt += allesVorn;
             (allesVorn ? vorn : hinten) += 1;
         }
@@ -326,6 +337,53 @@ TEST_F(Szenenbild, ProjektionDesBildesGleichDerEinzelpunktprojektion)
     }
     EXPECT_GT(vorn, 20000);
     EXPECT_GT(hinten, 5000); // the camera amid the scene sees faces behind it
+}
+
+// Four-corner faces go through the projection four corners at a time: the same bits as the
+// one-point projection for corners on the camera's plane, behind it, beyond the pixel range
+// and no number, seen from amid the scene, zoomed without bound or by no number, and with a
+// print factor; a face is painted exactly when all four corners lie in front of the camera.
+TEST_F(Szenenbild, ViereckeGleichDerEinzelpunktprojektion)
+{
+    ZwanzigKoerper::szeneAufbauen();
+    Körper k;
+    k.Besitzer = 21;
+    Z::KörperListe.push_back(k);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ZwanzigKoerper::fläche(10, 20, 30, {{0, 1, 1}, {5, 2, 1}, {5, 2, 2}, {5, 1, 2}});    // a corner at depth 0
+    ZwanzigKoerper::fläche(10, 20, 30, {{5, 1, 1}, {-5, 2, 1}, {5, 2, 2}, {5, 1, 2}});   // one behind
+    ZwanzigKoerper::fläche(10, 20, 30, {{5, 0, 0}, {5, 1e300, 0}, {5, 0, -1e300}, {1e-300, 1, 0}});
+    ZwanzigKoerper::fläche(10, 20, 30, {{5, nan, 0}, {5, 1, 0}, {nan, 1, 1}, {5, 2, 2}});
+    ZwanzigKoerper::fläche(10, 20, 30, {{7, 1, 1}, {7, 2, 1}, {7, 2, 2}, {7, 1, 2}});
+    Körper& r = Z::KörperListe.back();
+    r.Abmessung = r.Sollgröße = {1, 1, 1};
+    Z::FlächenMittelpunkte();
+    Plattform::AufzeichnendeZeichenfläche ziel(QSizeF(800, 600));
+    Szenenansicht v;
+    v.Zeichenziel = &ziel;
+    KameraDaten& kamera = mObjektraum::Kameras.back();
+    kamera.RichtungsModus = QStringLiteral("Absolute Richtung");
+    kamera.Position = {0, 0, 0};
+    kamera.Richtung = {0, 0, 1};
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [zoom, faktor] : {std::pair{7.0, 1.0}, {7.0, 4.1666}, {inf, 1.0}, {nan, 1.0}}) {
+        kamera.Zoom = zoom;
+        v.Druckfaktor = faktor;
+        Malbild::vorbereiten(v);
+        ziel.leeren();
+        v.Zeichnen();
+        long falsch = 0, gemalt = 0;
+        for (int j = 1; j <= Z::AnzahlFlächen(); ++j) {
+            const Fläche& fl = Z::Flächen[static_cast<std::size_t>(j)];
+            ASSERT_EQ(fl.AnzahlPunkte, 4);
+            bool allesVorn = false;
+            falsch += eckenAnders(v, fl, allesVorn);
+            gemalt += allesVorn;
+        }
+        EXPECT_EQ(falsch, 0) << zoom << ' ' << faktor;
+        EXPECT_EQ(ziel.aufrufe(QStringLiteral("polygon")).size(), gemalt) << zoom << ' ' << faktor;
+        EXPECT_GT(gemalt, 1000);
+    }
 }
 
 // The light of face j as it was worked out one face at a time, kept here unchanged as the
