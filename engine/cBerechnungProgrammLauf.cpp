@@ -1,38 +1,15 @@
-// Running the compiled step program. Every instruction computes the general evaluator's
-// expression for its case, through the same vector functions, in the same order. An
-// instruction whose result is not finite (or, for ^ and Wurzel, whose operands lie outside
-// the domain) sets the flag of the running formula; its end then discards the fast result and
-// evaluates the formula once more with the general evaluator, from the same operands, so the
-// reports are exactly the general path's.
+// Running the compiled step program: the arithmetic is shared (Schrittrechnung.h); here are
+// the ends of formulas, the general elements and the application of rates. A formula whose
+// flag is set is evaluated once more by the general evaluator, from the same operands.
 #include "engine/cBerechnung.h"
 
-#include "engine/mBerechnung.h"
+#include "engine/Schrittrechnung.h"
 
 #include <cmath>
 
 namespace Applikation {
 
 using B = Schrittprogramm;
-
-namespace {
-
-inline Raumvektor vektor(const double* w, int k) { return {w[k], w[k + 1], w[k + 2]}; }
-
-inline void schreiben(double* w, int k, const Raumvektor& v, bool& fehler)
-{
-    fehler |= !(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
-    w[k] = v.x;
-    w[k + 1] = v.y;
-    w[k + 2] = v.z;
-}
-
-inline void schreiben(double* w, int k, double v, bool& fehler)
-{
-    fehler |= !std::isfinite(v);
-    w[k] = v;
-}
-
-} // namespace
 
 bool cBerechnung::AllgemeinAuswerten(const Schrittbefehl& b, int stufe, double h)
 {
@@ -65,7 +42,6 @@ bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbe
 {
     Schrittprogramm& p = *Programm_;
     double* const w = p.Werte.data();
-    bool fehler = false;
     auto allgemein = [this, stufe, h, halt](const Schrittbefehl* b) {
         if (AllgemeinAuswerten(*b, stufe, h))
             return true;
@@ -73,60 +49,10 @@ bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbe
         return false;
     };
 
-    for (const Schrittbefehl* b = anfang; b != ende; ++b) {
-        const int z = b->Ziel, a = b->A, c = b->B;
+    return Schrittrechnung::ausführen(anfang, ende, w, p.K, [&](const Schrittbefehl& befehl, bool& fehler) {
+        const Schrittbefehl* b = &befehl;
+        const int z = b->Ziel, a = b->A;
         switch (b->Code) {
-        case B::SADD: schreiben(w, z, w[a] + w[c], fehler); break;
-        case B::SSUB: schreiben(w, z, w[a] - w[c], fehler); break;
-        case B::SMUL: schreiben(w, z, w[a] * w[c], fehler); break;
-        case B::SDIV: schreiben(w, z, w[c] == 0.0 ? 0.0 : w[a] / w[c], fehler); break;
-        case B::SNEG: schreiben(w, z, -w[a], fehler); break;
-        case B::SPOW: {
-            const double l = w[a], r = w[c];
-            // A negative base with a broken exponent has no real power.
-            fehler |= l < 0.0 && r != std::floor(r);
-            schreiben(w, z, mBerechnung::Potenz(l, r), fehler);
-            break;
-        }
-        case B::SSQRT:
-            fehler |= w[a] < 0.0;
-            schreiben(w, z, std::sqrt(w[a]), fehler);
-            break;
-        case B::SABS: schreiben(w, z, std::fabs(w[a]), fehler); break;
-        case B::SSIN: schreiben(w, z, std::sin(w[a]), fehler); break;
-        case B::SCOS: schreiben(w, z, std::cos(w[a]), fehler); break;
-        case B::STAN: schreiben(w, z, std::tan(w[a]), fehler); break;
-        case B::SATN: schreiben(w, z, std::atan(w[a]), fehler); break;
-        case B::SPOS: schreiben(w, z, w[a] >= 0.0 ? w[a] : 0.0, fehler); break;
-        case B::VADD: schreiben(w, z, mBerechnung::VektorSumme(vektor(w, a), vektor(w, c)), fehler); break;
-        case B::VSUB: schreiben(w, z, mBerechnung::VektorDifferenz(vektor(w, a), vektor(w, c)), fehler); break;
-        case B::VNEG:
-            schreiben(w, z, mBerechnung::VektorDifferenz(vektor(w, p.K), vektor(w, a)), fehler);
-            break;
-        case B::VDOT: schreiben(w, z, mBerechnung::Skalarprodukt(vektor(w, a), vektor(w, c)), fehler); break;
-        case B::VMULS: schreiben(w, z, mBerechnung::VektorMalSkalar(vektor(w, a), w[c]), fehler); break;
-        case B::VDIVS: schreiben(w, z, mBerechnung::VektorDurchSkalar(vektor(w, a), w[c]), fehler); break;
-        case B::VKREUZ: schreiben(w, z, mBerechnung::Kreuzprodukt(vektor(w, a), vektor(w, c)), fehler); break;
-        case B::VNULL: schreiben(w, z, Raumvektor{}, fehler); break;
-        case B::VPOTSUM: schreiben(w, z, mBerechnung::PotenzSumme(vektor(w, a), w[c]), fehler); break;
-        case B::VBETRAG: schreiben(w, z, mBerechnung::VektorBetrag(vektor(w, a)), fehler); break;
-        case B::VWINKEL13: schreiben(w, z, Raumvektor{std::cos(w[a]), 0.0, std::sin(w[a])}, fehler); break;
-        case B::VWINKEL14: schreiben(w, z, Raumvektor{std::cos(w[a]), std::sin(w[a]), 0.0}, fehler); break;
-        // Operand parts are read values, not results: they set no flag.
-        case B::QBETRAG: w[z] = mBerechnung::VektorBetrag(vektor(w, a)); break;
-        case B::QEINHEIT:
-        case B::QSENKRECHT: {
-            const double x = w[a], y = w[a + 1], zz = w[a + 2];
-            const double betrag = mBerechnung::VektorBetrag({x, y, zz});
-            if (betrag == 0.0) {
-                w[z] = 1.0, w[z + 1] = 0.0, w[z + 2] = 0.0;
-            } else if (b->Code == B::QEINHEIT) {
-                w[z] = x / betrag, w[z + 1] = y / betrag, w[z + 2] = zz / betrag;
-            } else {
-                w[z] = zz / betrag, w[z + 1] = y / betrag, w[z + 2] = -x / betrag;
-            }
-            break;
-        }
         case B::FORMEL_ENDE:
             if (!fehler) {
                 w[z] = w[a];
@@ -188,8 +114,8 @@ bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbe
         default:
             break;
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 } // namespace Applikation

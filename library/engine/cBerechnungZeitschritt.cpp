@@ -6,7 +6,9 @@
 // applied.
 #include "library/engine/cBerechnung.h"
 
+#include "engine/Formelkompilierer.h"
 #include "engine/Operatoren.h"
+#include "engine/Schrittrechnung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 
@@ -89,6 +91,113 @@ void cBerechnung::PläneAktualisieren()
     for (std::size_t j = 0; j < Änderungen_.size(); ++j)
         ÄnderungsPläne_[j] = planErstellen(*Änderungen_[j]);
     PlanStand_ = Formelcode::LetzterStand();
+    FormelnKompilieren();
+}
+
+// ---- Compiled formulas -----------------------------------------------------------------------
+
+void cBerechnung::FormelnKompilieren()
+{
+    using Applikation::Schrittprogramm;
+    Befehle_.clear();
+    GrößenBlöcke_.assign(Größen_.size(), Formelblock{});
+    ÄnderungsBlöcke_.assign(Änderungen_.size(), Formelblock{});
+    KompilierteFormeln_ = 0;
+    std::vector<double> konstanten;
+    int temporäre = 0;
+    // The zero vector, then the temporaries, then the constants.
+    const int anfangKonstanten = 3 + Applikation::TemporäreSlots;
+    // Every operand is read from its quantity into temporaries, with the kind it was compiled
+    // for; a quantity that has changed its kind since sends the formula to the general path.
+    auto basis = [this](int i, bool& skalar, auto&& neu) {
+        if (static_cast<std::size_t>(i) > Größen_.size())
+            return -1;
+        skalar = Größen_[static_cast<std::size_t>(i - 1)]->Vektoriell != cGröße::Vektor;
+        const int t = neu();
+        Befehle_.push_back({Schrittprogramm::LADEN, static_cast<std::uint16_t>(skalar ? 1 : 3), i, t, skalar ? 0 : 1, 0});
+        return t;
+    };
+    auto kompilieren = [&](const Formelcode& code, short nummer, bool rate) {
+        Formelblock f;
+        f.Anfang = static_cast<int>(Befehle_.size());
+        int quelle = 0, art = 0;
+        const Applikation::Formelziel ort{0, 3, anfangKonstanten + static_cast<int>(konstanten.size())};
+        if (!Applikation::FormelKompilieren(code, Applikation::RegelnBibliothek, ort, basis, Befehle_, konstanten,
+                                            temporäre, quelle, art))
+            return Formelblock{};
+        const bool vektor = art == 1;
+        if (rate ? !(art == 1 || art == 2) : (Größen_[static_cast<std::size_t>(nummer - 1)]->Vektoriell == cGröße::Vektor) != vektor) {
+            // A result of the wrong kind is reported by the general evaluator.
+            Befehle_.resize(static_cast<std::size_t>(f.Anfang));
+            return Formelblock{};
+        }
+        Befehle_.push_back({rate ? Schrittprogramm::RATE_ENDE : Schrittprogramm::FORMEL_ENDE,
+                            static_cast<std::uint16_t>(vektor ? 3 : 1), nummer, 0, quelle, 0});
+        f.Ende = static_cast<int>(Befehle_.size());
+        ++KompilierteFormeln_;
+        return f;
+    };
+    if (!NurAllgemein_) {
+        for (std::size_t k = 0; k < Größen_.size(); ++k) {
+            const cGröße& g = *Größen_[k];
+            if (g.Typ == cGröße::Zwischengröße && g.ZwischengrößenVariante == cGröße::VarianteFormel)
+                GrößenBlöcke_[k] = kompilieren(g, static_cast<short>(k + 1), false);
+        }
+        for (std::size_t j = 0; j < Änderungen_.size(); ++j)
+            ÄnderungsBlöcke_[j] = kompilieren(*Änderungen_[j], static_cast<short>(j + 1), true);
+    }
+    Befehle_.shrink_to_fit();
+    Speicher_.assign(static_cast<std::size_t>(anfangKonstanten) + konstanten.size(), 0.0);
+    std::copy(konstanten.begin(), konstanten.end(), Speicher_.begin() + anfangKonstanten);
+}
+
+bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
+{
+    using Applikation::Schrittbefehl;
+    using Applikation::Schrittprogramm;
+    if (f.Ende == f.Anfang)
+        return false;
+    double* const w = Speicher_.data();
+    const Schrittbefehl* anfang = Befehle_.data() + f.Anfang;
+    Applikation::Schrittrechnung::ausführen(
+        anfang, Befehle_.data() + f.Ende, w, 0, [&](const Schrittbefehl& b, bool& fehler) {
+            const short nummer = static_cast<short>(b.Nummer);
+            if (b.Code == Schrittprogramm::LADEN) {
+                const cGröße& g = *Größen_[static_cast<std::size_t>(b.Nummer - 1)];
+                fehler |= (g.Vektoriell == cGröße::Vektor) != (b.A != 0);
+                w[b.Ziel] = g.X;
+                if (b.Breite == 3) {
+                    w[b.Ziel + 1] = g.Y;
+                    w[b.Ziel + 2] = g.z;
+                }
+            } else if (b.Code == Schrittprogramm::FORMEL_ENDE) {
+                cGröße& g = *Größen_[static_cast<std::size_t>(b.Nummer - 1)];
+                // Nothing was written before: the general evaluator starts from the same values.
+                if (fehler || (g.Vektoriell == cGröße::Vektor) != (b.Breite == 3)) {
+                    FormelgrößeBerechnen(nummer, s);
+                    return true;
+                }
+                g.setKopieX(s, w[b.A]);
+                if (b.Breite == 3) {
+                    g.setKopieY(s, w[b.A + 1]);
+                    g.setKopieZ(s, w[b.A + 2]);
+                }
+            } else if (b.Code == Schrittprogramm::RATE_ENDE) {
+                if (fehler) {
+                    RateBerechnen(nummer, s);
+                    return true;
+                }
+                cÄnderung& r = *Änderungen_[static_cast<std::size_t>(b.Nummer - 1)];
+                const bool vektor = b.Breite == 3;
+                r.setKopieX(s, w[b.A]);
+                // A scalar row holds 0 in y and z.
+                r.setKopieY(s, vektor ? w[b.A + 1] : 0.0);
+                r.setKopieZ(s, vektor ? w[b.A + 2] : 0.0);
+                r.setKopieV(s, vektor ? 1 : 2);
+            }
+            return true;
+        });
+    return true;
 }
 
 void cBerechnung::Teilwert(const cGröße* q, short Teil, double& x, double& y, double& z)
@@ -279,7 +388,10 @@ void cBerechnung::AbhängigeBerechnen()
 {
     for (const auto& [i, wie] : Abhängige_) {
         switch (wie) {
-        case 0: FormelgrößeBerechnen(i, 1); break;
+        case 0:
+            if (!FormelblockAusführen(GrößenBlöcke_[static_cast<std::size_t>(i - 1)], 1))
+                FormelgrößeBerechnen(i, 1);
+            break;
         case 1: TabellengrößeBerechnen(i, 1); break;
         case 2: ReferenzgrößeBerechnen(i, 1); break;
         case 3: VerzweigungBerechnen(i, 1); break;
@@ -369,7 +481,8 @@ void cBerechnung::EulerCauchySchritt(double dt)
     ZustandsKopien(1, true);
     const int raten = AnzahlÄnderungen();
     for (int j = 1; j <= raten; ++j) {
-        RateBerechnen(j, 1);
+        if (!FormelblockAusführen(ÄnderungsBlöcke_[static_cast<std::size_t>(j - 1)], 1))
+            RateBerechnen(j, 1);
         if (!RateAnwenden(j, dt, 1, 1))
             return;
     }
@@ -388,7 +501,8 @@ void cBerechnung::RungeKuttaSchritt(double h)
     auto stufe = [&](int n, double w, bool mitteln) {
         ZustandsKopien(1, true);
         for (int j = 1; j <= raten; ++j)
-            RateBerechnen(j, n);
+            if (!FormelblockAusführen(ÄnderungsBlöcke_[static_cast<std::size_t>(j - 1)], n))
+                RateBerechnen(j, n);
         if (mitteln) {
             for (int j = 1; j <= raten; ++j) {
                 cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j - 1)];
