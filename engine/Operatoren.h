@@ -211,7 +211,10 @@ void OperatorAnwenden(int code, Zeile& P, Zeile& L, Zeile& R, const Operatorrege
                 meldung(u"enthält eine ungültige Winkelkonvertierung");
             break;
         case 14:
-            if (rs) gut = vektor(Höhenwinkelvektor(R.x, regeln)); else meldung(u"enthält eine ungültige Winkelkonvertierung");
+            if (rs)
+                gut = vektor(Höhenwinkelvektor(R.x, regeln));
+            else
+                meldung(u"enthält eine ungültige Winkelkonvertierung");
             break;
         default:
             if (rs) gut = skalar(R.x >= 0.0 ? R.x : 0.0); else meldung(u"enthält eine Positivierung eines Vektors");

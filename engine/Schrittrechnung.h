@@ -30,12 +30,14 @@ inline void schreiben(double* w, int k, double v, bool& fehler)
 }
 
 // Runs the instructions [anfang, ende) on the value store w (the zero vector at slot null).
-// Arithmetic runs here; every other instruction goes to sonst(befehl, fehler), which returns
-// false to stop the run (then false here as well). fehler is the flag of the running formula;
-// the run keeps it in a register, so the loop is expanded into each caller.
-template <class Sonst>
+// Arithmetic runs here; the engine m runs the rest, each in its own case of the one dispatch:
+// m.laden(befehl, fehler), m.formelEnde(befehl, fehler), m.rateEnde(befehl, fehler),
+// m.allgemein(befehl), m.anwendenSkalar(befehl), m.anwendenVektor(befehl). fehler is the flag
+// of the running formula (an end clears it); a call that returns false stops the run, and
+// then this returns false. The loop is expanded into each engine's caller.
+template <class Motor>
 [[gnu::always_inline]] inline bool ausführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, double* const w,
-                                             const int null, Sonst&& sonst)
+                                             const int null, Motor& m)
 {
     using B = Schrittprogramm;
     bool fehler = false;
@@ -94,10 +96,29 @@ template <class Sonst>
             }
             break;
         }
-        default:
-            if (!sonst(*b, fehler))
+        case B::LADEN: m.laden(*b, fehler); break;
+        case B::FORMEL_ENDE:
+            if (!m.formelEnde(*b, fehler))
                 return false;
             break;
+        case B::RATE_ENDE:
+            if (!m.rateEnde(*b, fehler))
+                return false;
+            break;
+        case B::ALLG_FORMEL:
+        case B::ALLG_TABELLE:
+        case B::ALLG_VERZWEIGUNG:
+        case B::ALLG_RATE:
+        case B::ANW_ALLG:
+            if (!m.allgemein(*b))
+                return false;
+            break;
+        case B::ANW_SKALAR:
+            if (!m.anwendenSkalar(*b))
+                return false;
+            break;
+        case B::ANW_VEKTOR: m.anwendenVektor(*b); break;
+        default: break;
         }
     }
     return true;

@@ -40,66 +40,62 @@ bool cBerechnung::AllgemeinAuswerten(const Schrittbefehl& b, int stufe, double h
 bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, int stufe, double h,
                                    const Schrittbefehl** halt)
 {
-    Schrittprogramm& p = *Programm_;
-    double* const w = p.Werte.data();
-    auto allgemein = [this, stufe, h, halt](const Schrittbefehl* b) {
-        if (AllgemeinAuswerten(*b, stufe, h))
-            return true;
-        *halt = b;
-        return false;
-    };
+    struct Motor {
+        cBerechnung& e;
+        Schrittprogramm& p;
+        double* const w;
+        const int stufe;
+        const double h;
+        const Schrittbefehl** halt;
 
-    return Schrittrechnung::ausführen(anfang, ende, w, p.K, [&](const Schrittbefehl& befehl, bool& fehler) {
-        const Schrittbefehl* b = &befehl;
-        const int z = b->Ziel, a = b->A;
-        switch (b->Code) {
-        case B::FORMEL_ENDE:
-            if (!fehler) {
-                w[z] = w[a];
-                if (b->Breite == 3) {
-                    w[z + 1] = w[a + 1];
-                    w[z + 2] = w[a + 2];
-                }
-            } else {
-                fehler = false;
-                if (!allgemein(b))
-                    return false;
-            }
-            break;
-        case B::RATE_ENDE:
-            if (!fehler) {
-                const int ziel = p.rate(stufe, 1) + z;
-                w[ziel] = w[a];
-                // A scalar row holds 0 in y and z.
-                w[ziel + 1] = b->Breite == 3 ? w[a + 1] : 0.0;
-                w[ziel + 2] = b->Breite == 3 ? w[a + 2] : 0.0;
-                p.art(stufe, b->Nummer) = b->Breite == 3 ? 1 : 2;
-            } else {
-                fehler = false;
-                if (!allgemein(b))
-                    return false;
-            }
-            break;
-        case B::ALLG_FORMEL:
-        case B::ALLG_TABELLE:
-        case B::ALLG_VERZWEIGUNG:
-        case B::ALLG_RATE:
-        case B::ANW_ALLG:
-            if (!allgemein(b))
-                return false;
-            break;
-        case B::ANW_SKALAR: {
-            const int r = p.rate(stufe, b->Nummer);
-            if (p.art(stufe, b->Nummer) == 2) {
-                w[z] = w[r] * h + w[z];
-            } else if (!allgemein(b)) {
-                return false;
-            }
-            break;
+        bool allgemein(const Schrittbefehl& b)
+        {
+            if (e.AllgemeinAuswerten(b, stufe, h))
+                return true;
+            *halt = &b;
+            return false;
         }
-        case B::ANW_VEKTOR: {
-            const int r = p.rate(stufe, b->Nummer);
-            if (p.art(stufe, b->Nummer) == 1) {
+        // Values are home in the store: nothing to read in.
+        void laden(const Schrittbefehl&, bool&) {}
+        bool formelEnde(const Schrittbefehl& b, bool& fehler)
+        {
+            if (fehler) {
+                fehler = false;
+                return allgemein(b);
+            }
+            w[b.Ziel] = w[b.A];
+            if (b.Breite == 3) {
+                w[b.Ziel + 1] = w[b.A + 1];
+                w[b.Ziel + 2] = w[b.A + 2];
+            }
+            return true;
+        }
+        bool rateEnde(const Schrittbefehl& b, bool& fehler)
+        {
+            if (fehler) {
+                fehler = false;
+                return allgemein(b);
+            }
+            const int ziel = p.rate(stufe, 1) + b.Ziel;
+            w[ziel] = w[b.A];
+            // A scalar row holds 0 in y and z.
+            w[ziel + 1] = b.Breite == 3 ? w[b.A + 1] : 0.0;
+            w[ziel + 2] = b.Breite == 3 ? w[b.A + 2] : 0.0;
+            p.art(stufe, b.Nummer) = b.Breite == 3 ? 1 : 2;
+            return true;
+        }
+        bool anwendenSkalar(const Schrittbefehl& b)
+        {
+            if (p.art(stufe, b.Nummer) != 2)
+                return allgemein(b);
+            const int r = p.rate(stufe, b.Nummer), z = b.Ziel;
+            w[z] = w[r] * h + w[z];
+            return true;
+        }
+        void anwendenVektor(const Schrittbefehl& b)
+        {
+            const int r = p.rate(stufe, b.Nummer), z = b.Ziel;
+            if (p.art(stufe, b.Nummer) == 1) {
                 w[z] = w[r] * h + w[z];
                 w[z + 1] = w[r + 1] * h + w[z + 1];
                 w[z + 2] = w[r + 2] * h + w[z + 2];
@@ -109,13 +105,11 @@ bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbe
                 w[z + 1] = d + w[z + 1];
                 w[z + 2] = d + w[z + 2];
             }
-            break;
         }
-        default:
-            break;
-        }
-        return true;
-    });
+    };
+    Schrittprogramm& p = *Programm_;
+    Motor m{*this, p, p.Werte.data(), stufe, h, halt};
+    return Schrittrechnung::ausführen(anfang, ende, m.w, p.K, m);
 }
 
 } // namespace Applikation

@@ -478,8 +478,8 @@ private:
         int Ende = 0;
     };
     void FormelnKompilieren();
-    // Runs the block of quantity i (Art 1) or rate j (Art 2) into stage copy s; false when the
-    // formula has none.
+    // Runs the compiled formula f of a quantity or rate into its stage copy s; false when the
+    // formula has no compiled form (the general evaluator then takes it).
     bool FormelblockAusführen(const Formelblock& f, int s);
     std::vector<Applikation::Schrittbefehl> Befehle_;
     std::vector<Formelblock> GrößenBlöcke_;

@@ -114,7 +114,8 @@ void cBerechnung::FormelnKompilieren()
             return -1;
         skalar = Größen_[static_cast<std::size_t>(i - 1)]->Vektoriell != cGröße::Vektor;
         const int t = neu();
-        Befehle_.push_back({Schrittprogramm::LADEN, static_cast<std::uint16_t>(skalar ? 1 : 3), i, t, skalar ? 0 : 1, 0});
+        Befehle_.push_back(
+            {Schrittprogramm::LADEN, static_cast<std::uint16_t>(skalar ? 1 : 3), i, t, skalar ? 0 : 1, 0});
         return t;
     };
     auto kompilieren = [&](const Formelcode& code, short nummer, bool rate) {
@@ -126,7 +127,9 @@ void cBerechnung::FormelnKompilieren()
                                             temporäre, quelle, art))
             return Formelblock{};
         const bool vektor = art == 1;
-        if (rate ? !(art == 1 || art == 2) : (Größen_[static_cast<std::size_t>(nummer - 1)]->Vektoriell == cGröße::Vektor) != vektor) {
+        const bool passt = rate ? art == 1 || art == 2
+                                : (Größen_[static_cast<std::size_t>(nummer - 1)]->Vektoriell == cGröße::Vektor) == vektor;
+        if (!passt) {
             // A result of the wrong kind is reported by the general evaluator.
             Befehle_.resize(static_cast<std::size_t>(f.Anfang));
             return Formelblock{};
@@ -154,49 +157,62 @@ void cBerechnung::FormelnKompilieren()
 bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
 {
     using Applikation::Schrittbefehl;
-    using Applikation::Schrittprogramm;
     if (f.Ende == f.Anfang)
         return false;
-    double* const w = Speicher_.data();
-    const Schrittbefehl* anfang = Befehle_.data() + f.Anfang;
-    Applikation::Schrittrechnung::ausführen(
-        anfang, Befehle_.data() + f.Ende, w, 0, [&](const Schrittbefehl& b, bool& fehler) {
-            const short nummer = static_cast<short>(b.Nummer);
-            if (b.Code == Schrittprogramm::LADEN) {
-                const cGröße& g = *Größen_[static_cast<std::size_t>(b.Nummer - 1)];
-                fehler |= (g.Vektoriell == cGröße::Vektor) != (b.A != 0);
-                w[b.Ziel] = g.X;
-                if (b.Breite == 3) {
-                    w[b.Ziel + 1] = g.Y;
-                    w[b.Ziel + 2] = g.z;
-                }
-            } else if (b.Code == Schrittprogramm::FORMEL_ENDE) {
-                cGröße& g = *Größen_[static_cast<std::size_t>(b.Nummer - 1)];
-                // Nothing was written before: the general evaluator starts from the same values.
-                if (fehler || (g.Vektoriell == cGröße::Vektor) != (b.Breite == 3)) {
-                    FormelgrößeBerechnen(nummer, s);
-                    return true;
-                }
-                g.setKopieX(s, w[b.A]);
-                if (b.Breite == 3) {
-                    g.setKopieY(s, w[b.A + 1]);
-                    g.setKopieZ(s, w[b.A + 2]);
-                }
-            } else if (b.Code == Schrittprogramm::RATE_ENDE) {
-                if (fehler) {
-                    RateBerechnen(nummer, s);
-                    return true;
-                }
-                cÄnderung& r = *Änderungen_[static_cast<std::size_t>(b.Nummer - 1)];
-                const bool vektor = b.Breite == 3;
-                r.setKopieX(s, w[b.A]);
-                // A scalar row holds 0 in y and z.
-                r.setKopieY(s, vektor ? w[b.A + 1] : 0.0);
-                r.setKopieZ(s, vektor ? w[b.A + 2] : 0.0);
-                r.setKopieV(s, vektor ? 1 : 2);
+    // A block is one formula: an end that finds the flag set, or a quantity of another kind
+    // than compiled, hands the formula to the general evaluator. Nothing was written before, so
+    // it starts from the same values.
+    struct Motor {
+        cBerechnung& e;
+        double* const w;
+        const int s;
+
+        void laden(const Schrittbefehl& b, bool& fehler)
+        {
+            const cGröße& g = *e.Größen_[static_cast<std::size_t>(b.Nummer - 1)];
+            fehler |= (g.Vektoriell == cGröße::Vektor) != (b.A != 0);
+            w[b.Ziel] = g.X;
+            if (b.Breite == 3) {
+                w[b.Ziel + 1] = g.Y;
+                w[b.Ziel + 2] = g.z;
+            }
+        }
+        bool formelEnde(const Schrittbefehl& b, bool& fehler)
+        {
+            cGröße& g = *e.Größen_[static_cast<std::size_t>(b.Nummer - 1)];
+            if (fehler || (g.Vektoriell == cGröße::Vektor) != (b.Breite == 3)) {
+                e.FormelgrößeBerechnen(static_cast<short>(b.Nummer), s);
+                return true;
+            }
+            g.setKopieX(s, w[b.A]);
+            if (b.Breite == 3) {
+                g.setKopieY(s, w[b.A + 1]);
+                g.setKopieZ(s, w[b.A + 2]);
             }
             return true;
-        });
+        }
+        bool rateEnde(const Schrittbefehl& b, bool& fehler)
+        {
+            if (fehler) {
+                e.RateBerechnen(static_cast<short>(b.Nummer), s);
+                return true;
+            }
+            cÄnderung& r = *e.Änderungen_[static_cast<std::size_t>(b.Nummer - 1)];
+            const bool vektor = b.Breite == 3;
+            r.setKopieX(s, w[b.A]);
+            // A scalar row holds 0 in y and z.
+            r.setKopieY(s, vektor ? w[b.A + 1] : 0.0);
+            r.setKopieZ(s, vektor ? w[b.A + 2] : 0.0);
+            r.setKopieV(s, vektor ? 1 : 2);
+            return true;
+        }
+        // The library compiles formulas only: the phases stay with its time step.
+        bool allgemein(const Schrittbefehl&) { return true; }
+        bool anwendenSkalar(const Schrittbefehl&) { return true; }
+        void anwendenVektor(const Schrittbefehl&) {}
+    };
+    Motor m{*this, Speicher_.data(), s};
+    Applikation::Schrittrechnung::ausführen(Befehle_.data() + f.Anfang, Befehle_.data() + f.Ende, m.w, 0, m);
     return true;
 }
 
