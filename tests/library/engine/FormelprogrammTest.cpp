@@ -6,8 +6,8 @@
 
 #include "bench/WurfBibliothek.h"
 #include "library/engine/cGroesse.h"
+#include "tests/engine/Schrittvergleich.h"
 
-#include <cstring>
 #include <functional>
 
 using Quindel::cBerechnung;
@@ -15,7 +15,6 @@ using Quindel::cGröße;
 
 namespace {
 
-bool gleich(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Negative square root, overflow, vector plus scalar, a negative base with a broken exponent,
 // results of the wrong kind, a state that overflows, a vector rate on a scalar state, a state
@@ -102,22 +101,14 @@ protected:
             const cGröße& gb = *y.größeNr(k);
             const double wa[] = {ga.X, ga.Y, ga.z, ga.KopieX(1), ga.KopieY(1), ga.KopieZ(1), ga.KopieX(2), ga.KopieY(2), ga.KopieZ(2)};
             const double wb[] = {gb.X, gb.Y, gb.z, gb.KopieX(1), gb.KopieY(1), gb.KopieZ(1), gb.KopieX(2), gb.KopieY(2), gb.KopieZ(2)};
-            for (int i = 0; i < 9; ++i)
-                if (!gleich(wa[i], wb[i]))
-                    return fehler(QStringLiteral("Größe %1 (%2), Wert %3: %4 statt %5")
-                                      .arg(k).arg(ga.Name).arg(i).arg(wa[i], 0, 'g', 17).arg(wb[i], 0, 'g', 17));
-            if (ga.FehlerZahl() != gb.FehlerZahl())
-                return fehler(QStringLiteral("FehlerZahl der Größe %1").arg(k));
+            if (const QString was = Schrittvergleich::andererWert(k, ga, gb, wa, wb); !was.isEmpty())
+                return fehler(was);
         }
         for (int j = 1; j <= x.AnzahlÄnderungen(); ++j) {
             const Quindel::cÄnderung& ra = *x.änderungNr(j);
             const Quindel::cÄnderung& rb = *y.änderungNr(j);
-            for (int n = 1; n <= 5; ++n)
-                if (!gleich(ra.KopieX(n), rb.KopieX(n)) || !gleich(ra.KopieY(n), rb.KopieY(n))
-                    || !gleich(ra.KopieZ(n), rb.KopieZ(n)) || ra.KopieV(n) != rb.KopieV(n))
-                    return fehler(QStringLiteral("Rate %1, Stufe %2").arg(j).arg(n));
-            if (ra.FehlerZahl() != rb.FehlerZahl())
-                return fehler(QStringLiteral("FehlerZahl der Rate %1").arg(j));
+            if (const QString was = Schrittvergleich::andereRate(j, ra, rb); !was.isEmpty())
+                return fehler(was);
         }
         if (x.FehlerGesamt() != y.FehlerGesamt())
             return fehler(QStringLiteral("Fehlerliste"));
