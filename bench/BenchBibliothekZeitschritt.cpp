@@ -23,6 +23,7 @@ void schritte(benchmark::State& state, const QStringList& modell, const QString&
     b.setModellDatei(QStringLiteral("b.mod"));
     b.setHauptModellName(haupt);
     b.setIterationsVerfahren(verfahren);
+    b.setNurAllgemein(state.range(0) != 0);
     if (b.AnzahlFehler() != 0) {
         state.SkipWithError(b.FehlerGesamt().toStdString().c_str());
         return;
@@ -47,24 +48,24 @@ void BM_BibliothekWurfEulerCauchy(benchmark::State& state)
 {
     schritte(state, WurfBibliothek::wurfModell(), QStringLiteral("Wurf"), 0, true);
 }
-BENCHMARK(BM_BibliothekWurfEulerCauchy);
+BENCHMARK(BM_BibliothekWurfEulerCauchy)->ArgName("allgemein")->Arg(0)->Arg(1);
 
 void BM_BibliothekWurfRungeKutta(benchmark::State& state)
 {
     schritte(state, WurfBibliothek::wurfModell(), QStringLiteral("Wurf"), 1, true);
 }
-BENCHMARK(BM_BibliothekWurfRungeKutta);
+BENCHMARK(BM_BibliothekWurfRungeKutta)->ArgName("allgemein")->Arg(0)->Arg(1);
 
 void BM_BibliothekKette200EulerCauchy(benchmark::State& state)
 {
     schritte(state, WurfBibliothek::kettenModell(200), QStringLiteral("Kette"), 0, false);
 }
-BENCHMARK(BM_BibliothekKette200EulerCauchy);
+BENCHMARK(BM_BibliothekKette200EulerCauchy)->ArgName("allgemein")->Arg(0)->Arg(1);
 
 void BM_BibliothekKette200RungeKutta(benchmark::State& state)
 {
     schritte(state, WurfBibliothek::kettenModell(200), QStringLiteral("Kette"), 1, false);
 }
-BENCHMARK(BM_BibliothekKette200RungeKutta);
+BENCHMARK(BM_BibliothekKette200RungeKutta)->ArgName("allgemein")->Arg(0)->Arg(1);
 
 } // namespace

@@ -46,9 +46,15 @@ struct Schrittprogramm {
         // Scalar operators (x of A and B into x of Ziel).
         SADD, SSUB, SMUL, SDIV, SNEG, SPOW, SSQRT, SABS, SSIN, SCOS, STAN, SATN, SPOS,
         // Vector operators.
-        VADD, VSUB, VNEG, VDOT, VMULS, VDIVS, VKREUZ, VNULL, VPOTSUM, VBETRAG, VWINKEL13, VWINKEL14,
-        // Operand parts computed at the start of a formula: magnitude, unit vector, normal.
-        QBETRAG, QEINHEIT, QSENKRECHT,
+        VADD, VSUB, VNEG, VDOT, VMULS, VDIVS, VKREUZ, VNULL, VPOTSUM, VBETRAG,
+        // Unit vectors of an angle in the x-z and in the x-y plane.
+        VWINKEL_XZ, VWINKEL_XY,
+        // Operand parts computed at the start of a formula: magnitude, unit vector, and the
+        // unit vector turned a quarter in the ground plane with y or with z pointing up.
+        QBETRAG, QEINHEIT, QSENKRECHT_Y, QSENKRECHT_Z,
+        // Everything above is arithmetic (Schrittrechnung.h); what follows each engine runs.
+        // A quantity's value read into temporaries (an engine whose values stay in its elements).
+        LADEN,
         // End of a quantity formula: the result into copy 1 of quantity Nummer (at Ziel).
         FORMEL_ENDE,
         // End of a rate formula: the result into the stage's copy of rate Nummer.

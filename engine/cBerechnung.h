@@ -479,8 +479,6 @@ private:
     void OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art, const QString& Name,
                           short Elementtyp, short Elementnummer);
     Raumvektor GrößenWert(int nummer, short Suffix) const;
-    // The operators of OperatorAnwenden, one function per class (cBerechnungAuswertung.cpp).
-    struct Operatorschritt;
 
     // One error record: the element's name (or expression), the kind word and the message.
     struct Fehlereintrag {

@@ -1,12 +1,12 @@
 // Building, checking and giving up the compiled step program (Schrittprogramm.h).
 //
-// Every formula is run once at build time on kinds instead of values, exactly as the general
-// evaluator would run it: each operator step becomes one instruction for the case its operand
-// kinds select, with every operand slot fixed. Whatever the general evaluator would report,
-// and every element that reads another engine or needs a table or a branch, stays with the
-// general evaluator: the program calls it at that element's place, so order and texts of
-// reports do not change.
+// Every formula is compiled as the library's engine compiles it (Formelkompilierer.h).
+// Whatever the general evaluator would report, and every element that reads another engine or
+// needs a table or a branch, stays with the general evaluator: the program calls it at that
+// element's place, so order and texts of reports do not change.
 #include "engine/cBerechnung.h"
+
+#include "engine/Formelkompilierer.h"
 
 #include <QtGlobal>
 #include <cstring>
@@ -57,9 +57,6 @@ bool gleich(const Schrittprogramm::Abdruck& a, const Schrittprogramm::Abdruck& b
         && std::memcmp(a.Grenzen, b.Grenzen, sizeof a.Grenzen) == 0;
 }
 
-// Room for the temporaries of one formula: three plätze per row and per operand part.
-constexpr int TemporäreSlots = 3 * 2 * (Formelcode::MaxElemente + 2);
-
 } // namespace
 
 #ifdef NDEBUG
@@ -73,182 +70,20 @@ bool cBerechnung::FormelKompilieren(const Formelcode& code, const std::vector<in
                                     int& temporäre, int& quelle, int& art) const
 {
     const Schrittprogramm& p = *Programm_;
-    const int n = code.AnzahlElemente;
-    if (n < 0 || n > Formelcode::MaxElemente)
-        return false;
-    const std::size_t anfang = befehle.size();
-    auto abbruch = [&]() {
-        befehle.resize(anfang);
-        return false;
+    // States and parameters are read through the read view; references read another engine at
+    // every read and stay general.
+    auto basis = [&](int i, bool& skalar, auto&&) {
+        if (static_cast<std::size_t>(i) > Größen_.size())
+            return -1;
+        const cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
+        if (g.istReferenz())
+            return -1;
+        skalar = g.istSkalar();
+        return (zustandOderParameter(g) ? p.W : p.X) + plätze[static_cast<std::size_t>(i)];
     };
-    // Per row: kind, operator code, where its value is (three plätze; a scalar quantity's
-    // slot is read as x only), and whether an operator has written it.
-    int zeilenArt[Formelcode::MaxElemente + 2] = {};
-    int zeilenCode[Formelcode::MaxElemente + 2] = {};
-    int zeilenQuelle[Formelcode::MaxElemente + 2];
-    bool geschrieben[Formelcode::MaxElemente + 2] = {};
-    const int null = p.K;
-    for (int k = 0; k <= n + 1; ++k)
-        zeilenQuelle[k] = null;
-    int frei = p.T;
-    auto neu = [&]() {
-        const int t = frei;
-        frei += 3;
-        return t;
-    };
-
-    for (int k = 1; k <= n; ++k) {
-        zeilenArt[k] = ganzeZahl(code.Codierung(k, 4));
-        const QVariant& klasse = code.Codierung(k, 1);
-        if (!klasse.isValid() || istNullwert(klasse))
-            continue;
-        switch (ganzeZahl(klasse)) {
-        case 2: {
-            const double nummer = zahl(code.Codierung(k, 2));
-            const int suffix = static_cast<short>(ganzeZahl(code.Codierung(k, 6)));
-            if (!(nummer > 0.0) || suffix == -1 || nummer != std::floor(nummer)
-                || nummer > static_cast<double>(Größen_.size()))
-                return abbruch();
-            const int i = static_cast<int>(nummer);
-            const cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
-            if (g.istReferenz())
-                return abbruch();
-            const int basis = (zustandOderParameter(g) ? p.W : p.X) + plätze[static_cast<std::size_t>(i)];
-            const bool skalar = g.istSkalar();
-            const int a = zeilenArt[k];
-            if (suffix == 0) {
-                if (a != (skalar ? 2 : 1))
-                    return abbruch();
-                zeilenQuelle[k] = basis;
-            } else if (suffix >= 1 && suffix <= 3) {
-                if (a != 2 || (skalar && suffix != 1))
-                    return abbruch();
-                zeilenQuelle[k] = basis + suffix - 1;
-            } else if (suffix == 4) {
-                if (a != 2)
-                    return abbruch();
-                if (skalar) {
-                    zeilenQuelle[k] = basis;
-                } else {
-                    const int t = neu();
-                    befehle.push_back({B::QBETRAG, 1, i, t, basis, 0});
-                    zeilenQuelle[k] = t;
-                }
-            } else if (suffix == 5 || suffix == 6) {
-                if (a != 1 || skalar)
-                    return abbruch();
-                const int t = neu();
-                befehle.push_back({suffix == 5 ? B::QEINHEIT : B::QSENKRECHT, 3, i, t, basis, 0});
-                zeilenQuelle[k] = t;
-            } else {
-                return abbruch();
-            }
-            break;
-        }
-        case 1:
-            zeilenQuelle[k] = p.K + 3 + static_cast<int>(konstanten.size());
-            konstanten.push_back(zahl(code.Codierung(k, 2)));
-            konstanten.push_back(0.0);
-            konstanten.push_back(0.0);
-            break;
-        case 0:
-            zeilenCode[k] = operatorCode(zahl(code.Codierung(k, 2)));
-            break;
-        default:
-            break;
-        }
-    }
-
-    const int grenze = n + 1;
-    const int schritte = code.AnzahlOperationen < Formelcode::MaxElemente ? code.AnzahlOperationen
-                                                                         : Formelcode::MaxElemente;
-    for (int s = 1; s <= schritte; ++s) {
-        const int P = code.Reihenfolge(s, 1), L = code.Reihenfolge(s, 2), R = code.Reihenfolge(s, 3);
-        if (P < 0 || P > grenze || L < 0 || L > grenze || R < 0 || R > grenze)
-            continue;
-        const int c = zeilenCode[P];
-        if (c == 0)
-            continue;
-        // Each operator runs once; anything else is left to the general evaluator.
-        if (geschrieben[P] || P == L || P == R)
-            return abbruch();
-        const int a = 10 * zeilenArt[L] + zeilenArt[R];
-        const int l = zeilenQuelle[L], r = zeilenQuelle[R];
-        int ergebnis = 0; // 1 vector, 2 scalar, 0 nothing computed
-        std::uint16_t befehl = 0;
-        int opA = l, opB = r;
-        bool beide = true;
-        switch (c) {
-        case 1:
-            if (a == 11) befehl = B::VADD, ergebnis = 1;
-            else if (a == 22) befehl = B::SADD, ergebnis = 2;
-            else return abbruch();
-            break;
-        case 2:
-            if (a == 1 || a == 31 || a == 41) befehl = B::VNEG, ergebnis = 1, opA = r;
-            else if (a == 2 || a == 32 || a == 42) befehl = B::SNEG, ergebnis = 2, opA = r;
-            else if (a == 11) befehl = B::VSUB, ergebnis = 1;
-            else if (a == 22) befehl = B::SSUB, ergebnis = 2;
-            else return abbruch();
-            break;
-        case 3:
-            if (a == 11) befehl = B::VDOT, ergebnis = 2;
-            else if (a == 12) befehl = B::VMULS, ergebnis = 1;
-            else if (a == 21) befehl = B::VMULS, ergebnis = 1, opA = r, opB = l;
-            else if (a == 22) befehl = B::SMUL, ergebnis = 2;
-            break;
-        case 4:
-            befehl = a == 11 ? B::VKREUZ : B::VNULL;
-            ergebnis = 1;
-            break;
-        case 5:
-            if (a == 12) befehl = B::VDIVS, ergebnis = 1;
-            else if (a == 22) befehl = B::SDIV, ergebnis = 2;
-            else return abbruch();
-            break;
-        case 6:
-            if (a == 12) befehl = B::VPOTSUM, ergebnis = 2;
-            else if (a == 22) befehl = B::SPOW, ergebnis = 2;
-            else return abbruch();
-            break;
-        default: {
-            // Functions take their right neighbour only.
-            beide = false;
-            opA = r;
-            const int rArt = zeilenArt[R];
-            if (c == 8 && rArt == 1) {
-                befehl = B::VBETRAG, ergebnis = 2;
-            } else if (rArt == 2) {
-                static constexpr std::uint16_t funktionen[] = {B::SSQRT, B::SABS, B::SSIN, B::SCOS, B::STAN,
-                                                               B::SATN, B::VWINKEL13, B::VWINKEL14, B::SPOS};
-                befehl = funktionen[c - 7];
-                ergebnis = c == 13 || c == 14 ? 1 : 2;
-            } else {
-                return abbruch();
-            }
-            break;
-        }
-        }
-        if (ergebnis != 0) {
-            const int t = neu();
-            befehle.push_back({befehl, static_cast<std::uint16_t>(ergebnis == 1 ? 3 : 1), 0, t, opA, opB});
-            zeilenQuelle[P] = t;
-            zeilenArt[P] = ergebnis;
-            geschrieben[P] = true;
-        }
-        if (beide)
-            zeilenArt[L] = 0;
-        zeilenArt[R] = 0;
-    }
-    if (frei - p.T > TemporäreSlots)
-        return abbruch();
-    temporäre = std::max(temporäre, frei - p.T);
-    const int h = code.EndwertNummer();
-    if (h < 0 || h > n + 1)
-        return abbruch();
-    quelle = zeilenQuelle[h];
-    art = zeilenArt[h];
-    return true;
+    const Formelziel ort{p.K, p.T, p.K + 3 + static_cast<int>(konstanten.size())};
+    return Applikation::FormelKompilieren(code, RegelnWerkbank, ort, basis, befehle, konstanten, temporäre, quelle,
+                                          art);
 }
 
 void cBerechnung::ProgrammErstellen()

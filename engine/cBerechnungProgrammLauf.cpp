@@ -1,38 +1,15 @@
-// Running the compiled step program. Every instruction computes the general evaluator's
-// expression for its case, through the same vector functions, in the same order. An
-// instruction whose result is not finite (or, for ^ and Wurzel, whose operands lie outside
-// the domain) sets the flag of the running formula; its end then discards the fast result and
-// evaluates the formula once more with the general evaluator, from the same operands, so the
-// reports are exactly the general path's.
+// Running the compiled step program: the arithmetic is shared (Schrittrechnung.h); here are
+// the ends of formulas, the general elements and the application of rates. A formula whose
+// flag is set is evaluated once more by the general evaluator, from the same operands.
 #include "engine/cBerechnung.h"
 
-#include "engine/mBerechnung.h"
+#include "engine/Schrittrechnung.h"
 
 #include <cmath>
 
 namespace Applikation {
 
 using B = Schrittprogramm;
-
-namespace {
-
-inline Raumvektor vektor(const double* w, int k) { return {w[k], w[k + 1], w[k + 2]}; }
-
-inline void schreiben(double* w, int k, const Raumvektor& v, bool& fehler)
-{
-    fehler |= !(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
-    w[k] = v.x;
-    w[k + 1] = v.y;
-    w[k + 2] = v.z;
-}
-
-inline void schreiben(double* w, int k, double v, bool& fehler)
-{
-    fehler |= !std::isfinite(v);
-    w[k] = v;
-}
-
-} // namespace
 
 bool cBerechnung::AllgemeinAuswerten(const Schrittbefehl& b, int stufe, double h)
 {
@@ -63,117 +40,62 @@ bool cBerechnung::AllgemeinAuswerten(const Schrittbefehl& b, int stufe, double h
 bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, int stufe, double h,
                                    const Schrittbefehl** halt)
 {
-    Schrittprogramm& p = *Programm_;
-    double* const w = p.Werte.data();
-    bool fehler = false;
-    auto allgemein = [this, stufe, h, halt](const Schrittbefehl* b) {
-        if (AllgemeinAuswerten(*b, stufe, h))
-            return true;
-        *halt = b;
-        return false;
-    };
+    struct Motor {
+        cBerechnung& e;
+        Schrittprogramm& p;
+        double* const w;
+        const int stufe;
+        const double h;
+        const Schrittbefehl** halt;
 
-    for (const Schrittbefehl* b = anfang; b != ende; ++b) {
-        const int z = b->Ziel, a = b->A, c = b->B;
-        switch (b->Code) {
-        case B::SADD: schreiben(w, z, w[a] + w[c], fehler); break;
-        case B::SSUB: schreiben(w, z, w[a] - w[c], fehler); break;
-        case B::SMUL: schreiben(w, z, w[a] * w[c], fehler); break;
-        case B::SDIV: schreiben(w, z, w[c] == 0.0 ? 0.0 : w[a] / w[c], fehler); break;
-        case B::SNEG: schreiben(w, z, -w[a], fehler); break;
-        case B::SPOW: {
-            const double l = w[a], r = w[c];
-            // A negative base with a broken exponent has no real power.
-            fehler |= l < 0.0 && r != std::floor(r);
-            schreiben(w, z, mBerechnung::Potenz(l, r), fehler);
-            break;
+        bool allgemein(const Schrittbefehl& b)
+        {
+            if (e.AllgemeinAuswerten(b, stufe, h))
+                return true;
+            *halt = &b;
+            return false;
         }
-        case B::SSQRT:
-            fehler |= w[a] < 0.0;
-            schreiben(w, z, std::sqrt(w[a]), fehler);
-            break;
-        case B::SABS: schreiben(w, z, std::fabs(w[a]), fehler); break;
-        case B::SSIN: schreiben(w, z, std::sin(w[a]), fehler); break;
-        case B::SCOS: schreiben(w, z, std::cos(w[a]), fehler); break;
-        case B::STAN: schreiben(w, z, std::tan(w[a]), fehler); break;
-        case B::SATN: schreiben(w, z, std::atan(w[a]), fehler); break;
-        case B::SPOS: schreiben(w, z, w[a] >= 0.0 ? w[a] : 0.0, fehler); break;
-        case B::VADD: schreiben(w, z, mBerechnung::VektorSumme(vektor(w, a), vektor(w, c)), fehler); break;
-        case B::VSUB: schreiben(w, z, mBerechnung::VektorDifferenz(vektor(w, a), vektor(w, c)), fehler); break;
-        case B::VNEG:
-            schreiben(w, z, mBerechnung::VektorDifferenz(vektor(w, p.K), vektor(w, a)), fehler);
-            break;
-        case B::VDOT: schreiben(w, z, mBerechnung::Skalarprodukt(vektor(w, a), vektor(w, c)), fehler); break;
-        case B::VMULS: schreiben(w, z, mBerechnung::VektorMalSkalar(vektor(w, a), w[c]), fehler); break;
-        case B::VDIVS: schreiben(w, z, mBerechnung::VektorDurchSkalar(vektor(w, a), w[c]), fehler); break;
-        case B::VKREUZ: schreiben(w, z, mBerechnung::Kreuzprodukt(vektor(w, a), vektor(w, c)), fehler); break;
-        case B::VNULL: schreiben(w, z, Raumvektor{}, fehler); break;
-        case B::VPOTSUM: schreiben(w, z, mBerechnung::PotenzSumme(vektor(w, a), w[c]), fehler); break;
-        case B::VBETRAG: schreiben(w, z, mBerechnung::VektorBetrag(vektor(w, a)), fehler); break;
-        case B::VWINKEL13: schreiben(w, z, Raumvektor{std::cos(w[a]), 0.0, std::sin(w[a])}, fehler); break;
-        case B::VWINKEL14: schreiben(w, z, Raumvektor{std::cos(w[a]), std::sin(w[a]), 0.0}, fehler); break;
-        // Operand parts are read values, not results: they set no flag.
-        case B::QBETRAG: w[z] = mBerechnung::VektorBetrag(vektor(w, a)); break;
-        case B::QEINHEIT:
-        case B::QSENKRECHT: {
-            const double x = w[a], y = w[a + 1], zz = w[a + 2];
-            const double betrag = mBerechnung::VektorBetrag({x, y, zz});
-            if (betrag == 0.0) {
-                w[z] = 1.0, w[z + 1] = 0.0, w[z + 2] = 0.0;
-            } else if (b->Code == B::QEINHEIT) {
-                w[z] = x / betrag, w[z + 1] = y / betrag, w[z + 2] = zz / betrag;
-            } else {
-                w[z] = zz / betrag, w[z + 1] = y / betrag, w[z + 2] = -x / betrag;
-            }
-            break;
-        }
-        case B::FORMEL_ENDE:
-            if (!fehler) {
-                w[z] = w[a];
-                if (b->Breite == 3) {
-                    w[z + 1] = w[a + 1];
-                    w[z + 2] = w[a + 2];
-                }
-            } else {
+        // Values are home in the store: nothing to read in.
+        void laden(const Schrittbefehl&, bool&) {}
+        bool formelEnde(const Schrittbefehl& b, bool& fehler)
+        {
+            if (fehler) {
                 fehler = false;
-                if (!allgemein(b))
-                    return false;
+                return allgemein(b);
             }
-            break;
-        case B::RATE_ENDE:
-            if (!fehler) {
-                const int ziel = p.rate(stufe, 1) + z;
-                w[ziel] = w[a];
-                // A scalar row holds 0 in y and z.
-                w[ziel + 1] = b->Breite == 3 ? w[a + 1] : 0.0;
-                w[ziel + 2] = b->Breite == 3 ? w[a + 2] : 0.0;
-                p.art(stufe, b->Nummer) = b->Breite == 3 ? 1 : 2;
-            } else {
-                fehler = false;
-                if (!allgemein(b))
-                    return false;
+            w[b.Ziel] = w[b.A];
+            if (b.Breite == 3) {
+                w[b.Ziel + 1] = w[b.A + 1];
+                w[b.Ziel + 2] = w[b.A + 2];
             }
-            break;
-        case B::ALLG_FORMEL:
-        case B::ALLG_TABELLE:
-        case B::ALLG_VERZWEIGUNG:
-        case B::ALLG_RATE:
-        case B::ANW_ALLG:
-            if (!allgemein(b))
-                return false;
-            break;
-        case B::ANW_SKALAR: {
-            const int r = p.rate(stufe, b->Nummer);
-            if (p.art(stufe, b->Nummer) == 2) {
-                w[z] = w[r] * h + w[z];
-            } else if (!allgemein(b)) {
-                return false;
-            }
-            break;
+            return true;
         }
-        case B::ANW_VEKTOR: {
-            const int r = p.rate(stufe, b->Nummer);
-            if (p.art(stufe, b->Nummer) == 1) {
+        bool rateEnde(const Schrittbefehl& b, bool& fehler)
+        {
+            if (fehler) {
+                fehler = false;
+                return allgemein(b);
+            }
+            const int ziel = p.rate(stufe, 1) + b.Ziel;
+            w[ziel] = w[b.A];
+            // A scalar row holds 0 in y and z.
+            w[ziel + 1] = b.Breite == 3 ? w[b.A + 1] : 0.0;
+            w[ziel + 2] = b.Breite == 3 ? w[b.A + 2] : 0.0;
+            p.art(stufe, b.Nummer) = b.Breite == 3 ? 1 : 2;
+            return true;
+        }
+        bool anwendenSkalar(const Schrittbefehl& b)
+        {
+            if (p.art(stufe, b.Nummer) != 2)
+                return allgemein(b);
+            const int r = p.rate(stufe, b.Nummer), z = b.Ziel;
+            w[z] = w[r] * h + w[z];
+            return true;
+        }
+        void anwendenVektor(const Schrittbefehl& b)
+        {
+            const int r = p.rate(stufe, b.Nummer), z = b.Ziel;
+            if (p.art(stufe, b.Nummer) == 1) {
                 w[z] = w[r] * h + w[z];
                 w[z + 1] = w[r + 1] * h + w[z + 1];
                 w[z + 2] = w[r + 2] * h + w[z + 2];
@@ -183,13 +105,11 @@ bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbe
                 w[z + 1] = d + w[z + 1];
                 w[z + 2] = d + w[z + 2];
             }
-            break;
         }
-        default:
-            break;
-        }
-    }
-    return true;
+    };
+    Schrittprogramm& p = *Programm_;
+    Motor m{*this, p, p.Werte.data(), stufe, h, halt};
+    return Schrittrechnung::ausführen(anfang, ende, m.w, p.K, m);
 }
 
 } // namespace Applikation

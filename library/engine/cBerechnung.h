@@ -8,6 +8,7 @@
 // Several files implement this class: settings and errors (cBerechnung.cpp), reading and loading
 // (cBerechnungLesen.cpp), queries (cBerechnungAbfragen.cpp) and the element attributes
 // (cBerechnungEigenschaften.cpp).
+#include "engine/Schrittprogramm.h"
 #include "engine/cAenderung.h"
 #include "library/engine/cGroesse.h"
 #include "library/engine/cZuordnung.h"
@@ -98,6 +99,14 @@ public:
 
     // ---- Time step (cBerechnungZeitschritt.cpp): 0 Euler-Cauchy, 1 Runge-Kutta ----
     void Zeitschritt(double dt);
+    // For comparisons: steps with the general evaluator alone (the reference of the compiled
+    // formulas), and how many formulas the present compilation runs compiled.
+    void setNurAllgemein(bool wert)
+    {
+        NurAllgemein_ = wert;
+        PlanStand_ = ~std::uint64_t{0};
+    }
+    int AnzahlKompilierteFormeln() const { return KompilierteFormeln_; }
 
     // ---- Errors ----
     short AnzahlFehler() const { return static_cast<short>(Fehlerliste_.size()); }
@@ -459,6 +468,25 @@ private:
     void EulerCauchySchritt(double dt);
     void RungeKuttaSchritt(double h);
     void ZustandsKopien(int n, bool erzeugen);
+    // The formulas compiled into one list of instructions (engine/Formelkompilierer.h), built
+    // with the plans: per quantity and per rate the range of its instructions, empty for a
+    // formula that the general evaluator takes. Values stay in the elements: an instruction
+    // reads a quantity's value into the store Speicher_ (zero vector, temporaries, constants)
+    // and the end of a formula writes its stage copy.
+    struct Formelblock {
+        int Anfang = 0;
+        int Ende = 0;
+    };
+    void FormelnKompilieren();
+    // Runs the compiled formula f of a quantity or rate into its stage copy s; false when the
+    // formula has no compiled form (the general evaluator then takes it).
+    bool FormelblockAusführen(const Formelblock& f, int s);
+    std::vector<Applikation::Schrittbefehl> Befehle_;
+    std::vector<Formelblock> GrößenBlöcke_;
+    std::vector<Formelblock> ÄnderungsBlöcke_;
+    std::vector<double> Speicher_;
+    int KompilierteFormeln_ = 0;
+    bool NurAllgemein_ = false;
     std::vector<Plan> GrößenPläne_;
     std::vector<Plan> ÄnderungsPläne_;
     std::vector<Planelement> PlanElemente_;

@@ -1,11 +1,14 @@
 // Evaluation and time step of the library's engine. Each formula is decoded once from its coded
 // form into a plan (refreshed when the coded form changes); a step walks the plans over one
-// fixed value table, so it neither allocates nor looks up names. The arithmetic of the
-// operators is the shared helper module's; what differs from the workbench is this edition's
-// rules: z is the height in functions 13 and 14, the turned unit vector is (y, -x, z), and a
-// state is held non-negative where the rate is applied.
+// fixed value table, so it neither allocates nor looks up names. The operators are the
+// workbench's (engine/Operatoren.h) under this edition's rules: z points up, and what an
+// operator does not compute stays in its row. A state is held non-negative where the rate is
+// applied.
 #include "library/engine/cBerechnung.h"
 
+#include "engine/Formelkompilierer.h"
+#include "engine/Operatoren.h"
+#include "engine/Schrittrechnung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 
@@ -15,14 +18,8 @@ namespace Quindel {
 
 using Applikation::Formelcode;
 using Applikation::Raumvektor;
-namespace B = Applikation::mBerechnung;
 
 namespace {
-
-inline bool endlich(const Raumvektor& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 const QString& TextBerechnung()
 {
@@ -94,46 +91,143 @@ void cBerechnung::PläneAktualisieren()
     for (std::size_t j = 0; j < Änderungen_.size(); ++j)
         ÄnderungsPläne_[j] = planErstellen(*Änderungen_[j]);
     PlanStand_ = Formelcode::LetzterStand();
+    FormelnKompilieren();
+}
+
+// ---- Compiled formulas -----------------------------------------------------------------------
+
+void cBerechnung::FormelnKompilieren()
+{
+    using Applikation::Schrittprogramm;
+    Befehle_.clear();
+    GrößenBlöcke_.assign(Größen_.size(), Formelblock{});
+    ÄnderungsBlöcke_.assign(Änderungen_.size(), Formelblock{});
+    KompilierteFormeln_ = 0;
+    std::vector<double> konstanten;
+    int temporäre = 0;
+    // The zero vector, then the temporaries, then the constants.
+    const int anfangKonstanten = 3 + Applikation::TemporäreSlots;
+    // Every operand is read from its quantity into temporaries, with the kind it was compiled
+    // for; a quantity that has changed its kind since sends the formula to the general path.
+    auto basis = [this](int i, bool& skalar, auto&& neu) {
+        if (static_cast<std::size_t>(i) > Größen_.size())
+            return -1;
+        skalar = Größen_[static_cast<std::size_t>(i - 1)]->Vektoriell != cGröße::Vektor;
+        const int t = neu();
+        Befehle_.push_back(
+            {Schrittprogramm::LADEN, static_cast<std::uint16_t>(skalar ? 1 : 3), i, t, skalar ? 0 : 1, 0});
+        return t;
+    };
+    auto kompilieren = [&](const Formelcode& code, short nummer, bool rate) {
+        Formelblock f;
+        f.Anfang = static_cast<int>(Befehle_.size());
+        int quelle = 0, art = 0;
+        const Applikation::Formelziel ort{0, 3, anfangKonstanten + static_cast<int>(konstanten.size())};
+        if (!Applikation::FormelKompilieren(code, Applikation::RegelnBibliothek, ort, basis, Befehle_, konstanten,
+                                            temporäre, quelle, art))
+            return Formelblock{};
+        const bool vektor = art == 1;
+        const bool passt = rate ? art == 1 || art == 2
+                                : (Größen_[static_cast<std::size_t>(nummer - 1)]->Vektoriell == cGröße::Vektor) == vektor;
+        if (!passt) {
+            // A result of the wrong kind is reported by the general evaluator.
+            Befehle_.resize(static_cast<std::size_t>(f.Anfang));
+            return Formelblock{};
+        }
+        Befehle_.push_back({rate ? Schrittprogramm::RATE_ENDE : Schrittprogramm::FORMEL_ENDE,
+                            static_cast<std::uint16_t>(vektor ? 3 : 1), nummer, 0, quelle, 0});
+        f.Ende = static_cast<int>(Befehle_.size());
+        ++KompilierteFormeln_;
+        return f;
+    };
+    if (!NurAllgemein_) {
+        for (std::size_t k = 0; k < Größen_.size(); ++k) {
+            const cGröße& g = *Größen_[k];
+            if (g.Typ == cGröße::Zwischengröße && g.ZwischengrößenVariante == cGröße::VarianteFormel)
+                GrößenBlöcke_[k] = kompilieren(g, static_cast<short>(k + 1), false);
+        }
+        for (std::size_t j = 0; j < Änderungen_.size(); ++j)
+            ÄnderungsBlöcke_[j] = kompilieren(*Änderungen_[j], static_cast<short>(j + 1), true);
+    }
+    Befehle_.shrink_to_fit();
+    Speicher_.assign(static_cast<std::size_t>(anfangKonstanten) + konstanten.size(), 0.0);
+    std::copy(konstanten.begin(), konstanten.end(), Speicher_.begin() + anfangKonstanten);
+}
+
+bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
+{
+    using Applikation::Schrittbefehl;
+    if (f.Ende == f.Anfang)
+        return false;
+    // A block is one formula: an end that finds the flag set, or a quantity of another kind
+    // than compiled, hands the formula to the general evaluator. Nothing was written before, so
+    // it starts from the same values.
+    struct Motor {
+        cBerechnung& e;
+        double* const w;
+        const int s;
+
+        void laden(const Schrittbefehl& b, bool& fehler)
+        {
+            const cGröße& g = *e.Größen_[static_cast<std::size_t>(b.Nummer - 1)];
+            fehler |= (g.Vektoriell == cGröße::Vektor) != (b.A != 0);
+            w[b.Ziel] = g.X;
+            if (b.Breite == 3) {
+                w[b.Ziel + 1] = g.Y;
+                w[b.Ziel + 2] = g.z;
+            }
+        }
+        bool formelEnde(const Schrittbefehl& b, bool& fehler)
+        {
+            cGröße& g = *e.Größen_[static_cast<std::size_t>(b.Nummer - 1)];
+            if (fehler || (g.Vektoriell == cGröße::Vektor) != (b.Breite == 3)) {
+                e.FormelgrößeBerechnen(static_cast<short>(b.Nummer), s);
+                return true;
+            }
+            g.setKopieX(s, w[b.A]);
+            if (b.Breite == 3) {
+                g.setKopieY(s, w[b.A + 1]);
+                g.setKopieZ(s, w[b.A + 2]);
+            }
+            return true;
+        }
+        bool rateEnde(const Schrittbefehl& b, bool& fehler)
+        {
+            if (fehler) {
+                e.RateBerechnen(static_cast<short>(b.Nummer), s);
+                return true;
+            }
+            cÄnderung& r = *e.Änderungen_[static_cast<std::size_t>(b.Nummer - 1)];
+            const bool vektor = b.Breite == 3;
+            r.setKopieX(s, w[b.A]);
+            // A scalar row holds 0 in y and z.
+            r.setKopieY(s, vektor ? w[b.A + 1] : 0.0);
+            r.setKopieZ(s, vektor ? w[b.A + 2] : 0.0);
+            r.setKopieV(s, vektor ? 1 : 2);
+            return true;
+        }
+        // The library compiles formulas only: the phases stay with its time step.
+        bool allgemein(const Schrittbefehl&) { return true; }
+        bool anwendenSkalar(const Schrittbefehl&) { return true; }
+        void anwendenVektor(const Schrittbefehl&) {}
+    };
+    Motor m{*this, Speicher_.data(), s};
+    Applikation::Schrittrechnung::ausführen(Befehle_.data() + f.Anfang, Befehle_.data() + f.Ende, m.w, 0, m);
+    return true;
 }
 
 void cBerechnung::Teilwert(const cGröße* q, short Teil, double& x, double& y, double& z)
 {
-    x = 0.0;
-    y = 0.0;
-    z = 0.0;
-    if (!q)
-        return;
-    switch (Teil) {
-    case 0:
-        x = q->X;
-        if (q->Vektoriell == cGröße::Vektor) {
-            y = q->Y;
-            z = q->z;
-        }
-        return;
-    case 1: x = q->X; return;
-    case 2: x = q->Y; return;
-    case 3: x = q->z; return;
-    case 4: x = q->Betrag(); return;
-    case 5:
-    case 6: {
-        const double m = q->Betrag();
-        if (m == 0.0) {
-            x = 1.0;
-            return;
-        }
-        if (Teil == 5) {
-            x = q->X / m;
-            y = q->Y / m;
-        } else {
-            x = q->Y / m;
-            y = -q->X / m;
-        }
-        z = q->z / m;
+    if (!q) {
+        x = y = z = 0.0;
         return;
     }
-    default: return;
-    }
+    const Raumvektor v = Applikation::Operandteil(
+        Teil, q->Vektoriell != cGröße::Vektor, [q](int k) { return k == 0 ? q->X : (k == 1 ? q->Y : q->z); },
+        [q]() { return q->Betrag(); }, Applikation::RegelnBibliothek);
+    x = v.x;
+    y = v.y;
+    z = v.z;
 }
 
 void cBerechnung::GrößenWert(double Nummer, short Teil, double& x, double& y, double& z) const
@@ -180,153 +274,10 @@ int cBerechnung::FormelAuswerten(const Formelcode& code, const Plan& p, const QS
 void cBerechnung::RechenschrittAusführen(int o, int l, int r, const QString& Art, const QString& Name, short Typ,
                                          short Nummer)
 {
-    Wertzeile& P = Werttabelle_[static_cast<std::size_t>(o)];
-    Wertzeile& L = Werttabelle_[static_cast<std::size_t>(l)];
-    Wertzeile& R = Werttabelle_[static_cast<std::size_t>(r)];
-    const int c = P.Code;
-    if (c < 1 || c > 15)
-        return;
-    const int a = 10 * L.Art + R.Art;
-    const Raumvektor lv{L.x, L.y, L.z};
-    const Raumvektor rv{R.x, R.y, R.z};
-    auto meldung = [&](const char16_t* text) { FehlerEintragen(Art, Name, QString::fromUtf16(text), Typ, Nummer); };
-    // A result that is no finite number ends the step: nothing is written, nothing used up.
-    auto vektor = [&](const Raumvektor& v) {
-        if (!endlich(v)) {
-            FehlerEintragen(Art, Name, TextBerechnung(), Typ, Nummer);
-            return false;
-        }
-        P.x = v.x;
-        P.y = v.y;
-        P.z = v.z;
-        P.Art = 1;
-        return true;
-    };
-    auto skalar = [&](double w) {
-        if (!std::isfinite(w)) {
-            FehlerEintragen(Art, Name, TextBerechnung(), Typ, Nummer);
-            return false;
-        }
-        P.x = w;
-        P.Art = 2;
-        return true;
-    };
-    if (c <= 6) {
-        bool gut = true;
-        switch (c) {
-        case 1:
-            if (a == 11)
-                gut = vektor(B::VektorSumme(lv, rv));
-            else if (a == 22)
-                gut = skalar(L.x + R.x);
-            else
-                meldung(u"enthält eine Addition von Vektoren und Skalaren");
-            break;
-        case 2:
-            if (a == 1 || a == 31 || a == 41)
-                gut = vektor(B::VektorDifferenz(Raumvektor{}, rv));
-            else if (a == 2 || a == 32 || a == 42)
-                gut = skalar(-R.x);
-            else if (a == 11)
-                gut = vektor(B::VektorDifferenz(lv, rv));
-            else if (a == 22)
-                gut = skalar(L.x - R.x);
-            else
-                meldung(u"enthält eine Subtraktion von Vektoren und Skalaren");
-            break;
-        case 3:
-            if (a == 11)
-                gut = skalar(B::Skalarprodukt(lv, rv));
-            else if (a == 12)
-                gut = vektor(B::VektorMalSkalar(lv, R.x));
-            else if (a == 21)
-                gut = vektor(B::VektorMalSkalar(rv, L.x));
-            else if (a == 22)
-                gut = skalar(L.x * R.x);
-            break;
-        case 4:
-            if (a == 11) {
-                gut = vektor(B::Kreuzprodukt(lv, rv));
-            } else {
-                P.Art = 1;
-            }
-            break;
-        case 5:
-            if (a == 12)
-                gut = vektor(B::VektorDurchSkalar(lv, R.x));
-            else if (a == 22)
-                gut = skalar(R.x == 0.0 ? 0.0 : L.x / R.x);
-            else
-                meldung(u"enthält eine Division durch einen Vektor");
-            break;
-        case 6:
-            if (a == 12) {
-                gut = skalar(B::PotenzSumme(lv, R.x));
-            } else if (a == 22) {
-                // A negative base with a broken exponent has no real power.
-                if (L.x < 0.0 && R.x != std::floor(R.x)) {
-                    FehlerEintragen(Art, Name, TextBerechnung(), Typ, Nummer);
-                    gut = false;
-                } else {
-                    gut = skalar(B::Potenz(L.x, R.x));
-                }
-            } else {
-                meldung(u"weist einen Vektor im Exponenten auf");
-            }
-            break;
-        }
-        if (gut) {
-            L.Art = 0;
-            R.Art = 0;
-        }
-        return;
-    }
-    const bool rs = R.Art == 2;
-    bool gut = true;
-    switch (c) {
-    case 7:
-        if (!rs)
-            meldung(u"enthält eine Wurzel aus einem Vektor");
-        else if (R.x < 0.0) {
-            FehlerEintragen(Art, Name, TextBerechnung(), Typ, Nummer);
-            gut = false;
-        } else
-            gut = skalar(std::sqrt(R.x));
-        break;
-    case 8:
-        if (R.Art == 1)
-            gut = skalar(B::VektorBetrag(rv));
-        else if (rs)
-            gut = skalar(std::fabs(R.x));
-        else
-            meldung(u"enthält eine unzulässige Betragsbildung");
-        break;
-    case 9:
-        if (rs) gut = skalar(std::sin(R.x)); else meldung(u"enthält einen Sinus aus einem Vektor");
-        break;
-    case 10:
-        if (rs) gut = skalar(std::cos(R.x)); else meldung(u"enthält eine Cosinus aus einem Vektor");
-        break;
-    case 11:
-        if (rs) gut = skalar(std::tan(R.x)); else meldung(u"enthält eine Tangens aus einem Vektor");
-        break;
-    case 12:
-        if (rs) gut = skalar(std::atan(R.x)); else meldung(u"enthält eine Arcustangens aus einem Vektor");
-        break;
-    case 13:
-        // In the x-y plane; z keeps what the row held.
-        if (rs) gut = vektor({std::cos(R.x), std::sin(R.x), P.z}); else meldung(u"enthält eine ungültige Winkelkonvertierung");
-        break;
-    case 14:
-        // In the x-z plane: z is the height.
-        if (rs) gut = vektor({std::cos(R.x), 0.0, std::sin(R.x)}); else meldung(u"enthält eine ungültige Winkelkonvertierung");
-        break;
-    case 15:
-        if (rs) gut = skalar(R.x >= 0.0 ? R.x : 0.0); else meldung(u"enthält eine Positivierung eines Vektors");
-        break;
-    }
-    if (gut)
-        R.Art = 0;
+    Applikation::OperatorAnwenden(Werttabelle_[static_cast<std::size_t>(o)].Code, Werttabelle_[static_cast<std::size_t>(o)],
+                                  Werttabelle_[static_cast<std::size_t>(l)], Werttabelle_[static_cast<std::size_t>(r)],
+                                  Applikation::RegelnBibliothek,
+                                  [&](const QString& text) { FehlerEintragen(Art, Name, text, Typ, Nummer); });
 }
 
 // ---- Elements ------------------------------------------------------------------------------
@@ -453,7 +404,10 @@ void cBerechnung::AbhängigeBerechnen()
 {
     for (const auto& [i, wie] : Abhängige_) {
         switch (wie) {
-        case 0: FormelgrößeBerechnen(i, 1); break;
+        case 0:
+            if (!FormelblockAusführen(GrößenBlöcke_[static_cast<std::size_t>(i - 1)], 1))
+                FormelgrößeBerechnen(i, 1);
+            break;
         case 1: TabellengrößeBerechnen(i, 1); break;
         case 2: ReferenzgrößeBerechnen(i, 1); break;
         case 3: VerzweigungBerechnen(i, 1); break;
@@ -543,7 +497,8 @@ void cBerechnung::EulerCauchySchritt(double dt)
     ZustandsKopien(1, true);
     const int raten = AnzahlÄnderungen();
     for (int j = 1; j <= raten; ++j) {
-        RateBerechnen(j, 1);
+        if (!FormelblockAusführen(ÄnderungsBlöcke_[static_cast<std::size_t>(j - 1)], 1))
+            RateBerechnen(j, 1);
         if (!RateAnwenden(j, dt, 1, 1))
             return;
     }
@@ -562,7 +517,8 @@ void cBerechnung::RungeKuttaSchritt(double h)
     auto stufe = [&](int n, double w, bool mitteln) {
         ZustandsKopien(1, true);
         for (int j = 1; j <= raten; ++j)
-            RateBerechnen(j, n);
+            if (!FormelblockAusführen(ÄnderungsBlöcke_[static_cast<std::size_t>(j - 1)], n))
+                RateBerechnen(j, n);
         if (mitteln) {
             for (int j = 1; j <= raten; ++j) {
                 cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j - 1)];

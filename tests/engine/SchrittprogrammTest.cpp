@@ -3,10 +3,10 @@
 // value, stage copies 1 and 2 of every quantity, copies 1 to 5 and kinds of every rate, the
 // error list, the error counts and the sequence of reports must be identical, bit for bit.
 #include "bench/WurfVonHand.h"
+#include "tests/engine/Schrittvergleich.h"
 #include "tests/engine/cBerechnungZugang.h"
 
 #include <array>
-#include <cstring>
 #include <functional>
 
 using namespace Applikation;
@@ -15,7 +15,6 @@ namespace {
 
 using Z = cBerechnungZugang;
 
-bool gleich(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 using WurfVonHand::Zeilen;
 Zeilen kette(int glieder) { return WurfVonHand::kettenModellZeilen(glieder); }
@@ -107,22 +106,14 @@ protected:
                                  ga.KopieZ(1),      ga.KopieX(2),      ga.KopieY(2),      ga.KopieZ(2)};
             const double wb[] = {gb.gespeichertX(), gb.gespeichertY(), gb.gespeichertZ(), gb.KopieX(1), gb.KopieY(1),
                                  gb.KopieZ(1),      gb.KopieX(2),      gb.KopieY(2),      gb.KopieZ(2)};
-            for (int i = 0; i < 9; ++i)
-                if (!gleich(wa[i], wb[i]))
-                    return fehler(QStringLiteral("Größe %1 (%2), Wert %3: %4 statt %5")
-                                      .arg(k).arg(ga.Name).arg(i).arg(wa[i], 0, 'g', 17).arg(wb[i], 0, 'g', 17));
-            if (ga.FehlerZahl() != gb.FehlerZahl())
-                return fehler(QStringLiteral("FehlerZahl der Größe %1").arg(k));
+            if (const QString was = Schrittvergleich::andererWert(k, ga, gb, wa, wb); !was.isEmpty())
+                return fehler(was);
         }
         for (int j = 1; j <= a.AnzahlÄnderungen(); ++j) {
             const cÄnderung& ra = *Z::Änderung(a, j);
             const cÄnderung& rb = *Z::Änderung(b, j);
-            for (int n = 1; n <= 5; ++n)
-                if (!gleich(ra.KopieX(n), rb.KopieX(n)) || !gleich(ra.KopieY(n), rb.KopieY(n))
-                    || !gleich(ra.KopieZ(n), rb.KopieZ(n)) || ra.KopieV(n) != rb.KopieV(n))
-                    return fehler(QStringLiteral("Rate %1, Stufe %2").arg(j).arg(n));
-            if (ra.FehlerZahl() != rb.FehlerZahl())
-                return fehler(QStringLiteral("FehlerZahl der Rate %1").arg(j));
+            if (const QString was = Schrittvergleich::andereRate(j, ra, rb); !was.isEmpty())
+                return fehler(was);
         }
         if (a.FehlerGesamt() != b.FehlerGesamt())
             return fehler(QStringLiteral("Fehlerliste"));

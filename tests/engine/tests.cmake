@@ -22,5 +22,6 @@ kinemora_kerntest(tests_engine
   engine/VollerSpeicherTest.cpp
   engine/WurfVonHandTest.cpp
   engine/SchrittprogrammTest.cpp
+  engine/OperatorenTest.cpp
   engine/NamensaufloesungTest.cpp
 )

@@ -13,6 +13,7 @@ kinemora_kerntest(tests_library_kern
   library/engine/cBerechnungSchreibenTest.cpp
   library/engine/FormelFuzzTest.cpp
   library/engine/cBerechnungBoden.cpp
+  library/engine/FormelprogrammTest.cpp
   library/components/KurvenfahrtTest.cpp
   library/components/KurvenfahrtLaufTest.cpp
   library/components/StossdaempferTest.cpp
