@@ -398,7 +398,7 @@ bool KonfigurationAnbindung::modellZeileHinzufügen(const QString& modell, const
 QList<BlockZeile> KonfigurationAnbindung::modellZeilen() const
 {
     using Z = mModellraum::ModellZeile;
-    return blockZeilen(mModellraum::ModellZeilen, &Z::Modell, &Z::Art, &Z::Inhalt);
+    return blockZeilen(mModellraum::ModellZeilen.alle(), &Z::Modell, &Z::Art, &Z::Inhalt);
 }
 
 bool KonfigurationAnbindung::zeichnungVorhanden(const QString& name) const
