@@ -17,13 +17,6 @@ struct ModellZeile {
     QString Inhalt; // the fields, joined by ";"
 };
 
-} // namespace Applikation::mModellraum
-
-// Three texts: a line moves by its bytes when lines before it are removed.
-Q_DECLARE_TYPEINFO(Applikation::mModellraum::ModellZeile, Q_RELOCATABLE_TYPE);
-
-namespace Applikation::mModellraum {
-
 // Tells, line by line along the store, whether a line belongs to one model. The lines of a
 // model mostly share the text of its name, so a line whose name is the very text of the line
 // before gets the same answer without comparing. Only for one walk over an unchanged store.
