@@ -123,7 +123,8 @@ QString ModellNameNummer(short n)
 
 bool ModellVorhanden(const QString& Name)
 {
-    return namen().enthält(Name);
+    // The index keeps an entry only for names that have lines.
+    return !ZeilenDesModells(Name).empty();
 }
 
 bool ModellKopieren(const QString& Quelle, const QString& Ziel)
