@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 namespace Plattform {
 class Zeichenfläche;
@@ -129,6 +130,10 @@ private:
         QString text;
         QFont schrift;
         QRectF rechteck; // twips
+        // The size last measured (twips), and the text and font it was measured for.
+        mutable QString gemessenerText;
+        mutable QFont gemesseneSchrift;
+        mutable std::optional<QSizeF> größe;
     };
 
     Edition edition_;

@@ -112,10 +112,17 @@ void sAusgabe::TexteAnzeigen()
 QSizeF sAusgabe::textGröße(Beschriftung b) const
 {
     const Teil& t = teile_[b];
+    // A label is measured again only when its text or font changed: at every step only the
+    // value's text is new, and the labels around it keep their sizes.
+    if (t.größe && t.gemessenerText == t.text && t.gemesseneSchrift == t.schrift)
+        return *t.größe;
     const QFontMetricsF maß(t.schrift);
     // A label sized to an empty text keeps the height of one line and no width.
     const double breite = t.text.isEmpty() ? 0.0 : maß.horizontalAdvance(t.text);
-    return QSizeF(breite * Plattform::TwipsProPixel, maß.height() * Plattform::TwipsProPixel);
+    t.größe = QSizeF(breite * Plattform::TwipsProPixel, maß.height() * Plattform::TwipsProPixel);
+    t.gemessenerText = t.text;
+    t.gemesseneSchrift = t.schrift;
+    return *t.größe;
 }
 
 void sAusgabe::MindestgrößeHalten()

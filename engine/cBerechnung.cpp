@@ -160,15 +160,11 @@ void cBerechnung::TeilModellEinlesen(const QString& wTeilModellName)
     // Every element of the sub-model keeps its name: from the store of shared texts they all
     // share one copy.
     const QString teilModell = geteilterText(wTeilModellName);
-    const int n = mModellraum::AnzahlModellZeilen();
-    mModellraum::NamensVergleich gehört(wTeilModellName);
-    for (int i = 1; i <= n && i <= static_cast<int>(mModellraum::ModellZeilen.size()); ++i) {
-        // Only the lines of this sub-model are copied: the parser does not change the store.
-        if (!gehört(mModellraum::ModellZeilen[static_cast<std::size_t>(i - 1)].Modell))
-            continue;
-        const mModellraum::ModellZeile zeile = mModellraum::ModellZeilen[static_cast<std::size_t>(i - 1)];
-        ModellZeileAuswerten(zeile.Art, zeile.Inhalt, static_cast<short>(i), teilModell);
-        gehört.vergessen();
+    // Only the lines of this sub-model are visited, at the places the store keeps by name; the
+    // parser does not change the store.
+    for (const int i : mModellraum::ZeilenDesModells(wTeilModellName)) {
+        const mModellraum::ModellZeile& zeile = mModellraum::ModellZeilen[static_cast<std::size_t>(i)];
+        ModellZeileAuswerten(zeile.Art, zeile.Inhalt, static_cast<short>(i + 1), teilModell);
     }
 }
 

@@ -136,19 +136,12 @@ bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
         TeilModellSchreiben(name, neu[i]);
         anzahlNeu += neu[i].size();
     }
-    // The store is walked once per rewrite: a model has few sub-models, and comparing a name
-    // with each of them (lengths first) is much cheaper than hashing every line's name.
-    QSet<QString> ersetzt;
-    const bool viele = TeilModelle_.size() > 8;
-    if (viele)
-        ersetzt = QSet<QString>(TeilModelle_.begin(), TeilModelle_.end());
-    std::size_t bleibend = 0;
-    for (const mModellraum::ModellZeile& z : mModellraum::ModellZeilen) {
-        const bool ersetztWird = viele ? ersetzt.contains(z.Modell)
-                                       : std::find(TeilModelle_.begin(), TeilModelle_.end(), z.Modell) != TeilModelle_.end();
-        if (!ersetztWird)
-            ++bleibend;
-    }
+    // What stays are the store's lines but those of the sub-models replaced, each name counted
+    // once: the store counts a model's lines without walking the others.
+    std::size_t bleibend = mModellraum::ModellZeilen.size();
+    const QSet<QString> ersetzt(TeilModelle_.begin(), TeilModelle_.end());
+    for (const QString& name : ersetzt)
+        bleibend -= mModellraum::ZeilenDesModells(name).size();
     if (bleibend + anzahlNeu > static_cast<std::size_t>(mModellraum::MaxModellZeilen)) {
         FehlerMelden(QStringLiteral("Modell"), AktuellesTeilModell_,
                      QStringLiteral("konnte nicht neu geschrieben werden"), 0, 0);

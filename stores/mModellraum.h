@@ -1,11 +1,13 @@
 #pragma once
 // The program-wide store of all model definitions of the open configuration, as lines tagged
 // with the name of the model they belong to. The store never interprets a line; the engine
-// reads the lines of a model straight from ModellZeilen and writes them back through
-// ModellLöschen and ModellZeileHinzufügen. Model names are compared exactly. Carrying a change
+// reads the lines of a model from ModellZeilen at the places ZeilenDesModells names, and writes
+// them back through ModellLöschen and ModellZeileHinzufügen. Model names are compared exactly. Carrying a change
 // of the store through the program (re-reading every model) is run/mModellraumAktualisieren.h.
 #include <QString>
 #include <vector>
+
+#include "stores/Zeilenliste.h"
 
 namespace Applikation::mModellraum {
 
@@ -44,9 +46,15 @@ private:
 inline constexpr int MaxModellZeilen = 32767;
 
 // Line i (1-based) is ModellZeilen[i - 1].
-inline std::vector<ModellZeile> ModellZeilen;
+inline Zeilenliste<ModellZeile> ModellZeilen;
 
 short AnzahlModellZeilen();
+
+// The places (0-based, ascending) in ModellZeilen of the lines of the model Name; empty when
+// there is none. Reading a model costs its own lines, not the whole store: the places are
+// kept by name beside the store and brought up to date by the next question after a change.
+// Valid until the store changes.
+const std::vector<int>& ZeilenDesModells(const QString& Name);
 
 // Appends a line. Does nothing for an empty model name or "<Leer>" (true: nothing to refuse);
 // false when the store is full, and the line is not added.

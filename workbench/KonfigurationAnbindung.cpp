@@ -71,9 +71,9 @@ QString* objektText(cObjekt& o, ObjektFeld feld)
     }
 }
 
-template <typename Zeile>
-QList<BlockZeile> blockZeilen(const std::vector<Zeile>& zeilen, QString Zeile::*name,
-                              QString Zeile::*schlüssel, QString Zeile::*wert)
+template <typename Folge, typename Zeile = typename Folge::value_type>
+QList<BlockZeile> blockZeilen(const Folge& zeilen, QString Zeile::*name, QString Zeile::*schlüssel,
+                              QString Zeile::*wert)
 {
     QList<BlockZeile> liste;
     liste.reserve(static_cast<qsizetype>(zeilen.size()));

@@ -14,8 +14,10 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -249,6 +251,39 @@ TEST_F(AusgabeTest, SchriftFolgtDenProgrammeinstellungen)
     D::SchriftGröße = 0;
     a.SchriftenAktualisieren();
     EXPECT_DOUBLE_EQ(a.schrift(sAusgabe::ttTitel).pointSizeF(), 20);
+}
+
+// A label is measured once for its text and font: a new title, a larger font, the same font
+// again and a new value each give the size that measuring them now gives.
+TEST_F(AusgabeTest, TexteWerdenNachJederÄnderungNeuGemessen)
+{
+    namespace D = Applikation::mDefinitionen;
+    sAusgabe a;
+    zeigen(a);
+    const auto breite = [&a](sAusgabe::Beschriftung b) {
+        return QFontMetricsF(a.schrift(b)).horizontalAdvance(a.text(b)) * Plattform::TwipsProPixel;
+    };
+    const struct {
+        const char* änderung;
+        std::function<void()> ändern;
+    } fälle[] = {
+        {"Titel", [&a] { a.setTitel(QStringLiteral("Ein viel längerer Titel:")); }},
+        {"größere Schrift", [&a] {
+             D::SchriftGröße = 24;
+             a.SchriftenAktualisieren();
+         }},
+        {"kleinere Schrift", [&a] {
+             D::SchriftGröße = 8;
+             a.SchriftenAktualisieren();
+         }},
+        {"Wert", [&a] { a.setWert(123456.5); }},
+    };
+    for (const auto& fall : fälle) {
+        fall.ändern();
+        EXPECT_DOUBLE_EQ(a.rechteck(sAusgabe::ttTitel).width(), breite(sAusgabe::ttTitel)) << fall.änderung;
+        EXPECT_DOUBLE_EQ(a.rechteck(sAusgabe::ttWert).width(), breite(sAusgabe::ttWert)) << fall.änderung;
+        EXPECT_DOUBLE_EQ(*a.MinimaleBreite(), breite(sAusgabe::ttTitel) + 110) << fall.änderung;
+    }
 }
 
 TEST_F(AusgabeTest, ArialIstDieSchriftDerAnderenElemente)

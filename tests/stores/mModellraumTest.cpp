@@ -6,6 +6,8 @@
 #include "scene/mVektorraum.h"
 #include "scene/mZeichnungsraum.h"
 
+#include <functional>
+
 using namespace Applikation;
 using namespace Applikation::mModellraum;
 using Z = cBerechnungZugang;
@@ -110,6 +112,97 @@ TEST_F(Modellraum, NamensVergleichLängsDesStores)
     EXPECT_FALSE(ModellVorhanden(QStringLiteral("Wage")));
     ModellLöschen(QStringLiteral("Wagen"));
     EXPECT_EQ(spalte(QStringLiteral("Wagen2")), QStringLiteral("xx..x"));
+}
+
+// The places of a model's lines, kept by name beside the store, after every kind of writer,
+// each asked for right after the index was brought up to date: they are the lines a walk over
+// the whole store finds. Names that share one text with different lengths, a model whose lines
+// are not next to each other, removals that move the lines behind them, a model written back
+// (the store as long as before), a copy and a removal that together rename a model, lines put
+// into the list directly and the list replaced whole by its lines in reverse.
+TEST_F(Modellraum, ZeilenDesModellsNachJedemSchreiber)
+{
+    const QString wagen = QStringLiteral("Wagen2");
+    const QString wagenKurz = QString::fromRawData(wagen.constData(), 5);
+    const QStringList namen{wagen, QStringLiteral("Wagen"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    const auto gefunden = [](const QString& name) {
+        std::vector<int> orte;
+        for (std::size_t i = 0; i < ModellZeilen.size(); ++i)
+            if (ModellZeilen[i].Modell == name)
+                orte.push_back(static_cast<int>(i));
+        return orte;
+    };
+    const struct {
+        const char* schreiber;
+        std::function<void()> schreiben;
+    } schritte[] = {
+        {"angefügt", [&] {
+             zeile(wagen, QStringLiteral("Zustand"), QStringLiteral("1"));
+             zeile(wagenKurz, QStringLiteral("Zustand"), QStringLiteral("2"));
+             zeile(QStringLiteral("B"), QStringLiteral("Zustand"), QStringLiteral("3"));
+             zeile(wagen, QStringLiteral("Zustand"), QStringLiteral("4"));
+         }},
+        {"dazwischen angefügt", [&] { zeile(QStringLiteral("B"), QStringLiteral("Zustand"), QStringLiteral("5")); }},
+        {"vorn gelöscht", [] { ModellLöschen(QStringLiteral("Wagen2")); }},
+        {"kopiert", [] { ModellKopieren(QStringLiteral("B"), QStringLiteral("C")); }},
+        {"umbenannt", [] {
+             ModellKopieren(QStringLiteral("Wagen"), QStringLiteral("D"));
+             ModellLöschen(QStringLiteral("Wagen"));
+         }},
+        {"direkt angefügt", [] { ModellZeilen.push_back({QStringLiteral("Wagen"), QStringLiteral("Zustand"), QStringLiteral("6")}); }},
+        {"zurückgeschrieben", [&] {
+             ModellLöschen(QStringLiteral("B"));
+             zeile(QStringLiteral("B"), QStringLiteral("Zustand"), QStringLiteral("3"));
+             zeile(QStringLiteral("B"), QStringLiteral("Zustand"), QStringLiteral("5"));
+         }},
+        {"ersetzt", [] {
+             Zeilenliste<ModellZeile> andere;
+             for (auto z = ModellZeilen.end(); z != ModellZeilen.begin();)
+                 andere.push_back(*--z);
+             ModellZeilen = andere;
+         }},
+        {"geleert", [] { ModellraumLeeren(); }},
+        {"neu angefügt", [&] { zeile(QStringLiteral("D"), QStringLiteral("Zustand"), QStringLiteral("9")); }},
+    };
+    for (const auto& schritt : schritte) {
+        for (const QString& name : namen)
+            ZeilenDesModells(name);
+        schritt.schreiben();
+        for (const QString& name : namen)
+            EXPECT_EQ(ZeilenDesModells(name), gefunden(name)) << schritt.schreiber << ": " << name.toStdString();
+        EXPECT_TRUE(ZeilenDesModells(QStringLiteral("X")).empty());
+    }
+}
+
+// An engine reads its model at the store's places for it: after another engine has written its
+// own model back (its lines move to the end) and renamed it, each engine still reads its own
+// lines, and a model that is gone reads as none.
+TEST_F(Modellraum, EngineLiestNachUmbenennenUndZurückschreibenIhreZeilen)
+{
+    zeile(QStringLiteral("A"), QStringLiteral("Parameter"), QStringLiteral("A1;a;m;1;Skalar;;1"));
+    zeile(QStringLiteral("B"), QStringLiteral("Parameter"), QStringLiteral("B1;b;m;1;Skalar;;2"));
+    zeile(QStringLiteral("B"), QStringLiteral("Parameter"), QStringLiteral("B2;c;m;1;Skalar;;3"));
+    zeile(QStringLiteral("A"), QStringLiteral("Parameter"), QStringLiteral("A2;d;m;1;Skalar;;4"));
+    cBerechnung& eins = objekt("Eins", "A").Berechnung;
+    cBerechnung& zwei = objekt("Zwei", "B").Berechnung;
+    cBerechnung& drei = objekt("Drei", "A").Berechnung;
+    AlleModelleNeuEinlesen(false);
+    const auto namenDer = [](const cBerechnung& b) {
+        QStringList n;
+        for (int k = 1; k <= b.AnzahlGrößen(); ++k)
+            n << Z::Größe(b, k)->Name;
+        return n;
+    };
+    ASSERT_EQ(namenDer(eins), QStringList({"A1", "A2"}));
+    ASSERT_EQ(namenDer(zwei), QStringList({"B1", "B2"}));
+
+    eins.TeilModellUmbenennen(QStringLiteral("Neu"));
+    EXPECT_EQ(namenDer(eins), QStringList({"A1", "A2"}));
+    EXPECT_EQ(eins.HauptModellName(), QStringLiteral("Neu"));
+    AlleModelleNeuEinlesen(false);
+    EXPECT_EQ(namenDer(eins), QStringList({"A1", "A2"}));
+    EXPECT_EQ(namenDer(zwei), QStringList({"B1", "B2"}));
+    EXPECT_TRUE(namenDer(drei).isEmpty());
 }
 
 TEST_F(Modellraum, FreierModellName)
