@@ -8,14 +8,17 @@
 
 namespace Applikation {
 
-cDiagramm::cDiagramm() = default;
+cDiagramm::cDiagramm()
+    : Punktmaler(Verbindungsprodukt::Ganz, Hervorhebungsweg::NurKopie, nullptr)
+{
+}
 
-cDiagramm::~cDiagramm() { PunktDateiLöschen(); }
+cDiagramm::~cDiagramm() { Punktdatei::löschen(punktDatei_); }
 
 void cDiagramm::Einrichten()
 {
     Anordnen();
-    PunktDateiLöschen();
+    Punktdatei::löschen(punktDatei_);
     PunktDateiAnlegen();
     DiagrammErstellen();
 }

@@ -6,6 +6,8 @@
 // mirrors the selection state in them. Everything draws on the surface that the owner hands
 // over (setDiagrammfläche) in centimetres; tests hand a recording surface.
 #include "diagram/Diagrammachse.h"
+#include "diagram/Diagrammdaten.h"
+#include "diagram/Punktmaler.h"
 #include "elements/Element.h"
 #include "platform/Ereignis.h"
 
@@ -34,31 +36,13 @@ struct DatenreihenDaten {
     double WertX = 0.0, WertY = 0.0;
 };
 
-// One series: its record and the drawing state kept beside it. They move together when a
-// series is deleted, so no state of a deleted series stays behind at another number.
-struct Datenreihe {
+// One series: its record and the drawing state kept beside it (the painter's track; its colours
+// resolved when a text or the colour scheme changes). They move together when a series is
+// deleted, so no state of a deleted series stays behind at another number.
+struct Datenreihe : Punktspur {
     DatenreihenDaten Daten;
-    QString FarbeMarkierungen;
-    double LetzterWertX = 0.0, LetzterWertY = 0.0;
-    bool Unterbrochen = false;
     short PunktGesetzt = 0;
     long PunkteJeReihe = 0;
-    double MarkierungAnfangX = 0.0, MarkierungEndeX = 0.0;
-    double MarkierungAnfangY = 0.0, MarkierungEndeY = 0.0;
-    double StartwertX = 0.0, StartwertY = 0.0;
-    // Colours of the two colour texts, resolved when a text or the colour scheme changes.
-    QColor punktFarbe, markierungsFarbe;
-};
-
-// One record of the point file: 26 bytes, little-endian, packed.
-struct Punktsatz {
-    short Datenreihe = 0; // 0 in the header
-    double X = 0.0;       // header: number of points
-    double Y = 0.0;       // header: number of series
-    double Kennung = 0.0; // 0 in the header
-    static constexpr int Länge = 26;
-    void kodieren(char* ziel) const;
-    static Punktsatz dekodieren(const char* quelle);
 };
 
 // What the selection frame shows: the chosen series, its colour, the two objects and the two
@@ -74,7 +58,7 @@ struct Diagrammauswahl {
     QString GrößenListeX, GrößenListeY, SchlüsselListeX, SchlüsselListeY;
 };
 
-class cDiagramm : public Element {
+class cDiagramm : public Element, public Punktmaler {
 public:
     cDiagramm();
     ~cDiagramm() override;
@@ -193,7 +177,6 @@ public:
     short AnzahlDatenreihen() const { return static_cast<short>(reihen_.size()); }
     const QString& PunktDatei() const { return punktDatei_; }
     const Datenreihe* Reihe(int n) const { return gültig(n) ? &reihen_[n - 1] : nullptr; }
-    bool HervorhebungAktiv() const { return hervorhebungAktiv_; }
 
     // Sets the frame in one call; the eighteenth argument of the old interface is not used.
     void Konfiguration(const QString& titel, const QString& bezX, const QString& einhX,
@@ -230,8 +213,6 @@ public:
     void Wiederherstellen();
     void BeiBedarfWiederherstellen();
     void PunktSetzen(int n, double x, double y, int kennung);
-    void HervorhebungSetzen(double x, double y, const QString& farbe, double radius);
-    void HervorhebungLöschen();
     void GebundenEinzelwert(int objekt, int größe, double x, double y, double z);
     void GebundenEinlesen();
     void GebundenAktuelleWerteÜbernehmen();
@@ -284,7 +265,6 @@ public:
     Plattform::Ereignis<double, double> MausGedrückt;
     Plattform::Ereignis<double, double> MausLosgelassen;
     Plattform::Ereignis<double, double> MausBewegt;
-    Plattform::Ereignis<double, double> PunktAußerhalb;
     // The caption of a toolbar button, after its action.
     Plattform::Ereignis<QString> SchalterGedrückt;
     Plattform::Ereignis<> Rekonstruktion;
@@ -303,10 +283,6 @@ protected:
     virtual void Anordnen() {}
     // Shows the drawing box's picture again after drawing.
     virtual void Auffrischen() {}
-    // Makes the highlight copy a copy of the drawing box's picture.
-    virtual void BackupKopieren() {}
-    // Shows the drawing box (true) or the highlight copy under it (false).
-    virtual void DiagrammflächeZeigen(bool) {}
     // The drawing box's mouse pointer while the picture is moved.
     enum class Zeiger { Standard, Verschieben, PfeilHoch };
     virtual void ZeigerSetzen(Zeiger) {}
@@ -318,19 +294,15 @@ private:
     bool gültig(int n) const { return n >= 1 && n <= static_cast<int>(reihen_.size()); }
     bool objektGültig(int nummer) const;
     void DatenreihenAnzahlSetzen(int n);
-    void PunktDarstellen(int n, double x, double y, int kennung);
-    void MarkierungZeichnen(Datenreihe& r, bool inX, double wert);
-    void HervorhebungZeichnen();
+    // What the point painter asks of the diagram.
+    Stift MalerReihe(int n) override;
+    Malrahmen MalerRahmen() const override;
+    double MalerX(double x) const override { return FlächenX(x); }
+    double MalerY(double y) const override { return FlächenY(y); }
     void ZeichnungszustandLöschen();
     void PunktDateiAnlegen();
-    void PunktDateiLöschen();
-    bool PunktDateiSchreiben(qint64 nummer, const Punktsatz& satz);
     void PunktDateiKopfSchreiben();
     void WiederherstellenAusAufzeichnung();
-    // Reads a copy of the run recording, from the record after the head up to the head's
-    // record count, handing each record over until the handler returns false. The copy is
-    // removed afterwards. False when there is no recording to read.
-    bool AufzeichnungDurchlaufen(const std::function<bool(const AufzeichnungsDatensatz&)>& satz);
     void WiederherstellenAusPunktDatei();
     void FarbenAuflösen(Datenreihe& r);
     void auswahlMelden() { AuswahlGeändert(); }
@@ -374,24 +346,11 @@ private:
     std::vector<Datenreihe> reihen_;
     Diagrammauswahl auswahl_;
 
-    struct Markierung {
-        double Anfang = 0.0, Ende = 0.0, Ebene = 0.0;
-    };
-    std::vector<Markierung> stapelX_, stapelY_;
-    bool ersterPunktAusstehend_ = true;
     long punkteGesamt_ = 0;
     Punktsatz letzterPunkt_;
     QString punktDatei_;
 
-    struct Verschiebung {
-        bool amAchsenkreuz = false;
-        double x0 = 0.0, y0 = 0.0;
-        double achseX = 0.0, achseY = 0.0, ursprungX = 0.0, ursprungY = 0.0;
-    } verschiebung_;
-
-    double hervorhebungX_ = 0.0, hervorhebungY_ = 0.0, hervorhebungRadius_ = 0.0;
-    QString hervorhebungFarbe_;
-    bool hervorhebungAktiv_ = false;
+    Verschiebung verschiebung_;
 };
 
 } // namespace Applikation

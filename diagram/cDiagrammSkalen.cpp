@@ -77,38 +77,6 @@ void cDiagramm::ProportionalitätErzwingen()
 
 // --- Fitting to the data ------------------------------------------------------------------------
 
-bool cDiagramm::AufzeichnungDurchlaufen(const std::function<bool(const AufzeichnungsDatensatz&)>& handler)
-{
-    // The recording belongs to the run control: it is read from a copy, never itself, and the
-    // copy goes again however the reading ends.
-    const QString pfad = mDefinitionen::TempDateiAufzeichnung;
-    if (pfad.isEmpty() || !QFile::exists(pfad))
-        return false;
-    const QString kopie = pfad + QStringLiteral(".cpy");
-    struct Aufräumen {
-        QString pfad;
-        ~Aufräumen() { QFile::remove(pfad); }
-    } aufräumen{kopie};
-    QFile::remove(kopie);
-    if (!QFile::copy(pfad, kopie))
-        return false;
-    cAufzeichnungsDatei datei(kopie);
-    AufzeichnungsDatensatz kopf;
-    if (!datei.öffnen(false) || !datei.lesen(1, kopf))
-        return false;
-    // The head counts the records of the run; records behind that count are left over from an
-    // earlier, longer run and are never read.
-    if (!(kopf.X >= 1.0 && kopf.X <= 9.0e15))
-        return false;
-    const qint64 ende = std::min(static_cast<qint64>(kopf.X), datei.anzahl());
-    AufzeichnungsDatensatz satz;
-    for (qint64 n = 2; n <= ende; ++n) {
-        if (!datei.weiterLesen(satz) || !handler(satz))
-            break;
-    }
-    return true;
-}
-
 void cDiagramm::Einpassen(int)
 {
     double minX = 99999999.0, maxX = -99999999.0, minY = 99999999.0, maxY = -99999999.0;
@@ -124,7 +92,7 @@ void cDiagramm::Einpassen(int)
     };
     bool gefunden = false;
     if (modus_ == 1) {
-        AufzeichnungDurchlaufen([&](const AufzeichnungsDatensatz& s) {
+        AufzeichnungDurchlaufen(mDefinitionen::TempDateiAufzeichnung, [&](const AufzeichnungsDatensatz& s) {
             if (s.Objekt != 0) {
                 GebundenEinzelwert(s.Objekt, s.Größe, s.X, s.Y, s.Z);
             } else {
@@ -210,7 +178,7 @@ void cDiagramm::MausDrücken(double sx, double sy)
     MausGedrückt(DiagrammX(sx), DiagrammY(sy));
     if (!verschiebbar_)
         return;
-    verschiebung_ = {AmAchsenkreuz(sx, sy), sx, sy, achsenPositionX_, achsenPositionY_, ursprungX_, ursprungY_};
+    verschiebung_ = Diagrammachsen::VerschiebungBeginnen(sx, sy, AmAchsenkreuz(sx, sy), achseX(), achseY());
     ZeigerSetzen(Zeiger::Verschieben);
     VerschiebungAktiv = true;
 }
@@ -224,10 +192,7 @@ void cDiagramm::MausBewegen(double sx, double sy, Knopf knopf)
         ZeigerSetzen(AmAchsenkreuz(sx, sy) ? Zeiger::PfeilHoch : Zeiger::Standard);
         return;
     }
-    const Verschiebung& v = verschiebung_;
-    const bool links = knopf == Knopf::Links;
-    Diagrammachsen::Ziehen(achseX(), v.ursprungX, v.achseX, sx - v.x0, v.amAchsenkreuz, links);
-    Diagrammachsen::Ziehen(achseY(), v.ursprungY, v.achseY, v.y0 - sy, v.amAchsenkreuz, links);
+    Diagrammachsen::Verschieben(verschiebung_, achseX(), achseY(), sx, sy, knopf == Knopf::Links);
     // The frame only: the points come back at the release.
     Konstruktion();
 }

@@ -12,7 +12,6 @@
 #include "stores/mDefinitionen.h"
 
 #include <QDir>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,39 +27,9 @@ const QString leer = QStringLiteral("<Leer>");
 
 } // namespace
 
-// The drawing box: shows the kept picture, or the copy with the highlight under it.
-class sDiagramm::Bildfläche : public QWidget {
-public:
-    explicit Bildfläche(sDiagramm& d) : QWidget(&d), d_(d)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setMouseTracking(true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, d_.kopieZeigen_ ? d_.kopie_ : d_.bild_);
-    }
-    // The mouse position in surface centimetres goes to the diagram.
-    static QPointF cm(QMouseEvent* e) { return e->position() / PixelProZentimeter; }
-    void mousePressEvent(QMouseEvent* e) override { d_.MausDrücken(cm(e).x(), cm(e).y()); }
-    void mouseReleaseEvent(QMouseEvent* e) override { d_.MausLoslassen(cm(e).x(), cm(e).y()); }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        const Qt::MouseButtons b = e->buttons();
-        const Knopf k = b == Qt::LeftButton ? Knopf::Links : (b == Qt::NoButton ? Knopf::Keiner : Knopf::Andere);
-        d_.MausBewegen(cm(e).x(), cm(e).y(), k);
-    }
-
-private:
-    sDiagramm& d_;
-};
-
 sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
 {
-    fläche_ = new Bildfläche(*this);
+    fläche_ = new Diagrammbild<sDiagramm>(*this);
     leiste_ = new sLeiste(this);
     leiste_->setSchalterListe(QStringLiteral(">x<;<x>;>y<;<y>;Einpassen;Ursprung;Proportional;Verbinden;Drucken"));
     leiste_->Klick.verbinden([this](QString& begriff) { Schaltergedrückt(begriff); });
@@ -144,18 +113,14 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
     Fehler.verbinden([](const QString& text) { mMeldungen::FehlerZeigen(text); });
 
     resize(Plattform::pixelAusTwips(6000), Plattform::pixelAusTwips(4500));
-    bildGrößeSetzen(fläche_->size());
+    fläche_->größeSetzen(fläche_->size(), Qt::white);
     Einrichten();
     auswahlZeigen();
 }
 
 sDiagramm::~sDiagramm()
 {
-    // The routines must not keep a surface that goes with this element.
-    if (mGrafikraum::AktuelleZeichenfläche == bildMaler_.get())
-        mGrafikraum::AktuelleZeichenfläche = nullptr;
-    setDiagrammfläche(nullptr);
-    setBackupfläche(nullptr);
+    fläche_->abmelden();
 }
 
 void sDiagramm::nachÄnderung(void (cDiagramm::*h)())
@@ -212,53 +177,13 @@ bool sDiagramm::DruckenAuf(QPrinter& drucker)
 
 // --- Drawing box -----------------------------------------------------------------------------
 
-void sDiagramm::bildGrößeSetzen(QSize größe)
-{
-    größe = größe.expandedTo(QSize(1, 1));
-    if (bild_.size() == größe && bildMaler_)
-        return;
-    const bool aktuell = mGrafikraum::AktuelleZeichenfläche == bildMaler_.get();
-    bildMaler_.reset();
-    kopieMaler_.reset();
-    // 96 dots per inch, so that a centimetre of the surface is the screen's centimetre.
-    const int punkteProMeter = static_cast<int>(std::lround(96.0 / 0.0254));
-    for (QImage* b : {&bild_, &kopie_}) {
-        *b = QImage(größe, QImage::Format_RGB32);
-        b->setDotsPerMeterX(punkteProMeter);
-        b->setDotsPerMeterY(punkteProMeter);
-        b->fill(Qt::white);
-    }
-    bildMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(bild_);
-    kopieMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(kopie_);
-    bildMaler_->setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
-    kopieMaler_->setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
-    kopieMaler_->setFüllung(Qt::black);
-    setDiagrammfläche(bildMaler_.get());
-    setBackupfläche(kopieMaler_.get());
-    if (aktuell)
-        mGrafikraum::AktuelleZeichenfläche = bildMaler_.get();
-}
-
 QRect sDiagramm::diagrammflächeRechteck() const { return fläche_->geometry(); }
 
 void sDiagramm::Auffrischen() { fläche_->update(); }
 
-void sDiagramm::BackupKopieren()
-{
-    if (!kopieMaler_)
-        return;
-    QPainter& p = kopieMaler_->maler();
-    p.save();
-    p.resetTransform();
-    p.drawImage(0, 0, bild_);
-    p.restore();
-}
+void sDiagramm::BackupKopieren() { fläche_->kopieren(); }
 
-void sDiagramm::DiagrammflächeZeigen(bool zeigen)
-{
-    kopieZeigen_ = !zeigen;
-    fläche_->update();
-}
+void sDiagramm::DiagrammflächeZeigen(bool zeigen) { fläche_->bildZeigen(zeigen); }
 
 // --- Layout ------------------------------------------------------------------------------------
 
@@ -281,8 +206,8 @@ void sDiagramm::Anordnen()
         auswahlFrame_->hide();
         fläche_->setGeometry(0, 0, w, h);
     }
-    if (fläche_->size() != bild_.size()) {
-        bildGrößeSetzen(fläche_->size());
+    if (fläche_->size() != fläche_->bild().size()) {
+        fläche_->größeSetzen(fläche_->size(), Qt::white);
         // A new picture starts empty: the frame is drawn again at once.
         Konstruktion();
     }

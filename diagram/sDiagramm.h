@@ -5,17 +5,13 @@
 // for y). The selection frame shows the diagram's selection state and hands the user's choices
 // back to it. The picture lives in an image the box paints; a second image under it shows the
 // highlight circle while a highlight is set.
+#include "diagram/Diagrammbild.h"
 #include "diagram/cDiagramm.h"
 
 #include <QImage>
 #include <QWidget>
-#include <memory>
 
 class QPrinter;
-
-namespace Plattform {
-class MalerZeichenfläche;
-}
 
 namespace Applikation {
 
@@ -39,7 +35,7 @@ public:
     bool DruckenAuf(QPrinter& drucker);
 
     // The picture of the drawing box as it stands, and where the box lies in the element.
-    const QImage& bild() const { return bild_; }
+    const QImage& bild() const { return fläche_->bild(); }
     QRect diagrammflächeRechteck() const;
     sLeiste& Leiste() { return *leiste_; }
     sEingabe& AuswahlDatenreihe() { return *auswahlDatenreihe_; }
@@ -64,15 +60,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    class Bildfläche;
-    void bildGrößeSetzen(QSize größe);
     void AuswahlleisteAnordnen();
     void auswahlZeigen();
     void TabZieleAktualisieren();
     void nachÄnderung(void (cDiagramm::*handler)());
     void Schaltergedrückt(QString& begriff);
 
-    Bildfläche* fläche_ = nullptr;
+    Diagrammbild<sDiagramm>* fläche_ = nullptr;
     QWidget* auswahlFrame_ = nullptr;
     sLeiste* leiste_ = nullptr;
     sSchalter* neu_ = nullptr;
@@ -81,10 +75,6 @@ private:
     sEingabe* auswahlFarbe_ = nullptr;
     sEingabe *objektX_ = nullptr, *objektY_ = nullptr;
     sGrößenwahl *größeX_ = nullptr, *größeY_ = nullptr;
-
-    QImage bild_, kopie_;
-    std::unique_ptr<Plattform::MalerZeichenfläche> bildMaler_, kopieMaler_;
-    bool kopieZeigen_ = false;
     bool imZeigen_ = false;
 };
 

@@ -2,6 +2,8 @@
 list(APPEND CORE_SOURCES
   diagram/mGrafikraum.cpp
   diagram/mGrafikraumAchsenkreuz.cpp
+  diagram/Diagrammdaten.cpp
+  diagram/Punktmaler.cpp
   diagram/cDiagramm.cpp
   diagram/cDiagrammReihen.cpp
   diagram/cDiagrammPunkte.cpp

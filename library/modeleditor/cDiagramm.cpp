@@ -35,6 +35,7 @@ struct Schlüssel {
 } // namespace
 
 cDiagramm::cDiagramm()
+    : Punktmaler(Verbindungsprodukt::SechzehnBit, Hervorhebungsweg::AlsPunktDerReiheEins, &mBerechnung::FarbeAusText)
 {
     Standardwerte();
     reihen_.resize(1);
@@ -46,7 +47,7 @@ cDiagramm::~cDiagramm()
     if (Applikation::mGrafikraum::AktuelleZeichenfläche == diagrammfläche_
         || Applikation::mGrafikraum::AktuelleZeichenfläche == aktuelleFläche_)
         Applikation::mGrafikraum::AktuelleZeichenfläche = nullptr;
-    PunktDateiLöschen();
+    Applikation::Punktdatei::löschen(punktDatei_);
 }
 
 void cDiagramm::Standardwerte()
@@ -84,7 +85,7 @@ void cDiagramm::InitProperties()
     Standardwerte();
     HintergrundSetzen();
     Anordnen();
-    PunktDateiAnlegen();
+    Applikation::Punktdatei::anlegen(punktDatei_);
     Erstellen();
 }
 
@@ -139,7 +140,7 @@ void cDiagramm::ReadProperties(const Plattform::Eigenschaftsbeutel& b)
     pfad_ = text("Pfad", standardPfad());
     HintergrundSetzen();
     Anordnen();
-    PunktDateiAnlegen();
+    Applikation::Punktdatei::anlegen(punktDatei_);
     Erstellen();
 }
 
@@ -492,6 +493,15 @@ Methode reihe(const char16_t* name, T (cDiagramm::*lesen)(int) const, void (cDia
             }};
 }
 
+// A member that only reads: its value, taken by QVariant as it is.
+template <typename F>
+Methode lesen(const char16_t* name, F f)
+{
+    return {QString::fromUtf16(name), [f](Applikation::Element& e, const QVariantList& a) {
+                return QVariant::fromValue(f(d(e), a));
+            }};
+}
+
 template <typename F>
 Methode tun(const char16_t* name, F f)
 {
@@ -558,20 +568,12 @@ std::span<const Methode> cDiagramm::eigeneMethoden() const
         reihe(u"Verbinden", &cDiagramm::Verbinden, &cDiagramm::setVerbinden),
         reihe(u"FarbePunkte", &cDiagramm::FarbePunkte, &cDiagramm::setFarbePunkte),
         reihe(u"FarbeMarkierungen", &cDiagramm::FarbeMarkierungen, &cDiagramm::setFarbeMarkierungen),
-        Methode{QStringLiteral("AnzahlPunkteGesamt"),
-                [](Applikation::Element& e, const QVariantList&) {
-                    return QVariant::fromValue(static_cast<qlonglong>(d(e).AnzahlPunkteGesamt()));
-                }},
-        Methode{QStringLiteral("AnzahlPunkteEinzeln"),
-                [](Applikation::Element& e, const QVariantList& a) {
-                    return QVariant::fromValue(static_cast<qlonglong>(d(e).AnzahlPunkteEinzeln(argAls<int>(a, 0))));
-                }},
-        Methode{QStringLiteral("Druckvorgang"),
-                [](Applikation::Element& e, const QVariantList&) { return QVariant(d(e).Druckvorgang()); }},
-        Methode{QStringLiteral("LetzterPunktX"),
-                [](Applikation::Element& e, const QVariantList&) { return QVariant(d(e).LetzterPunktX()); }},
-        Methode{QStringLiteral("LetzterPunktY"),
-                [](Applikation::Element& e, const QVariantList&) { return QVariant(d(e).LetzterPunktY()); }},
+        lesen(u"AnzahlPunkteGesamt", [](cDiagramm& e, const QVariantList&) { return qlonglong(e.AnzahlPunkteGesamt()); }),
+        lesen(u"AnzahlPunkteEinzeln",
+              [](cDiagramm& e, const QVariantList& a) { return qlonglong(e.AnzahlPunkteEinzeln(argAls<int>(a, 0))); }),
+        lesen(u"Druckvorgang", [](cDiagramm& e, const QVariantList&) { return e.Druckvorgang(); }),
+        lesen(u"LetzterPunktX", [](cDiagramm& e, const QVariantList&) { return e.LetzterPunktX(); }),
+        lesen(u"LetzterPunktY", [](cDiagramm& e, const QVariantList&) { return e.LetzterPunktY(); }),
         Methode{QStringLiteral("GrößenDefinieren"),
                 [](Applikation::Element& e, const QVariantList& a) {
                     Applikation::Element* quelle = a.isEmpty() ? nullptr : a[0].value<Applikation::Element*>();

@@ -11,6 +11,8 @@
 // scales, fitting, pointer and printing (cDiagrammSkalen.cpp), binding, selection bar,
 // configuration file, saving and opening (cDiagrammBindung.cpp).
 #include "diagram/Diagrammachse.h"
+#include "diagram/Diagrammdaten.h"
+#include "diagram/Punktmaler.h"
 #include "elements/Element.h"
 #include "platform/Ereignis.h"
 
@@ -35,33 +37,22 @@ struct Datenreihenbezug {
     double WertX = 0.0, WertY = 0.0;
 };
 
-// One point; also the 26-byte record of the point file (little-endian, no padding).
-struct Diagrammpunkt {
-    short Datenreihe = 0; // 0 in the header
-    double X = 0.0;       // header: number of points
-    double Y = 0.0;       // header: number of series
-    double Punktart = 0.0;
-    static constexpr int Länge = 26;
-    void kodieren(char* ziel) const;
-    static Diagrammpunkt dekodieren(const char* quelle);
-};
+// One point; also the 26-byte record of the point file, the workbench's point record (its
+// Kennung is the point kind).
+using Diagrammpunkt = Applikation::Punktsatz;
 
-// The per-series arrays, one entry per series number (entry 0 exists and is no series).
-struct Datenreihenfelder {
+// The per-series arrays, one entry per series number (entry 0 exists and is no series). The
+// painter's track holds the last point (LetzterWertX, LetzterWertY), the break, the marking
+// positions and start values, the marking colour and the two colour texts resolved, again when a
+// text is set and whenever the frame is drawn (a new colour scheme shows then).
+struct Datenreihenfelder : Applikation::Punktspur {
+    Datenreihenfelder() { punktFarbe = markierungsFarbe = Qt::white; }
     double PunktDicke = 0.0;
     short Verbinden = 0;
-    QString FarbePunkte, FarbeMarkierungen;
+    QString FarbePunkte;
     long AnzahlPunkteEinzeln = 0;
     short PunktVorhanden = 0;
-    double LetztesX = 0.0, LetztesY = 0.0;
-    bool Unterbrochen = false;
     Datenreihenbezug Bezug;
-    double MarkierungXAnfang = 0.0, MarkierungXEnde = 0.0;
-    double MarkierungYAnfang = 0.0, MarkierungYEnde = 0.0;
-    double MarkierungXStartwert = 0.0, MarkierungYStartwert = 0.0;
-    // The two colour texts resolved, so that drawing a point looks no colour name up; resolved
-    // again when a text is set and whenever the frame is drawn (a new colour scheme shows then).
-    QColor punktFarbe = Qt::white, markierungsFarbe = Qt::white;
 };
 
 // A quantity chooser as the diagram uses it: the chosen quantity and component, the list of
@@ -89,7 +80,7 @@ struct Diagrammauswahl {
     Größenwahl GrößeY{QStringLiteral("Y"), QStringLiteral("Geschwindigkeit"), QString(), QString(), QString()};
 };
 
-class cDiagramm : public Applikation::Element {
+class cDiagramm : public Applikation::Element, public Applikation::Punktmaler {
 public:
     static const QString Befehlsliste;
     static const QString Farbliste;
@@ -214,9 +205,8 @@ public:
     int AnzahlDatenreihen() const { return anzahlDatenreihen_; }
     const Datenreihenfelder* Reihe(int n) const;
     const QString& PunktDatei() const { return punktDatei_; }
-    bool HervorhebungAktiv() const { return hervorhebungAktiv_; }
-    bool ZiehenAktiv() const { return ziehen_.aktiv; }
-    bool AchsenkreuzGegriffen() const { return ziehen_.achsenkreuz; }
+    bool ZiehenAktiv() const { return ziehenAktiv_; }
+    bool AchsenkreuzGegriffen() const { return ziehen_.amAchsenkreuz; }
 
     // The frame in one call; tick steps only when greater than 0. No report, no Erstellen.
     void Konfiguration(const QString& titel, const QString& bezX, const QString& einhX,
@@ -237,8 +227,6 @@ public:
     void Konstruktion();
     void Wiederherstellen();
     void BeiBedarfWiederherstellen();
-    void HervorhebungSetzen(double x, double y, const QString& farbe, double radius);
-    void HervorhebungLöschen();
     void GebundenEinzelwert(int objekt, int größe, double x, double y, double z);
     void GebundenEinlesen();
     void GebundenGrößenFestlegen(const QString& gx, const QString& tx, const QString& gy, const QString& ty);
@@ -321,7 +309,6 @@ public:
     Plattform::Ereignis<double, double> MausGedrückt;
     Plattform::Ereignis<double, double> MausLosgelassen;
     Plattform::Ereignis<double, double> MausBewegt;
-    Plattform::Ereignis<double, double> PunktAußerhalb;
     Plattform::Ereignis<QString> SchalterGedrückt;
     Plattform::Ereignis<> Rekonstruktion;
     // A persisted setting changed: its bag key.
@@ -338,8 +325,6 @@ protected:
     // Widget hooks; the core has no children.
     virtual void Anordnen() {}
     virtual void Auffrischen() {}
-    virtual void BackupKopieren() {}
-    virtual void DiagrammflächeZeigen(bool) {}
     enum class Zeiger { Standard, Verschieben, PfeilHoch };
     virtual void ZeigerSetzen(Zeiger) {}
     // The plotting surface's background colour changed.
@@ -348,21 +333,16 @@ protected:
     void FehlerAnzeigen(const QString& text) { Fehler(text); }
 
 private:
-    void PunktDateiAnlegen();
-    void PunktDateiLöschen();
-    bool PunktDateiSchreiben(qint64 nummer, const Diagrammpunkt& satz);
+    // What the point painter asks of the diagram.
+    Stift MalerReihe(int s) override;
+    Malrahmen MalerRahmen() const override;
+    double MalerX(double x) const override { return XAufFläche(x); }
+    double MalerY(double y) const override { return YAufFläche(y); }
     void PunktDateiKopfSchreiben();
     void ReihenAusKopf(double anzahl);
     void FarbenAuflösen(Datenreihenfelder& r) const;
-    void PunktEintragen(int s, double x, double y, int art);
-    void MarkierungZeichnen(int s, bool inX, double wert, double px, double py, double x0, double y0);
-    void HervorhebungZeichnen();
     void ZeichenzustandLöschen();
     bool WiederherstellenAusPunktDatei();
-    // Reads a copy of the recording from the record after the header up to the end record the
-    // header names (never beyond the file), handing every record over; the copy is removed
-    // however the reading ends. False when there is no recording to read.
-    bool AufzeichnungDurchlaufen(const std::function<void(short objekt, short größe, double x, double y, double z)>& satz);
     void Tabellen(const QStringList& namen, const QStringList& schlüssel, const QStringList& nummern,
                   const QStringList& zeichen, const QStringList& einheiten, bool inX);
     static QString eintrag(const std::vector<QString>& t, int k)
@@ -416,15 +396,6 @@ private:
     long anzahlPunkteGesamt_ = 0;
     Diagrammpunkt letzterPunkt_;
     QString punktDatei_;
-    bool neuaufbau_ = true;
-    struct Markierungsstrecke {
-        double Anfang = 0.0, Ende = 0.0, Ebene = 0.0;
-    };
-    std::vector<Markierungsstrecke> markierungenX_, markierungenY_;
-
-    bool hervorhebungAktiv_ = false;
-    double hervorhebungX_ = 0.0, hervorhebungY_ = 0.0, hervorhebungRadius_ = 0.0;
-    QString hervorhebungFarbe_;
 
     Applikation::Element* datenquelle_ = nullptr;
     int anzahlObjekte_ = 0;
@@ -435,11 +406,8 @@ private:
     std::vector<int> nummernX_, nummernY_;
     Diagrammauswahl auswahl_;
 
-    struct Ziehen {
-        bool aktiv = false, achsenkreuz = false;
-        double startX = 0.0, startY = 0.0;
-        double achseX = 0.0, achseY = 0.0, ursprungX = 0.0, ursprungY = 0.0;
-    } ziehen_;
+    bool ziehenAktiv_ = false;
+    Applikation::Verschiebung ziehen_;
 };
 
 } // namespace Quindel

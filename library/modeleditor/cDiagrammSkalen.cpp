@@ -7,6 +7,7 @@
 #include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenflaeche.h"
+#include "stores/cAufzeichnungsDatei.h"
 
 #include <QFile>
 #include <cmath>
@@ -99,13 +100,14 @@ void cDiagramm::Einpassen(int)
         gefunden = true;
     };
     if (modus_ != 0) {
-        AufzeichnungDurchlaufen([&](short objekt, short größe, double x, double y, double z) {
-            if (objekt != 0) {
-                GebundenEinzelwert(objekt, größe, x, y, z);
-                return;
+        Applikation::AufzeichnungDurchlaufen(tempDateiAufzeichnung_, [&](const Applikation::AufzeichnungsDatensatz& s) {
+            if (s.Objekt != 0) {
+                GebundenEinzelwert(s.Objekt, s.Größe, s.X, s.Y, s.Z);
+                return true;
             }
             for (int i = 1; i <= anzahlDatenreihen_ && i < static_cast<int>(reihen_.size()); ++i)
                 suchen(reihen_[i].Bezug.WertX, reihen_[i].Bezug.WertY);
+            return true;
         });
     } else {
         QFile datei(punktDatei_);
@@ -188,9 +190,9 @@ void cDiagramm::MausDrücken(double sx, double sy)
     MausGedrückt(XAusFläche(sx), YAusFläche(sy));
     if (!verschiebbar_)
         return;
-    ziehen_ = {true, false, sx, sy, achsenPositionX_, achsenPositionY_, ursprungX_, ursprungY_};
+    ziehen_ = Diagrammachsen::VerschiebungBeginnen(sx, sy, AchsenkreuzGetroffen(sx, sy), achseX(), achseY());
+    ziehenAktiv_ = true;
     ZeigerSetzen(Zeiger::Verschieben);
-    ziehen_.achsenkreuz = AchsenkreuzGetroffen(sx, sy);
 }
 
 void cDiagramm::MausBewegen(double sx, double sy, Knopf knopf)
@@ -198,14 +200,11 @@ void cDiagramm::MausBewegen(double sx, double sy, Knopf knopf)
     MausBewegt(XAusFläche(sx), YAusFläche(sy));
     if (!verschiebbar_)
         return;
-    if (!ziehen_.aktiv) {
+    if (!ziehenAktiv_) {
         ZeigerSetzen(AchsenkreuzGetroffen(sx, sy) ? Zeiger::PfeilHoch : Zeiger::Standard);
         return;
     }
-    const double dX = sx - ziehen_.startX, dY = ziehen_.startY - sy;
-    const bool links = knopf == Knopf::Links;
-    Diagrammachsen::Ziehen(achseX(), ziehen_.ursprungX, ziehen_.achseX, dX, ziehen_.achsenkreuz, links);
-    Diagrammachsen::Ziehen(achseY(), ziehen_.ursprungY, ziehen_.achseY, dY, ziehen_.achsenkreuz, links);
+    Diagrammachsen::Verschieben(ziehen_, achseX(), achseY(), sx, sy, knopf == Knopf::Links);
     // The frame only; the points come back at the release.
     Konstruktion();
 }
@@ -215,7 +214,7 @@ void cDiagramm::MausLoslassen(double sx, double sy)
     MausLosgelassen(XAusFläche(sx), YAusFläche(sy));
     if (!verschiebbar_)
         return;
-    ziehen_.aktiv = false;
+    ziehenAktiv_ = false;
     ZeigerSetzen(Zeiger::Standard);
     Wiederherstellen();
 }

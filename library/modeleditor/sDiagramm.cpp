@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -48,39 +47,9 @@ void rahmenFarben(QFrame* f, const QString& rand, const QString& füllung)
 
 } // namespace
 
-// The plotting surface: shows the kept picture, or the copy with the highlight beneath it, and
-// hands the mouse over in surface centimetres.
-class sDiagramm::Fläche : public QWidget {
-public:
-    explicit Fläche(sDiagramm& d) : QWidget(&d), d_(d)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setMouseTracking(true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, d_.kopieZeigen_ ? d_.kopie_ : d_.bild_);
-    }
-    static QPointF cm(QMouseEvent* e) { return e->position() / PixelProZentimeter; }
-    void mousePressEvent(QMouseEvent* e) override { d_.MausDrücken(cm(e).x(), cm(e).y()); }
-    void mouseReleaseEvent(QMouseEvent* e) override { d_.MausLoslassen(cm(e).x(), cm(e).y()); }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        const Qt::MouseButtons b = e->buttons();
-        const Knopf k = b == Qt::LeftButton ? Knopf::Links : (b == Qt::NoButton ? Knopf::Keiner : Knopf::Andere);
-        d_.MausBewegen(cm(e).x(), cm(e).y(), k);
-    }
-
-private:
-    sDiagramm& d_;
-};
-
 sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
 {
-    fläche_ = new Fläche(*this);
+    fläche_ = new Applikation::Diagrammbild<sDiagramm>(*this);
     leiste_ = new sLeiste(this);
     leiste_->setSchalterListe(Befehlsliste);
     leiste_->Klick.verbinden([this](QString& begriff) { SchalterAusführen(begriff); });
@@ -178,12 +147,7 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
 
 sDiagramm::~sDiagramm()
 {
-    // The drawing routines must not keep a surface that goes with this control.
-    if (Applikation::mGrafikraum::AktuelleZeichenfläche == bildMaler_.get()
-        || Applikation::mGrafikraum::AktuelleZeichenfläche == kopieMaler_.get())
-        Applikation::mGrafikraum::AktuelleZeichenfläche = nullptr;
-    setDiagrammfläche(nullptr);
-    setBackupfläche(nullptr);
+    fläche_->abmelden();
 }
 
 QString sDiagramm::FehlerText() const { return fehlerText_->text(); }
@@ -259,7 +223,7 @@ void sDiagramm::Anordnen()
     }
     fläche_->setGeometry(0, 0, w, flächenHöhe);
     fehlerKasten_->move((w - fehlerKasten_->width()) / 2, (h - fehlerKasten_->height()) / 2);
-    if (fläche_->size() != bild_.size()) {
+    if (fläche_->size() != fläche_->bild().size()) {
         bildGrößeSetzen(fläche_->size());
         // A new picture starts empty: the frame is drawn again at once.
         Konstruktion();
@@ -303,51 +267,16 @@ void sDiagramm::showEvent(QShowEvent* e)
 
 void sDiagramm::bildGrößeSetzen(QSize größe)
 {
-    größe = größe.expandedTo(QSize(1, 1));
-    if (bild_.size() == größe && bildMaler_)
-        return;
-    const bool aktuell = Applikation::mGrafikraum::AktuelleZeichenfläche == bildMaler_.get();
-    setDiagrammfläche(nullptr);
-    setBackupfläche(nullptr);
-    bildMaler_.reset();
-    kopieMaler_.reset();
-    // 96 dots per inch, so that a centimetre of the surface is the screen's centimetre.
-    const int punkteProMeter = static_cast<int>(std::lround(96.0 / 0.0254));
-    for (QImage* b : {&bild_, &kopie_}) {
-        *b = QImage(größe, QImage::Format_RGB32);
-        b->setDotsPerMeterX(punkteProMeter);
-        b->setDotsPerMeterY(punkteProMeter);
-        b->fill(farbe(FarbeHintergrund()));
-    }
-    bildMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(bild_);
-    kopieMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(kopie_);
-    kopieMaler_->setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
-    setDiagrammfläche(bildMaler_.get());
-    setBackupfläche(kopieMaler_.get());
-    if (aktuell)
-        Applikation::mGrafikraum::AktuelleZeichenfläche = bildMaler_.get();
+    fläche_->größeSetzen(größe, farbe(FarbeHintergrund()));
 }
 
 QRect sDiagramm::diagrammflächeRechteck() const { return fläche_->geometry(); }
 
 void sDiagramm::Auffrischen() { fläche_->update(); }
 
-void sDiagramm::BackupKopieren()
-{
-    if (!kopieMaler_)
-        return;
-    QPainter& p = kopieMaler_->maler();
-    p.save();
-    p.resetTransform();
-    p.drawImage(0, 0, bild_);
-    p.restore();
-}
+void sDiagramm::BackupKopieren() { fläche_->kopieren(); }
 
-void sDiagramm::DiagrammflächeZeigen(bool zeigen)
-{
-    kopieZeigen_ = !zeigen;
-    fläche_->update();
-}
+void sDiagramm::DiagrammflächeZeigen(bool zeigen) { fläche_->bildZeigen(zeigen); }
 
 void sDiagramm::ZeigerSetzen(Zeiger z)
 {

@@ -5,19 +5,15 @@
 // configuration file), the error box over the plotting surface, and the open, save and print
 // dialogs. The picture lives in an image the surface paints; a second image beneath it shows
 // the highlight circle while a highlight is set.
+#include "diagram/Diagrammbild.h"
 #include "library/modeleditor/cDiagramm.h"
 
 #include <QImage>
 #include <QWidget>
-#include <memory>
 
 class QFrame;
 class QLabel;
 class QPrinter;
-
-namespace Plattform {
-class MalerZeichenfläche;
-}
 
 namespace Quindel {
 
@@ -40,7 +36,7 @@ public:
     bool DruckenAuf(QPrinter& drucker);
 
     // The picture of the plotting surface as it stands, and where the surface lies.
-    const QImage& bild() const { return bild_; }
+    const QImage& bild() const { return fläche_->bild(); }
     QRect diagrammflächeRechteck() const;
     sLeiste& Leiste() { return *leiste_; }
     QWidget& AuswahlFrame() { return *auswahlFrame_; }
@@ -69,14 +65,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    class Fläche;
     void bildGrößeSetzen(QSize größe);
     void AuswahlLeisteAnordnen();
     void auswahlZeigen();
     void auswahlLesen();
     void FehlerkastenFarben();
 
-    Fläche* fläche_ = nullptr;
+    Applikation::Diagrammbild<sDiagramm>* fläche_ = nullptr;
     sLeiste* leiste_ = nullptr;
     QWidget* auswahlFrame_ = nullptr;
     sEingabe* auswahlDatenreihe_ = nullptr;
@@ -89,10 +84,6 @@ private:
     QLabel* fehlerText_ = nullptr;
     QFrame *fehlerRahmen1_ = nullptr, *fehlerRahmen2_ = nullptr;
     sSchalter* fehlerSchalter_ = nullptr;
-
-    QImage bild_, kopie_;
-    std::unique_ptr<Plattform::MalerZeichenfläche> bildMaler_, kopieMaler_;
-    bool kopieZeigen_ = false;
     bool imZeigen_ = false;
 };
 
