@@ -63,32 +63,7 @@ void cDiagramm::Konstruktion()
     mBerechnung::ZeichenflächeSetzen(aktuelleFläche_);
     if (!aktuelleFläche_)
         return;
-    auto titel = [](const QString& bezeichnung, const QString& einheit) {
-        return (!bezeichnung.isEmpty() && !einheit.isEmpty()) ? bezeichnung + QStringLiteral(" in ") + einheit
-                                                              : bezeichnung + einheit;
-    };
-    mGrafikraum::Achsenkreuz a;
-    a.Oben = randOben_;
-    a.Links = randLinks_;
-    a.Rechts = Rechtskante();
-    a.Unten = Unterkante();
-    a.Sx = skalenteilX_;
-    a.Sy = skalenteilY_;
-    a.AchseX = achsenPositionX_ + randLinks_;
-    a.AchseY = Unterkante() - achsenPositionY_;
-    a.Bx = maßstabX_ * skalenteilX_;
-    a.By = maßstabY_ * skalenteilY_;
-    a.NullX = a.AchseX - ursprungX_ * maßstabX_;
-    a.NullY = a.AchseY + ursprungY_ * maßstabY_;
-    a.F = markierungslänge_;
-    a.FarbeHintergrund = farbeHintergrund_;
-    a.FarbeAchsen = farbeAchsenkreuz_;
-    a.FarbeGitter = farbeGitternetz_;
-    a.FarbeRahmen = farbeRahmen_;
-    a.Titel = titel_;
-    a.TitelX = titel(bezeichnungX_, einheitX_);
-    a.TitelY = titel(bezeichnungY_, einheitY_);
-    a.Druck = static_cast<int>(druckvorgang_);
+    const mGrafikraum::Achsenkreuz a = Achsenkreuzwerte(Rechtskante(), Unterkante());
     mGrafikraum::AchsenkreuzZeichnen(a);
     Auffrischen();
 }

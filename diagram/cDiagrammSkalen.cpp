@@ -19,24 +19,6 @@ constexpr double Kreuzradius = 0.4;
 
 } // namespace
 
-// --- Tick steps -----------------------------------------------------------------------------------
-
-void cDiagramm::SklalenteileAnpassen()
-{
-    SkalenteileAnpassenX();
-    SkalenteileAnpassenY();
-}
-
-void cDiagramm::SkalenteileAnpassenX()
-{
-    Diagrammachsen::SkalenteilAnpassen(achseX());
-}
-
-void cDiagramm::SkalenteileAnpassenY()
-{
-    Diagrammachsen::SkalenteilAnpassen(achseY());
-}
-
 // --- Limits -----------------------------------------------------------------------------------------
 
 void cDiagramm::GrenzenFestlegenX(double minimum, double maximum)
@@ -61,18 +43,6 @@ void cDiagramm::GrenzenNullY(double maximum)
 {
     if (Diagrammachsen::GrenzenNull(achseY(), Zeichenhöhe() - randOben_ - randUnten_, randUnten_, maximum))
         Wiederherstellen();
-}
-
-void cDiagramm::UrsprungErzwingen()
-{
-    ursprungX_ = ursprungY_ = 0.0;
-    Wiederherstellen();
-}
-
-void cDiagramm::ProportionalitätErzwingen()
-{
-    Diagrammachsen::ProportionalitätErzwingen(achseX(), achseY());
-    Wiederherstellen();
 }
 
 // --- Fitting to the data ------------------------------------------------------------------------
@@ -135,32 +105,6 @@ void cDiagramm::Einpassen(int)
         return;
     GrenzenFestlegenX(minX, maxX);
     GrenzenFestlegenY(minY, maxY);
-}
-
-// --- Toolbar ----------------------------------------------------------------------------------------
-
-bool cDiagramm::SchalterAusführen(const QString& begriff)
-{
-    // The zoom buttons change the scales directly: no change report, the redraw is explicit.
-    if (Diagrammachsen::Zoombefehl(begriff, achseX(), achseY())) {
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("Einpassen")) {
-        Einpassen(GewählteDatenreihe());
-    } else if (begriff == QLatin1String("Ursprung")) {
-        UrsprungErzwingen();
-    } else if (begriff == QLatin1String("Proportional")) {
-        ProportionalitätErzwingen();
-    } else if (begriff == QLatin1String("Verbinden")) {
-        VerbindenUmschalten();
-    } else if (begriff == QLatin1String("Drucken")) {
-        DruckenMitDialog();
-    } else if (begriff == QLatin1String("Wiederherstellen")) {
-        Wiederherstellen();
-    } else {
-        return false;
-    }
-    SchalterGedrückt(begriff);
-    return true;
 }
 
 // --- Moving the picture -------------------------------------------------------------------------

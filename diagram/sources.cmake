@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   diagram/mGrafikraumAchsenkreuz.cpp
   diagram/Diagrammdaten.cpp
   diagram/Punktmaler.cpp
+  diagram/Diagrammrahmen.cpp
   diagram/cDiagramm.cpp
   diagram/cDiagrammReihen.cpp
   diagram/cDiagrammPunkte.cpp

@@ -35,7 +35,7 @@ struct Schlüssel {
 } // namespace
 
 cDiagramm::cDiagramm()
-    : Punktmaler(Verbindungsprodukt::SechzehnBit, Hervorhebungsweg::AlsPunktDerReiheEins, &mBerechnung::FarbeAusText)
+    : Diagrammrahmen(Verbindungsprodukt::SechzehnBit, Hervorhebungsweg::AlsPunktDerReiheEins, &mBerechnung::FarbeAusText)
 {
     Standardwerte();
     reihen_.resize(1);
@@ -61,7 +61,7 @@ void cDiagramm::Standardwerte()
     achsenPositionX_ = achsenPositionY_ = 0.5;
     maßstabX_ = maßstabY_ = 1.0;
     skalenteilX_ = skalenteilY_ = 1.0;
-    markierungsLänge_ = 0.1;
+    markierungslänge_ = 0.1;
     titel_ = QStringLiteral("Diagramm");
     bezeichnungX_ = QStringLiteral("x");
     bezeichnungY_ = QStringLiteral("y");
@@ -121,7 +121,7 @@ void cDiagramm::ReadProperties(const Plattform::Eigenschaftsbeutel& b)
     maßstabY_ = skala("MaßstabY");
     skalenteilX_ = skala("SkalenteilX");
     skalenteilY_ = skala("SkalenteilY");
-    markierungsLänge_ = zahl("Markierungslänge", 0.1);
+    markierungslänge_ = zahl("Markierungslänge", 0.1);
     titel_ = text("Titel", QStringLiteral("Diagramm"));
     bezeichnungX_ = text("BezeichnungX", QStringLiteral("x"));
     bezeichnungY_ = text("BezeichnungY", QStringLiteral("y"));
@@ -153,7 +153,7 @@ void cDiagramm::WriteProperties(Plattform::Eigenschaftsbeutel& b) const
         {"UrsprungY", ursprungY_}, {"AchsenPositionX", achsenPositionX_},
         {"AchsenPositionY", achsenPositionY_}, {"MaßstabX", maßstabX_}, {"MaßstabY", maßstabY_},
         {"SkalenteilX", skalenteilX_}, {"SkalenteilY", skalenteilY_},
-        {"Markierungslänge", markierungsLänge_}, {"Titel", titel_}, {"BezeichnungX", bezeichnungX_},
+        {"Markierungslänge", markierungslänge_}, {"Titel", titel_}, {"BezeichnungX", bezeichnungX_},
         {"BezeichnungY", bezeichnungY_}, {"EinheitX", einheitX_}, {"EinheitY", einheitY_},
         {"SchriftGröße", int(schriftgröße_)}, {"SchriftArt", schriftart_},
         {"FarbeHintergrund", farbeHintergrund_}, {"FarbeRahmen", farbeRahmen_},
@@ -224,7 +224,7 @@ double cDiagramm::YAusFläche(double sy) const
 
 // ---- Properties with effects -----------------------------------------------------------------
 
-void cDiagramm::zeichnen(double& feld, double v, const char* name)
+void cDiagramm::ZahlSetzen(double& feld, double v, const char* name)
 {
     // A value that is no finite number could not be drawn, nor written to the configuration
     // file so that it reads back: it is not stored.
@@ -234,14 +234,7 @@ void cDiagramm::zeichnen(double& feld, double v, const char* name)
     EigenschaftGeändert(QString::fromUtf8(name));
 }
 
-void cDiagramm::zeichnen(QString& feld, const QString& v, const char* name)
-{
-    feld = v;
-    BeiBedarfWiederherstellen();
-    EigenschaftGeändert(QString::fromUtf8(name));
-}
-
-void cDiagramm::farbtext(QString& feld, const QString& v, const char* name)
+void cDiagramm::FarbtextSetzen(QString& feld, const QString& v, const char* name)
 {
     if (FarbtextSchreibbar(v))
         feld = v;
@@ -255,7 +248,12 @@ bool cDiagramm::FarbtextSchreibbar(const QString& v)
     return !v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char('\n')) && !v.contains(QLatin1Char('\r'));
 }
 
-void cDiagramm::positiv(double& feld, double v, const char* name)
+void cDiagramm::MaßstabSetzen(Applikation::Diagrammachse achse, double v, const char* name)
+{
+    SkalenteilSetzen(achse.maßstab, v, name);
+}
+
+void cDiagramm::SkalenteilSetzen(double& feld, double v, const char* name)
 {
     if (positivEndlich(v))
         feld = v;
@@ -472,10 +470,11 @@ T argAls(const QVariantList& a, int i)
     return wertAus<T>(arg(a, i));
 }
 
-template <typename T, typename S>
-Eigenschaft feld(const char16_t* name, T (cDiagramm::*lesen)() const, void (cDiagramm::*schreiben)(S))
+// A property of the diagram whose getter or setter the frame may hold.
+template <typename B, typename T, typename C, typename S>
+Eigenschaft feld(const char16_t* name, T (B::*lesen)() const, void (C::*schreiben)(S))
 {
-    return Applikation::zugriffEigenschaft<cDiagramm>(QString::fromUtf16(name), lesen, schreiben);
+    return Applikation::zugriffEigenschaft<cDiagramm, T, S>(QString::fromUtf16(name), lesen, schreiben);
 }
 
 // A per-series property: read with one argument, set with two (series, value). S is the

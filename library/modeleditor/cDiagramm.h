@@ -10,11 +10,8 @@
 // Files: settings, bag and series (cDiagramm.cpp), point file and painting (cDiagrammPunkte.cpp),
 // scales, fitting, pointer and printing (cDiagrammSkalen.cpp), binding, selection bar,
 // configuration file, saving and opening (cDiagrammBindung.cpp).
-#include "diagram/Diagrammachse.h"
 #include "diagram/Diagrammdaten.h"
-#include "diagram/Punktmaler.h"
-#include "elements/Element.h"
-#include "platform/Ereignis.h"
+#include "diagram/Diagrammrahmen.h"
 
 #include <QColor>
 #include <QString>
@@ -80,7 +77,7 @@ struct Diagrammauswahl {
     Größenwahl GrößeY{QStringLiteral("Y"), QStringLiteral("Geschwindigkeit"), QString(), QString(), QString()};
 };
 
-class cDiagramm : public Applikation::Element, public Applikation::Punktmaler {
+class cDiagramm : public Applikation::Diagrammrahmen {
 public:
     static const QString Befehlsliste;
     static const QString Farbliste;
@@ -96,10 +93,8 @@ public:
     // Writes only the settings that differ from their defaults.
     void WriteProperties(Plattform::Eigenschaftsbeutel& beutel) const;
 
-    // ---- Surfaces: the plotting surface (centimetres) and the copy that shows a highlight ----
+    // ---- Surfaces: the plotting surface (centimetres) ----
     void setDiagrammfläche(Plattform::Zeichenfläche* fläche);
-    void setBackupfläche(Plattform::Zeichenfläche* fläche) { backup_ = fläche; }
-    Plattform::Zeichenfläche* AktuelleFläche() const { return aktuelleFläche_; }
 
     // ---- Coordinates ----
     double FlächenBreite() const;
@@ -118,53 +113,16 @@ public:
     void setPfad(const QString& v);
     int Modus() const { return modus_; }
     void setModus(int v);
-    double RandLinks() const { return randLinks_; }
-    void setRandLinks(double v) { zeichnen(randLinks_, v, "RandLinks"); }
-    double RandOben() const { return randOben_; }
-    void setRandOben(double v) { zeichnen(randOben_, v, "RandOben"); }
-    double RandRechts() const { return randRechts_; }
-    void setRandRechts(double v) { zeichnen(randRechts_, v, "RandRechts"); }
-    double RandUnten() const { return randUnten_; }
-    void setRandUnten(double v) { zeichnen(randUnten_, v, "RandUnten"); }
     double Höhe() const { return FlächenHöhe(); }
     void setHöhe(double h);
     double Breite() const { return FlächenBreite(); }
     void setBreite(double w);
-    double UrsprungX() const { return ursprungX_; }
-    void setUrsprungX(double v) { zeichnen(ursprungX_, v, "UrsprungX"); }
-    double UrsprungY() const { return ursprungY_; }
-    void setUrsprungY(double v) { zeichnen(ursprungY_, v, "UrsprungY"); }
-    double AchsenPositionX() const { return achsenPositionX_; }
-    void setAchsenPositionX(double v) { zeichnen(achsenPositionX_, v, "AchsenPositionX"); }
-    double AchsenPositionY() const { return achsenPositionY_; }
-    void setAchsenPositionY(double v) { zeichnen(achsenPositionY_, v, "AchsenPositionY"); }
-    // Scales take only positive finite numbers (the frame could never finish its ticks with any
-    // other); a refused value is not stored, the redraw and the report run all the same.
-    double MaßstabX() const { return maßstabX_; }
-    void setMaßstabX(double v) { positiv(maßstabX_, v, "MaßstabX"); }
-    double MaßstabY() const { return maßstabY_; }
-    void setMaßstabY(double v) { positiv(maßstabY_, v, "MaßstabY"); }
     short Benutzerleiste() const { return benutzerleiste_; }
     void setBenutzerleiste(short v);
     short AuswahlLeiste() const { return auswahlLeiste_; }
     void setAuswahlLeiste(short v);
-    // A tick step is stored only when greater than 0 (and finite); redraw and report always.
-    double SkalenteilX() const { return skalenteilX_; }
-    void setSkalenteilX(double v) { positiv(skalenteilX_, v, "SkalenteilX"); }
-    double SkalenteilY() const { return skalenteilY_; }
-    void setSkalenteilY(double v) { positiv(skalenteilY_, v, "SkalenteilY"); }
-    double MarkierungsLänge() const { return markierungsLänge_; }
-    void setMarkierungsLänge(double v) { zeichnen(markierungsLänge_, v, "MarkierungsLänge"); }
-    QString Titel() const { return titel_; }
-    void setTitel(const QString& v) { melden(titel_, v, "Titel"); }
-    QString BezeichnungX() const { return bezeichnungX_; }
-    void setBezeichnungX(const QString& v) { melden(bezeichnungX_, v, "BezeichnungX"); }
-    QString BezeichnungY() const { return bezeichnungY_; }
-    void setBezeichnungY(const QString& v) { melden(bezeichnungY_, v, "BezeichnungY"); }
-    QString EinheitX() const { return einheitX_; }
-    void setEinheitX(const QString& v) { melden(einheitX_, v, "EinheitX"); }
-    QString EinheitY() const { return einheitY_; }
-    void setEinheitY(const QString& v) { melden(einheitY_, v, "EinheitY"); }
+    double MarkierungsLänge() const { return markierungslänge_; }
+    void setMarkierungsLänge(double v) { ZahlSetzen(markierungslänge_, v, "MarkierungsLänge"); }
     short Schriftgröße() const { return schriftgröße_; }
     void setSchriftgröße(short v) { melden(schriftgröße_, v, "SchriftGröße"); }
     QString Schriftart() const { return schriftart_; }
@@ -172,18 +130,7 @@ public:
     // The colour texts of the configuration file (background, axes, grid, series points)
     // refuse a text holding ";" or a line break, which the file could not hold.
     static bool FarbtextSchreibbar(const QString& v);
-    QString FarbeHintergrund() const { return farbeHintergrund_; }
     void setFarbeHintergrund(const QString& v);
-    QString FarbeRahmen() const { return farbeRahmen_; }
-    void setFarbeRahmen(const QString& v) { zeichnen(farbeRahmen_, v, "FarbeRahmen"); }
-    QString FarbeAchsenkreuz() const { return farbeAchsenkreuz_; }
-    void setFarbeAchsenkreuz(const QString& v) { farbtext(farbeAchsenkreuz_, v, "FarbeAchsenkreuz"); }
-    QString FarbeGitternetz() const { return farbeGitternetz_; }
-    void setFarbeGitternetz(const QString& v) { farbtext(farbeGitternetz_, v, "FarbeGitternetz"); }
-    bool AutomatischWiederherstellen() const { return automatisch_; }
-    void setAutomatischWiederherstellen(bool v) { melden(automatisch_, v, "AutomatischWiederherstellen"); }
-    bool Verschiebbar() const { return verschiebbar_; }
-    void setVerschiebbar(bool v) { melden(verschiebbar_, v, "Verschiebbar"); }
 
     // Per-series settings. Setting one of series n creates series 1..n first. A number that is
     // no series reads 0 or an empty text. A point size that is no finite number is refused.
@@ -199,7 +146,6 @@ public:
     // ---- Queries ----
     long AnzahlPunkteGesamt() const { return anzahlPunkteGesamt_; }
     long AnzahlPunkteEinzeln(int n) const;
-    double Druckvorgang() const { return druckvorgang_; }
     double LetzterPunktX() const { return letzterPunkt_.X; }
     double LetzterPunktY() const { return letzterPunkt_.Y; }
     int AnzahlDatenreihen() const { return anzahlDatenreihen_; }
@@ -225,28 +171,21 @@ public:
     void Erstellen();
     void Punkt(int n, double x, double y, long extras = 1);
     void Konstruktion();
-    void Wiederherstellen();
-    void BeiBedarfWiederherstellen();
+    void Wiederherstellen() override;
+    void BeiBedarfWiederherstellen() override;
     void GebundenEinzelwert(int objekt, int größe, double x, double y, double z);
     void GebundenEinlesen();
     void GebundenGrößenFestlegen(const QString& gx, const QString& tx, const QString& gy, const QString& ty);
 
     // ---- Scales and fitting ----
     static double SkalenteilBerechnen(double maßstab);
-    void SklalenteileAnpassen();
-    void SkalenteileAnpassenX();
-    void SkalenteileAnpassenY();
-    void Einpassen(int datenreihe = 0);
+    void Einpassen(int datenreihe = 0) override;
     void GrenzenFestlegenX(double minimum, double maximum);
     void GrenzenFestlegenY(double minimum, double maximum);
     void GrenzenNullX(double maximum);
     void GrenzenNullY(double maximum);
-    void UrsprungErzwingen();
-    void ProportionalitätErzwingen();
 
-    // ---- User bar and pointer (surface centimetres) ----
-    // The command of a caption; false (and no event) for a caption it does not know.
-    bool SchalterAusführen(const QString& begriff);
+    // ---- Pointer (surface centimetres) ----
     bool AchsenkreuzGetroffen(double sx, double sy) const;
     enum class Knopf { Keiner, Links, Andere };
     void MausDrücken(double sx, double sy);
@@ -279,7 +218,7 @@ public:
     int AuswahlZahl(const QString& text) const;
     void AuswahlÜbernehmen();
     void BeschriftungAktualisieren(int n);
-    void VerbindenUmschalten();
+    void VerbindenUmschalten() override;
     void NachDatenreihenwahl();
     void NachFarbwahl();
     void NachGrößenwahl();
@@ -296,7 +235,6 @@ public:
     // The dialogs; the widget shows them, the core has none.
     virtual void SpeichernMitDialog() {}
     virtual void ÖffnenMitDialog() {}
-    virtual void DruckenMitDialog() {}
     // Scheme colours of the error box and the children, "cc-rahmen1" as the border, redraw.
     void FarbschemaAktualisieren() override;
 
@@ -305,28 +243,10 @@ public:
     // The diagram is wider than high.
     bool DruckQuerformat() const;
 
-    // ---- Events (diagram values) ----
-    Plattform::Ereignis<double, double> MausGedrückt;
-    Plattform::Ereignis<double, double> MausLosgelassen;
-    Plattform::Ereignis<double, double> MausBewegt;
-    Plattform::Ereignis<QString> SchalterGedrückt;
-    Plattform::Ereignis<> Rekonstruktion;
-    // A persisted setting changed: its bag key.
-    Plattform::Ereignis<QString> EigenschaftGeändert;
-    // The selection state changed from code; the widgets show it again.
-    Plattform::Ereignis<> AuswahlGeändert;
-    // A message for the error box.
-    Plattform::Ereignis<QString> Fehler;
-
 protected:
     std::span<const Applikation::Eigenschaft> eigeneEigenschaften() const override;
     std::span<const Applikation::Methode> eigeneMethoden() const override;
 
-    // Widget hooks; the core has no children.
-    virtual void Anordnen() {}
-    virtual void Auffrischen() {}
-    enum class Zeiger { Standard, Verschieben, PfeilHoch };
-    virtual void ZeigerSetzen(Zeiger) {}
     // The plotting surface's background colour changed.
     virtual void HintergrundSetzen() {}
 
@@ -350,42 +270,23 @@ private:
         return k >= 0 && k < int(t.size()) ? t[k] : QString();
     }
 
-    void zeichnen(double& feld, double v, const char* name);
-    void zeichnen(QString& feld, const QString& v, const char* name);
-    void positiv(double& feld, double v, const char* name);
-    // Colour texts that the configuration file cannot hold are refused; redraw and report run.
-    void farbtext(QString& feld, const QString& v, const char* name);
-    template <typename T>
-    void melden(T& feld, const T& v, const char* name)
-    {
-        feld = v;
-        EigenschaftGeändert(QString::fromUtf8(name));
-    }
+    // The library's rules for a changed setting: a number that is not finite is not stored,
+    // nor a scale or tick step that is no positive finite number, nor a colour text that the
+    // configuration file cannot hold; redraw and report run all the same.
+    void ZahlSetzen(double& feld, double v, const char* name) override;
+    void MaßstabSetzen(Applikation::Diagrammachse achse, double v, const char* name) override;
+    void SkalenteilSetzen(double& feld, double v, const char* name) override;
+    void FarbtextSetzen(QString& feld, const QString& v, const char* name) override;
+    // "Speichern" and "Öffnen" of the user bar.
+    bool EigenerSchalter(const QString& begriff) override;
     void Standardwerte();
-
-    Plattform::Zeichenfläche* diagrammfläche_ = nullptr;
-    Plattform::Zeichenfläche* aktuelleFläche_ = nullptr;
-    Plattform::Zeichenfläche* backup_ = nullptr;
 
     QString konfigDatei_;
     QString pfad_;
     int modus_ = 0;
     short benutzerleiste_ = 1, auswahlLeiste_ = 1;
-    double randLinks_ = 0.4, randRechts_ = 0.4, randOben_ = 0.3, randUnten_ = 0.3;
-    double ursprungX_ = 0.0, ursprungY_ = 0.0;
-    double achsenPositionX_ = 0.5, achsenPositionY_ = 0.5;
-    double maßstabX_ = 1.0, maßstabY_ = 1.0;
-    double skalenteilX_ = 1.0, skalenteilY_ = 1.0;
-    Applikation::Diagrammachse achseX() { return {maßstabX_, skalenteilX_, ursprungX_, achsenPositionX_}; }
-    Applikation::Diagrammachse achseY() { return {maßstabY_, skalenteilY_, ursprungY_, achsenPositionY_}; }
-    double markierungsLänge_ = 0.1;
-    QString titel_, bezeichnungX_, bezeichnungY_, einheitX_, einheitY_;
     short schriftgröße_ = 7;
     QString schriftart_;
-    QString farbeHintergrund_, farbeRahmen_, farbeAchsenkreuz_, farbeGitternetz_;
-    bool automatisch_ = true;
-    bool verschiebbar_ = true;
-    double druckvorgang_ = 0.0;
 
     // While a configuration file is read, redraws and the point file header wait for its end.
     bool konfigurationLesen_ = false;

@@ -80,34 +80,9 @@ void cDiagramm::Konstruktion()
         return;
     mBerechnung::ZeichenflächeSetzen(aktuelleFläche_);
     mGrafikraum::Farbwahl farbwahl(&mBerechnung::FarbeAusText);
-    auto titel = [](const QString& bezeichnung, const QString& einheit) {
-        return !bezeichnung.isEmpty() && !einheit.isEmpty() ? bezeichnung + QStringLiteral(" in ") + einheit
-                                                            : bezeichnung + einheit;
-    };
-    mGrafikraum::Achsenkreuz a;
-    a.Oben = randOben_;
-    a.Links = randLinks_;
-    a.Rechts = FlächeRechts();
-    a.Unten = FlächeUnten();
-    a.Sx = skalenteilX_;
-    a.Sy = skalenteilY_;
-    a.AchseX = randLinks_ + achsenPositionX_;
-    a.AchseY = FlächeUnten() - achsenPositionY_;
-    a.Bx = maßstabX_ * skalenteilX_;
-    a.By = maßstabY_ * skalenteilY_;
-    a.NullX = a.AchseX - ursprungX_ * maßstabX_;
-    a.NullY = a.AchseY + ursprungY_ * maßstabY_;
-    a.F = markierungsLänge_;
-    a.FarbeHintergrund = farbeHintergrund_;
-    a.FarbeAchsen = farbeAchsenkreuz_;
-    a.FarbeGitter = farbeGitternetz_;
-    a.FarbeRahmen = farbeRahmen_;
-    a.Titel = titel_;
-    a.TitelX = titel(bezeichnungX_, einheitX_);
-    a.TitelY = titel(bezeichnungY_, einheitY_);
+    mGrafikraum::Achsenkreuz a = Achsenkreuzwerte(FlächeRechts(), FlächeUnten());
     a.Schriftname = schriftart_;
     a.Schriftgröße = schriftgröße_;
-    a.Druck = static_cast<int>(druckvorgang_);
     mGrafikraum::AchsenkreuzZeichnen(a);
     Auffrischen();
 }
@@ -145,7 +120,7 @@ Applikation::Punktmaler::Stift cDiagramm::MalerReihe(int s)
 
 Applikation::Punktmaler::Malrahmen cDiagramm::MalerRahmen() const
 {
-    return {aktuelleFläche_, backup_, randLinks_, randOben_, FlächeRechts(), FlächeUnten(), markierungsLänge_,
+    return {aktuelleFläche_, backup_, randLinks_, randOben_, FlächeRechts(), FlächeUnten(), markierungslänge_,
             &einheitX_, &einheitY_, schriftgröße_, static_cast<int>(druckvorgang_)};
 }
 

@@ -30,22 +30,6 @@ double cDiagramm::SkalenteilBerechnen(double maßstab)
     return Applikation::SkalenteilBerechnen(maßstab);
 }
 
-void cDiagramm::SklalenteileAnpassen()
-{
-    SkalenteileAnpassenX();
-    SkalenteileAnpassenY();
-}
-
-void cDiagramm::SkalenteileAnpassenX()
-{
-    Diagrammachsen::SkalenteilAnpassen(achseX());
-}
-
-void cDiagramm::SkalenteileAnpassenY()
-{
-    Diagrammachsen::SkalenteilAnpassen(achseY());
-}
-
 // ---- Limits ------------------------------------------------------------------------------------
 
 void cDiagramm::GrenzenFestlegenX(double minimum, double maximum)
@@ -70,18 +54,6 @@ void cDiagramm::GrenzenNullY(double maximum)
 {
     if (Diagrammachsen::GrenzenNull(achseY(), FlächenHöhe() - randOben_ - randUnten_, randUnten_, maximum))
         Wiederherstellen();
-}
-
-void cDiagramm::UrsprungErzwingen()
-{
-    ursprungX_ = ursprungY_ = 0.0;
-    Wiederherstellen();
-}
-
-void cDiagramm::ProportionalitätErzwingen()
-{
-    Diagrammachsen::ProportionalitätErzwingen(achseX(), achseY());
-    Wiederherstellen();
 }
 
 // ---- Fitting -----------------------------------------------------------------------------------
@@ -147,31 +119,14 @@ void cDiagramm::Einpassen(int)
 
 // ---- User bar ----------------------------------------------------------------------------------
 
-bool cDiagramm::SchalterAusführen(const QString& begriff)
+bool cDiagramm::EigenerSchalter(const QString& begriff)
 {
-    // The scale commands set the fields directly: no report to the host.
-    if (Diagrammachsen::Zoombefehl(begriff, achseX(), achseY())) {
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("Einpassen")) {
-        Einpassen(0);
-    } else if (begriff == QLatin1String("Ursprung")) {
-        UrsprungErzwingen();
-    } else if (begriff == QLatin1String("Proportional")) {
-        ProportionalitätErzwingen();
-    } else if (begriff == QLatin1String("Speichern")) {
+    if (begriff == QLatin1String("Speichern"))
         SpeichernMitDialog();
-    } else if (begriff == QStringLiteral("Öffnen")) {
+    else if (begriff == QStringLiteral("Öffnen"))
         ÖffnenMitDialog();
-    } else if (begriff == QLatin1String("Drucken")) {
-        DruckenMitDialog();
-    } else if (begriff == QLatin1String("Wiederherstellen")) {
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("Verbinden")) {
-        VerbindenUmschalten();
-    } else {
+    else
         return false;
-    }
-    SchalterGedrückt(begriff);
     return true;
 }
 
