@@ -7,15 +7,9 @@
 #include "elements/sGroessenwahl.h"
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
-#include "platform/MalerZeichenflaeche.h"
 #include "platform/Twips.h"
 #include "stores/mDefinitionen.h"
 
-#include <QDir>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <cmath>
 
 namespace Applikation {
@@ -27,9 +21,8 @@ const QString leer = QStringLiteral("<Leer>");
 
 } // namespace
 
-sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
+sDiagramm::sDiagramm(QWidget* eltern) : Diagrammelement<cDiagramm>(eltern)
 {
-    fläche_ = new Diagrammbild<sDiagramm>(*this);
     leiste_ = new sLeiste(this);
     leiste_->setSchalterListe(QStringLiteral(">x<;<x>;>y<;<y>;Einpassen;Ursprung;Proportional;Verbinden;Drucken"));
     leiste_->Klick.verbinden([this](QString& begriff) { Schaltergedrückt(begriff); });
@@ -118,11 +111,6 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
     auswahlZeigen();
 }
 
-sDiagramm::~sDiagramm()
-{
-    fläche_->abmelden();
-}
-
 void sDiagramm::nachÄnderung(void (cDiagramm::*h)())
 {
     (this->*h)();
@@ -134,56 +122,12 @@ void sDiagramm::Schaltergedrückt(QString& begriff)
     SchalterAusführen(begriff);
 }
 
-void sDiagramm::ZeigerSetzen(Zeiger z)
-{
-    fläche_->setCursor(z == Zeiger::Verschieben ? Qt::SizeAllCursor
-                       : z == Zeiger::PfeilHoch ? Qt::UpArrowCursor
-                                                : Qt::ArrowCursor);
-}
-
 // --- Printing ------------------------------------------------------------------------------------
 
 void sDiagramm::DruckenMitDialog()
 {
-    QPrinter drucker(QPrinter::HighResolution);
-    // Without a printer the dialog offers printing into a PDF file.
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(QDir(mDefinitionen::AktuellerOrdner).filePath(QStringLiteral("Diagramm.pdf")));
-    }
-    QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    DruckenAuf(drucker);
+    DruckenMitDialogIn(mDefinitionen::AktuellerOrdner);
 }
-
-bool sDiagramm::DruckenAuf(QPrinter& drucker)
-{
-    drucker.setPageOrientation(DruckQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter maler;
-    if (!maler.begin(&drucker)) {
-        mMeldungen::FehlerZeigen(QStringLiteral("Beim Versuch, das Diagramm zu drucken, ist ein Fehler aufgetreten."));
-        return false;
-    }
-    bool gut = false;
-    {
-        Plattform::MalerZeichenfläche seite(maler);
-        gut = Drucken(seite);
-    }
-    maler.end();
-    return gut;
-}
-
-// --- Drawing box -----------------------------------------------------------------------------
-
-QRect sDiagramm::diagrammflächeRechteck() const { return fläche_->geometry(); }
-
-void sDiagramm::Auffrischen() { fläche_->update(); }
-
-void sDiagramm::BackupKopieren() { fläche_->kopieren(); }
-
-void sDiagramm::DiagrammflächeZeigen(bool zeigen) { fläche_->bildZeigen(zeigen); }
 
 // --- Layout ------------------------------------------------------------------------------------
 
@@ -233,20 +177,6 @@ void sDiagramm::AuswahlleisteAnordnen()
     setzen(größeX_, 3.75 * u, 0, 3.25 * u, h);
     const int hY = std::max(1, Plattform::pixelAusTwips(größeY_->MinimaleHöhe().value_or(0.0)));
     setzen(größeY_, 3.75 * u, hY, 3.25 * u, hY);
-}
-
-void sDiagramm::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    Anordnen();
-    BeiBedarfWiederherstellen();
-}
-
-void sDiagramm::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    Anordnen();
-    BeiBedarfWiederherstellen();
 }
 
 // --- Selection frame ---------------------------------------------------------------------------

@@ -5,13 +5,8 @@
 // for y). The selection frame shows the diagram's selection state and hands the user's choices
 // back to it. The picture lives in an image the box paints; a second image under it shows the
 // highlight circle while a highlight is set.
-#include "diagram/Diagrammbild.h"
+#include "diagram/Diagrammelement.h"
 #include "diagram/cDiagramm.h"
-
-#include <QImage>
-#include <QWidget>
-
-class QPrinter;
 
 namespace Applikation {
 
@@ -20,23 +15,16 @@ class sGrößenwahl;
 class sLeiste;
 class sSchalter;
 
-class sDiagramm : public QWidget, public cDiagramm {
+class sDiagramm : public Diagrammelement<cDiagramm> {
 public:
     explicit sDiagramm(QWidget* eltern = nullptr);
-    ~sDiagramm() override;
 
-    QWidget* steuerelement() override { return this; }
     void FarbschemaAktualisieren() override;
     void SchriftenAktualisieren() override;
     void LeistenBestücken() override;
-    // The printer dialog "Diagramm drucken", then the print; cancelling prints nothing.
+    // The printer dialog, offering a PDF file in the configuration's folder without a printer.
     void DruckenMitDialog() override;
-    // Prints on a printer that is set up (a PDF file where there is no printer).
-    bool DruckenAuf(QPrinter& drucker);
 
-    // The picture of the drawing box as it stands, and where the box lies in the element.
-    const QImage& bild() const { return fläche_->bild(); }
-    QRect diagrammflächeRechteck() const;
     sLeiste& Leiste() { return *leiste_; }
     sEingabe& AuswahlDatenreihe() { return *auswahlDatenreihe_; }
     sEingabe& AuswahlFarbe() { return *auswahlFarbe_; }
@@ -51,13 +39,6 @@ public:
 
 protected:
     void Anordnen() override;
-    void Auffrischen() override;
-    void BackupKopieren() override;
-    void DiagrammflächeZeigen(bool zeigen) override;
-    void ZeigerSetzen(Zeiger z) override;
-
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void AuswahlleisteAnordnen();
@@ -66,7 +47,6 @@ private:
     void nachÄnderung(void (cDiagramm::*handler)());
     void Schaltergedrückt(QString& begriff);
 
-    Diagrammbild<sDiagramm>* fläche_ = nullptr;
     QWidget* auswahlFrame_ = nullptr;
     sLeiste* leiste_ = nullptr;
     sSchalter* neu_ = nullptr;

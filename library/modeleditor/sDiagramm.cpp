@@ -10,18 +10,12 @@
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sSchalter.h"
 #include "platform/Dateifilter.h"
-#include "platform/MalerZeichenflaeche.h"
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <cmath>
 
 namespace Quindel {
@@ -47,9 +41,8 @@ void rahmenFarben(QFrame* f, const QString& rand, const QString& füllung)
 
 } // namespace
 
-sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
+sDiagramm::sDiagramm(QWidget* eltern) : Applikation::Diagrammelement<cDiagramm>(eltern)
 {
-    fläche_ = new Applikation::Diagrammbild<sDiagramm>(*this);
     leiste_ = new sLeiste(this);
     leiste_->setSchalterListe(Befehlsliste);
     leiste_->Klick.verbinden([this](QString& begriff) { SchalterAusführen(begriff); });
@@ -143,11 +136,6 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
     resize(Plattform::pixelAusTwips(6000), Plattform::pixelAusTwips(4500));
     bildGrößeSetzen(fläche_->size());
     auswahlZeigen();
-}
-
-sDiagramm::~sDiagramm()
-{
-    fläche_->abmelden();
 }
 
 QString sDiagramm::FehlerText() const { return fehlerText_->text(); }
@@ -249,40 +237,11 @@ void sDiagramm::AuswahlLeisteAnordnen()
     setzen(speichern_, 6 * u, 0, u, Plattform::pixelAusTwips(525));
 }
 
-void sDiagramm::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    Anordnen();
-    BeiBedarfWiederherstellen();
-}
-
-void sDiagramm::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    Anordnen();
-    BeiBedarfWiederherstellen();
-}
-
 // ---- Plotting surface --------------------------------------------------------------------------
 
 void sDiagramm::bildGrößeSetzen(QSize größe)
 {
     fläche_->größeSetzen(größe, farbe(FarbeHintergrund()));
-}
-
-QRect sDiagramm::diagrammflächeRechteck() const { return fläche_->geometry(); }
-
-void sDiagramm::Auffrischen() { fläche_->update(); }
-
-void sDiagramm::BackupKopieren() { fläche_->kopieren(); }
-
-void sDiagramm::DiagrammflächeZeigen(bool zeigen) { fläche_->bildZeigen(zeigen); }
-
-void sDiagramm::ZeigerSetzen(Zeiger z)
-{
-    fläche_->setCursor(z == Zeiger::Verschieben ? Qt::SizeAllCursor
-                       : z == Zeiger::PfeilHoch ? Qt::UpArrowCursor
-                                                : Qt::ArrowCursor);
 }
 
 void sDiagramm::HintergrundSetzen()
@@ -350,34 +309,7 @@ void sDiagramm::ÖffnenMitDialog()
 
 void sDiagramm::DruckenMitDialog()
 {
-    QPrinter drucker(QPrinter::HighResolution);
-    // Without a printer the dialog offers printing into a PDF file.
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(QDir(Pfad()).filePath(QStringLiteral("Diagramm.pdf")));
-    }
-    QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    DruckenAuf(drucker);
-}
-
-bool sDiagramm::DruckenAuf(QPrinter& drucker)
-{
-    drucker.setPageOrientation(DruckQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter maler;
-    if (!maler.begin(&drucker)) {
-        Fehler(QStringLiteral("Beim Versuch, das Diagramm zu drucken, ist ein Fehler aufgetreten."));
-        return false;
-    }
-    bool gut = false;
-    {
-        Plattform::MalerZeichenfläche seite(maler);
-        gut = Drucken(seite);
-    }
-    maler.end();
-    return gut;
+    DruckenMitDialogIn(Pfad());
 }
 
 } // namespace Quindel

@@ -5,15 +5,11 @@
 // configuration file), the error box over the plotting surface, and the open, save and print
 // dialogs. The picture lives in an image the surface paints; a second image beneath it shows
 // the highlight circle while a highlight is set.
-#include "diagram/Diagrammbild.h"
+#include "diagram/Diagrammelement.h"
 #include "library/modeleditor/cDiagramm.h"
-
-#include <QImage>
-#include <QWidget>
 
 class QFrame;
 class QLabel;
-class QPrinter;
 
 namespace Quindel {
 
@@ -22,22 +18,15 @@ class sGrößenwahl;
 class sLeiste;
 class sSchalter;
 
-class sDiagramm : public QWidget, public cDiagramm {
+class sDiagramm : public Applikation::Diagrammelement<cDiagramm> {
 public:
     explicit sDiagramm(QWidget* eltern = nullptr);
-    ~sDiagramm() override;
 
-    QWidget* steuerelement() override { return this; }
     void FarbschemaAktualisieren() override;
     void SpeichernMitDialog() override;
     void ÖffnenMitDialog() override;
+    // The printer dialog, offering a PDF file in the folder Pfad without a printer.
     void DruckenMitDialog() override;
-    // Prints on a printer that is set up (a PDF file where there is no printer).
-    bool DruckenAuf(QPrinter& drucker);
-
-    // The picture of the plotting surface as it stands, and where the surface lies.
-    const QImage& bild() const { return fläche_->bild(); }
-    QRect diagrammflächeRechteck() const;
     sLeiste& Leiste() { return *leiste_; }
     QWidget& AuswahlFrame() { return *auswahlFrame_; }
     sEingabe& AuswahlDatenreihe() { return *auswahlDatenreihe_; }
@@ -55,14 +44,7 @@ public:
 
 protected:
     void Anordnen() override;
-    void Auffrischen() override;
-    void BackupKopieren() override;
-    void DiagrammflächeZeigen(bool zeigen) override;
-    void ZeigerSetzen(Zeiger z) override;
     void HintergrundSetzen() override;
-
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void bildGrößeSetzen(QSize größe);
@@ -71,7 +53,6 @@ private:
     void auswahlLesen();
     void FehlerkastenFarben();
 
-    Applikation::Diagrammbild<sDiagramm>* fläche_ = nullptr;
     sLeiste* leiste_ = nullptr;
     QWidget* auswahlFrame_ = nullptr;
     sEingabe* auswahlDatenreihe_ = nullptr;
