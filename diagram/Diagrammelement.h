@@ -2,7 +2,8 @@
 // What the x-y diagram elements of both editions share of their widgets: the element is a widget
 // and the edition's diagram D (a Diagrammrahmen) at once, draws on a drawing box that keeps its
 // picture and the highlight copy, lays itself out again when its size changes or it is shown,
-// and prints on a printer. Each edition adds its bars and its selection frame.
+// and prints on a printer. Its bar and its selection frame hold the edition's own controls (L the
+// bar, E an input, W a quantity chooser), which the edition makes and lays out.
 #include "diagram/Diagrammbild.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@
 
 namespace Applikation {
 
-template <class D>
+template <class D, class L, class E, class W>
 class Diagrammelement : public QWidget, public D {
 public:
     explicit Diagrammelement(QWidget* eltern) : QWidget(eltern), fläche_(new Diagrammbild<Diagrammelement>(*this)) {}
@@ -28,6 +29,14 @@ public:
     // The picture of the drawing box as it stands, and where the box lies in the element.
     const QImage& bild() const { return fläche_->bild(); }
     QRect diagrammflächeRechteck() const { return fläche_->geometry(); }
+
+    // The bar and the selection frame's inputs: the chosen series, its colour, and the quantity
+    // chooser of each axis.
+    L& Leiste() { return *leiste_; }
+    E& AuswahlDatenreihe() { return *auswahlDatenreihe_; }
+    E& AuswahlFarbe() { return *auswahlFarbe_; }
+    W& AuswahlGrößeX() { return *größeX_; }
+    W& AuswahlGrößeY() { return *größeY_; }
 
     // Prints on a printer that is set up (a PDF file where there is no printer), in landscape for
     // a diagram wider than high.
@@ -90,6 +99,12 @@ protected:
     }
 
     Diagrammbild<Diagrammelement>* fläche_;
+    L* leiste_ = nullptr;
+    QWidget* auswahlFrame_ = nullptr;
+    E* auswahlDatenreihe_ = nullptr;
+    E* auswahlFarbe_ = nullptr;
+    E *objektX_ = nullptr, *objektY_ = nullptr;
+    W *größeX_ = nullptr, *größeY_ = nullptr;
 };
 
 } // namespace Applikation

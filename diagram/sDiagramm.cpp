@@ -21,7 +21,7 @@ const QString leer = QStringLiteral("<Leer>");
 
 } // namespace
 
-sDiagramm::sDiagramm(QWidget* eltern) : Diagrammelement<cDiagramm>(eltern)
+sDiagramm::sDiagramm(QWidget* eltern) : Diagrammelement<cDiagramm, sLeiste, sEingabe, sGrößenwahl>(eltern)
 {
     leiste_ = new sLeiste(this);
     leiste_->setSchalterListe(QStringLiteral(">x<;<x>;>y<;<y>;Einpassen;Ursprung;Proportional;Verbinden;Drucken"));

@@ -15,7 +15,7 @@ class sGrößenwahl;
 class sLeiste;
 class sSchalter;
 
-class sDiagramm : public Diagrammelement<cDiagramm> {
+class sDiagramm : public Diagrammelement<cDiagramm, sLeiste, sEingabe, sGrößenwahl> {
 public:
     explicit sDiagramm(QWidget* eltern = nullptr);
 
@@ -25,13 +25,8 @@ public:
     // The printer dialog, offering a PDF file in the configuration's folder without a printer.
     void DruckenMitDialog() override;
 
-    sLeiste& Leiste() { return *leiste_; }
-    sEingabe& AuswahlDatenreihe() { return *auswahlDatenreihe_; }
-    sEingabe& AuswahlFarbe() { return *auswahlFarbe_; }
     sEingabe& AuswahlObjektNameX() { return *objektX_; }
     sEingabe& AuswahlObjektNameY() { return *objektY_; }
-    sGrößenwahl& AuswahlGrößeX() { return *größeX_; }
-    sGrößenwahl& AuswahlGrößeY() { return *größeY_; }
     sEingabe& AuswahlTeilX();
     sEingabe& AuswahlTeilY();
     sSchalter& SchalterNeu() { return *neu_; }
@@ -47,14 +42,8 @@ private:
     void nachÄnderung(void (cDiagramm::*handler)());
     void Schaltergedrückt(QString& begriff);
 
-    QWidget* auswahlFrame_ = nullptr;
-    sLeiste* leiste_ = nullptr;
     sSchalter* neu_ = nullptr;
     sSchalter* löschen_ = nullptr;
-    sEingabe* auswahlDatenreihe_ = nullptr;
-    sEingabe* auswahlFarbe_ = nullptr;
-    sEingabe *objektX_ = nullptr, *objektY_ = nullptr;
-    sGrößenwahl *größeX_ = nullptr, *größeY_ = nullptr;
     bool imZeigen_ = false;
 };
 

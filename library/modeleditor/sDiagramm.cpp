@@ -41,7 +41,7 @@ void rahmenFarben(QFrame* f, const QString& rand, const QString& füllung)
 
 } // namespace
 
-sDiagramm::sDiagramm(QWidget* eltern) : Applikation::Diagrammelement<cDiagramm>(eltern)
+sDiagramm::sDiagramm(QWidget* eltern) : Applikation::Diagrammelement<cDiagramm, sLeiste, sEingabe, sGrößenwahl>(eltern)
 {
     leiste_ = new sLeiste(this);
     leiste_->setSchalterListe(Befehlsliste);

@@ -18,7 +18,7 @@ class sGrößenwahl;
 class sLeiste;
 class sSchalter;
 
-class sDiagramm : public Applikation::Diagrammelement<cDiagramm> {
+class sDiagramm : public Applikation::Diagrammelement<cDiagramm, sLeiste, sEingabe, sGrößenwahl> {
 public:
     explicit sDiagramm(QWidget* eltern = nullptr);
 
@@ -27,14 +27,10 @@ public:
     void ÖffnenMitDialog() override;
     // The printer dialog, offering a PDF file in the folder Pfad without a printer.
     void DruckenMitDialog() override;
-    sLeiste& Leiste() { return *leiste_; }
+
     QWidget& AuswahlFrame() { return *auswahlFrame_; }
-    sEingabe& AuswahlDatenreihe() { return *auswahlDatenreihe_; }
-    sEingabe& AuswahlFarbe() { return *auswahlFarbe_; }
     sEingabe& AuswahlObjektnummerX() { return *objektX_; }
     sEingabe& AuswahlObjektnummerY() { return *objektY_; }
-    sGrößenwahl& AuswahlGrößeX() { return *größeX_; }
-    sGrößenwahl& AuswahlGrößeY() { return *größeY_; }
     sEingabe& AuswahlTeilX();
     sEingabe& AuswahlTeilY();
     sSchalter& SchalterSpeichern() { return *speichern_; }
@@ -53,12 +49,6 @@ private:
     void auswahlLesen();
     void FehlerkastenFarben();
 
-    sLeiste* leiste_ = nullptr;
-    QWidget* auswahlFrame_ = nullptr;
-    sEingabe* auswahlDatenreihe_ = nullptr;
-    sEingabe* auswahlFarbe_ = nullptr;
-    sEingabe *objektX_ = nullptr, *objektY_ = nullptr;
-    sGrößenwahl *größeX_ = nullptr, *größeY_ = nullptr;
     sSchalter* speichern_ = nullptr;
     QFrame* fehlerKasten_ = nullptr;
     QLabel* fehlerTitel_ = nullptr;
