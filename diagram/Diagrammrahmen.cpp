@@ -11,6 +11,30 @@ void Diagrammrahmen::TextSetzen(QString& feld, const QString& v, const char* nam
     EigenschaftGeändert(QString::fromUtf8(name));
 }
 
+double Diagrammrahmen::PunktDicke(int n) const
+{
+    const Punktspur* r = Reihenspur(n);
+    return r ? r->PunktDicke : 0.0;
+}
+
+short Diagrammrahmen::Verbinden(int n) const
+{
+    const Punktspur* r = Reihenspur(n);
+    return r ? r->Verbinden : short(0);
+}
+
+QString Diagrammrahmen::FarbePunkte(int n) const
+{
+    const Punktspur* r = Reihenspur(n);
+    return r ? r->FarbePunkte : QString();
+}
+
+QString Diagrammrahmen::FarbeMarkierungen(int n) const
+{
+    const Punktspur* r = Reihenspur(n);
+    return r ? r->FarbeMarkierungen : QString();
+}
+
 void Diagrammrahmen::SklalenteileAnpassen()
 {
     SkalenteileAnpassenX();

@@ -78,6 +78,11 @@ public:
     void setAutomatischWiederherstellen(bool v) { melden(automatisch_, v, "AutomatischWiederherstellen"); }
     bool Verschiebbar() const { return verschiebbar_; }
     void setVerschiebbar(bool v) { melden(verschiebbar_, v, "Verschiebbar"); }
+    // The settings of series n; 0 or an empty text for a number that is no series.
+    double PunktDicke(int n) const;
+    short Verbinden(int n) const;
+    QString FarbePunkte(int n) const;
+    QString FarbeMarkierungen(int n) const;
     // -1 while the picture goes to a printed page, else 0.
     double Druckvorgang() const { return druckvorgang_; }
 
@@ -132,6 +137,8 @@ protected:
         feld = v;
         EigenschaftGeändert(QString::fromUtf8(name));
     }
+    // The track of series n, with its settings; none for a number that is no series.
+    virtual const Punktspur* Reihenspur(int n) const = 0;
     // A toolbar command only this edition has; false for none.
     virtual bool EigenerSchalter(const QString&) { return false; }
 

@@ -38,10 +38,10 @@ void Punktmaler::KreisZeichnen(const Malrahmen& m, double sx, double sy) const
 
 void Punktmaler::PunktMalen(int n, double x, double y, int kennung)
 {
-    const Stift s = MalerReihe(n);
-    if (!s.spur)
+    Punktspur* spur = MalerReihe(n);
+    if (!spur)
         return;
-    Punktspur& r = *s.spur;
+    Punktspur& r = *spur;
     const Malrahmen m = MalerRahmen();
     mBerechnung::ZeichenflächeSetzen(m.fläche);
     Farbwahl farbwahl(farben_);
@@ -50,9 +50,9 @@ void Punktmaler::PunktMalen(int n, double x, double y, int kennung)
         r.Unterbrochen = true;
         PunktAußerhalb(x, y);
     } else {
-        const double dicke = s.dicke;
+        const double dicke = r.PunktDicke;
         if (kennung != 100) {
-            const qint64 produkt = static_cast<qint64>(s.verbinden) * kennung;
+            const qint64 produkt = static_cast<qint64>(r.Verbinden) * kennung;
             const bool verbindet =
                 produkt_ == Verbindungsprodukt::SechzehnBit ? static_cast<short>(produkt) != 0 : produkt != 0;
             if (verbindet && !ersterPunktAusstehend_ && !r.Unterbrochen)
@@ -79,10 +79,10 @@ void Punktmaler::PunktMalen(int n, double x, double y, int kennung)
             r.StartwertY = y;
         } else if (kennung == 6) {
             r.MarkierungEndeX = sx;
-            MarkierungZeichnen(s, m, true, x);
+            MarkierungZeichnen(r, m, true, x);
         } else if (kennung == 8) {
             r.MarkierungEndeY = sy;
-            MarkierungZeichnen(s, m, false, y);
+            MarkierungZeichnen(r, m, false, y);
         } else if (kennung == 100 && m.kopie) {
             KreisZeichnen(m, sx, sy);
         }
@@ -93,9 +93,8 @@ void Punktmaler::PunktMalen(int n, double x, double y, int kennung)
     ersterPunktAusstehend_ = false;
 }
 
-void Punktmaler::MarkierungZeichnen(const Stift& s, const Malrahmen& m, bool inX, double wert)
+void Punktmaler::MarkierungZeichnen(const Punktspur& r, const Malrahmen& m, bool inX, double wert)
 {
-    const Punktspur& r = *s.spur;
     const double a = inX ? r.MarkierungAnfangX : r.MarkierungAnfangY;
     const double b = inX ? r.MarkierungEndeX : r.MarkierungEndeY;
     const double lo = std::min(a, b), hi = std::max(a, b);
@@ -114,10 +113,10 @@ void Punktmaler::MarkierungZeichnen(const Stift& s, const Malrahmen& m, bool inX
     if (einheit && !einheit->isEmpty())
         text += QLatin1Char(' ') + *einheit;
     if (inX)
-        mGrafikraum::MarkierungXZeichnen(a, b, MalerY(0.0), q, m.markierungslänge, r.FarbeMarkierungen, s.dicke,
+        mGrafikraum::MarkierungXZeichnen(a, b, MalerY(0.0), q, m.markierungslänge, r.FarbeMarkierungen, r.PunktDicke,
                                          text, m.schriftgröße, m.druck);
     else
-        mGrafikraum::MarkierungYZeichnen(a, b, MalerX(0.0), q, m.markierungslänge, r.FarbeMarkierungen, s.dicke,
+        mGrafikraum::MarkierungYZeichnen(a, b, MalerX(0.0), q, m.markierungslänge, r.FarbeMarkierungen, r.PunktDicke,
                                          text, m.schriftgröße, m.druck);
     stapel.push_back({a, b, q});
 }

@@ -18,10 +18,14 @@ class Zeichenfläche;
 
 namespace Applikation {
 
-// What the painter keeps of one series: its marking colour, its last point (data values), whether
-// its line is broken, and the surface positions and data values of its dimension markings; and
-// its two colour texts resolved, so that a point looks no colour name up.
+// What the painter keeps of one series: its settings (point colour, point size, joining, marking
+// colour), its last point (data values), whether its line is broken, and the surface positions
+// and data values of its dimension markings; and its two colour texts resolved, so that a point
+// looks no colour name up.
 struct Punktspur {
+    QString FarbePunkte;
+    double PunktDicke = 0.0;
+    short Verbinden = 0;
     QString FarbeMarkierungen;
     double LetzterWertX = 0.0, LetzterWertY = 0.0;
     bool Unterbrochen = false;
@@ -60,12 +64,6 @@ public:
     Plattform::Ereignis<double, double> PunktAußerhalb;
 
 protected:
-    // One series as the painter draws it; no track for a number that is no series.
-    struct Stift {
-        Punktspur* spur = nullptr;
-        short verbinden = 0;
-        double dicke = 0.0;
-    };
     // The frame as the painter needs it: the current surface and the highlight copy, the plotting
     // area on the surface, the marking size, the units that label markings, their font size and
     // the printing flag.
@@ -79,7 +77,8 @@ protected:
         int schriftgröße = 0;
         int druck = 0;
     };
-    virtual Stift MalerReihe(int n) = 0;
+    // The track of series n as the painter draws it; none for a number that is no series.
+    virtual Punktspur* MalerReihe(int n) = 0;
     virtual Malrahmen MalerRahmen() const = 0;
     // Data value to surface position.
     virtual double MalerX(double x) const = 0;
@@ -103,7 +102,7 @@ protected:
 private:
     bool innen(const Malrahmen& m, double sx, double sy) const;
     void KreisZeichnen(const Malrahmen& m, double sx, double sy) const;
-    void MarkierungZeichnen(const Stift& s, const Malrahmen& m, bool inX, double wert);
+    void MarkierungZeichnen(const Punktspur& r, const Malrahmen& m, bool inX, double wert);
 
     struct Markierung {
         double Anfang = 0.0, Ende = 0.0, Ebene = 0.0;

@@ -153,16 +153,12 @@ void cDiagramm::setBreite(double v)
     geändert("Breite");
 }
 
-double cDiagramm::PunktDicke(int n) const { return gültig(n) ? reihen_[n - 1].Daten.PunktDicke : 0.0; }
-short cDiagramm::Verbinden(int n) const { return gültig(n) ? reihen_[n - 1].Daten.Verbinden : short(0); }
-QString cDiagramm::FarbePunkte(int n) const { return gültig(n) ? reihen_[n - 1].Daten.FarbePunkte : QString(); }
-QString cDiagramm::FarbeMarkierungen(int n) const { return gültig(n) ? reihen_[n - 1].FarbeMarkierungen : QString(); }
 
 void cDiagramm::setPunktDicke(int n, double v)
 {
     if (!gültig(n))
         return;
-    reihen_[n - 1].Daten.PunktDicke = v;
+    reihen_[n - 1].PunktDicke = v;
     BeiBedarfWiederherstellen();
 }
 
@@ -170,7 +166,7 @@ void cDiagramm::setVerbinden(int n, short v)
 {
     if (!gültig(n))
         return;
-    reihen_[n - 1].Daten.Verbinden = v;
+    reihen_[n - 1].Verbinden = v;
     BeiBedarfWiederherstellen();
 }
 
@@ -178,7 +174,7 @@ void cDiagramm::setFarbePunkte(int n, const QString& v)
 {
     if (!gültig(n))
         return;
-    reihen_[n - 1].Daten.FarbePunkte = v;
+    reihen_[n - 1].FarbePunkte = v;
     FarbenAuflösen(reihen_[n - 1]);
     BeiBedarfWiederherstellen();
     EigenschaftGeändert(QStringLiteral("FarbePunkte"));

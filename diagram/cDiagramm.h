@@ -20,11 +20,9 @@ namespace Applikation {
 
 struct AufzeichnungsDatensatz;
 
-// The record of one data series, in its field order.
+// The binding of one data series, in its field order (the colour, size and joining of its points
+// are in its track).
 struct DatenreihenDaten {
-    QString FarbePunkte;
-    double PunktDicke = 0.0;
-    short Verbinden = 0;
     QString ObjektNameX, ObjektNameY;
     short ObjektNummerX = 0, ObjektNummerY = 0;
     QString GrößenNameX, GrößenNameY;
@@ -106,15 +104,10 @@ public:
     void setMarkierungslänge(double v) { ZahlSetzen(markierungslänge_, v, "MarkierungsLänge"); }
     void setFarbeHintergrund(const QString& v) { FarbtextSetzen(farbeHintergrund_, v, "FarbeHintergrund"); }
 
-    // Per-series properties: 0 or an empty text for a number that is no series; setting one
-    // does nothing then.
-    double PunktDicke(int n) const;
+    // Setting a per-series property of a number that is no series does nothing.
     void setPunktDicke(int n, double v);
-    short Verbinden(int n) const;
     void setVerbinden(int n, short v);
-    QString FarbePunkte(int n) const;
     void setFarbePunkte(int n, const QString& v);
-    QString FarbeMarkierungen(int n) const;
     void setFarbeMarkierungen(int n, const QString& v);
 
     long AnzahlDiagrammPunkteGesamt() const { return punkteGesamt_; }
@@ -210,7 +203,8 @@ private:
     bool objektGültig(int nummer) const;
     void DatenreihenAnzahlSetzen(int n);
     // What the point painter asks of the diagram.
-    Stift MalerReihe(int n) override;
+    Punktspur* MalerReihe(int n) override { return gültig(n) ? &reihen_[n - 1] : nullptr; }
+    const Punktspur* Reihenspur(int n) const override { return Reihe(n); }
     Malrahmen MalerRahmen() const override;
     double MalerX(double x) const override { return FlächenX(x); }
     double MalerY(double y) const override { return FlächenY(y); }

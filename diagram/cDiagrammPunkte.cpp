@@ -158,14 +158,6 @@ void cDiagramm::PunktSetzen(int n, double x, double y, int kennung)
     Auffrischen();
 }
 
-Punktmaler::Stift cDiagramm::MalerReihe(int n)
-{
-    if (!gültig(n))
-        return {};
-    Datenreihe& r = reihen_[n - 1];
-    return {&r, r.Daten.Verbinden, r.Daten.PunktDicke};
-}
-
 Punktmaler::Malrahmen cDiagramm::MalerRahmen() const
 {
     return {aktuelleFläche_, backup_, randLinks_, randOben_, Rechtskante(), Unterkante(), markierungslänge_,

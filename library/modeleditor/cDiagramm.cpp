@@ -403,17 +403,6 @@ const Datenreihenfelder* cDiagramm::Reihe(int n) const
     return n >= 0 && n < static_cast<int>(reihen_.size()) ? &reihen_[n] : nullptr;
 }
 
-double cDiagramm::PunktDicke(int n) const { return DatenreiheVorhanden(n) ? reihen_[n].PunktDicke : 0.0; }
-
-short cDiagramm::Verbinden(int n) const { return DatenreiheVorhanden(n) ? reihen_[n].Verbinden : short(0); }
-
-QString cDiagramm::FarbePunkte(int n) const { return DatenreiheVorhanden(n) ? reihen_[n].FarbePunkte : QString(); }
-
-QString cDiagramm::FarbeMarkierungen(int n) const
-{
-    return DatenreiheVorhanden(n) ? reihen_[n].FarbeMarkierungen : QString();
-}
-
 long cDiagramm::AnzahlPunkteEinzeln(int n) const
 {
     return DatenreiheVorhanden(n) ? reihen_[n].AnzahlPunkteEinzeln : 0;
@@ -479,8 +468,8 @@ Eigenschaft feld(const char16_t* name, T (B::*lesen)() const, void (C::*schreibe
 
 // A per-series property: read with one argument, set with two (series, value). S is the
 // setter's parameter, the value itself or a reference to it.
-template <typename T, typename S>
-Methode reihe(const char16_t* name, T (cDiagramm::*lesen)(int) const, void (cDiagramm::*schreiben)(int, S))
+template <typename B, typename T, typename S>
+Methode reihe(const char16_t* name, T (B::*lesen)(int) const, void (cDiagramm::*schreiben)(int, S))
 {
     return {QString::fromUtf16(name), [lesen, schreiben](Applikation::Element& e, const QVariantList& a) {
                 const int n = argAls<int>(a, 0);

@@ -39,14 +39,12 @@ struct Datenreihenbezug {
 using Diagrammpunkt = Applikation::Punktsatz;
 
 // The per-series arrays, one entry per series number (entry 0 exists and is no series). The
-// painter's track holds the last point (LetzterWertX, LetzterWertY), the break, the marking
+// painter's track holds the settings (FarbePunkte, PunktDicke, Verbinden, FarbeMarkierungen), the
+// last point (LetzterWertX, LetzterWertY), the break, the marking
 // positions and start values, the marking colour and the two colour texts resolved, again when a
 // text is set and whenever the frame is drawn (a new colour scheme shows then).
 struct Datenreihenfelder : Applikation::Punktspur {
     Datenreihenfelder() { punktFarbe = markierungsFarbe = Qt::white; }
-    double PunktDicke = 0.0;
-    short Verbinden = 0;
-    QString FarbePunkte;
     long AnzahlPunkteEinzeln = 0;
     short PunktVorhanden = 0;
     Datenreihenbezug Bezug;
@@ -132,15 +130,11 @@ public:
     static bool FarbtextSchreibbar(const QString& v);
     void setFarbeHintergrund(const QString& v);
 
-    // Per-series settings. Setting one of series n creates series 1..n first. A number that is
-    // no series reads 0 or an empty text. A point size that is no finite number is refused.
-    double PunktDicke(int n) const;
+    // Setting a per-series setting of series n creates series 1..n first. A point size that is no
+    // finite number is refused.
     void setPunktDicke(int n, double v);
-    short Verbinden(int n) const;
     void setVerbinden(int n, short v);
-    QString FarbePunkte(int n) const;
     void setFarbePunkte(int n, const QString& v);
-    QString FarbeMarkierungen(int n) const;
     void setFarbeMarkierungen(int n, const QString& v);
 
     // ---- Queries ----
@@ -254,7 +248,11 @@ protected:
 
 private:
     // What the point painter asks of the diagram.
-    Stift MalerReihe(int s) override;
+    Applikation::Punktspur* MalerReihe(int s) override;
+    const Applikation::Punktspur* Reihenspur(int n) const override
+    {
+        return DatenreiheVorhanden(n) ? &reihen_[n] : nullptr;
+    }
     Malrahmen MalerRahmen() const override;
     double MalerX(double x) const override { return XAufFläche(x); }
     double MalerY(double y) const override { return YAufFläche(y); }

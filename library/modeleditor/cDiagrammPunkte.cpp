@@ -110,12 +110,9 @@ void cDiagramm::Punkt(int n, double x, double y, long extras)
     Auffrischen();
 }
 
-Applikation::Punktmaler::Stift cDiagramm::MalerReihe(int s)
+Applikation::Punktspur* cDiagramm::MalerReihe(int s)
 {
-    if (s < 0 || s >= static_cast<int>(reihen_.size()))
-        return {};
-    Datenreihenfelder& r = reihen_[s];
-    return {&r, r.Verbinden, r.PunktDicke};
+    return s >= 0 && s < static_cast<int>(reihen_.size()) ? &reihen_[s] : nullptr;
 }
 
 Applikation::Punktmaler::Malrahmen cDiagramm::MalerRahmen() const
