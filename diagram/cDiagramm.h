@@ -1,7 +1,8 @@
 #pragma once
-// The x-y diagram element without its widgets: the frame settings and the mapping from data
-// values to the drawing surface, the data series with their bindings, the state of the
-// selection frame below the diagram, the point file, the drawing of points and the run step.
+// The workbench's x-y diagram element without its widgets, on the frame and the point painter it
+// shares with the library's diagram: the mapping from data values to the drawing surface, the
+// workbench's rules for changed settings, the data series with their bindings, the state of the
+// selection frame below the diagram, the point file, fitting, moving, printing and the run step.
 // The workbench's element sDiagramm adds the widgets (toolbar, drawing box, choosers) and
 // mirrors the selection state in them. Everything draws on the surface that the owner hands
 // over (setDiagrammfläche) in centimetres; tests hand a recording surface.

@@ -1,7 +1,8 @@
 #pragma once
-// The component library's x-y diagram without its widgets: the frame settings kept in the
-// host's property bag, the data series with their settings and bindings, the temporary point
-// file ("~dia", 26-byte records) and the painting of points, tick steps and fitting, the binding
+// The component library's x-y diagram without its widgets, on the frame and the point painter it
+// shares with the workbench's diagram: the frame settings kept in the host's property bag and the
+// library's rules for changed settings, the data series with their bindings, the temporary point
+// file ("~dia", 26-byte records) and the points handed to the painter, fitting, the binding
 // to a data source reached by member name, the replay of the data source's recording, the
 // diagram configuration file (*.ddr), saving and opening by copying files, and printing on a
 // page surface. The widget sDiagramm adds the plotting surface, the bars and the dialogs and
