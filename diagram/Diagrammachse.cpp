@@ -108,6 +108,18 @@ void Ziehen(Diagrammachse a, double ursprung0, double achse0, double d, bool amA
     }
 }
 
+Verschiebung VerschiebungBeginnen(double sx, double sy, bool amAchsenkreuz, const Diagrammachse& x,
+                                  const Diagrammachse& y)
+{
+    return {amAchsenkreuz, sx, sy, x.achsenPosition, y.achsenPosition, x.ursprung, y.ursprung};
+}
+
+void Verschieben(const Verschiebung& v, Diagrammachse x, Diagrammachse y, double sx, double sy, bool links)
+{
+    Ziehen(x, v.ursprungX, v.achseX, sx - v.x0, v.amAchsenkreuz, links);
+    Ziehen(y, v.ursprungY, v.achseY, v.y0 - sy, v.amAchsenkreuz, links);
+}
+
 } // namespace Diagrammachsen
 
 bool DiagrammSeiteEinpassen(double w, double h, double pw, double ph, Seitenausschnitt& aus)

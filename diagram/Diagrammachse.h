@@ -14,6 +14,14 @@ struct Diagrammachse {
     double& achsenPosition; // where the crossing stands, in centimetres from the margin's corner
 };
 
+// A move of the picture with the mouse: where it was pressed (surface centimetres), whether on
+// the axes' crossing, and the axes at the press.
+struct Verschiebung {
+    bool amAchsenkreuz = false;
+    double x0 = 0.0, y0 = 0.0;
+    double achseX = 0.0, achseY = 0.0, ursprungX = 0.0, ursprungY = 0.0;
+};
+
 // The factor of one zoom step of the bar's zoom buttons.
 inline constexpr double DiagrammZoomfaktor = 1.25;
 
@@ -47,6 +55,12 @@ bool Zoombefehl(const QString& begriff, Diagrammachse x, Diagrammachse y);
 // button moves the axes with the data.
 void Ziehen(Diagrammachse a, double ursprung0, double achse0, double d, bool amAchsenkreuz,
             bool links);
+
+// A move begun at the surface point (sx, sy) with the axes as they stand.
+Verschiebung VerschiebungBeginnen(double sx, double sy, bool amAchsenkreuz, const Diagrammachse& x,
+                                  const Diagrammachse& y);
+// Both axes dragged as Ziehen does, the mouse now at the surface point (sx, sy).
+void Verschieben(const Verschiebung& v, Diagrammachse x, Diagrammachse y, double sx, double sy, bool links);
 
 } // namespace Diagrammachsen
 

@@ -8,14 +8,17 @@
 
 namespace Applikation {
 
-cDiagramm::cDiagramm() = default;
+cDiagramm::cDiagramm()
+    : Diagrammrahmen(Verbindungsprodukt::Ganz, Hervorhebungsweg::NurKopie, nullptr)
+{
+}
 
-cDiagramm::~cDiagramm() { PunktDateiLöschen(); }
+cDiagramm::~cDiagramm() { Punktdatei::löschen(punktDatei_); }
 
 void cDiagramm::Einrichten()
 {
     Anordnen();
-    PunktDateiLöschen();
+    Punktdatei::löschen(punktDatei_);
     PunktDateiAnlegen();
     DiagrammErstellen();
 }
@@ -83,13 +86,13 @@ void cDiagramm::geändert(const char* name)
     EigenschaftGeändert(QString::fromUtf8(name));
 }
 
-void cDiagramm::setZahl(double& feld, double v, const char* name)
+void cDiagramm::ZahlSetzen(double& feld, double v, const char* name)
 {
     feld = v;
     geändert(name);
 }
 
-void cDiagramm::setMaßstab(Diagrammachse achse, double v, const char* name)
+void cDiagramm::MaßstabSetzen(Diagrammachse achse, double v, const char* name)
 {
     // A scale of 0 is the tick-step rule's to mend: scale and tick step both become 1.
     if (v == 0.0) {
@@ -98,10 +101,10 @@ void cDiagramm::setMaßstab(Diagrammachse achse, double v, const char* name)
         geändert(name);
         return;
     }
-    setPositiv(achse.maßstab, v, name);
+    SkalenteilSetzen(achse.maßstab, v, name);
 }
 
-void cDiagramm::setPositiv(double& feld, double v, const char* name)
+void cDiagramm::SkalenteilSetzen(double& feld, double v, const char* name)
 {
     // A scale or tick step of 0, below 0 or not finite would leave the frame nothing to step
     // by: it is refused, and the user is told.
@@ -114,7 +117,7 @@ void cDiagramm::setPositiv(double& feld, double v, const char* name)
     geändert(name);
 }
 
-void cDiagramm::setText(QString& feld, const QString& v, const char* name)
+void cDiagramm::FarbtextSetzen(QString& feld, const QString& v, const char* name)
 {
     feld = v;
     geändert(name);
@@ -150,16 +153,12 @@ void cDiagramm::setBreite(double v)
     geändert("Breite");
 }
 
-double cDiagramm::PunktDicke(int n) const { return gültig(n) ? reihen_[n - 1].Daten.PunktDicke : 0.0; }
-short cDiagramm::Verbinden(int n) const { return gültig(n) ? reihen_[n - 1].Daten.Verbinden : short(0); }
-QString cDiagramm::FarbePunkte(int n) const { return gültig(n) ? reihen_[n - 1].Daten.FarbePunkte : QString(); }
-QString cDiagramm::FarbeMarkierungen(int n) const { return gültig(n) ? reihen_[n - 1].FarbeMarkierungen : QString(); }
 
 void cDiagramm::setPunktDicke(int n, double v)
 {
     if (!gültig(n))
         return;
-    reihen_[n - 1].Daten.PunktDicke = v;
+    reihen_[n - 1].PunktDicke = v;
     BeiBedarfWiederherstellen();
 }
 
@@ -167,7 +166,7 @@ void cDiagramm::setVerbinden(int n, short v)
 {
     if (!gültig(n))
         return;
-    reihen_[n - 1].Daten.Verbinden = v;
+    reihen_[n - 1].Verbinden = v;
     BeiBedarfWiederherstellen();
 }
 
@@ -175,7 +174,7 @@ void cDiagramm::setFarbePunkte(int n, const QString& v)
 {
     if (!gültig(n))
         return;
-    reihen_[n - 1].Daten.FarbePunkte = v;
+    reihen_[n - 1].FarbePunkte = v;
     FarbenAuflösen(reihen_[n - 1]);
     BeiBedarfWiederherstellen();
     EigenschaftGeändert(QStringLiteral("FarbePunkte"));
@@ -280,46 +279,53 @@ Methode reihenMethode(const char* name, T (cDiagramm::*lesen)(int) const,
             }};
 }
 
+// A property of the diagram whose getter or setter the frame may hold.
+template <typename B, typename T, typename C, typename S>
+Eigenschaft feld(const char* name, T (B::*lesen)() const, void (C::*schreiben)(S))
+{
+    return zugriffEigenschaft<cDiagramm, T, S>(QString::fromUtf8(name), lesen, schreiben);
+}
+
 } // namespace
 
 std::span<const Eigenschaft> cDiagramm::eigeneEigenschaften() const
 {
     using D = cDiagramm;
     static const std::array<Eigenschaft, 32> tabelle{
-        zugriffEigenschaft("AnzahlDatenreihen", &D::AnzahlDatenreihen, static_cast<void (D::*)(short)>(nullptr)),
-        zugriffEigenschaft("Modus", &D::Modus, &D::setModus),
-        zugriffEigenschaft("RandLinks", &D::RandLinks, &D::setRandLinks),
-        zugriffEigenschaft("RandOben", &D::RandOben, &D::setRandOben),
-        zugriffEigenschaft("RandRechts", &D::RandRechts, &D::setRandRechts),
-        zugriffEigenschaft("RandUnten", &D::RandUnten, &D::setRandUnten),
-        zugriffEigenschaft("Höhe", &D::Höhe, &D::setHöhe),
-        zugriffEigenschaft("Breite", &D::Breite, &D::setBreite),
-        zugriffEigenschaft("UrsprungX", &D::UrsprungX, &D::setUrsprungX),
-        zugriffEigenschaft("UrsprungY", &D::UrsprungY, &D::setUrsprungY),
-        zugriffEigenschaft("AchsenPositionX", &D::AchsenPositionX, &D::setAchsenPositionX),
-        zugriffEigenschaft("AchsenPositionY", &D::AchsenPositionY, &D::setAchsenPositionY),
-        zugriffEigenschaft("MaßstabX", &D::MaßstabX, &D::setMaßstabX),
-        zugriffEigenschaft("MaßstabY", &D::MaßstabY, &D::setMaßstabY),
-        zugriffEigenschaft("SkalenteilX", &D::SkalenteilX, &D::setSkalenteilX),
-        zugriffEigenschaft("SkalenteilY", &D::SkalenteilY, &D::setSkalenteilY),
-        zugriffEigenschaft("Markierungslänge", &D::Markierungslänge, &D::setMarkierungslänge),
-        zugriffEigenschaft("Titel", &D::Titel, &D::setTitel),
-        zugriffEigenschaft("BezeichnungX", &D::BezeichnungX, &D::setBezeichnungX),
-        zugriffEigenschaft("BezeichnungY", &D::BezeichnungY, &D::setBezeichnungY),
-        zugriffEigenschaft("EinheitX", &D::EinheitX, &D::setEinheitX),
-        zugriffEigenschaft("EinheitY", &D::EinheitY, &D::setEinheitY),
-        zugriffEigenschaft("FarbeHintergrund", &D::FarbeHintergrund, &D::setFarbeHintergrund),
-        zugriffEigenschaft("FarbeRahmen", &D::FarbeRahmen, &D::setFarbeRahmen),
-        zugriffEigenschaft("FarbeAchsenkreuz", &D::FarbeAchsenkreuz, &D::setFarbeAchsenkreuz),
-        zugriffEigenschaft("FarbeGitternetz", &D::FarbeGitternetz, &D::setFarbeGitternetz),
-        zugriffEigenschaft("AutomatischWiederherstellen", &D::AutomatischWiederherstellen,
+        feld("AnzahlDatenreihen", &D::AnzahlDatenreihen, static_cast<void (D::*)(short)>(nullptr)),
+        feld("Modus", &D::Modus, &D::setModus),
+        feld("RandLinks", &D::RandLinks, &D::setRandLinks),
+        feld("RandOben", &D::RandOben, &D::setRandOben),
+        feld("RandRechts", &D::RandRechts, &D::setRandRechts),
+        feld("RandUnten", &D::RandUnten, &D::setRandUnten),
+        feld("Höhe", &D::Höhe, &D::setHöhe),
+        feld("Breite", &D::Breite, &D::setBreite),
+        feld("UrsprungX", &D::UrsprungX, &D::setUrsprungX),
+        feld("UrsprungY", &D::UrsprungY, &D::setUrsprungY),
+        feld("AchsenPositionX", &D::AchsenPositionX, &D::setAchsenPositionX),
+        feld("AchsenPositionY", &D::AchsenPositionY, &D::setAchsenPositionY),
+        feld("MaßstabX", &D::MaßstabX, &D::setMaßstabX),
+        feld("MaßstabY", &D::MaßstabY, &D::setMaßstabY),
+        feld("SkalenteilX", &D::SkalenteilX, &D::setSkalenteilX),
+        feld("SkalenteilY", &D::SkalenteilY, &D::setSkalenteilY),
+        feld("Markierungslänge", &D::Markierungslänge, &D::setMarkierungslänge),
+        feld("Titel", &D::Titel, &D::setTitel),
+        feld("BezeichnungX", &D::BezeichnungX, &D::setBezeichnungX),
+        feld("BezeichnungY", &D::BezeichnungY, &D::setBezeichnungY),
+        feld("EinheitX", &D::EinheitX, &D::setEinheitX),
+        feld("EinheitY", &D::EinheitY, &D::setEinheitY),
+        feld("FarbeHintergrund", &D::FarbeHintergrund, &D::setFarbeHintergrund),
+        feld("FarbeRahmen", &D::FarbeRahmen, &D::setFarbeRahmen),
+        feld("FarbeAchsenkreuz", &D::FarbeAchsenkreuz, &D::setFarbeAchsenkreuz),
+        feld("FarbeGitternetz", &D::FarbeGitternetz, &D::setFarbeGitternetz),
+        feld("AutomatischWiederherstellen", &D::AutomatischWiederherstellen,
                            &D::setAutomatischWiederherstellen),
-        zugriffEigenschaft("Verschiebbar", &D::Verschiebbar, &D::setVerschiebbar),
-        zugriffEigenschaft("AnzahlDiagrammPunkteGesamt", &D::AnzahlDiagrammPunkteGesamt,
+        feld("Verschiebbar", &D::Verschiebbar, &D::setVerschiebbar),
+        feld("AnzahlDiagrammPunkteGesamt", &D::AnzahlDiagrammPunkteGesamt,
                            static_cast<void (D::*)(int)>(nullptr)),
-        zugriffEigenschaft("Druckvorgang", &D::Druckvorgang, static_cast<void (D::*)(double)>(nullptr)),
-        zugriffEigenschaft("LetzterPunktX", &D::LetzterPunktX, static_cast<void (D::*)(double)>(nullptr)),
-        zugriffEigenschaft("LetzterPunktY", &D::LetzterPunktY, static_cast<void (D::*)(double)>(nullptr)),
+        feld("Druckvorgang", &D::Druckvorgang, static_cast<void (D::*)(double)>(nullptr)),
+        feld("LetzterPunktX", &D::LetzterPunktX, static_cast<void (D::*)(double)>(nullptr)),
+        feld("LetzterPunktY", &D::LetzterPunktY, static_cast<void (D::*)(double)>(nullptr)),
     };
     return tabelle;
 }

@@ -30,7 +30,7 @@ int cDiagramm::GewählteDatenreihe() const
 
 void cDiagramm::FarbenAuflösen(Datenreihe& r)
 {
-    r.punktFarbe = Elementdienste::farbe(r.Daten.FarbePunkte);
+    r.punktFarbe = Elementdienste::farbe(r.FarbePunkte);
     r.markierungsFarbe = Elementdienste::farbe(r.FarbeMarkierungen);
 }
 
@@ -42,7 +42,7 @@ void cDiagramm::DatenreihenAnzahlSetzen(int n)
     if (n >= 1) {
         Datenreihe& r = reihen_.back();
         r.Unterbrochen = true;
-        r.Daten.Verbinden = 1;
+        r.Verbinden = 1;
         FarbenAuflösen(r);
     }
     if (modus_ == 0)
@@ -53,9 +53,10 @@ QString cDiagramm::DatenreiheAbfragen(int n) const
 {
     if (!gültig(n))
         return QString();
-    const DatenreihenDaten& d = reihen_[n - 1].Daten;
+    const Datenreihe& r = reihen_[n - 1];
+    const DatenreihenDaten& d = r.Daten;
     const QChar s = QLatin1Char(';');
-    return QString::number(d.Verbinden) + s + Plattform::CStr(d.PunktDicke) + s + d.FarbePunkte + s
+    return QString::number(r.Verbinden) + s + Plattform::CStr(r.PunktDicke) + s + r.FarbePunkte + s
         + d.ObjektNameX + s + d.ObjektNameY + s + d.GrößenNameX + s + d.GrößenNameY + s + d.TeilX + s
         + d.TeilY;
 }
@@ -69,10 +70,11 @@ void cDiagramm::DatenreiheAusDateiErstellen(short verbinden, double punktDicke, 
     DatenreihenAnzahlSetzen(vorher + 1);
     if (AnzahlDatenreihen() == vorher)
         return;
-    DatenreihenDaten& d = reihen_.back().Daten;
-    d.Verbinden = verbinden;
-    d.PunktDicke = punktDicke;
-    d.FarbePunkte = farbe;
+    Datenreihe& r = reihen_.back();
+    r.Verbinden = verbinden;
+    r.PunktDicke = punktDicke;
+    r.FarbePunkte = farbe;
+    DatenreihenDaten& d = r.Daten;
     d.ObjektNameX = objektX;
     d.ObjektNameY = objektY;
     d.GrößenNameX = größeX;
@@ -116,8 +118,9 @@ void cDiagramm::DatenreiheHinzufügen()
     const int n = AnzahlDatenreihen();
     setVerbinden(n, 1);
     DatenreihenDaten& d = reihen_.back().Daten;
-    d.PunktDicke = 1.0;
-    d.FarbePunkte = d.ObjektNameX = d.ObjektNameY = d.GrößenNameX = d.GrößenNameY = d.TeilX = d.TeilY = leer;
+    reihen_.back().PunktDicke = 1.0;
+    reihen_.back().FarbePunkte = d.ObjektNameX = d.ObjektNameY = d.GrößenNameX = d.GrößenNameY = d.TeilX = d.TeilY =
+        leer;
     FarbenAuflösen(reihen_.back());
     auswahl_.DatenreiheMinimum = 1;
     auswahl_.DatenreiheMaximum = n;
@@ -158,7 +161,7 @@ void cDiagramm::AuswahlAnzeigen()
         a.TeilX = d.TeilX;
         a.GrößeY = d.GrößenNameY;
         a.TeilY = d.TeilY;
-        a.Farbe = d.FarbePunkte;
+        a.Farbe = reihen_[k - 1].FarbePunkte;
     }
     auswahlMelden();
 }
@@ -219,7 +222,7 @@ void cDiagramm::NachFarbwahl()
     const int k = GewählteDatenreihe();
     if (!gültig(k))
         return;
-    reihen_[k - 1].Daten.FarbePunkte = auswahl_.Farbe;
+    reihen_[k - 1].FarbePunkte = auswahl_.Farbe;
     FarbenAuflösen(reihen_[k - 1]);
 }
 
@@ -262,7 +265,7 @@ void cDiagramm::VerbindenUmschalten()
     const int k = GewählteDatenreihe();
     if (!gültig(k))
         return;
-    short& v = reihen_[k - 1].Daten.Verbinden;
+    short& v = reihen_[k - 1].Verbinden;
     v = v == 0 ? 1 : 0;
     BeiBedarfWiederherstellen();
 }

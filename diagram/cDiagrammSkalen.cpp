@@ -19,24 +19,6 @@ constexpr double Kreuzradius = 0.4;
 
 } // namespace
 
-// --- Tick steps -----------------------------------------------------------------------------------
-
-void cDiagramm::SklalenteileAnpassen()
-{
-    SkalenteileAnpassenX();
-    SkalenteileAnpassenY();
-}
-
-void cDiagramm::SkalenteileAnpassenX()
-{
-    Diagrammachsen::SkalenteilAnpassen(achseX());
-}
-
-void cDiagramm::SkalenteileAnpassenY()
-{
-    Diagrammachsen::SkalenteilAnpassen(achseY());
-}
-
 // --- Limits -----------------------------------------------------------------------------------------
 
 void cDiagramm::GrenzenFestlegenX(double minimum, double maximum)
@@ -63,51 +45,7 @@ void cDiagramm::GrenzenNullY(double maximum)
         Wiederherstellen();
 }
 
-void cDiagramm::UrsprungErzwingen()
-{
-    ursprungX_ = ursprungY_ = 0.0;
-    Wiederherstellen();
-}
-
-void cDiagramm::ProportionalitätErzwingen()
-{
-    Diagrammachsen::ProportionalitätErzwingen(achseX(), achseY());
-    Wiederherstellen();
-}
-
 // --- Fitting to the data ------------------------------------------------------------------------
-
-bool cDiagramm::AufzeichnungDurchlaufen(const std::function<bool(const AufzeichnungsDatensatz&)>& handler)
-{
-    // The recording belongs to the run control: it is read from a copy, never itself, and the
-    // copy goes again however the reading ends.
-    const QString pfad = mDefinitionen::TempDateiAufzeichnung;
-    if (pfad.isEmpty() || !QFile::exists(pfad))
-        return false;
-    const QString kopie = pfad + QStringLiteral(".cpy");
-    struct Aufräumen {
-        QString pfad;
-        ~Aufräumen() { QFile::remove(pfad); }
-    } aufräumen{kopie};
-    QFile::remove(kopie);
-    if (!QFile::copy(pfad, kopie))
-        return false;
-    cAufzeichnungsDatei datei(kopie);
-    AufzeichnungsDatensatz kopf;
-    if (!datei.öffnen(false) || !datei.lesen(1, kopf))
-        return false;
-    // The head counts the records of the run; records behind that count are left over from an
-    // earlier, longer run and are never read.
-    if (!(kopf.X >= 1.0 && kopf.X <= 9.0e15))
-        return false;
-    const qint64 ende = std::min(static_cast<qint64>(kopf.X), datei.anzahl());
-    AufzeichnungsDatensatz satz;
-    for (qint64 n = 2; n <= ende; ++n) {
-        if (!datei.weiterLesen(satz) || !handler(satz))
-            break;
-    }
-    return true;
-}
 
 void cDiagramm::Einpassen(int)
 {
@@ -124,7 +62,7 @@ void cDiagramm::Einpassen(int)
     };
     bool gefunden = false;
     if (modus_ == 1) {
-        AufzeichnungDurchlaufen([&](const AufzeichnungsDatensatz& s) {
+        AufzeichnungDurchlaufen(mDefinitionen::TempDateiAufzeichnung, [&](const AufzeichnungsDatensatz& s) {
             if (s.Objekt != 0) {
                 GebundenEinzelwert(s.Objekt, s.Größe, s.X, s.Y, s.Z);
             } else {
@@ -169,32 +107,6 @@ void cDiagramm::Einpassen(int)
     GrenzenFestlegenY(minY, maxY);
 }
 
-// --- Toolbar ----------------------------------------------------------------------------------------
-
-bool cDiagramm::SchalterAusführen(const QString& begriff)
-{
-    // The zoom buttons change the scales directly: no change report, the redraw is explicit.
-    if (Diagrammachsen::Zoombefehl(begriff, achseX(), achseY())) {
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("Einpassen")) {
-        Einpassen(GewählteDatenreihe());
-    } else if (begriff == QLatin1String("Ursprung")) {
-        UrsprungErzwingen();
-    } else if (begriff == QLatin1String("Proportional")) {
-        ProportionalitätErzwingen();
-    } else if (begriff == QLatin1String("Verbinden")) {
-        VerbindenUmschalten();
-    } else if (begriff == QLatin1String("Drucken")) {
-        DruckenMitDialog();
-    } else if (begriff == QLatin1String("Wiederherstellen")) {
-        Wiederherstellen();
-    } else {
-        return false;
-    }
-    SchalterGedrückt(begriff);
-    return true;
-}
-
 // --- Moving the picture -------------------------------------------------------------------------
 
 bool cDiagramm::AmAchsenkreuz(double sx, double sy) const
@@ -210,7 +122,7 @@ void cDiagramm::MausDrücken(double sx, double sy)
     MausGedrückt(DiagrammX(sx), DiagrammY(sy));
     if (!verschiebbar_)
         return;
-    verschiebung_ = {AmAchsenkreuz(sx, sy), sx, sy, achsenPositionX_, achsenPositionY_, ursprungX_, ursprungY_};
+    verschiebung_ = Diagrammachsen::VerschiebungBeginnen(sx, sy, AmAchsenkreuz(sx, sy), achseX(), achseY());
     ZeigerSetzen(Zeiger::Verschieben);
     VerschiebungAktiv = true;
 }
@@ -224,10 +136,7 @@ void cDiagramm::MausBewegen(double sx, double sy, Knopf knopf)
         ZeigerSetzen(AmAchsenkreuz(sx, sy) ? Zeiger::PfeilHoch : Zeiger::Standard);
         return;
     }
-    const Verschiebung& v = verschiebung_;
-    const bool links = knopf == Knopf::Links;
-    Diagrammachsen::Ziehen(achseX(), v.ursprungX, v.achseX, sx - v.x0, v.amAchsenkreuz, links);
-    Diagrammachsen::Ziehen(achseY(), v.ursprungY, v.achseY, v.y0 - sy, v.amAchsenkreuz, links);
+    Diagrammachsen::Verschieben(verschiebung_, achseX(), achseY(), sx, sy, knopf == Knopf::Links);
     // The frame only: the points come back at the release.
     Konstruktion();
 }

@@ -90,36 +90,14 @@ void cTabelle::setAnzahlSpalten(int n)
     neuzeichnen();
 }
 
-void cTabelle::setÜberschrift(bool v)
+void cTabelle::MarkierungGeändert(Änderung was)
 {
-    überschrift_ = v;
-    neuzeichnen();
-}
-
-void cTabelle::setZeileMarkierbar(bool v)
-{
-    zeileMarkierbar_ = v;
+    if (was == Änderung::Überschrift || was == Änderung::Markierung) {
+        neuzeichnen();
+        return;
+    }
     TabelleZeichnen();
     Auffrischen();
-}
-
-void cTabelle::setSpalteMarkierbar(bool v)
-{
-    spalteMarkierbar_ = v;
-    TabelleZeichnen();
-    Auffrischen();
-}
-
-void cTabelle::setMarkierteZeile(int v)
-{
-    markierteZeile_ = v;
-    neuzeichnen();
-}
-
-void cTabelle::setMarkierteSpalte(int v)
-{
-    markierteSpalte_ = v;
-    neuzeichnen();
 }
 
 void cTabelle::StandardwerteZuweisen()
@@ -143,13 +121,6 @@ void cTabelle::Aktualisieren()
 {
     GrößeAnpassen();
     neuzeichnen();
-}
-
-void cTabelle::MarkierungAufheben()
-{
-    markierteZeile_ = markierteSpalte_ = 0;
-    TabelleZeichnen();
-    Auffrischen();
 }
 
 void cTabelle::neuzeichnen()

@@ -4,6 +4,7 @@
 // as a grid on a pixel-scaled surface and, for two numeric columns, as a graph on a
 // centimetre-scaled surface whose points the mouse adds and drags. fTabelle adds the window,
 // the name field, the button bar and the question on closing.
+#include "diagram/Tabellenmarkierung.h"
 #include "platform/Ereignis.h"
 #include "platform/Taktgeber.h"
 
@@ -27,10 +28,10 @@ public:
     virtual void TabellenÄnderungenVerwerfen() = 0;
 };
 
-class cTabelle {
+class cTabelle : public Tabellenmarkierung<int> {
 public:
     cTabelle();
-    virtual ~cTabelle();
+    ~cTabelle() override;
     cTabelle(const cTabelle&) = delete;
     cTabelle& operator=(const cTabelle&) = delete;
 
@@ -60,23 +61,12 @@ public:
     void setAnzahlZeilen(int n);
     int AnzahlSpalten() const { return anzahlSpalten_; }
     void setAnzahlSpalten(int n);
-    bool Überschrift() const { return überschrift_; }
-    void setÜberschrift(bool v);
-    bool ZeileMarkierbar() const { return zeileMarkierbar_; }
-    void setZeileMarkierbar(bool v);
-    bool SpalteMarkierbar() const { return spalteMarkierbar_; }
-    void setSpalteMarkierbar(bool v);
-    int MarkierteZeile() const { return markierteZeile_; }
-    void setMarkierteZeile(int v);
-    int MarkierteSpalte() const { return markierteSpalte_; }
-    void setMarkierteSpalte(int v);
     // The row's text as stored: its cells joined by "|".
     const QString& Zeilentext(int zeile) const { return zeilen_[static_cast<size_t>(zeile - 1)]; }
     int ErsteDatenzeile() const { return überschrift_ ? 2 : 1; }
 
     void StandardwerteZuweisen();
     void Aktualisieren();
-    void MarkierungAufheben();
     // Commits the cell being edited; does nothing while none is.
     void Übernehmen();
     // Abandons the cell being edited.
@@ -152,6 +142,9 @@ protected:
 
 private:
     QString neueZeile() const;
+    // The heading and the marked cell show in the graph too; whether rows and columns can be
+    // marked, and a cleared marking, only in the grid.
+    void MarkierungGeändert(Änderung was) override;
     void neuzeichnen();
     void zeileZurMaus(int zeile, double sx, double sy);
     double diagrammBreite() const;
@@ -161,9 +154,6 @@ private:
 
     std::vector<QString> zeilen_;
     int anzahlSpalten_ = 0;
-    bool überschrift_ = false;
-    bool zeileMarkierbar_ = false, spalteMarkierbar_ = false;
-    int markierteZeile_ = 0, markierteSpalte_ = 0;
 
     int bZeile_ = 0, bSpalte_ = 0;
     QString puffer_;

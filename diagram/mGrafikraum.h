@@ -22,6 +22,14 @@ namespace Applikation::mGrafikraum {
 // keeps a scheme of its own, sets its own while it draws.
 using FarbQuelle = int (*)(const QString&);
 inline FarbQuelle Farbquelle = nullptr;
+// Sets the colour source for as long as it lives; the one before comes back afterwards.
+struct Farbwahl {
+    explicit Farbwahl(FarbQuelle quelle) { Farbquelle = quelle; }
+    ~Farbwahl() { Farbquelle = vorher; }
+    Farbwahl(const Farbwahl&) = delete;
+    Farbwahl& operator=(const Farbwahl&) = delete;
+    FarbQuelle vorher = Farbquelle;
+};
 
 // Device pixels per surface unit of the current surface; 0 until set. Turned texts are placed
 // through it.

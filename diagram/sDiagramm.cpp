@@ -7,16 +7,9 @@
 #include "elements/sGroessenwahl.h"
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
-#include "platform/MalerZeichenflaeche.h"
 #include "platform/Twips.h"
 #include "stores/mDefinitionen.h"
 
-#include <QDir>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <cmath>
 
 namespace Applikation {
@@ -28,39 +21,8 @@ const QString leer = QStringLiteral("<Leer>");
 
 } // namespace
 
-// The drawing box: shows the kept picture, or the copy with the highlight under it.
-class sDiagramm::Bildfläche : public QWidget {
-public:
-    explicit Bildfläche(sDiagramm& d) : QWidget(&d), d_(d)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setMouseTracking(true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, d_.kopieZeigen_ ? d_.kopie_ : d_.bild_);
-    }
-    // The mouse position in surface centimetres goes to the diagram.
-    static QPointF cm(QMouseEvent* e) { return e->position() / PixelProZentimeter; }
-    void mousePressEvent(QMouseEvent* e) override { d_.MausDrücken(cm(e).x(), cm(e).y()); }
-    void mouseReleaseEvent(QMouseEvent* e) override { d_.MausLoslassen(cm(e).x(), cm(e).y()); }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        const Qt::MouseButtons b = e->buttons();
-        const Knopf k = b == Qt::LeftButton ? Knopf::Links : (b == Qt::NoButton ? Knopf::Keiner : Knopf::Andere);
-        d_.MausBewegen(cm(e).x(), cm(e).y(), k);
-    }
-
-private:
-    sDiagramm& d_;
-};
-
-sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
+sDiagramm::sDiagramm(QWidget* eltern) : Diagrammelement<cDiagramm, sLeiste, sEingabe, sGrößenwahl>(eltern)
 {
-    fläche_ = new Bildfläche(*this);
     leiste_ = new sLeiste(this);
     leiste_->setSchalterListe(QStringLiteral(">x<;<x>;>y<;<y>;Einpassen;Ursprung;Proportional;Verbinden;Drucken"));
     leiste_->Klick.verbinden([this](QString& begriff) { Schaltergedrückt(begriff); });
@@ -144,18 +106,9 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
     Fehler.verbinden([](const QString& text) { mMeldungen::FehlerZeigen(text); });
 
     resize(Plattform::pixelAusTwips(6000), Plattform::pixelAusTwips(4500));
-    bildGrößeSetzen(fläche_->size());
+    fläche_->größeSetzen(fläche_->size(), Qt::white);
     Einrichten();
     auswahlZeigen();
-}
-
-sDiagramm::~sDiagramm()
-{
-    // The routines must not keep a surface that goes with this element.
-    if (mGrafikraum::AktuelleZeichenfläche == bildMaler_.get())
-        mGrafikraum::AktuelleZeichenfläche = nullptr;
-    setDiagrammfläche(nullptr);
-    setBackupfläche(nullptr);
 }
 
 void sDiagramm::nachÄnderung(void (cDiagramm::*h)())
@@ -169,95 +122,11 @@ void sDiagramm::Schaltergedrückt(QString& begriff)
     SchalterAusführen(begriff);
 }
 
-void sDiagramm::ZeigerSetzen(Zeiger z)
-{
-    fläche_->setCursor(z == Zeiger::Verschieben ? Qt::SizeAllCursor
-                       : z == Zeiger::PfeilHoch ? Qt::UpArrowCursor
-                                                : Qt::ArrowCursor);
-}
-
 // --- Printing ------------------------------------------------------------------------------------
 
 void sDiagramm::DruckenMitDialog()
 {
-    QPrinter drucker(QPrinter::HighResolution);
-    // Without a printer the dialog offers printing into a PDF file.
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(QDir(mDefinitionen::AktuellerOrdner).filePath(QStringLiteral("Diagramm.pdf")));
-    }
-    QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    DruckenAuf(drucker);
-}
-
-bool sDiagramm::DruckenAuf(QPrinter& drucker)
-{
-    drucker.setPageOrientation(DruckQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter maler;
-    if (!maler.begin(&drucker)) {
-        mMeldungen::FehlerZeigen(QStringLiteral("Beim Versuch, das Diagramm zu drucken, ist ein Fehler aufgetreten."));
-        return false;
-    }
-    bool gut = false;
-    {
-        Plattform::MalerZeichenfläche seite(maler);
-        gut = Drucken(seite);
-    }
-    maler.end();
-    return gut;
-}
-
-// --- Drawing box -----------------------------------------------------------------------------
-
-void sDiagramm::bildGrößeSetzen(QSize größe)
-{
-    größe = größe.expandedTo(QSize(1, 1));
-    if (bild_.size() == größe && bildMaler_)
-        return;
-    const bool aktuell = mGrafikraum::AktuelleZeichenfläche == bildMaler_.get();
-    bildMaler_.reset();
-    kopieMaler_.reset();
-    // 96 dots per inch, so that a centimetre of the surface is the screen's centimetre.
-    const int punkteProMeter = static_cast<int>(std::lround(96.0 / 0.0254));
-    for (QImage* b : {&bild_, &kopie_}) {
-        *b = QImage(größe, QImage::Format_RGB32);
-        b->setDotsPerMeterX(punkteProMeter);
-        b->setDotsPerMeterY(punkteProMeter);
-        b->fill(Qt::white);
-    }
-    bildMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(bild_);
-    kopieMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(kopie_);
-    bildMaler_->setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
-    kopieMaler_->setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
-    kopieMaler_->setFüllung(Qt::black);
-    setDiagrammfläche(bildMaler_.get());
-    setBackupfläche(kopieMaler_.get());
-    if (aktuell)
-        mGrafikraum::AktuelleZeichenfläche = bildMaler_.get();
-}
-
-QRect sDiagramm::diagrammflächeRechteck() const { return fläche_->geometry(); }
-
-void sDiagramm::Auffrischen() { fläche_->update(); }
-
-void sDiagramm::BackupKopieren()
-{
-    if (!kopieMaler_)
-        return;
-    QPainter& p = kopieMaler_->maler();
-    p.save();
-    p.resetTransform();
-    p.drawImage(0, 0, bild_);
-    p.restore();
-}
-
-void sDiagramm::DiagrammflächeZeigen(bool zeigen)
-{
-    kopieZeigen_ = !zeigen;
-    fläche_->update();
+    DruckenMitDialogIn(mDefinitionen::AktuellerOrdner);
 }
 
 // --- Layout ------------------------------------------------------------------------------------
@@ -281,8 +150,8 @@ void sDiagramm::Anordnen()
         auswahlFrame_->hide();
         fläche_->setGeometry(0, 0, w, h);
     }
-    if (fläche_->size() != bild_.size()) {
-        bildGrößeSetzen(fläche_->size());
+    if (fläche_->size() != fläche_->bild().size()) {
+        fläche_->größeSetzen(fläche_->size(), Qt::white);
         // A new picture starts empty: the frame is drawn again at once.
         Konstruktion();
     }
@@ -308,20 +177,6 @@ void sDiagramm::AuswahlleisteAnordnen()
     setzen(größeX_, 3.75 * u, 0, 3.25 * u, h);
     const int hY = std::max(1, Plattform::pixelAusTwips(größeY_->MinimaleHöhe().value_or(0.0)));
     setzen(größeY_, 3.75 * u, hY, 3.25 * u, hY);
-}
-
-void sDiagramm::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    Anordnen();
-    BeiBedarfWiederherstellen();
-}
-
-void sDiagramm::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    Anordnen();
-    BeiBedarfWiederherstellen();
 }
 
 // --- Selection frame ---------------------------------------------------------------------------

@@ -5,17 +5,8 @@
 // for y). The selection frame shows the diagram's selection state and hands the user's choices
 // back to it. The picture lives in an image the box paints; a second image under it shows the
 // highlight circle while a highlight is set.
+#include "diagram/Diagrammelement.h"
 #include "diagram/cDiagramm.h"
-
-#include <QImage>
-#include <QWidget>
-#include <memory>
-
-class QPrinter;
-
-namespace Plattform {
-class MalerZeichenfläche;
-}
 
 namespace Applikation {
 
@@ -24,30 +15,18 @@ class sGrößenwahl;
 class sLeiste;
 class sSchalter;
 
-class sDiagramm : public QWidget, public cDiagramm {
+class sDiagramm : public Diagrammelement<cDiagramm, sLeiste, sEingabe, sGrößenwahl> {
 public:
     explicit sDiagramm(QWidget* eltern = nullptr);
-    ~sDiagramm() override;
 
-    QWidget* steuerelement() override { return this; }
     void FarbschemaAktualisieren() override;
     void SchriftenAktualisieren() override;
     void LeistenBestücken() override;
-    // The printer dialog "Diagramm drucken", then the print; cancelling prints nothing.
+    // The printer dialog, offering a PDF file in the configuration's folder without a printer.
     void DruckenMitDialog() override;
-    // Prints on a printer that is set up (a PDF file where there is no printer).
-    bool DruckenAuf(QPrinter& drucker);
 
-    // The picture of the drawing box as it stands, and where the box lies in the element.
-    const QImage& bild() const { return bild_; }
-    QRect diagrammflächeRechteck() const;
-    sLeiste& Leiste() { return *leiste_; }
-    sEingabe& AuswahlDatenreihe() { return *auswahlDatenreihe_; }
-    sEingabe& AuswahlFarbe() { return *auswahlFarbe_; }
     sEingabe& AuswahlObjektNameX() { return *objektX_; }
     sEingabe& AuswahlObjektNameY() { return *objektY_; }
-    sGrößenwahl& AuswahlGrößeX() { return *größeX_; }
-    sGrößenwahl& AuswahlGrößeY() { return *größeY_; }
     sEingabe& AuswahlTeilX();
     sEingabe& AuswahlTeilY();
     sSchalter& SchalterNeu() { return *neu_; }
@@ -55,36 +34,16 @@ public:
 
 protected:
     void Anordnen() override;
-    void Auffrischen() override;
-    void BackupKopieren() override;
-    void DiagrammflächeZeigen(bool zeigen) override;
-    void ZeigerSetzen(Zeiger z) override;
-
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
-    class Bildfläche;
-    void bildGrößeSetzen(QSize größe);
     void AuswahlleisteAnordnen();
     void auswahlZeigen();
     void TabZieleAktualisieren();
     void nachÄnderung(void (cDiagramm::*handler)());
     void Schaltergedrückt(QString& begriff);
 
-    Bildfläche* fläche_ = nullptr;
-    QWidget* auswahlFrame_ = nullptr;
-    sLeiste* leiste_ = nullptr;
     sSchalter* neu_ = nullptr;
     sSchalter* löschen_ = nullptr;
-    sEingabe* auswahlDatenreihe_ = nullptr;
-    sEingabe* auswahlFarbe_ = nullptr;
-    sEingabe *objektX_ = nullptr, *objektY_ = nullptr;
-    sGrößenwahl *größeX_ = nullptr, *größeY_ = nullptr;
-
-    QImage bild_, kopie_;
-    std::unique_ptr<Plattform::MalerZeichenfläche> bildMaler_, kopieMaler_;
-    bool kopieZeigen_ = false;
     bool imZeigen_ = false;
 };
 

@@ -2,6 +2,9 @@
 list(APPEND CORE_SOURCES
   diagram/mGrafikraum.cpp
   diagram/mGrafikraumAchsenkreuz.cpp
+  diagram/Diagrammdaten.cpp
+  diagram/Punktmaler.cpp
+  diagram/Diagrammrahmen.cpp
   diagram/cDiagramm.cpp
   diagram/cDiagrammReihen.cpp
   diagram/cDiagrammPunkte.cpp

@@ -35,6 +35,7 @@ struct Schlüssel {
 } // namespace
 
 cDiagramm::cDiagramm()
+    : Diagrammrahmen(Verbindungsprodukt::SechzehnBit, Hervorhebungsweg::AlsPunktDerReiheEins, &mBerechnung::FarbeAusText)
 {
     Standardwerte();
     reihen_.resize(1);
@@ -46,7 +47,7 @@ cDiagramm::~cDiagramm()
     if (Applikation::mGrafikraum::AktuelleZeichenfläche == diagrammfläche_
         || Applikation::mGrafikraum::AktuelleZeichenfläche == aktuelleFläche_)
         Applikation::mGrafikraum::AktuelleZeichenfläche = nullptr;
-    PunktDateiLöschen();
+    Applikation::Punktdatei::löschen(punktDatei_);
 }
 
 void cDiagramm::Standardwerte()
@@ -60,7 +61,7 @@ void cDiagramm::Standardwerte()
     achsenPositionX_ = achsenPositionY_ = 0.5;
     maßstabX_ = maßstabY_ = 1.0;
     skalenteilX_ = skalenteilY_ = 1.0;
-    markierungsLänge_ = 0.1;
+    markierungslänge_ = 0.1;
     titel_ = QStringLiteral("Diagramm");
     bezeichnungX_ = QStringLiteral("x");
     bezeichnungY_ = QStringLiteral("y");
@@ -84,7 +85,7 @@ void cDiagramm::InitProperties()
     Standardwerte();
     HintergrundSetzen();
     Anordnen();
-    PunktDateiAnlegen();
+    Applikation::Punktdatei::anlegen(punktDatei_);
     Erstellen();
 }
 
@@ -120,7 +121,7 @@ void cDiagramm::ReadProperties(const Plattform::Eigenschaftsbeutel& b)
     maßstabY_ = skala("MaßstabY");
     skalenteilX_ = skala("SkalenteilX");
     skalenteilY_ = skala("SkalenteilY");
-    markierungsLänge_ = zahl("Markierungslänge", 0.1);
+    markierungslänge_ = zahl("Markierungslänge", 0.1);
     titel_ = text("Titel", QStringLiteral("Diagramm"));
     bezeichnungX_ = text("BezeichnungX", QStringLiteral("x"));
     bezeichnungY_ = text("BezeichnungY", QStringLiteral("y"));
@@ -139,7 +140,7 @@ void cDiagramm::ReadProperties(const Plattform::Eigenschaftsbeutel& b)
     pfad_ = text("Pfad", standardPfad());
     HintergrundSetzen();
     Anordnen();
-    PunktDateiAnlegen();
+    Applikation::Punktdatei::anlegen(punktDatei_);
     Erstellen();
 }
 
@@ -152,7 +153,7 @@ void cDiagramm::WriteProperties(Plattform::Eigenschaftsbeutel& b) const
         {"UrsprungY", ursprungY_}, {"AchsenPositionX", achsenPositionX_},
         {"AchsenPositionY", achsenPositionY_}, {"MaßstabX", maßstabX_}, {"MaßstabY", maßstabY_},
         {"SkalenteilX", skalenteilX_}, {"SkalenteilY", skalenteilY_},
-        {"Markierungslänge", markierungsLänge_}, {"Titel", titel_}, {"BezeichnungX", bezeichnungX_},
+        {"Markierungslänge", markierungslänge_}, {"Titel", titel_}, {"BezeichnungX", bezeichnungX_},
         {"BezeichnungY", bezeichnungY_}, {"EinheitX", einheitX_}, {"EinheitY", einheitY_},
         {"SchriftGröße", int(schriftgröße_)}, {"SchriftArt", schriftart_},
         {"FarbeHintergrund", farbeHintergrund_}, {"FarbeRahmen", farbeRahmen_},
@@ -223,7 +224,7 @@ double cDiagramm::YAusFläche(double sy) const
 
 // ---- Properties with effects -----------------------------------------------------------------
 
-void cDiagramm::zeichnen(double& feld, double v, const char* name)
+void cDiagramm::ZahlSetzen(double& feld, double v, const char* name)
 {
     // A value that is no finite number could not be drawn, nor written to the configuration
     // file so that it reads back: it is not stored.
@@ -233,14 +234,7 @@ void cDiagramm::zeichnen(double& feld, double v, const char* name)
     EigenschaftGeändert(QString::fromUtf8(name));
 }
 
-void cDiagramm::zeichnen(QString& feld, const QString& v, const char* name)
-{
-    feld = v;
-    BeiBedarfWiederherstellen();
-    EigenschaftGeändert(QString::fromUtf8(name));
-}
-
-void cDiagramm::farbtext(QString& feld, const QString& v, const char* name)
+void cDiagramm::FarbtextSetzen(QString& feld, const QString& v, const char* name)
 {
     if (FarbtextSchreibbar(v))
         feld = v;
@@ -254,7 +248,12 @@ bool cDiagramm::FarbtextSchreibbar(const QString& v)
     return !v.contains(QLatin1Char(';')) && !v.contains(QLatin1Char('\n')) && !v.contains(QLatin1Char('\r'));
 }
 
-void cDiagramm::positiv(double& feld, double v, const char* name)
+void cDiagramm::MaßstabSetzen(Applikation::Diagrammachse achse, double v, const char* name)
+{
+    SkalenteilSetzen(achse.maßstab, v, name);
+}
+
+void cDiagramm::SkalenteilSetzen(double& feld, double v, const char* name)
 {
     if (positivEndlich(v))
         feld = v;
@@ -404,17 +403,6 @@ const Datenreihenfelder* cDiagramm::Reihe(int n) const
     return n >= 0 && n < static_cast<int>(reihen_.size()) ? &reihen_[n] : nullptr;
 }
 
-double cDiagramm::PunktDicke(int n) const { return DatenreiheVorhanden(n) ? reihen_[n].PunktDicke : 0.0; }
-
-short cDiagramm::Verbinden(int n) const { return DatenreiheVorhanden(n) ? reihen_[n].Verbinden : short(0); }
-
-QString cDiagramm::FarbePunkte(int n) const { return DatenreiheVorhanden(n) ? reihen_[n].FarbePunkte : QString(); }
-
-QString cDiagramm::FarbeMarkierungen(int n) const
-{
-    return DatenreiheVorhanden(n) ? reihen_[n].FarbeMarkierungen : QString();
-}
-
 long cDiagramm::AnzahlPunkteEinzeln(int n) const
 {
     return DatenreiheVorhanden(n) ? reihen_[n].AnzahlPunkteEinzeln : 0;
@@ -471,16 +459,17 @@ T argAls(const QVariantList& a, int i)
     return wertAus<T>(arg(a, i));
 }
 
-template <typename T, typename S>
-Eigenschaft feld(const char16_t* name, T (cDiagramm::*lesen)() const, void (cDiagramm::*schreiben)(S))
+// A property of the diagram whose getter or setter the frame may hold.
+template <typename B, typename T, typename C, typename S>
+Eigenschaft feld(const char16_t* name, T (B::*lesen)() const, void (C::*schreiben)(S))
 {
-    return Applikation::zugriffEigenschaft<cDiagramm>(QString::fromUtf16(name), lesen, schreiben);
+    return Applikation::zugriffEigenschaft<cDiagramm, T, S>(QString::fromUtf16(name), lesen, schreiben);
 }
 
 // A per-series property: read with one argument, set with two (series, value). S is the
 // setter's parameter, the value itself or a reference to it.
-template <typename T, typename S>
-Methode reihe(const char16_t* name, T (cDiagramm::*lesen)(int) const, void (cDiagramm::*schreiben)(int, S))
+template <typename B, typename T, typename S>
+Methode reihe(const char16_t* name, T (B::*lesen)(int) const, void (cDiagramm::*schreiben)(int, S))
 {
     return {QString::fromUtf16(name), [lesen, schreiben](Applikation::Element& e, const QVariantList& a) {
                 const int n = argAls<int>(a, 0);
@@ -489,6 +478,15 @@ Methode reihe(const char16_t* name, T (cDiagramm::*lesen)(int) const, void (cDia
                     return QVariant();
                 }
                 return QVariant::fromValue((d(e).*lesen)(n));
+            }};
+}
+
+// A member that only reads: its value, taken by QVariant as it is.
+template <typename F>
+Methode lesen(const char16_t* name, F f)
+{
+    return {QString::fromUtf16(name), [f](Applikation::Element& e, const QVariantList& a) {
+                return QVariant::fromValue(f(d(e), a));
             }};
 }
 
@@ -558,20 +556,12 @@ std::span<const Methode> cDiagramm::eigeneMethoden() const
         reihe(u"Verbinden", &cDiagramm::Verbinden, &cDiagramm::setVerbinden),
         reihe(u"FarbePunkte", &cDiagramm::FarbePunkte, &cDiagramm::setFarbePunkte),
         reihe(u"FarbeMarkierungen", &cDiagramm::FarbeMarkierungen, &cDiagramm::setFarbeMarkierungen),
-        Methode{QStringLiteral("AnzahlPunkteGesamt"),
-                [](Applikation::Element& e, const QVariantList&) {
-                    return QVariant::fromValue(static_cast<qlonglong>(d(e).AnzahlPunkteGesamt()));
-                }},
-        Methode{QStringLiteral("AnzahlPunkteEinzeln"),
-                [](Applikation::Element& e, const QVariantList& a) {
-                    return QVariant::fromValue(static_cast<qlonglong>(d(e).AnzahlPunkteEinzeln(argAls<int>(a, 0))));
-                }},
-        Methode{QStringLiteral("Druckvorgang"),
-                [](Applikation::Element& e, const QVariantList&) { return QVariant(d(e).Druckvorgang()); }},
-        Methode{QStringLiteral("LetzterPunktX"),
-                [](Applikation::Element& e, const QVariantList&) { return QVariant(d(e).LetzterPunktX()); }},
-        Methode{QStringLiteral("LetzterPunktY"),
-                [](Applikation::Element& e, const QVariantList&) { return QVariant(d(e).LetzterPunktY()); }},
+        lesen(u"AnzahlPunkteGesamt", [](cDiagramm& e, const QVariantList&) { return qlonglong(e.AnzahlPunkteGesamt()); }),
+        lesen(u"AnzahlPunkteEinzeln",
+              [](cDiagramm& e, const QVariantList& a) { return qlonglong(e.AnzahlPunkteEinzeln(argAls<int>(a, 0))); }),
+        lesen(u"Druckvorgang", [](cDiagramm& e, const QVariantList&) { return e.Druckvorgang(); }),
+        lesen(u"LetzterPunktX", [](cDiagramm& e, const QVariantList&) { return e.LetzterPunktX(); }),
+        lesen(u"LetzterPunktY", [](cDiagramm& e, const QVariantList&) { return e.LetzterPunktY(); }),
         Methode{QStringLiteral("GrößenDefinieren"),
                 [](Applikation::Element& e, const QVariantList& a) {
                     Applikation::Element* quelle = a.isEmpty() ? nullptr : a[0].value<Applikation::Element*>();

@@ -1,7 +1,8 @@
 #pragma once
-// The component library's x-y diagram without its widgets: the frame settings kept in the
-// host's property bag, the data series with their settings and bindings, the temporary point
-// file ("~dia", 26-byte records) and the painting of points, tick steps and fitting, the binding
+// The component library's x-y diagram without its widgets, on the frame and the point painter it
+// shares with the workbench's diagram: the frame settings kept in the host's property bag and the
+// library's rules for changed settings, the data series with their bindings, the temporary point
+// file ("~dia", 26-byte records) and the points handed to the painter, fitting, the binding
 // to a data source reached by member name, the replay of the data source's recording, the
 // diagram configuration file (*.ddr), saving and opening by copying files, and printing on a
 // page surface. The widget sDiagramm adds the plotting surface, the bars and the dialogs and
@@ -10,9 +11,8 @@
 // Files: settings, bag and series (cDiagramm.cpp), point file and painting (cDiagrammPunkte.cpp),
 // scales, fitting, pointer and printing (cDiagrammSkalen.cpp), binding, selection bar,
 // configuration file, saving and opening (cDiagrammBindung.cpp).
-#include "diagram/Diagrammachse.h"
-#include "elements/Element.h"
-#include "platform/Ereignis.h"
+#include "diagram/Diagrammdaten.h"
+#include "diagram/Diagrammrahmen.h"
 
 #include <QColor>
 #include <QString>
@@ -35,33 +35,20 @@ struct Datenreihenbezug {
     double WertX = 0.0, WertY = 0.0;
 };
 
-// One point; also the 26-byte record of the point file (little-endian, no padding).
-struct Diagrammpunkt {
-    short Datenreihe = 0; // 0 in the header
-    double X = 0.0;       // header: number of points
-    double Y = 0.0;       // header: number of series
-    double Punktart = 0.0;
-    static constexpr int Länge = 26;
-    void kodieren(char* ziel) const;
-    static Diagrammpunkt dekodieren(const char* quelle);
-};
+// One point; also the 26-byte record of the point file, the workbench's point record (its
+// Kennung is the point kind).
+using Diagrammpunkt = Applikation::Punktsatz;
 
-// The per-series arrays, one entry per series number (entry 0 exists and is no series).
-struct Datenreihenfelder {
-    double PunktDicke = 0.0;
-    short Verbinden = 0;
-    QString FarbePunkte, FarbeMarkierungen;
+// The per-series arrays, one entry per series number (entry 0 exists and is no series). The
+// painter's track holds the settings (FarbePunkte, PunktDicke, Verbinden, FarbeMarkierungen), the
+// last point (LetzterWertX, LetzterWertY), the break, the marking
+// positions and start values, the marking colour and the two colour texts resolved, again when a
+// text is set and whenever the frame is drawn (a new colour scheme shows then).
+struct Datenreihenfelder : Applikation::Punktspur {
+    Datenreihenfelder() { punktFarbe = markierungsFarbe = Qt::white; }
     long AnzahlPunkteEinzeln = 0;
     short PunktVorhanden = 0;
-    double LetztesX = 0.0, LetztesY = 0.0;
-    bool Unterbrochen = false;
     Datenreihenbezug Bezug;
-    double MarkierungXAnfang = 0.0, MarkierungXEnde = 0.0;
-    double MarkierungYAnfang = 0.0, MarkierungYEnde = 0.0;
-    double MarkierungXStartwert = 0.0, MarkierungYStartwert = 0.0;
-    // The two colour texts resolved, so that drawing a point looks no colour name up; resolved
-    // again when a text is set and whenever the frame is drawn (a new colour scheme shows then).
-    QColor punktFarbe = Qt::white, markierungsFarbe = Qt::white;
 };
 
 // A quantity chooser as the diagram uses it: the chosen quantity and component, the list of
@@ -89,7 +76,7 @@ struct Diagrammauswahl {
     Größenwahl GrößeY{QStringLiteral("Y"), QStringLiteral("Geschwindigkeit"), QString(), QString(), QString()};
 };
 
-class cDiagramm : public Applikation::Element {
+class cDiagramm : public Applikation::Diagrammrahmen {
 public:
     static const QString Befehlsliste;
     static const QString Farbliste;
@@ -105,10 +92,8 @@ public:
     // Writes only the settings that differ from their defaults.
     void WriteProperties(Plattform::Eigenschaftsbeutel& beutel) const;
 
-    // ---- Surfaces: the plotting surface (centimetres) and the copy that shows a highlight ----
+    // ---- Surfaces: the plotting surface (centimetres) ----
     void setDiagrammfläche(Plattform::Zeichenfläche* fläche);
-    void setBackupfläche(Plattform::Zeichenfläche* fläche) { backup_ = fläche; }
-    Plattform::Zeichenfläche* AktuelleFläche() const { return aktuelleFläche_; }
 
     // ---- Coordinates ----
     double FlächenBreite() const;
@@ -127,53 +112,16 @@ public:
     void setPfad(const QString& v);
     int Modus() const { return modus_; }
     void setModus(int v);
-    double RandLinks() const { return randLinks_; }
-    void setRandLinks(double v) { zeichnen(randLinks_, v, "RandLinks"); }
-    double RandOben() const { return randOben_; }
-    void setRandOben(double v) { zeichnen(randOben_, v, "RandOben"); }
-    double RandRechts() const { return randRechts_; }
-    void setRandRechts(double v) { zeichnen(randRechts_, v, "RandRechts"); }
-    double RandUnten() const { return randUnten_; }
-    void setRandUnten(double v) { zeichnen(randUnten_, v, "RandUnten"); }
     double Höhe() const { return FlächenHöhe(); }
     void setHöhe(double h);
     double Breite() const { return FlächenBreite(); }
     void setBreite(double w);
-    double UrsprungX() const { return ursprungX_; }
-    void setUrsprungX(double v) { zeichnen(ursprungX_, v, "UrsprungX"); }
-    double UrsprungY() const { return ursprungY_; }
-    void setUrsprungY(double v) { zeichnen(ursprungY_, v, "UrsprungY"); }
-    double AchsenPositionX() const { return achsenPositionX_; }
-    void setAchsenPositionX(double v) { zeichnen(achsenPositionX_, v, "AchsenPositionX"); }
-    double AchsenPositionY() const { return achsenPositionY_; }
-    void setAchsenPositionY(double v) { zeichnen(achsenPositionY_, v, "AchsenPositionY"); }
-    // Scales take only positive finite numbers (the frame could never finish its ticks with any
-    // other); a refused value is not stored, the redraw and the report run all the same.
-    double MaßstabX() const { return maßstabX_; }
-    void setMaßstabX(double v) { positiv(maßstabX_, v, "MaßstabX"); }
-    double MaßstabY() const { return maßstabY_; }
-    void setMaßstabY(double v) { positiv(maßstabY_, v, "MaßstabY"); }
     short Benutzerleiste() const { return benutzerleiste_; }
     void setBenutzerleiste(short v);
     short AuswahlLeiste() const { return auswahlLeiste_; }
     void setAuswahlLeiste(short v);
-    // A tick step is stored only when greater than 0 (and finite); redraw and report always.
-    double SkalenteilX() const { return skalenteilX_; }
-    void setSkalenteilX(double v) { positiv(skalenteilX_, v, "SkalenteilX"); }
-    double SkalenteilY() const { return skalenteilY_; }
-    void setSkalenteilY(double v) { positiv(skalenteilY_, v, "SkalenteilY"); }
-    double MarkierungsLänge() const { return markierungsLänge_; }
-    void setMarkierungsLänge(double v) { zeichnen(markierungsLänge_, v, "MarkierungsLänge"); }
-    QString Titel() const { return titel_; }
-    void setTitel(const QString& v) { melden(titel_, v, "Titel"); }
-    QString BezeichnungX() const { return bezeichnungX_; }
-    void setBezeichnungX(const QString& v) { melden(bezeichnungX_, v, "BezeichnungX"); }
-    QString BezeichnungY() const { return bezeichnungY_; }
-    void setBezeichnungY(const QString& v) { melden(bezeichnungY_, v, "BezeichnungY"); }
-    QString EinheitX() const { return einheitX_; }
-    void setEinheitX(const QString& v) { melden(einheitX_, v, "EinheitX"); }
-    QString EinheitY() const { return einheitY_; }
-    void setEinheitY(const QString& v) { melden(einheitY_, v, "EinheitY"); }
+    double MarkierungsLänge() const { return markierungslänge_; }
+    void setMarkierungsLänge(double v) { ZahlSetzen(markierungslänge_, v, "MarkierungsLänge"); }
     short Schriftgröße() const { return schriftgröße_; }
     void setSchriftgröße(short v) { melden(schriftgröße_, v, "SchriftGröße"); }
     QString Schriftart() const { return schriftart_; }
@@ -181,42 +129,25 @@ public:
     // The colour texts of the configuration file (background, axes, grid, series points)
     // refuse a text holding ";" or a line break, which the file could not hold.
     static bool FarbtextSchreibbar(const QString& v);
-    QString FarbeHintergrund() const { return farbeHintergrund_; }
     void setFarbeHintergrund(const QString& v);
-    QString FarbeRahmen() const { return farbeRahmen_; }
-    void setFarbeRahmen(const QString& v) { zeichnen(farbeRahmen_, v, "FarbeRahmen"); }
-    QString FarbeAchsenkreuz() const { return farbeAchsenkreuz_; }
-    void setFarbeAchsenkreuz(const QString& v) { farbtext(farbeAchsenkreuz_, v, "FarbeAchsenkreuz"); }
-    QString FarbeGitternetz() const { return farbeGitternetz_; }
-    void setFarbeGitternetz(const QString& v) { farbtext(farbeGitternetz_, v, "FarbeGitternetz"); }
-    bool AutomatischWiederherstellen() const { return automatisch_; }
-    void setAutomatischWiederherstellen(bool v) { melden(automatisch_, v, "AutomatischWiederherstellen"); }
-    bool Verschiebbar() const { return verschiebbar_; }
-    void setVerschiebbar(bool v) { melden(verschiebbar_, v, "Verschiebbar"); }
 
-    // Per-series settings. Setting one of series n creates series 1..n first. A number that is
-    // no series reads 0 or an empty text. A point size that is no finite number is refused.
-    double PunktDicke(int n) const;
+    // Setting a per-series setting of series n creates series 1..n first. A point size that is no
+    // finite number is refused.
     void setPunktDicke(int n, double v);
-    short Verbinden(int n) const;
     void setVerbinden(int n, short v);
-    QString FarbePunkte(int n) const;
     void setFarbePunkte(int n, const QString& v);
-    QString FarbeMarkierungen(int n) const;
     void setFarbeMarkierungen(int n, const QString& v);
 
     // ---- Queries ----
     long AnzahlPunkteGesamt() const { return anzahlPunkteGesamt_; }
     long AnzahlPunkteEinzeln(int n) const;
-    double Druckvorgang() const { return druckvorgang_; }
     double LetzterPunktX() const { return letzterPunkt_.X; }
     double LetzterPunktY() const { return letzterPunkt_.Y; }
     int AnzahlDatenreihen() const { return anzahlDatenreihen_; }
     const Datenreihenfelder* Reihe(int n) const;
     const QString& PunktDatei() const { return punktDatei_; }
-    bool HervorhebungAktiv() const { return hervorhebungAktiv_; }
-    bool ZiehenAktiv() const { return ziehen_.aktiv; }
-    bool AchsenkreuzGegriffen() const { return ziehen_.achsenkreuz; }
+    bool ZiehenAktiv() const { return ziehenAktiv_; }
+    bool AchsenkreuzGegriffen() const { return ziehen_.amAchsenkreuz; }
 
     // The frame in one call; tick steps only when greater than 0. No report, no Erstellen.
     void Konfiguration(const QString& titel, const QString& bezX, const QString& einhX,
@@ -235,30 +166,21 @@ public:
     void Erstellen();
     void Punkt(int n, double x, double y, long extras = 1);
     void Konstruktion();
-    void Wiederherstellen();
-    void BeiBedarfWiederherstellen();
-    void HervorhebungSetzen(double x, double y, const QString& farbe, double radius);
-    void HervorhebungLöschen();
+    void Wiederherstellen() override;
+    void BeiBedarfWiederherstellen() override;
     void GebundenEinzelwert(int objekt, int größe, double x, double y, double z);
     void GebundenEinlesen();
     void GebundenGrößenFestlegen(const QString& gx, const QString& tx, const QString& gy, const QString& ty);
 
     // ---- Scales and fitting ----
     static double SkalenteilBerechnen(double maßstab);
-    void SklalenteileAnpassen();
-    void SkalenteileAnpassenX();
-    void SkalenteileAnpassenY();
-    void Einpassen(int datenreihe = 0);
+    void Einpassen(int datenreihe = 0) override;
     void GrenzenFestlegenX(double minimum, double maximum);
     void GrenzenFestlegenY(double minimum, double maximum);
     void GrenzenNullX(double maximum);
     void GrenzenNullY(double maximum);
-    void UrsprungErzwingen();
-    void ProportionalitätErzwingen();
 
-    // ---- User bar and pointer (surface centimetres) ----
-    // The command of a caption; false (and no event) for a caption it does not know.
-    bool SchalterAusführen(const QString& begriff);
+    // ---- Pointer (surface centimetres) ----
     bool AchsenkreuzGetroffen(double sx, double sy) const;
     enum class Knopf { Keiner, Links, Andere };
     void MausDrücken(double sx, double sy);
@@ -291,7 +213,7 @@ public:
     int AuswahlZahl(const QString& text) const;
     void AuswahlÜbernehmen();
     void BeschriftungAktualisieren(int n);
-    void VerbindenUmschalten();
+    void VerbindenUmschalten() override;
     void NachDatenreihenwahl();
     void NachFarbwahl();
     void NachGrößenwahl();
@@ -308,7 +230,6 @@ public:
     // The dialogs; the widget shows them, the core has none.
     virtual void SpeichernMitDialog() {}
     virtual void ÖffnenMitDialog() {}
-    virtual void DruckenMitDialog() {}
     // Scheme colours of the error box and the children, "cc-rahmen1" as the border, redraw.
     void FarbschemaAktualisieren() override;
 
@@ -317,52 +238,30 @@ public:
     // The diagram is wider than high.
     bool DruckQuerformat() const;
 
-    // ---- Events (diagram values) ----
-    Plattform::Ereignis<double, double> MausGedrückt;
-    Plattform::Ereignis<double, double> MausLosgelassen;
-    Plattform::Ereignis<double, double> MausBewegt;
-    Plattform::Ereignis<double, double> PunktAußerhalb;
-    Plattform::Ereignis<QString> SchalterGedrückt;
-    Plattform::Ereignis<> Rekonstruktion;
-    // A persisted setting changed: its bag key.
-    Plattform::Ereignis<QString> EigenschaftGeändert;
-    // The selection state changed from code; the widgets show it again.
-    Plattform::Ereignis<> AuswahlGeändert;
-    // A message for the error box.
-    Plattform::Ereignis<QString> Fehler;
-
 protected:
     std::span<const Applikation::Eigenschaft> eigeneEigenschaften() const override;
     std::span<const Applikation::Methode> eigeneMethoden() const override;
 
-    // Widget hooks; the core has no children.
-    virtual void Anordnen() {}
-    virtual void Auffrischen() {}
-    virtual void BackupKopieren() {}
-    virtual void DiagrammflächeZeigen(bool) {}
-    enum class Zeiger { Standard, Verschieben, PfeilHoch };
-    virtual void ZeigerSetzen(Zeiger) {}
     // The plotting surface's background colour changed.
     virtual void HintergrundSetzen() {}
 
     void FehlerAnzeigen(const QString& text) { Fehler(text); }
 
 private:
-    void PunktDateiAnlegen();
-    void PunktDateiLöschen();
-    bool PunktDateiSchreiben(qint64 nummer, const Diagrammpunkt& satz);
+    // What the point painter asks of the diagram.
+    Applikation::Punktspur* MalerReihe(int s) override;
+    const Applikation::Punktspur* Reihenspur(int n) const override
+    {
+        return DatenreiheVorhanden(n) ? &reihen_[n] : nullptr;
+    }
+    Malrahmen MalerRahmen() const override;
+    double MalerX(double x) const override { return XAufFläche(x); }
+    double MalerY(double y) const override { return YAufFläche(y); }
     void PunktDateiKopfSchreiben();
     void ReihenAusKopf(double anzahl);
     void FarbenAuflösen(Datenreihenfelder& r) const;
-    void PunktEintragen(int s, double x, double y, int art);
-    void MarkierungZeichnen(int s, bool inX, double wert, double px, double py, double x0, double y0);
-    void HervorhebungZeichnen();
     void ZeichenzustandLöschen();
     bool WiederherstellenAusPunktDatei();
-    // Reads a copy of the recording from the record after the header up to the end record the
-    // header names (never beyond the file), handing every record over; the copy is removed
-    // however the reading ends. False when there is no recording to read.
-    bool AufzeichnungDurchlaufen(const std::function<void(short objekt, short größe, double x, double y, double z)>& satz);
     void Tabellen(const QStringList& namen, const QStringList& schlüssel, const QStringList& nummern,
                   const QStringList& zeichen, const QStringList& einheiten, bool inX);
     static QString eintrag(const std::vector<QString>& t, int k)
@@ -370,42 +269,23 @@ private:
         return k >= 0 && k < int(t.size()) ? t[k] : QString();
     }
 
-    void zeichnen(double& feld, double v, const char* name);
-    void zeichnen(QString& feld, const QString& v, const char* name);
-    void positiv(double& feld, double v, const char* name);
-    // Colour texts that the configuration file cannot hold are refused; redraw and report run.
-    void farbtext(QString& feld, const QString& v, const char* name);
-    template <typename T>
-    void melden(T& feld, const T& v, const char* name)
-    {
-        feld = v;
-        EigenschaftGeändert(QString::fromUtf8(name));
-    }
+    // The library's rules for a changed setting: a number that is not finite is not stored,
+    // nor a scale or tick step that is no positive finite number, nor a colour text that the
+    // configuration file cannot hold; redraw and report run all the same.
+    void ZahlSetzen(double& feld, double v, const char* name) override;
+    void MaßstabSetzen(Applikation::Diagrammachse achse, double v, const char* name) override;
+    void SkalenteilSetzen(double& feld, double v, const char* name) override;
+    void FarbtextSetzen(QString& feld, const QString& v, const char* name) override;
+    // "Speichern" and "Öffnen" of the user bar.
+    bool EigenerSchalter(const QString& begriff) override;
     void Standardwerte();
-
-    Plattform::Zeichenfläche* diagrammfläche_ = nullptr;
-    Plattform::Zeichenfläche* aktuelleFläche_ = nullptr;
-    Plattform::Zeichenfläche* backup_ = nullptr;
 
     QString konfigDatei_;
     QString pfad_;
     int modus_ = 0;
     short benutzerleiste_ = 1, auswahlLeiste_ = 1;
-    double randLinks_ = 0.4, randRechts_ = 0.4, randOben_ = 0.3, randUnten_ = 0.3;
-    double ursprungX_ = 0.0, ursprungY_ = 0.0;
-    double achsenPositionX_ = 0.5, achsenPositionY_ = 0.5;
-    double maßstabX_ = 1.0, maßstabY_ = 1.0;
-    double skalenteilX_ = 1.0, skalenteilY_ = 1.0;
-    Applikation::Diagrammachse achseX() { return {maßstabX_, skalenteilX_, ursprungX_, achsenPositionX_}; }
-    Applikation::Diagrammachse achseY() { return {maßstabY_, skalenteilY_, ursprungY_, achsenPositionY_}; }
-    double markierungsLänge_ = 0.1;
-    QString titel_, bezeichnungX_, bezeichnungY_, einheitX_, einheitY_;
     short schriftgröße_ = 7;
     QString schriftart_;
-    QString farbeHintergrund_, farbeRahmen_, farbeAchsenkreuz_, farbeGitternetz_;
-    bool automatisch_ = true;
-    bool verschiebbar_ = true;
-    double druckvorgang_ = 0.0;
 
     // While a configuration file is read, redraws and the point file header wait for its end.
     bool konfigurationLesen_ = false;
@@ -416,15 +296,6 @@ private:
     long anzahlPunkteGesamt_ = 0;
     Diagrammpunkt letzterPunkt_;
     QString punktDatei_;
-    bool neuaufbau_ = true;
-    struct Markierungsstrecke {
-        double Anfang = 0.0, Ende = 0.0, Ebene = 0.0;
-    };
-    std::vector<Markierungsstrecke> markierungenX_, markierungenY_;
-
-    bool hervorhebungAktiv_ = false;
-    double hervorhebungX_ = 0.0, hervorhebungY_ = 0.0, hervorhebungRadius_ = 0.0;
-    QString hervorhebungFarbe_;
 
     Applikation::Element* datenquelle_ = nullptr;
     int anzahlObjekte_ = 0;
@@ -435,11 +306,8 @@ private:
     std::vector<int> nummernX_, nummernY_;
     Diagrammauswahl auswahl_;
 
-    struct Ziehen {
-        bool aktiv = false, achsenkreuz = false;
-        double startX = 0.0, startY = 0.0;
-        double achseX = 0.0, achseY = 0.0, ursprungX = 0.0, ursprungY = 0.0;
-    } ziehen_;
+    bool ziehenAktiv_ = false;
+    Applikation::Verschiebung ziehen_;
 };
 
 } // namespace Quindel

@@ -7,6 +7,7 @@
 #include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenflaeche.h"
+#include "stores/cAufzeichnungsDatei.h"
 
 #include <QFile>
 #include <cmath>
@@ -27,22 +28,6 @@ double cDiagramm::SkalenteilBerechnen(double maßstab)
     // The workbench's rule, step for step: about one tick per centimetre, rounded to 1, 2 or 5
     // times a power of ten; 0 for a scale that is no positive finite number.
     return Applikation::SkalenteilBerechnen(maßstab);
-}
-
-void cDiagramm::SklalenteileAnpassen()
-{
-    SkalenteileAnpassenX();
-    SkalenteileAnpassenY();
-}
-
-void cDiagramm::SkalenteileAnpassenX()
-{
-    Diagrammachsen::SkalenteilAnpassen(achseX());
-}
-
-void cDiagramm::SkalenteileAnpassenY()
-{
-    Diagrammachsen::SkalenteilAnpassen(achseY());
 }
 
 // ---- Limits ------------------------------------------------------------------------------------
@@ -71,18 +56,6 @@ void cDiagramm::GrenzenNullY(double maximum)
         Wiederherstellen();
 }
 
-void cDiagramm::UrsprungErzwingen()
-{
-    ursprungX_ = ursprungY_ = 0.0;
-    Wiederherstellen();
-}
-
-void cDiagramm::ProportionalitätErzwingen()
-{
-    Diagrammachsen::ProportionalitätErzwingen(achseX(), achseY());
-    Wiederherstellen();
-}
-
 // ---- Fitting -----------------------------------------------------------------------------------
 
 void cDiagramm::Einpassen(int)
@@ -99,13 +72,14 @@ void cDiagramm::Einpassen(int)
         gefunden = true;
     };
     if (modus_ != 0) {
-        AufzeichnungDurchlaufen([&](short objekt, short größe, double x, double y, double z) {
-            if (objekt != 0) {
-                GebundenEinzelwert(objekt, größe, x, y, z);
-                return;
+        Applikation::AufzeichnungDurchlaufen(tempDateiAufzeichnung_, [&](const Applikation::AufzeichnungsDatensatz& s) {
+            if (s.Objekt != 0) {
+                GebundenEinzelwert(s.Objekt, s.Größe, s.X, s.Y, s.Z);
+                return true;
             }
             for (int i = 1; i <= anzahlDatenreihen_ && i < static_cast<int>(reihen_.size()); ++i)
                 suchen(reihen_[i].Bezug.WertX, reihen_[i].Bezug.WertY);
+            return true;
         });
     } else {
         QFile datei(punktDatei_);
@@ -145,31 +119,14 @@ void cDiagramm::Einpassen(int)
 
 // ---- User bar ----------------------------------------------------------------------------------
 
-bool cDiagramm::SchalterAusführen(const QString& begriff)
+bool cDiagramm::EigenerSchalter(const QString& begriff)
 {
-    // The scale commands set the fields directly: no report to the host.
-    if (Diagrammachsen::Zoombefehl(begriff, achseX(), achseY())) {
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("Einpassen")) {
-        Einpassen(0);
-    } else if (begriff == QLatin1String("Ursprung")) {
-        UrsprungErzwingen();
-    } else if (begriff == QLatin1String("Proportional")) {
-        ProportionalitätErzwingen();
-    } else if (begriff == QLatin1String("Speichern")) {
+    if (begriff == QLatin1String("Speichern"))
         SpeichernMitDialog();
-    } else if (begriff == QStringLiteral("Öffnen")) {
+    else if (begriff == QStringLiteral("Öffnen"))
         ÖffnenMitDialog();
-    } else if (begriff == QLatin1String("Drucken")) {
-        DruckenMitDialog();
-    } else if (begriff == QLatin1String("Wiederherstellen")) {
-        Wiederherstellen();
-    } else if (begriff == QLatin1String("Verbinden")) {
-        VerbindenUmschalten();
-    } else {
+    else
         return false;
-    }
-    SchalterGedrückt(begriff);
     return true;
 }
 
@@ -188,9 +145,9 @@ void cDiagramm::MausDrücken(double sx, double sy)
     MausGedrückt(XAusFläche(sx), YAusFläche(sy));
     if (!verschiebbar_)
         return;
-    ziehen_ = {true, false, sx, sy, achsenPositionX_, achsenPositionY_, ursprungX_, ursprungY_};
+    ziehen_ = Diagrammachsen::VerschiebungBeginnen(sx, sy, AchsenkreuzGetroffen(sx, sy), achseX(), achseY());
+    ziehenAktiv_ = true;
     ZeigerSetzen(Zeiger::Verschieben);
-    ziehen_.achsenkreuz = AchsenkreuzGetroffen(sx, sy);
 }
 
 void cDiagramm::MausBewegen(double sx, double sy, Knopf knopf)
@@ -198,14 +155,11 @@ void cDiagramm::MausBewegen(double sx, double sy, Knopf knopf)
     MausBewegt(XAusFläche(sx), YAusFläche(sy));
     if (!verschiebbar_)
         return;
-    if (!ziehen_.aktiv) {
+    if (!ziehenAktiv_) {
         ZeigerSetzen(AchsenkreuzGetroffen(sx, sy) ? Zeiger::PfeilHoch : Zeiger::Standard);
         return;
     }
-    const double dX = sx - ziehen_.startX, dY = ziehen_.startY - sy;
-    const bool links = knopf == Knopf::Links;
-    Diagrammachsen::Ziehen(achseX(), ziehen_.ursprungX, ziehen_.achseX, dX, ziehen_.achsenkreuz, links);
-    Diagrammachsen::Ziehen(achseY(), ziehen_.ursprungY, ziehen_.achseY, dY, ziehen_.achsenkreuz, links);
+    Diagrammachsen::Verschieben(ziehen_, achseX(), achseY(), sx, sy, knopf == Knopf::Links);
     // The frame only; the points come back at the release.
     Konstruktion();
 }
@@ -215,7 +169,7 @@ void cDiagramm::MausLoslassen(double sx, double sy)
     MausLosgelassen(XAusFläche(sx), YAusFläche(sy));
     if (!verschiebbar_)
         return;
-    ziehen_.aktiv = false;
+    ziehenAktiv_ = false;
     ZeigerSetzen(Zeiger::Standard);
     Wiederherstellen();
 }

@@ -10,19 +10,12 @@
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sSchalter.h"
 #include "platform/Dateifilter.h"
-#include "platform/MalerZeichenflaeche.h"
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <cmath>
 
 namespace Quindel {
@@ -48,39 +41,8 @@ void rahmenFarben(QFrame* f, const QString& rand, const QString& füllung)
 
 } // namespace
 
-// The plotting surface: shows the kept picture, or the copy with the highlight beneath it, and
-// hands the mouse over in surface centimetres.
-class sDiagramm::Fläche : public QWidget {
-public:
-    explicit Fläche(sDiagramm& d) : QWidget(&d), d_(d)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setMouseTracking(true);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, d_.kopieZeigen_ ? d_.kopie_ : d_.bild_);
-    }
-    static QPointF cm(QMouseEvent* e) { return e->position() / PixelProZentimeter; }
-    void mousePressEvent(QMouseEvent* e) override { d_.MausDrücken(cm(e).x(), cm(e).y()); }
-    void mouseReleaseEvent(QMouseEvent* e) override { d_.MausLoslassen(cm(e).x(), cm(e).y()); }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        const Qt::MouseButtons b = e->buttons();
-        const Knopf k = b == Qt::LeftButton ? Knopf::Links : (b == Qt::NoButton ? Knopf::Keiner : Knopf::Andere);
-        d_.MausBewegen(cm(e).x(), cm(e).y(), k);
-    }
-
-private:
-    sDiagramm& d_;
-};
-
-sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
+sDiagramm::sDiagramm(QWidget* eltern) : Applikation::Diagrammelement<cDiagramm, sLeiste, sEingabe, sGrößenwahl>(eltern)
 {
-    fläche_ = new Fläche(*this);
     leiste_ = new sLeiste(this);
     leiste_->setSchalterListe(Befehlsliste);
     leiste_->Klick.verbinden([this](QString& begriff) { SchalterAusführen(begriff); });
@@ -176,16 +138,6 @@ sDiagramm::sDiagramm(QWidget* eltern) : QWidget(eltern)
     auswahlZeigen();
 }
 
-sDiagramm::~sDiagramm()
-{
-    // The drawing routines must not keep a surface that goes with this control.
-    if (Applikation::mGrafikraum::AktuelleZeichenfläche == bildMaler_.get()
-        || Applikation::mGrafikraum::AktuelleZeichenfläche == kopieMaler_.get())
-        Applikation::mGrafikraum::AktuelleZeichenfläche = nullptr;
-    setDiagrammfläche(nullptr);
-    setBackupfläche(nullptr);
-}
-
 QString sDiagramm::FehlerText() const { return fehlerText_->text(); }
 
 // ---- Selection bar -------------------------------------------------------------------------------
@@ -259,7 +211,7 @@ void sDiagramm::Anordnen()
     }
     fläche_->setGeometry(0, 0, w, flächenHöhe);
     fehlerKasten_->move((w - fehlerKasten_->width()) / 2, (h - fehlerKasten_->height()) / 2);
-    if (fläche_->size() != bild_.size()) {
+    if (fläche_->size() != fläche_->bild().size()) {
         bildGrößeSetzen(fläche_->size());
         // A new picture starts empty: the frame is drawn again at once.
         Konstruktion();
@@ -285,75 +237,11 @@ void sDiagramm::AuswahlLeisteAnordnen()
     setzen(speichern_, 6 * u, 0, u, Plattform::pixelAusTwips(525));
 }
 
-void sDiagramm::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    Anordnen();
-    BeiBedarfWiederherstellen();
-}
-
-void sDiagramm::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    Anordnen();
-    BeiBedarfWiederherstellen();
-}
-
 // ---- Plotting surface --------------------------------------------------------------------------
 
 void sDiagramm::bildGrößeSetzen(QSize größe)
 {
-    größe = größe.expandedTo(QSize(1, 1));
-    if (bild_.size() == größe && bildMaler_)
-        return;
-    const bool aktuell = Applikation::mGrafikraum::AktuelleZeichenfläche == bildMaler_.get();
-    setDiagrammfläche(nullptr);
-    setBackupfläche(nullptr);
-    bildMaler_.reset();
-    kopieMaler_.reset();
-    // 96 dots per inch, so that a centimetre of the surface is the screen's centimetre.
-    const int punkteProMeter = static_cast<int>(std::lround(96.0 / 0.0254));
-    for (QImage* b : {&bild_, &kopie_}) {
-        *b = QImage(größe, QImage::Format_RGB32);
-        b->setDotsPerMeterX(punkteProMeter);
-        b->setDotsPerMeterY(punkteProMeter);
-        b->fill(farbe(FarbeHintergrund()));
-    }
-    bildMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(bild_);
-    kopieMaler_ = std::make_unique<Plattform::MalerZeichenfläche>(kopie_);
-    kopieMaler_->setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
-    setDiagrammfläche(bildMaler_.get());
-    setBackupfläche(kopieMaler_.get());
-    if (aktuell)
-        Applikation::mGrafikraum::AktuelleZeichenfläche = bildMaler_.get();
-}
-
-QRect sDiagramm::diagrammflächeRechteck() const { return fläche_->geometry(); }
-
-void sDiagramm::Auffrischen() { fläche_->update(); }
-
-void sDiagramm::BackupKopieren()
-{
-    if (!kopieMaler_)
-        return;
-    QPainter& p = kopieMaler_->maler();
-    p.save();
-    p.resetTransform();
-    p.drawImage(0, 0, bild_);
-    p.restore();
-}
-
-void sDiagramm::DiagrammflächeZeigen(bool zeigen)
-{
-    kopieZeigen_ = !zeigen;
-    fläche_->update();
-}
-
-void sDiagramm::ZeigerSetzen(Zeiger z)
-{
-    fläche_->setCursor(z == Zeiger::Verschieben ? Qt::SizeAllCursor
-                       : z == Zeiger::PfeilHoch ? Qt::UpArrowCursor
-                                                : Qt::ArrowCursor);
+    fläche_->größeSetzen(größe, farbe(FarbeHintergrund()));
 }
 
 void sDiagramm::HintergrundSetzen()
@@ -421,34 +309,7 @@ void sDiagramm::ÖffnenMitDialog()
 
 void sDiagramm::DruckenMitDialog()
 {
-    QPrinter drucker(QPrinter::HighResolution);
-    // Without a printer the dialog offers printing into a PDF file.
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(QDir(Pfad()).filePath(QStringLiteral("Diagramm.pdf")));
-    }
-    QPrintDialog dialog(&drucker, this);
-    dialog.setWindowTitle(QStringLiteral("Diagramm drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    DruckenAuf(drucker);
-}
-
-bool sDiagramm::DruckenAuf(QPrinter& drucker)
-{
-    drucker.setPageOrientation(DruckQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter maler;
-    if (!maler.begin(&drucker)) {
-        Fehler(QStringLiteral("Beim Versuch, das Diagramm zu drucken, ist ein Fehler aufgetreten."));
-        return false;
-    }
-    bool gut = false;
-    {
-        Plattform::MalerZeichenfläche seite(maler);
-        gut = Drucken(seite);
-    }
-    maler.end();
-    return gut;
+    DruckenMitDialogIn(Pfad());
 }
 
 } // namespace Quindel

@@ -5,19 +5,11 @@
 // configuration file), the error box over the plotting surface, and the open, save and print
 // dialogs. The picture lives in an image the surface paints; a second image beneath it shows
 // the highlight circle while a highlight is set.
+#include "diagram/Diagrammelement.h"
 #include "library/modeleditor/cDiagramm.h"
-
-#include <QImage>
-#include <QWidget>
-#include <memory>
 
 class QFrame;
 class QLabel;
-class QPrinter;
-
-namespace Plattform {
-class MalerZeichenfläche;
-}
 
 namespace Quindel {
 
@@ -26,30 +18,19 @@ class sGrößenwahl;
 class sLeiste;
 class sSchalter;
 
-class sDiagramm : public QWidget, public cDiagramm {
+class sDiagramm : public Applikation::Diagrammelement<cDiagramm, sLeiste, sEingabe, sGrößenwahl> {
 public:
     explicit sDiagramm(QWidget* eltern = nullptr);
-    ~sDiagramm() override;
 
-    QWidget* steuerelement() override { return this; }
     void FarbschemaAktualisieren() override;
     void SpeichernMitDialog() override;
     void ÖffnenMitDialog() override;
+    // The printer dialog, offering a PDF file in the folder Pfad without a printer.
     void DruckenMitDialog() override;
-    // Prints on a printer that is set up (a PDF file where there is no printer).
-    bool DruckenAuf(QPrinter& drucker);
 
-    // The picture of the plotting surface as it stands, and where the surface lies.
-    const QImage& bild() const { return bild_; }
-    QRect diagrammflächeRechteck() const;
-    sLeiste& Leiste() { return *leiste_; }
     QWidget& AuswahlFrame() { return *auswahlFrame_; }
-    sEingabe& AuswahlDatenreihe() { return *auswahlDatenreihe_; }
-    sEingabe& AuswahlFarbe() { return *auswahlFarbe_; }
     sEingabe& AuswahlObjektnummerX() { return *objektX_; }
     sEingabe& AuswahlObjektnummerY() { return *objektY_; }
-    sGrößenwahl& AuswahlGrößeX() { return *größeX_; }
-    sGrößenwahl& AuswahlGrößeY() { return *größeY_; }
     sEingabe& AuswahlTeilX();
     sEingabe& AuswahlTeilY();
     sSchalter& SchalterSpeichern() { return *speichern_; }
@@ -59,40 +40,21 @@ public:
 
 protected:
     void Anordnen() override;
-    void Auffrischen() override;
-    void BackupKopieren() override;
-    void DiagrammflächeZeigen(bool zeigen) override;
-    void ZeigerSetzen(Zeiger z) override;
     void HintergrundSetzen() override;
 
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-
 private:
-    class Fläche;
     void bildGrößeSetzen(QSize größe);
     void AuswahlLeisteAnordnen();
     void auswahlZeigen();
     void auswahlLesen();
     void FehlerkastenFarben();
 
-    Fläche* fläche_ = nullptr;
-    sLeiste* leiste_ = nullptr;
-    QWidget* auswahlFrame_ = nullptr;
-    sEingabe* auswahlDatenreihe_ = nullptr;
-    sEingabe* auswahlFarbe_ = nullptr;
-    sEingabe *objektX_ = nullptr, *objektY_ = nullptr;
-    sGrößenwahl *größeX_ = nullptr, *größeY_ = nullptr;
     sSchalter* speichern_ = nullptr;
     QFrame* fehlerKasten_ = nullptr;
     QLabel* fehlerTitel_ = nullptr;
     QLabel* fehlerText_ = nullptr;
     QFrame *fehlerRahmen1_ = nullptr, *fehlerRahmen2_ = nullptr;
     sSchalter* fehlerSchalter_ = nullptr;
-
-    QImage bild_, kopie_;
-    std::unique_ptr<Plattform::MalerZeichenfläche> bildMaler_, kopieMaler_;
-    bool kopieZeigen_ = false;
     bool imZeigen_ = false;
 };
 

@@ -64,34 +64,10 @@ void sTabelle::setAnzahlSpalten(short n)
     Neuzeichnen();
 }
 
-void sTabelle::setÜberschrift(bool an)
+void sTabelle::MarkierungGeändert(Änderung was)
 {
-    überschrift_ = an;
-    SpaltenbreitenBerechnen();
-    Neuzeichnen();
-}
-
-void sTabelle::setZeileMarkierbar(bool an)
-{
-    zeileMarkierbar_ = an;
-    Neuzeichnen();
-}
-
-void sTabelle::setSpalteMarkierbar(bool an)
-{
-    spalteMarkierbar_ = an;
-    Neuzeichnen();
-}
-
-void sTabelle::setMarkierteZeile(short z)
-{
-    markierteZeile_ = z;
-    Neuzeichnen();
-}
-
-void sTabelle::setMarkierteSpalte(short s)
-{
-    markierteSpalte_ = s;
+    if (was == Änderung::Überschrift)
+        SpaltenbreitenBerechnen();
     Neuzeichnen();
 }
 
@@ -107,13 +83,6 @@ void sTabelle::GrößeAnpassen()
     const QSize größe(std::max(width(), 1), std::max(height(), 1));
     if (bild_.size() != größe)
         bild_ = QImage(größe, QImage::Format_RGB32);
-}
-
-void sTabelle::MarkierungAufheben()
-{
-    markierteZeile_ = 0;
-    markierteSpalte_ = 0;
-    Neuzeichnen();
 }
 
 void sTabelle::SpaltenbreitenBerechnen()
@@ -232,10 +201,11 @@ int zahl(const QVariantList& a, int i)
     return i < a.size() ? wertAus<int>(a[i]) : 0;
 }
 
-template <typename T, typename S>
-Eigenschaft feld(const char* name, T (sTabelle::*lesen)() const, void (sTabelle::*schreiben)(S))
+// A property whose getter or setter the shared marking settings may hold.
+template <typename B, typename T, typename C, typename S>
+Eigenschaft feld(const char* name, T (B::*lesen)() const, void (C::*schreiben)(S))
 {
-    return Applikation::zugriffEigenschaft<sTabelle>(QString::fromUtf8(name), lesen, schreiben);
+    return Applikation::zugriffEigenschaft<sTabelle, T, S>(QString::fromUtf8(name), lesen, schreiben);
 }
 
 Methode methode(const char* name, void (sTabelle::*f)())

@@ -4,6 +4,7 @@
 // columns share the canvas width in proportion to their widest texts. Every change redraws the
 // canvas into its kept image (so clicks find rows and columns as last drawn); the widget shows
 // that image. Nothing is kept in the host's property bag.
+#include "diagram/Tabellenmarkierung.h"
 #include "elements/Element.h"
 #include "library/modeleditor/Tabellenzellen.h"
 #include "platform/Ereignis.h"
@@ -18,7 +19,7 @@ class Zeichenfläche;
 
 namespace Quindel {
 
-class sTabelle : public QWidget, public Applikation::Element {
+class sTabelle : public QWidget, public Applikation::Element, public Applikation::Tabellenmarkierung<short> {
 public:
     explicit sTabelle(QWidget* eltern = nullptr);
 
@@ -31,20 +32,9 @@ public:
     void setAnzahlZeilen(short n);
     short AnzahlSpalten() const { return static_cast<short>(zellen_.AnzahlSpalten()); }
     void setAnzahlSpalten(short n);
-    bool Überschrift() const { return überschrift_; }
-    void setÜberschrift(bool an);
-    bool ZeileMarkierbar() const { return zeileMarkierbar_; }
-    void setZeileMarkierbar(bool an);
-    bool SpalteMarkierbar() const { return spalteMarkierbar_; }
-    void setSpalteMarkierbar(bool an);
-    short MarkierteZeile() const { return markierteZeile_; }
-    void setMarkierteZeile(short z);
-    short MarkierteSpalte() const { return markierteSpalte_; }
-    void setMarkierteSpalte(short s);
 
     void Aktualisieren();
     void GrößeAnpassen();
-    void MarkierungAufheben();
 
     // Raised after every click on the canvas with the marked row and column (0 for none). The
     // arguments are the marking itself: a handler that changes them changes the marking.
@@ -75,15 +65,12 @@ protected:
 
 private:
     void SpaltenbreitenBerechnen();
+    // A new heading changes the column widths; every change draws the canvas again.
+    void MarkierungGeändert(Änderung was) override;
     void Neuzeichnen();
     bool markiert(int zeile, int spalte) const;
 
     Tabellenzellen zellen_;
-    bool überschrift_ = false;
-    bool zeileMarkierbar_ = false;
-    bool spalteMarkierbar_ = false;
-    short markierteZeile_ = 0;
-    short markierteSpalte_ = 0;
     // The canvas font as the last drawing left it; widths are measured in it.
     QFont schrift_;
     QImage bild_;

@@ -472,6 +472,28 @@ TEST_F(Diagramm, AufgezeichneteWerteNachTeil)
     EXPECT_EQ(d->Reihe(2)->Daten.WertX, 0.0) << "a capital X takes no recorded value";
 }
 
+TEST_F(Diagramm, HöhenwinkelMitYAlsHöhe)
+{
+    reihe("Rot", "Wert", "Höhenwinkel");
+    auto1();
+    d->DatenSetsVervollständigen();
+    const int v = mObjektraum::Objekt(1)->Berechnung.GrößenNummer(QStringLiteral("Geschwindigkeit"));
+    d->GebundenEinzelwert(1, v, 3, 4, 12);
+    EXPECT_NEAR(d->Reihe(1)->Daten.WertY, std::atan(4.0 / std::sqrt(9.0 + 144.0)), 1e-12);
+}
+
+TEST_F(Diagramm, VerbindenMitDemGanzenProdukt)
+{
+    // Joining 256 times kind 256 is not 0: the point is joined.
+    reihe();
+    d->setVerbinden(1, 256);
+    d->PunktSetzen(1, 1, 1, 1);
+    fläche.leeren();
+    d->PunktSetzen(1, 2, 2, 256);
+    EXPECT_EQ(fläche.aufrufe(QStringLiteral("linie")).size(), 1);
+    EXPECT_TRUE(fläche.aufrufe(QStringLiteral("rechteck")).isEmpty());
+}
+
 TEST_F(Diagramm, LaufschrittZeichnetDieGebundenenWerte)
 {
     auto1();

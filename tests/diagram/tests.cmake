@@ -3,6 +3,7 @@ kinemora_kerntest(tests_diagram
   diagram/cDiagrammTest.cpp
   diagram/cDiagrammSkalenTest.cpp
   diagram/DiagrammachseTest.cpp
+  diagram/DiagrammdatenTest.cpp
   diagram/cDiagrammAbspielenTest.cpp
   diagram/cTabelleTest.cpp
 )

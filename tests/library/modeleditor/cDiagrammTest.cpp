@@ -291,6 +291,33 @@ TEST_F(BibliotheksDiagramm, AußerhalbUnterbrichtDieLinie)
     EXPECT_TRUE(fläche.aufrufe("linie").isEmpty());
 }
 
+TEST_F(BibliotheksDiagramm, PunktOhneZahlLiegtAußerhalb)
+{
+    // A value that is no number has no place on the surface: it is outside and breaks the line.
+    int außen = 0;
+    d->PunktAußerhalb.verbinden([&](double, double) { ++außen; });
+    d->Punkt(1, 1.0, 1.0);
+    fläche.leeren();
+    d->Punkt(1, std::numeric_limits<double>::quiet_NaN(), 1.0);
+    EXPECT_EQ(außen, 1);
+    EXPECT_TRUE(fläche.aufrufe("linie").isEmpty());
+    EXPECT_TRUE(fläche.aufrufe("rechteck").isEmpty());
+    EXPECT_TRUE(d->Reihe(1)->Unterbrochen);
+}
+
+TEST_F(BibliotheksDiagramm, VerbindenMitDemProduktInSechzehnBit)
+{
+    // Joining 256 times kind 256 is 65536, which is 0 in 16 bits: the point stands alone.
+    d->setVerbinden(1, 256);
+    d->Punkt(1, 1.0, 1.0);
+    fläche.leeren();
+    d->Punkt(1, 2.0, 2.0, 256);
+    EXPECT_TRUE(fläche.aufrufe("linie").isEmpty());
+    EXPECT_EQ(fläche.aufrufe("rechteck").size(), 1);
+    d->Punkt(1, 3.0, 3.0, 255);
+    EXPECT_EQ(fläche.aufrufe("linie").size(), 1);
+}
+
 TEST_F(BibliotheksDiagramm, HervorhebungAufDerKopie)
 {
     d->setFarbePunkte(1, "Blau");
@@ -493,8 +520,8 @@ TEST_F(BibliotheksDiagramm, WiedergabeDerAufzeichnungÜberEineKopie)
     rekonstruktionen = 0;
     d->Wiederherstellen();
     EXPECT_EQ(rekonstruktionen, 1);
-    EXPECT_DOUBLE_EQ(d->Reihe(1)->LetztesX, 1.0);
-    EXPECT_DOUBLE_EQ(d->Reihe(1)->LetztesY, 2.0);
+    EXPECT_DOUBLE_EQ(d->Reihe(1)->LetzterWertX, 1.0);
+    EXPECT_DOUBLE_EQ(d->Reihe(1)->LetzterWertY, 2.0);
     // Two steps: the first point alone, the second joined to it.
     EXPECT_EQ(linienIn(fläche, "Rot"), 1);
     EXPECT_FALSE(QFile::exists(quelle.aufzeichnung + ".cpy"));

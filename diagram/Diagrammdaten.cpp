@@ -1,0 +1,116 @@
+// Where the diagrams' points come from: point file, recording copy, bound components.
+#include "diagram/Diagrammdaten.h"
+
+#include "engine/mBerechnung.h"
+#include "stores/cAufzeichnungsDatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QtEndian>
+#include <cmath>
+
+namespace Applikation {
+
+void Punktsatz::kodieren(char* ziel) const
+{
+    qToLittleEndian<qint16>(Datenreihe, ziel);
+    qToLittleEndian<double>(X, ziel + 2);
+    qToLittleEndian<double>(Y, ziel + 10);
+    qToLittleEndian<double>(Kennung, ziel + 18);
+}
+
+Punktsatz Punktsatz::dekodieren(const char* quelle)
+{
+    Punktsatz s;
+    s.Datenreihe = qFromLittleEndian<qint16>(quelle);
+    s.X = qFromLittleEndian<double>(quelle + 2);
+    s.Y = qFromLittleEndian<double>(quelle + 10);
+    s.Kennung = qFromLittleEndian<double>(quelle + 18);
+    return s;
+}
+
+namespace Punktdatei {
+
+void anlegen(QString& pfad)
+{
+    löschen(pfad);
+    // A file of its own in the temporary folder, created empty, that no other diagram uses.
+    QTemporaryFile datei(QDir::tempPath() + QStringLiteral("/~diaXXXXXX"));
+    datei.setAutoRemove(false);
+    if (datei.open())
+        pfad = datei.fileName();
+}
+
+void löschen(const QString& pfad)
+{
+    if (!pfad.isEmpty())
+        QFile::remove(pfad);
+}
+
+bool schreiben(const QString& pfad, qint64 nummer, const Punktsatz& satz)
+{
+    if (pfad.isEmpty() || nummer < 1)
+        return false;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadWrite))
+        return false;
+    char puffer[Punktsatz::Länge];
+    satz.kodieren(puffer);
+    return datei.seek((nummer - 1) * Punktsatz::Länge) && datei.write(puffer, Punktsatz::Länge) == Punktsatz::Länge;
+}
+
+} // namespace Punktdatei
+
+bool AufzeichnungDurchlaufen(const QString& pfad, const std::function<bool(const AufzeichnungsDatensatz&)>& handler)
+{
+    // The recording belongs to whoever runs the models: it is read from a copy, never itself,
+    // and the copy goes again however the reading ends.
+    if (pfad.isEmpty() || !QFile::exists(pfad))
+        return false;
+    const QString kopie = pfad + QStringLiteral(".cpy");
+    struct Aufräumen {
+        QString pfad;
+        ~Aufräumen() { QFile::remove(pfad); }
+    } aufräumen{kopie};
+    QFile::remove(kopie);
+    if (!QFile::copy(pfad, kopie))
+        return false;
+    cAufzeichnungsDatei datei(kopie);
+    AufzeichnungsDatensatz satz;
+    if (!datei.öffnen(false) || !datei.lesen(1, satz))
+        return false;
+    // The head names the end record of the last step written; records behind it are left over
+    // from an earlier, longer run, and the file may end before it.
+    if (!(satz.X >= 1.0 && satz.X <= 9.0e15))
+        return false;
+    const qint64 ende = std::min(static_cast<qint64>(satz.X), datei.anzahl());
+    for (qint64 n = 2; n <= ende; ++n) {
+        if (!datei.weiterLesen(satz) || !handler(satz))
+            break;
+    }
+    return true;
+}
+
+bool Teilwert(const QString& teil, double x, double y, double z, Höhenachse höhe, double& ziel)
+{
+    // Component words compared exactly: a capital "X" or "betrag" takes nothing.
+    if (teil == QLatin1String("x") || teil == QLatin1String("Wert"))
+        ziel = x;
+    else if (teil == QLatin1String("y"))
+        ziel = y;
+    else if (teil == QLatin1String("z"))
+        ziel = z;
+    else if (teil == QLatin1String("Betrag"))
+        ziel = std::sqrt(x * x + y * y + z * z);
+    else if (teil == QStringLiteral("Richtungswinkel"))
+        ziel = mBerechnung::RichtungswinkelBerechnen(x, y);
+    else if (teil == QStringLiteral("Höhenwinkel"))
+        ziel = höhe == Höhenachse::Y ? mBerechnung::HöhenwinkelBerechnen(x, y, z)
+                                     : mBerechnung::HöhenwinkelBerechnen(x, z, y);
+    else
+        return false;
+    return true;
+}
+
+} // namespace Applikation
