@@ -3,7 +3,6 @@
 #include "diagram/mGrafikraum.h"
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/Bildflaeche.h"
-#include "library/modeleditor/mDiagramm.h"
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sModell.h"
 #include "platform/MalerZeichenflaeche.h"
@@ -12,6 +11,7 @@
 namespace Quindel {
 
 using namespace mModell;
+namespace mGrafikraum = Applikation::mGrafikraum;
 
 void sModell::Neuzeichnen()
 {
@@ -84,6 +84,7 @@ void sModell::StrukturZeichnen(Bildfläche& f)
     tempTextHöhe_ = f.TextHeight(QStringLiteral("abc"));
     const double G = ZeichenGröße_;
     const QString& teil = b.AktuellesTeilModell();
+    Bildgrund grund(f);
     const double X0 = b.NullX(teil);
     const double Y0 = b.NullY(teil);
 
@@ -119,7 +120,7 @@ void sModell::StrukturZeichnen(Bildfläche& f)
             break;
         }
         if (b.GrößeFehlerZahl(n) > 0)
-            FehlerMarkieren(f, x, y, G / 4, gewählt);
+            mGrafikraum::FehlerMarkieren(grund, x, y, G / 4);
     }
 
     for (int n = 1; n <= b.AnzahlÄnderungen(); ++n) {
@@ -134,13 +135,13 @@ void sModell::StrukturZeichnen(Bildfläche& f)
             const double tx = b.SymbolXN(t);
             const double ty = b.SymbolYN(t);
             const double ex = tx > sx ? tx - G / 3 : tx + G / 3;
-            const QPointF P = ÄnderungZeichnen(f, X0 + sx, Y0 + sy, X0 + ex, Y0 + ty, G / 10, G / 4, text, gewählt,
-                                               QStringLiteral("xx"));
-            b.setÄnderungsSymbol2XN(n, P.x() - X0);
-            b.setÄnderungsSymbol2YN(n, P.y() - Y0);
+            const mGrafikraum::Zeichenpunkt P = mGrafikraum::ÄnderungZeichnen(grund, X0 + sx, Y0 + sy, X0 + ex, Y0 + ty, G / 10, G / 4,
+                                                          text, gewählt ? -1 : 0, QStringLiteral("xx"));
+            b.setÄnderungsSymbol2XN(n, P.X - X0);
+            b.setÄnderungsSymbol2YN(n, P.Y - Y0);
         }
         if (b.ÄnderungFehlerZahl(n) > 0)
-            FehlerMarkieren(f, X0 + b.ÄnderungsSymbol2XN(n), Y0 + b.ÄnderungsSymbol2YN(n), G / 4, gewählt);
+            mGrafikraum::FehlerMarkieren(grund, X0 + b.ÄnderungsSymbol2XN(n), Y0 + b.ÄnderungsSymbol2YN(n), G / 4);
     }
 
     for (int n = 1; n <= b.AnzahlZuordnungen(); ++n) {
@@ -148,23 +149,24 @@ void sModell::StrukturZeichnen(Bildfläche& f)
             continue;
         const bool gewählt = n == z_.AuswahlNummer && z_.AuswahlArt == 3;
         const auto [x1, x2, y1, y2] = ZuordnungEndpunkte(n);
-        const QPointF M = ZuordnungZeichnen(f, X0 + x1, Y0 + y1, X0 + x2, Y0 + y2, G / 10, gewählt, QString(),
-                                            b.ZuordnungRelMitteXN(n), b.ZuordnungRelMitteYN(n));
-        b.setZuordnungMitteXN(n, M.x() - X0);
-        b.setZuordnungMitteYN(n, M.y() - Y0);
+        const mGrafikraum::Zeichenpunkt M = mGrafikraum::ZuordnungZeichnen(grund, X0 + x1, Y0 + y1, X0 + x2, Y0 + y2, G / 10,
+                                                       gewählt ? -1 : 0, QString(), b.ZuordnungRelMitteXN(n),
+                                                       b.ZuordnungRelMitteYN(n));
+        b.setZuordnungMitteXN(n, M.X - X0);
+        b.setZuordnungMitteYN(n, M.Y - Y0);
     }
 
-    GeändertMarkieren(f, G / 3, ModellGeändert());
+    mGrafikraum::GeändertMarkieren(grund, G / 3, ModellGeändert() ? -1 : 0);
 
     if (z_.AuswahlArt > 0 && z_.Interaktionszustand == 1) {
-        mDiagramm::InfoTextZeichnen(f, z_.AuswahlX, z_.AuswahlY, AuswahlInfotext(), 1);
+        mGrafikraum::InfoTextZeichnen(grund, z_.AuswahlX, z_.AuswahlY, AuswahlInfotext(), 1);
         const QString fehler = AuswahlFehlertext();
         if (!fehler.isEmpty())
-            mDiagramm::InfoTextZeichnen(f, z_.AuswahlX, z_.AuswahlY, fehler, 2);
+            mGrafikraum::InfoTextZeichnen(grund, z_.AuswahlX, z_.AuswahlY, fehler, 2);
     }
 
     // The border in its colour, resolved in the library's scheme.
-    Applikation::mGrafikraum::RahmenZeichnen(f.fläche(), QString::number(mBerechnung::FarbeAusText(FarbeRahmen_)));
+    mGrafikraum::RahmenZeichnen(f.fläche(), QString::number(mBerechnung::FarbeAusText(FarbeRahmen_)));
 }
 
 double sModell::tempTextHöhe()
