@@ -9,11 +9,9 @@
 
 namespace Applikation::Bildfläche {
 
-QColor farbe(const QString& farbText)
-{
-    const int wert = mBerechnung::FarbeAusText(farbText);
-    return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
-}
+QColor farbe(const QString& farbText) { return farbeAusWert(mBerechnung::FarbeAusText(farbText)); }
+
+QColor farbeAusWert(int wert) { return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF); }
 
 QColor farbe(int rot, int grün, int blau) { return QColor(rot, grün, blau); }
 

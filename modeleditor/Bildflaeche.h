@@ -16,6 +16,8 @@ using Plattform::Zeichenfläche;
 
 // The colour of a colour text of the calculation helpers.
 QColor farbe(const QString& farbText);
+// The colour of a colour value as the calculation helpers give it (red in the lowest byte).
+QColor farbeAusWert(int wert);
 QColor farbe(int rot, int grün, int blau);
 
 // Fore colour: the pen's colour (its width stays) and the colour of printed text.

@@ -21,6 +21,9 @@ public:
     void breite(int pixel) override;
     void linie(double x1, double y1, double x2, double y2) override;
     void kreis(double x, double y, double radius) override;
+    void füllen(const QColor& farbe) override;
+    void hohl() override;
+    void polygon(std::initializer_list<QPointF> ecken) override;
     void kastenGefüllt(double x1, double y1, double x2, double y2, const QColor& farbe) override;
     void kastenRand(double x1, double y1, double x2, double y2, const QColor& farbe) override;
     void unterstreichen(bool an) override;

@@ -12,7 +12,9 @@
 // draw on a Malgrund, which the workbench lays over a Zeichenfläche and the component library
 // over its picture-box surface. The overloads on a Zeichenfläche draw the workbench's way.
 #include <QColor>
+#include <QPointF>
 #include <QString>
+#include <initializer_list>
 
 namespace Plattform {
 class Zeichenfläche;
@@ -45,6 +47,11 @@ public:
     virtual void linie(double x1, double y1, double x2, double y2) = 0;
     // A circle in the fore colour, filled as the fill in force says.
     virtual void kreis(double x, double y, double radius) = 0;
+    // Fill on in the colour, or off.
+    virtual void füllen(const QColor& farbe) = 0;
+    virtual void hohl() = 0;
+    // A polygon of corners in centimetres, placed on whole device pixels at 37.8 per centimetre.
+    virtual void polygon(std::initializer_list<QPointF> ecken) = 0;
     // A box filled in the colour, and the edge of a box in the colour; neither changes the fore
     // colour or the fill in force.
     virtual void kastenGefüllt(double x1, double y1, double x2, double y2, const QColor& farbe) = 0;
@@ -68,6 +75,11 @@ public:
 // Fore colour black, then the label centred on X with its top at `unterkante`; an empty label
 // writes nothing.
 void SymbolBeschriften(Malgrund& Ziel, double X, double unterkante, const QString& Text);
+// The filled triangles of LinkMaske about (cx, cy), of height m: "d" at position 1 points down,
+// "u" at position 2 up (the up triangle first or the down triangle first), "i" at 3 or "a" at 4
+// right.
+void LinkMarkenZeichnen(Malgrund& Ziel, double cx, double cy, double m, const QString& LinkMaske,
+                        bool hochZuerst);
 
 // Sets one line of formula text with its top left corner at (X, Y): "^" raises and "'" lowers
 // the following characters in a smaller upright font up to the next operator, "." sets an

@@ -37,17 +37,17 @@ void SymbolBeschriften(Zeichenfläche& z, double X, double unterkante, const QSt
     SymbolBeschriften(g, X, unterkante, Text);
 }
 
-void LinkMarkenZeichnen(Zeichenfläche& z, double cx, double cy, double m, const QString& LinkMaske,
+void LinkMarkenZeichnen(Malgrund& Ziel, double cx, double cy, double m, const QString& LinkMaske,
                         bool hochZuerst)
 {
     const double s = m / std::sqrt(3.0);
     auto hat = [&LinkMaske](int position, char buchstabe) {
         return LinkMaske.size() >= position && LinkMaske[position - 1] == QLatin1Char(buchstabe);
     };
-    auto dreieck = [&z](std::initializer_list<QPointF> punkte) {
-        B::füllen(z, B::farbe(QStringLiteral("cc-anzeige1")));
-        B::polygon(z, punkte);
-        B::hohl(z);
+    auto dreieck = [&Ziel](std::initializer_list<QPointF> punkte) {
+        Ziel.füllen(Ziel.farbe(QStringLiteral("cc-anzeige1")));
+        Ziel.polygon(punkte);
+        Ziel.hohl();
     };
     auto runter = [&] { dreieck({{cx - s, cy}, {cx + s, cy}, {cx, cy + m}}); };
     auto hoch = [&] { dreieck({{cx - s, cy}, {cx + s, cy}, {cx, cy - m}}); };
@@ -64,6 +64,13 @@ void LinkMarkenZeichnen(Zeichenfläche& z, double cx, double cy, double m, const
     }
     if (hat(3, 'i') || hat(4, 'a'))
         dreieck({{cx, cy - s}, {cx, cy + s}, {cx + m, cy}});
+}
+
+void LinkMarkenZeichnen(Zeichenfläche& z, double cx, double cy, double m, const QString& LinkMaske,
+                        bool hochZuerst)
+{
+    Werkbankgrund g(z);
+    LinkMarkenZeichnen(g, cx, cy, m, LinkMaske, hochZuerst);
 }
 
 void KreisSymbolZeichnen(Zeichenfläche& Ziel, double X, double Y, double Radius, int Typ,

@@ -34,6 +34,9 @@ void Werkbankgrund::vorne(const QColor& farbe) { B::vorne(z_, farbe); }
 void Werkbankgrund::breite(int pixel) { B::breite(z_, pixel); }
 void Werkbankgrund::linie(double x1, double y1, double x2, double y2) { B::linie(z_, x1, y1, x2, y2); }
 void Werkbankgrund::kreis(double x, double y, double radius) { B::kreis(z_, x, y, radius); }
+void Werkbankgrund::füllen(const QColor& farbe) { B::füllen(z_, farbe); }
+void Werkbankgrund::hohl() { B::hohl(z_); }
+void Werkbankgrund::polygon(std::initializer_list<QPointF> ecken) { B::polygon(z_, ecken); }
 
 void Werkbankgrund::kastenGefüllt(double x1, double y1, double x2, double y2, const QColor& farbe)
 {
@@ -58,7 +61,7 @@ void Werkbankgrund::zuordnungsBeginn(double x, double y) { B::punkt(z_, x, y); }
 
 void Werkbankgrund::rateLinkMarken(double cx, double cy, double m, const QString& LinkMaske)
 {
-    LinkMarkenZeichnen(z_, cx, cy, m, LinkMaske, false);
+    LinkMarkenZeichnen(*this, cx, cy, m, LinkMaske, false);
 }
 
 // ---- The painters ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/Bildflaeche.h"
 #include "library/modeleditor/mZeichnen.h"
+#include "modeleditor/Bildflaeche.h"
 
 #include <array>
 #include <cmath>
@@ -11,38 +12,23 @@ namespace Quindel::mModell {
 
 namespace {
 
-constexpr double Wurzel3 = 1.7320508075688772;
-
 void beschriftungUnter(Bildfläche& f, double x, double yb, const QString& beschriftung)
 {
     Bildgrund grund(f);
     Applikation::mGrafikraum::SymbolBeschriften(grund, x, yb, beschriftung);
 }
 
-void dreieck(Bildfläche& f, double x, double y, double m, double richtung)
-{
-    f.setFillColor(Farbe(QStringLiteral("cc-anzeige1")));
-    f.setFillStyle(0);
-    const std::array<QPointF, 3> p{QPointF(x - m / Wurzel3, y), QPointF(x + m / Wurzel3, y),
-                                   QPointF(x, y + richtung * m)};
-    f.Polygon(p);
-    f.setFillStyle(1);
-}
-
 void verknüpfungsMarken(Bildfläche& f, double x, double y, double m, const QString& maske)
 {
-    if (maske.size() >= 2 && maske[1] == u'u')
-        dreieck(f, x, y, m, -1.0);
-    if (!maske.isEmpty() && maske[0] == u'd')
-        dreieck(f, x, y, m, 1.0);
+    Bildgrund grund(f);
+    Applikation::mGrafikraum::LinkMarkenZeichnen(grund, x, y, m, maske, true);
 }
 
 } // namespace
 
 QColor Farbe(const QString& farbText)
 {
-    const int w = mBerechnung::FarbeAusText(farbText);
-    return QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF);
+    return Applikation::Bildfläche::farbeAusWert(mBerechnung::FarbeAusText(farbText));
 }
 
 QColor Bildgrund::farbe(const QString& farbText) const { return Farbe(farbText); }
@@ -50,6 +36,19 @@ void Bildgrund::vorne(const QColor& farbe) { f_.setForeColor(farbe); }
 void Bildgrund::breite(int pixel) { f_.setDrawWidth(pixel); }
 void Bildgrund::linie(double x1, double y1, double x2, double y2) { f_.Line(x1, y1, x2, y2); }
 void Bildgrund::kreis(double x, double y, double radius) { f_.Circle(x, y, radius); }
+
+void Bildgrund::füllen(const QColor& farbe)
+{
+    f_.setFillColor(farbe);
+    f_.setFillStyle(0);
+}
+
+void Bildgrund::hohl() { f_.setFillStyle(1); }
+
+void Bildgrund::polygon(std::initializer_list<QPointF> ecken)
+{
+    f_.Polygon(std::span<const QPointF>(ecken.begin(), ecken.size()));
+}
 
 void Bildgrund::kastenGefüllt(double x1, double y1, double x2, double y2, const QColor& farbe)
 {
