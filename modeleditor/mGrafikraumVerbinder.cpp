@@ -1,6 +1,5 @@
 // The connectors of the model view (rate of change, assignment) and the info box, on either
-// edition's surface; and the workbench's surface itself.
-#include "modeleditor/Bildflaeche.h"
+// edition's surface.
 #include "modeleditor/mGrafikraumIntern.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
 
@@ -9,7 +8,6 @@
 
 namespace Applikation::mGrafikraum {
 
-namespace B = Bildfläche;
 using Plattform::Zeichenfläche;
 
 namespace {
@@ -26,45 +24,6 @@ V operator*(double k, V a) { return {k * a.x, k * a.y}; }
 void linie(Malgrund& z, V a, V b) { z.linie(a.x, a.y, b.x, b.y); }
 
 } // namespace
-
-// ---- The workbench's surface ----------------------------------------------------------------
-
-QColor Werkbankgrund::farbe(const QString& farbText) const { return B::farbe(farbText); }
-void Werkbankgrund::vorne(const QColor& farbe) { B::vorne(z_, farbe); }
-void Werkbankgrund::breite(int pixel) { B::breite(z_, pixel); }
-void Werkbankgrund::linie(double x1, double y1, double x2, double y2) { B::linie(z_, x1, y1, x2, y2); }
-void Werkbankgrund::kreis(double x, double y, double radius) { B::kreis(z_, x, y, radius); }
-void Werkbankgrund::füllen(const QColor& farbe) { B::füllen(z_, farbe); }
-void Werkbankgrund::hohl() { B::hohl(z_); }
-void Werkbankgrund::polygon(std::initializer_list<QPointF> ecken) { B::polygon(z_, ecken); }
-
-void Werkbankgrund::kastenGefüllt(double x1, double y1, double x2, double y2, const QColor& farbe)
-{
-    B::kastenGefüllt(z_, x1, y1, x2, y2, farbe);
-}
-
-void Werkbankgrund::kastenRand(double x1, double y1, double x2, double y2, const QColor& farbe)
-{
-    B::kastenRand(z_, x1, y1, x2, y2, farbe);
-}
-
-void Werkbankgrund::unterstreichen(bool an) { B::setUnterstrichen(z_, an); }
-double Werkbankgrund::skalenBreite() const { return z_.skalenBreite(); }
-
-FormelMaß Werkbankgrund::setzen(double x, double y, const QString& text, bool zeichnen)
-{
-    return FormelSchreiben(z_, x, y, text, zeichnen ? -1 : 0);
-}
-
-double Werkbankgrund::zuordnungsBeschriftungsHöhe(const QString&) { return FormelZeilenHöhe(z_, 2, 0); }
-void Werkbankgrund::zuordnungsBeginn(double x, double y) { B::punkt(z_, x, y); }
-
-void Werkbankgrund::rateLinkMarken(double cx, double cy, double m, const QString& LinkMaske)
-{
-    LinkMarkenZeichnen(*this, cx, cy, m, LinkMaske, false);
-}
-
-// ---- The painters ---------------------------------------------------------------------------
 
 Zeichenpunkt ZuordnungZeichnen(Malgrund& Ziel, double X1, double Y1, double X2, double Y2, double Spitze,
                                int Markiert, const QString& Text, double AnteilX, double AnteilY)
