@@ -137,7 +137,4 @@ Zeichenpunkt ÄnderungZeichnen(Malgrund& Ziel, double X1, double Y1, double X2, 
                               int Markiert, const QString& LinkMaske);
 void InfoTextZeichnen(Malgrund& Ziel, double X, double Y, const QString& Text, int Modus);
 
-// Device pixels per centimetre of the polygons.
-inline constexpr double PolygonPixelProZentimeter = 37.8;
-
 } // namespace Applikation::mGrafikraum
