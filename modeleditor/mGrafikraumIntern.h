@@ -1,5 +1,6 @@
 #pragma once
-// What the symbol painters share with the connector painters of the model view.
+// The workbench's surface of the model view's shared painters, and what the symbol painters
+// share with the connector painters.
 #include "modeleditor/Bildflaeche.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
 

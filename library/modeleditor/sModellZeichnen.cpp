@@ -5,6 +5,7 @@
 #include "library/modeleditor/Bildflaeche.h"
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sModell.h"
+#include "modeleditor/Strukturverbinder.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Zahlen.h"
 
@@ -123,38 +124,9 @@ void sModell::StrukturZeichnen(Bildfläche& f)
             mGrafikraum::FehlerMarkieren(grund, x, y, G / 4);
     }
 
-    for (int n = 1; n <= b.AnzahlÄnderungen(); ++n) {
-        if (b.ÄnderungModell(n) != teil)
-            continue;
-        const bool gewählt = n == z_.AuswahlNummer && z_.AuswahlArt == 2;
-        const short t = b.ÄnderungsZielgrößeN(n);
-        if (t > 0) {
-            const QString text = Beschriftung(n, 2);
-            const double sx = b.ÄnderungsSymbolXN(n);
-            const double sy = b.ÄnderungsSymbolYN(n);
-            const double tx = b.SymbolXN(t);
-            const double ty = b.SymbolYN(t);
-            const double ex = tx > sx ? tx - G / 3 : tx + G / 3;
-            const mGrafikraum::Zeichenpunkt P = mGrafikraum::ÄnderungZeichnen(grund, X0 + sx, Y0 + sy, X0 + ex, Y0 + ty, G / 10, G / 4,
-                                                          text, gewählt ? -1 : 0, QStringLiteral("xx"));
-            b.setÄnderungsSymbol2XN(n, P.X - X0);
-            b.setÄnderungsSymbol2YN(n, P.Y - Y0);
-        }
-        if (b.ÄnderungFehlerZahl(n) > 0)
-            mGrafikraum::FehlerMarkieren(grund, X0 + b.ÄnderungsSymbol2XN(n), Y0 + b.ÄnderungsSymbol2YN(n), G / 4);
-    }
-
-    for (int n = 1; n <= b.AnzahlZuordnungen(); ++n) {
-        if (b.ZuordnungModell(n) != teil || b.ZuordnungsStartgrößeN(n) <= 0 || b.ZuordnungsZielgrößeN(n) <= 0)
-            continue;
-        const bool gewählt = n == z_.AuswahlNummer && z_.AuswahlArt == 3;
-        const auto [x1, x2, y1, y2] = ZuordnungEndpunkte(n);
-        const mGrafikraum::Zeichenpunkt M = mGrafikraum::ZuordnungZeichnen(grund, X0 + x1, Y0 + y1, X0 + x2, Y0 + y2, G / 10,
-                                                       gewählt ? -1 : 0, QString(), b.ZuordnungRelMitteXN(n),
-                                                       b.ZuordnungRelMitteYN(n));
-        b.setZuordnungMitteXN(n, M.X - X0);
-        b.setZuordnungMitteYN(n, M.Y - Y0);
-    }
+    mGrafikraum::VerbinderZeichnen(
+        grund, b, teil, X0, Y0, G, 1.0, z_.AuswahlArt, z_.AuswahlNummer, [this](int n) { return Beschriftung(n, 2); },
+        [this](int n) { return ZuordnungEndpunkte(n); });
 
     mGrafikraum::GeändertMarkieren(grund, G / 3, ModellGeändert() ? -1 : 0);
 

@@ -176,6 +176,24 @@ TEST_F(Bearbeiten, ParameterZustandRateUndZuordnungAnlegen)
     EXPECT_NEAR(E().XN(nr("Höhe")), h0 + 2.5, 1e-9);
 }
 
+// A sub-model of as many quantities as the engine holds is drawn to its end, the last one too
+// (the list is not counted in a 16-bit number that would wrap round).
+TEST_F(Bearbeiten, VolleGrößenlisteWirdGezeichnet)
+{
+    QStringList parameter;
+    for (int i = 1; i <= cBerechnung::MaxAnzahl; ++i)
+        parameter << QStringLiteral("Parameter = P%1; p%1; ; 1; Skalar; ; %1; 0; 0; 4; 6").arg(i);
+    LeereRäume::zeilen("M", parameter);
+    objekt("Auto", "M");
+    mModellraum::AlleModelleNeuEinlesen(false);
+    ASSERT_EQ(E().AnzahlGrößen(), cBerechnung::MaxAnzahl);
+    m.setTempFläche(&f);
+    m.BezugZuordnen(QStringLiteral("Auto"));
+    f.leeren();
+    m.Neuzeichnen();
+    EXPECT_EQ(f.aufrufe("ellipse").size(), cBerechnung::MaxAnzahl);
+}
+
 TEST_F(Bearbeiten, TrefferNurInnerhalbDerGenauigkeit)
 {
     laden();
