@@ -8,9 +8,10 @@
 // Polygons (diamonds, pentagons, link markers) are placed in whole device pixels at 37.8 pixels
 // per centimetre, whatever the surface's own resolution.
 //
-// The connectors, the two marks and the info box serve both editions of the model view: they
-// draw on a Malgrund, which the workbench lays over a Zeichenfläche and the component library
-// over its picture-box surface. The overloads on a Zeichenfläche draw the workbench's way.
+// The connectors, the two marks, the info box and the labels and link markers of the symbols
+// serve both editions of the model view: they draw on a Malgrund, which the workbench lays over a
+// Zeichenfläche and the component library over its picture-box surface. The overloads on a
+// Zeichenfläche draw the workbench's way.
 #include <QColor>
 #include <QPointF>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 // The quantity symbol painters of the library's model diagram, the library's surface for the
 // connector, mark and info-box painters it shares with the workbench, and the frame and shadow
-// text of the traffic view. Stateless: everything arrives as arguments, colours are colour texts
-// of the library's scheme. Sizes are in the surface's units (centimetres on the model view).
+// text of the traffic view. The painters keep no state: everything arrives as arguments, colours
+// are colour texts of the library's scheme. Sizes are in the surface's units (centimetres on the model view).
 #include "modeleditor/mGrafikraumModellansicht.h"
 
 #include <QColor>
