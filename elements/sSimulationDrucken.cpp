@@ -1,6 +1,7 @@
 // Simulation view: printing the scene on a printer page, or into a PDF file where no printer
 // exists.
 #include "elements/sSimulation.h"
+#include "elements/sSimulationDrucken.h"
 #include "elements/sSimulationIntern.h"
 
 #include "platform/MalerZeichenflaeche.h"
@@ -14,26 +15,38 @@
 
 namespace Applikation {
 
-void sSimulation::DruckenMitDialog()
+void Simulationsdruck::MitDialog(QWidget* eltern, const std::function<void(QPrinter&)>& drucken)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    QPrintDialog dialog(&drucker, this);
+    QPrintDialog dialog(&drucker, eltern);
     dialog.setWindowTitle(QStringLiteral("Simulation drucken"));
     // Cancelling prints nothing and reports nothing.
     if (dialog.exec() != QDialog::Accepted)
         return;
-    Drucken(drucker);
+    drucken(drucker);
+}
+
+void Simulationsdruck::OhneDialog(bool keinDrucker, const QString& pdfDatei,
+                                  const std::function<void(QPrinter&)>& drucken)
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    if (keinDrucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdfDatei);
+    }
+    drucken(drucker);
+}
+
+void sSimulation::DruckenMitDialog()
+{
+    Simulationsdruck::MitDialog(this, [this](QPrinter& drucker) { Drucken(drucker); });
 }
 
 void sSimulation::DruckenOhneDialog()
 {
-    QPrinter drucker(QPrinter::HighResolution);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(mDefinitionen::AktuellerOrdner + QLatin1Char('/') + Bezeichnung
-                                  + QStringLiteral(".pdf"));
-    }
-    Drucken(drucker);
+    Simulationsdruck::OhneDialog(QPrinterInfo::availablePrinters().isEmpty(),
+                                 mDefinitionen::AktuellerOrdner + QLatin1Char('/') + Bezeichnung + QStringLiteral(".pdf"),
+                                 [this](QPrinter& drucker) { Drucken(drucker); });
 }
 
 bool sSimulation::Drucken(QPrinter& drucker)

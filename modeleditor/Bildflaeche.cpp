@@ -9,11 +9,9 @@
 
 namespace Applikation::Bildfläche {
 
-QColor farbe(const QString& farbText)
-{
-    const int wert = mBerechnung::FarbeAusText(farbText);
-    return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
-}
+QColor farbe(const QString& farbText) { return farbeAusWert(mBerechnung::FarbeAusText(farbText)); }
+
+QColor farbeAusWert(int wert) { return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF); }
 
 QColor farbe(int rot, int grün, int blau) { return QColor(rot, grün, blau); }
 
@@ -108,14 +106,16 @@ void polygon(Zeichenfläche& z, std::initializer_list<QPointF> zentimeter)
     for (const QPointF& p : zentimeter) {
         if (n == std::size(punkte))
             break;
-        const double px = Plattform::rundeGerade(p.x() * 37.8);
-        const double py = Plattform::rundeGerade(p.y() * 37.8);
+        const double px = polygonPixel(p.x());
+        const double py = polygonPixel(p.y());
         if (!std::isfinite(px) || !std::isfinite(py) || std::abs(px) > grenze || std::abs(py) > grenze)
             return;
         punkte[n++] = QPointF(z.xAusPixel(px), z.yAusPixel(py));
     }
     z.polygon(std::span<const QPointF>(punkte, n));
 }
+
+double polygonPixel(double zentimeter) { return Plattform::rundeGerade(zentimeter * 37.8); }
 
 double schriftGröße(const Zeichenfläche& z) { return z.schrift().pointSizeF(); }
 

@@ -16,6 +16,8 @@ using Plattform::Zeichenfläche;
 
 // The colour of a colour text of the calculation helpers.
 QColor farbe(const QString& farbText);
+// The colour of a colour value as the calculation helpers give it (red in the lowest byte).
+QColor farbeAusWert(int wert);
 QColor farbe(int rot, int grün, int blau);
 
 // Fore colour: the pen's colour (its width stays) and the colour of printed text.
@@ -40,6 +42,10 @@ void punkt(Zeichenfläche& z, double x, double y);
 // 37.8 pixels per centimetre (halves to even). A corner too far away for a pixel number makes
 // the polygon be left out.
 void polygon(Zeichenfläche& z, std::initializer_list<QPointF> zentimeter);
+// The whole device pixel of a polygon corner's coordinate in centimetres: 37.8 pixels per
+// centimetre, halves to even, whatever the surface's own resolution. Both editions place their
+// polygons so.
+double polygonPixel(double zentimeter);
 
 double schriftGröße(const Zeichenfläche& z);
 // A size of 0 or below keeps the size in force.

@@ -3,10 +3,13 @@
 #include "engine/cBerechnung.h"
 #include "modeleditor/Bildflaeche.h"
 #include "modeleditor/cModell.h"
+#include "modeleditor/Strukturverbinder.h"
+#include "modeleditor/mGrafikraumIntern.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
 #include "platform/Zeichenflaeche.h"
 #include "stores/mDefinitionen.h"
 
+#include <array>
 #include <cmath>
 
 namespace Applikation {
@@ -51,7 +54,9 @@ void cModell::DiagrammZeichnen()
     const double Ox = E.NullX(T), Oy = E.NullY(T);
     const double Zg = Zeichengröße();
 
-    for (short n = 1; n <= E.AnzahlGrößen(); ++n) {
+    // Counted in int: a list may hold 32,767 entries.
+    for (int i = 1; i <= E.AnzahlGrößen(); ++i) {
+        const auto n = static_cast<short>(i);
         if (E.GrößeModell(n) != T)
             continue;
         const int markiert = (n == MarkierteNummer && MarkierteArt == 1) ? -1 : 0;
@@ -85,36 +90,14 @@ void cModell::DiagrammZeichnen()
             G::FehlerMarkieren(z, X, Y, Zg / 4.0);
     }
 
-    for (short n = 1; n <= E.AnzahlÄnderungen(); ++n) {
-        if (E.ÄnderungModell(n) != T)
-            continue;
-        const QString text = Beschriftung(n, 2);
-        const short S = E.ÄnderungsZielgrößeN(n);
-        if (S > 0) {
-            const int markiert = (n == MarkierteNummer && MarkierteArt == 2) ? -1 : 0;
-            const double Px = Zg * E.ÄnderungsSymbolXN(n), Py = Zg * E.ÄnderungsSymbolYN(n);
-            double Qx = Zg * E.SymbolXN(S);
-            const double Qy = Zg * E.SymbolYN(S);
-            Qx += Qx > Px ? -Zg / 3.0 : Zg / 3.0;
-            const G::Zeichenpunkt C = G::ÄnderungZeichnen(z, Ox + Px, Oy + Py, Ox + Qx, Oy + Qy, Zg / 10.0,
-                                                          Zg / 4.0, text, markiert, QStringLiteral("xx"));
-            E.setÄnderungsSymbol2XN(n, C.X - Ox);
-            E.setÄnderungsSymbol2YN(n, C.Y - Oy);
-        }
-        if (E.ÄnderungFehlerZahl(n) > 0)
-            G::FehlerMarkieren(z, Ox + E.ÄnderungsSymbol2XN(n), Oy + E.ÄnderungsSymbol2YN(n), Zg / 4.0);
-    }
-
-    for (short n = 1; n <= E.AnzahlZuordnungen(); ++n) {
-        if (E.ZuordnungModell(n) != T || E.ZuordnungsStartgrößeN(n) <= 0 || E.ZuordnungsZielgrößeN(n) <= 0)
-            continue;
-        const int markiert = (n == MarkierteNummer && MarkierteArt == 3) ? -1 : 0;
-        const Zuordnungslinie L = ZuordnungsEndpunkte(n);
-        const G::Zeichenpunkt M =
-            G::ZuordnungZeichnen(z, Ox + L.StartX, Oy + L.StartY, Ox + L.ZielX, Oy + L.ZielY, Zg / 10.0, markiert,
-                                 QString(), E.ZuordnungRelMitteXN(n), E.ZuordnungRelMitteYN(n));
-        E.setZuordnungMitteXN(n, M.X - Ox);
-        E.setZuordnungMitteYN(n, M.Y - Oy);
+    {
+        G::Werkbankgrund grund(z);
+        G::VerbinderZeichnen(
+            grund, E, T, Ox, Oy, Zg, Zg, MarkierteArt, MarkierteNummer, [this](int n) { return Beschriftung(n, 2); },
+            [this](int n) {
+                const Zuordnungslinie L = ZuordnungsEndpunkte(static_cast<short>(n));
+                return std::array<double, 4>{L.StartX, L.ZielX, L.StartY, L.ZielY};
+            });
     }
 
     G::GeändertMarkieren(z, Zg / 3.0, E.ModellGeändert() ? -1 : 0);

@@ -1,6 +1,7 @@
 // The element editor frame: its inputs filled from the engine for the marked element, laid out
 // by the element's kind, and the action bar that writes them back, deletes, moves or converts.
 #include "modeleditor/cModell.h"
+#include "modeleditor/Elementfelder.h"
 
 #include "stores/mTabellenRaum.h"
 #include "engine/cObjekt.h"
@@ -325,25 +326,13 @@ void cModell::ElementSchreiben()
     auto z = [this](int i) { return zahlAus(Eingabe(i).Wert()); };
     if (MarkierteArt == 1) {
         E.setNameN(N, w(1));
-        E.setFormelzeichenN(N, w(2));
-        E.setEinheitN(N, w(3));
-        E.setSIFaktorN(N, z(4));
-        E.setVektoriellN(N, Eingabe(5).BegriffsNummer() - 1);
-        E.setFormeln(N, w(6));
-        E.setTabellenGrößeN(N, w(6));
-        E.setStartXN(N, z(7));
-        E.setStartYN(N, z(8));
-        E.setStartZN(N, z(9));
+        Elementfelder::FormelzeichenBisStartwerte(E, N, Eingabe(5).BegriffsNummer() - 1, w, z);
         if (mAblaufsteuerung::ModellZeit == 0.0 || E.GrößenTypN(N) == 2) {
             E.setXN(N, z(7));
             E.setYN(N, z(8));
             E.setZN(N, z(9));
         }
-        E.setArgumentName1N(N, w(10));
-        E.setVergleichN(N, mBerechnung::VergleichsCode(w(11)));
-        E.setArgumentName2N(N, w(12));
-        E.setVerweisName1N(N, w(13));
-        E.setVerweisName2N(N, w(14));
+        Elementfelder::Verzweigung(E, N, w);
         E.setIndividuellN(N, w(15));
         if (E.ZwischengrößenVarianteN(N) != 2)
             E.setZwischengrößenVarianteN(N, w(16) == QStringLiteral("Tabelle") ? 1 : 0);

@@ -79,7 +79,9 @@ void cModell::SymbolSuchen(double x, double y)
             by = py;
         }
     };
-    for (short n = 1; n <= E.AnzahlGrößen(); ++n) {
+    // Counted in int: a list may hold 32,767 entries.
+    for (int i = 1; i <= E.AnzahlGrößen(); ++i) {
+        const auto n = static_cast<short>(i);
         const int typ = E.GrößenTypN(n);
         if ((S == 13 || S == 16) && typ != 0)
             continue;
@@ -89,15 +91,18 @@ void cModell::SymbolSuchen(double x, double y)
     }
     if (S == 0 || S == 1 || S == 15 || S == 18) {
         const bool zweiter = S == 15 || S == 18;
-        for (short n = 1; n <= E.AnzahlÄnderungen(); ++n) {
+        for (int i = 1; i <= E.AnzahlÄnderungen(); ++i) {
+            const auto n = static_cast<short>(i);
             const double px = zweiter ? E.ÄnderungsSymbol2XN(n) + nx : z * E.ÄnderungsSymbolXN(n) + nx;
             const double py = zweiter ? E.ÄnderungsSymbol2YN(n) + ny : z * E.ÄnderungsSymbolYN(n) + ny;
             prüfen(2, n, px, py, E.ÄnderungModell(n));
         }
     }
     if (S == 0 || S == 1)
-        for (short n = 1; n <= E.AnzahlZuordnungen(); ++n)
+        for (int i = 1; i <= E.AnzahlZuordnungen(); ++i) {
+            const auto n = static_cast<short>(i);
             prüfen(3, n, E.ZuordnungMitteXN(n) + nx, E.ZuordnungMitteYN(n) + ny, E.ZuordnungModell(n));
+        }
 
     if (best < Genauigkeit) {
         MarkierteArt = art;

@@ -22,26 +22,32 @@ void markiertBreite(Zeichenfläche& z, int Markiert)
 
 } // namespace
 
-void SymbolBeschriften(Zeichenfläche& z, double X, double unterkante, const QString& Text)
+void SymbolBeschriften(Malgrund& Ziel, double X, double unterkante, const QString& Text)
 {
-    B::vorne(z, B::farbe(QStringLiteral("Schwarz")));
+    Ziel.vorne(Ziel.farbe(QStringLiteral("Schwarz")));
     if (Text.isEmpty())
         return;
-    const double w = FormelSchreiben(z, 0.0, 0.0, Text, 0).Breite;
-    FormelSchreiben(z, X - w / 2.0, unterkante, Text, -1);
+    const double w = Ziel.setzen(0.0, 0.0, Text, false).Breite;
+    Ziel.setzen(X - w / 2.0, unterkante, Text, true);
 }
 
-void LinkMarkenZeichnen(Zeichenfläche& z, double cx, double cy, double m, const QString& LinkMaske,
+void SymbolBeschriften(Zeichenfläche& z, double X, double unterkante, const QString& Text)
+{
+    Werkbankgrund g(z);
+    SymbolBeschriften(g, X, unterkante, Text);
+}
+
+void LinkMarkenZeichnen(Malgrund& Ziel, double cx, double cy, double m, const QString& LinkMaske,
                         bool hochZuerst)
 {
     const double s = m / std::sqrt(3.0);
     auto hat = [&LinkMaske](int position, char buchstabe) {
         return LinkMaske.size() >= position && LinkMaske[position - 1] == QLatin1Char(buchstabe);
     };
-    auto dreieck = [&z](std::initializer_list<QPointF> punkte) {
-        B::füllen(z, B::farbe(QStringLiteral("cc-anzeige1")));
-        B::polygon(z, punkte);
-        B::hohl(z);
+    auto dreieck = [&Ziel](std::initializer_list<QPointF> punkte) {
+        Ziel.füllen(Ziel.farbe(QStringLiteral("cc-anzeige1")));
+        Ziel.polygon(punkte);
+        Ziel.hohl();
     };
     auto runter = [&] { dreieck({{cx - s, cy}, {cx + s, cy}, {cx, cy + m}}); };
     auto hoch = [&] { dreieck({{cx - s, cy}, {cx + s, cy}, {cx, cy - m}}); };
@@ -58,6 +64,13 @@ void LinkMarkenZeichnen(Zeichenfläche& z, double cx, double cy, double m, const
     }
     if (hat(3, 'i') || hat(4, 'a'))
         dreieck({{cx, cy - s}, {cx, cy + s}, {cx + m, cy}});
+}
+
+void LinkMarkenZeichnen(Zeichenfläche& z, double cx, double cy, double m, const QString& LinkMaske,
+                        bool hochZuerst)
+{
+    Werkbankgrund g(z);
+    LinkMarkenZeichnen(g, cx, cy, m, LinkMaske, hochZuerst);
 }
 
 void KreisSymbolZeichnen(Zeichenfläche& Ziel, double X, double Y, double Radius, int Typ,
@@ -141,35 +154,48 @@ void ZustandZeichnen(Zeichenfläche& Ziel, double X, double Y, double KastenBrei
     B::hohl(Ziel);
 }
 
-void FehlerMarkieren(Zeichenfläche& Ziel, double X, double Y, double Größe)
+void FehlerMarkieren(Malgrund& Ziel, double X, double Y, double Größe)
 {
     const double g = Größe;
-    B::breite(Ziel, 2.0);
-    B::vorne(Ziel, B::farbe(QStringLiteral("Signalrot")));
-    B::linie(Ziel, X + g, Y - g, X - g / 2.0, Y);
-    B::linie(Ziel, X - g / 2.0, Y, X + g / 2.0, Y);
-    B::linie(Ziel, X + g / 2.0, Y, X - g, Y + g);
-    B::breite(Ziel, 1.0);
+    Ziel.breite(2);
+    Ziel.vorne(Ziel.farbe(QStringLiteral("Signalrot")));
+    Ziel.linie(X + g, Y - g, X - g / 2.0, Y);
+    Ziel.linie(X - g / 2.0, Y, X + g / 2.0, Y);
+    Ziel.linie(X + g / 2.0, Y, X - g, Y + g);
+    Ziel.breite(1);
 }
 
-void GeändertMarkieren(Zeichenfläche& Ziel, double Größe, int Geändert)
+void FehlerMarkieren(Zeichenfläche& Ziel, double X, double Y, double Größe)
+{
+    Werkbankgrund g(Ziel);
+    FehlerMarkieren(g, X, Y, Größe);
+}
+
+void GeändertMarkieren(Malgrund& Ziel, double Größe, int Geändert)
 {
     const double g = Größe;
     const double W = Ziel.skalenBreite();
     if (Geändert != -1)
         return;
-    B::breite(Ziel, 1.0);
-    B::vorne(Ziel, B::farbe(0, 0, 0));
-    B::kastenGefüllt(Ziel, W, 0.0, W - 3.0 * g, 3.0 * g, B::farbe(255, 255, 255));
-    B::kasten(Ziel, W, 0.0, W - 3.0 * g, 3.0 * g);
-    B::breite(Ziel, 2.0);
-    B::linie(Ziel, W - 1.5 * g, g, W - 1.5 * g, 1.6 * g);
-    B::linie(Ziel, W - 1.5 * g, 1.8 * g, W - 1.5 * g, 1.9 * g);
-    B::vorne(Ziel, B::farbe(QStringLiteral("Signalrot")));
-    B::linie(Ziel, W - 1.5 * g, 0.5 * g, W - 2.5 * g, 2.23 * g);
-    B::linie(Ziel, W - 2.5 * g, 2.23 * g, W - 0.5 * g, 2.23 * g);
-    B::linie(Ziel, W - 0.5 * g, 2.23 * g, W - 1.5 * g, 0.5 * g);
-    B::breite(Ziel, 1.0);
+    const QColor schwarz(0, 0, 0);
+    Ziel.breite(1);
+    Ziel.vorne(schwarz);
+    Ziel.kastenGefüllt(W, 0.0, W - 3.0 * g, 3.0 * g, QColor(255, 255, 255));
+    Ziel.kastenRand(W, 0.0, W - 3.0 * g, 3.0 * g, schwarz);
+    Ziel.breite(2);
+    Ziel.linie(W - 1.5 * g, g, W - 1.5 * g, 1.6 * g);
+    Ziel.linie(W - 1.5 * g, 1.8 * g, W - 1.5 * g, 1.9 * g);
+    Ziel.vorne(Ziel.farbe(QStringLiteral("Signalrot")));
+    Ziel.linie(W - 1.5 * g, 0.5 * g, W - 2.5 * g, 2.23 * g);
+    Ziel.linie(W - 2.5 * g, 2.23 * g, W - 0.5 * g, 2.23 * g);
+    Ziel.linie(W - 0.5 * g, 2.23 * g, W - 1.5 * g, 0.5 * g);
+    Ziel.breite(1);
+}
+
+void GeändertMarkieren(Zeichenfläche& Ziel, double Größe, int Geändert)
+{
+    Werkbankgrund g(Ziel);
+    GeändertMarkieren(g, Größe, Geändert);
 }
 
 } // namespace Applikation::mGrafikraum

@@ -1,5 +1,5 @@
-// The connectors of the model view (rate of change, assignment) and the info box.
-#include "modeleditor/Bildflaeche.h"
+// The connectors of the model view (rate of change, assignment) and the info box, on either
+// edition's surface.
 #include "modeleditor/mGrafikraumIntern.h"
 #include "modeleditor/mGrafikraumModellansicht.h"
 
@@ -8,7 +8,6 @@
 
 namespace Applikation::mGrafikraum {
 
-namespace B = Bildfläche;
 using Plattform::Zeichenfläche;
 
 namespace {
@@ -22,17 +21,16 @@ V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
 V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
 V operator*(double k, V a) { return {k * a.x, k * a.y}; }
 
-void linie(Zeichenfläche& z, V a, V b) { B::linie(z, a.x, a.y, b.x, b.y); }
+void linie(Malgrund& z, V a, V b) { z.linie(a.x, a.y, b.x, b.y); }
 
 } // namespace
 
-Zeichenpunkt ZuordnungZeichnen(Zeichenfläche& Ziel, double X1, double Y1, double X2, double Y2,
-                               double Spitze, int Markiert, const QString& Text, double AnteilX,
-                               double AnteilY)
+Zeichenpunkt ZuordnungZeichnen(Malgrund& Ziel, double X1, double Y1, double X2, double Y2, double Spitze,
+                               int Markiert, const QString& Text, double AnteilX, double AnteilY)
 {
     if (Markiert == -1)
-        B::breite(Ziel, 2.0);
-    B::vorne(Ziel, B::farbe(QStringLiteral("Schwarz")));
+        Ziel.breite(2);
+    Ziel.vorne(Ziel.farbe(QStringLiteral("Schwarz")));
     const V A{X1, Y1}, E{X2, Y2};
     const V M{X1 + (X2 - X1) * AnteilX, Y1 + (Y2 - Y1) * AnteilY};
     double theta;
@@ -45,31 +43,38 @@ Zeichenpunkt ZuordnungZeichnen(Zeichenfläche& Ziel, double X1, double Y1, doubl
     const V b{Spitze * std::sin(theta), Spitze * std::cos(theta)};
     const V n{-b.y, b.x};
 
-    B::punkt(Ziel, A.x, A.y);
+    Ziel.zuordnungsBeginn(A.x, A.y);
     linie(Ziel, A, M);
     linie(Ziel, M, E + 2.0 * b);
     linie(Ziel, E, E + 2.0 * b + n);
     linie(Ziel, E + 2.0 * b + n, E + 2.0 * b - n);
     linie(Ziel, E + 2.0 * b - n, E);
 
-    B::vorne(Ziel, B::farbe(QStringLiteral("cc-rahmen2")));
-    B::breite(Ziel, 1.0);
+    Ziel.vorne(Ziel.farbe(QStringLiteral("cc-rahmen2")));
+    Ziel.breite(1);
     if (!Text.isEmpty()) {
-        const double w = FormelSchreiben(Ziel, 0.0, 0.0, Text, 0).Breite;
-        const double h = FormelZeilenHöhe(Ziel, 2, 0);
-        FormelSchreiben(Ziel, (M.x + X2 - w) / 2.0, (M.y + Y2 - h) / 2.0, Text, -1);
+        const double w = Ziel.setzen(0.0, 0.0, Text, false).Breite;
+        const double h = Ziel.zuordnungsBeschriftungsHöhe(Text);
+        Ziel.setzen((M.x + X2 - w) / 2.0, (M.y + Y2 - h) / 2.0, Text, true);
     }
     return {M.x, M.y};
 }
 
-Zeichenpunkt ÄnderungZeichnen(Zeichenfläche& Ziel, double X1, double Y1, double X2, double Y2,
-                              double Rohrbreite, double Knopfradius, const QString& Text,
-                              int Markiert, const QString& LinkMaske)
+Zeichenpunkt ZuordnungZeichnen(Zeichenfläche& Ziel, double X1, double Y1, double X2, double Y2,
+                               double Spitze, int Markiert, const QString& Text, double AnteilX,
+                               double AnteilY)
+{
+    Werkbankgrund g(Ziel);
+    return ZuordnungZeichnen(g, X1, Y1, X2, Y2, Spitze, Markiert, Text, AnteilX, AnteilY);
+}
+
+Zeichenpunkt ÄnderungZeichnen(Malgrund& Ziel, double X1, double Y1, double X2, double Y2, double Rohrbreite,
+                              double Knopfradius, const QString& Text, int Markiert, const QString& LinkMaske)
 {
     const double s = Rohrbreite, r = Knopfradius;
     if (Markiert == -1)
-        B::breite(Ziel, 2.0);
-    B::vorne(Ziel, B::farbe(QStringLiteral("DunkelBlau")));
+        Ziel.breite(2);
+    Ziel.vorne(Ziel.farbe(QStringLiteral("DunkelBlau")));
     double theta;
     if (Y1 == Y2)
         theta = X2 > X1 ? Pi / 2.0 : -Pi / 2.0;
@@ -92,17 +97,25 @@ Zeichenpunkt ÄnderungZeichnen(Zeichenfläche& Ziel, double X1, double Y1, doubl
     linie(Ziel, Vm + 2.0 * n - b, Vm + 2.0 * n + b);
     linie(Ziel, Vm - 2.0 * n - b, Vm - 2.0 * n + b);
     const V C = X2 > X1 ? Vm - k * n : Vm + k * n;
-    B::kreis(Ziel, C.x, C.y, r);
+    Ziel.kreis(C.x, C.y, r);
     for (const V& mitte : {P1 + b + n, P1 + b - n, P1 + 3.0 * b + n, P1 + 3.0 * b - n})
-        B::kreis(Ziel, mitte.x, mitte.y, s);
+        Ziel.kreis(mitte.x, mitte.y, s);
 
     SymbolBeschriften(Ziel, C.x, C.y + r, Text);
-    B::breite(Ziel, 1.0);
-    LinkMarkenZeichnen(Ziel, C.x, C.y, 0.8 * r, LinkMaske, false);
+    Ziel.breite(1);
+    Ziel.rateLinkMarken(C.x, C.y, 0.8 * r, LinkMaske);
     return {C.x, C.y};
 }
 
-void InfoTextZeichnen(Zeichenfläche& Ziel, double X, double Y, const QString& Text, int Modus)
+Zeichenpunkt ÄnderungZeichnen(Zeichenfläche& Ziel, double X1, double Y1, double X2, double Y2,
+                              double Rohrbreite, double Knopfradius, const QString& Text,
+                              int Markiert, const QString& LinkMaske)
+{
+    Werkbankgrund g(Ziel);
+    return ÄnderungZeichnen(g, X1, Y1, X2, Y2, Rohrbreite, Knopfradius, Text, Markiert, LinkMaske);
+}
+
+void InfoTextZeichnen(Malgrund& Ziel, double X, double Y, const QString& Text, int Modus)
 {
     if (Text.isEmpty() || (Modus != 1 && Modus != 2))
         return;
@@ -110,29 +123,35 @@ void InfoTextZeichnen(Zeichenfläche& Ziel, double X, double Y, const QString& T
     zeilen.removeLast();
     double wmax = 0.0, H = 0.0;
     for (const QString& zeile : zeilen) {
-        const FormelMaß m = FormelSchreiben(Ziel, 0.0, 0.0, zeile, 0);
+        const FormelMaß m = Ziel.setzen(0.0, 0.0, zeile, false);
         wmax = std::max(wmax, m.Breite);
         H += m.Höhe;
     }
     const double a = wmax / 2.0 + 0.05;
-    B::vorne(Ziel, B::farbe(QStringLiteral("Schwarz")));
+    Ziel.vorne(Ziel.farbe(QStringLiteral("Schwarz")));
     double y;
     if (Modus == 1) {
-        B::kastenGefüllt(Ziel, X - a, Y, X + a, Y + H, B::farbe(QStringLiteral("cc-anzeige2")));
-        B::kastenRand(Ziel, X - a, Y, X + a, Y + H, B::farbe(QStringLiteral("cc-rahmen1")));
-        B::setUnterstrichen(Ziel, true);
+        Ziel.kastenGefüllt(X - a, Y, X + a, Y + H, Ziel.farbe(QStringLiteral("cc-anzeige2")));
+        Ziel.kastenRand(X - a, Y, X + a, Y + H, Ziel.farbe(QStringLiteral("cc-rahmen1")));
+        Ziel.unterstreichen(true);
         y = Y;
     } else {
-        B::kastenGefüllt(Ziel, X - a, Y, X + a, Y - H, B::farbe(QStringLiteral("cc-anzeige1")));
-        B::kastenRand(Ziel, X - a, Y, X + a, Y - H, B::farbe(QStringLiteral("cc-rahmen1")));
-        B::setUnterstrichen(Ziel, false);
+        Ziel.kastenGefüllt(X - a, Y, X + a, Y - H, Ziel.farbe(QStringLiteral("cc-anzeige1")));
+        Ziel.kastenRand(X - a, Y, X + a, Y - H, Ziel.farbe(QStringLiteral("cc-rahmen1")));
+        Ziel.unterstreichen(false);
         y = Y - H;
     }
     for (const QString& zeile : zeilen) {
-        const double w = FormelSchreiben(Ziel, 0.0, 0.0, zeile, 0).Breite;
-        y += FormelSchreiben(Ziel, X - w / 2.0, y, zeile, -1).Höhe;
-        B::setUnterstrichen(Ziel, false);
+        const double w = Ziel.setzen(0.0, 0.0, zeile, false).Breite;
+        y += Ziel.setzen(X - w / 2.0, y, zeile, true).Höhe;
+        Ziel.unterstreichen(false);
     }
+}
+
+void InfoTextZeichnen(Zeichenfläche& Ziel, double X, double Y, const QString& Text, int Modus)
+{
+    Werkbankgrund g(Ziel);
+    InfoTextZeichnen(g, X, Y, Text, Modus);
 }
 
 } // namespace Applikation::mGrafikraum

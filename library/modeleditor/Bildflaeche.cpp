@@ -1,5 +1,6 @@
 #include "library/modeleditor/Bildflaeche.h"
 
+#include "modeleditor/Bildflaeche.h"
 #include "platform/Schriften.h"
 #include "platform/Zahlen.h"
 
@@ -12,7 +13,6 @@ namespace Quindel {
 
 namespace {
 constexpr double GrenzePixel = 1.0e6;
-constexpr double PolygonPixelProEinheit = 37.8;
 } // namespace
 
 Bildfläche::Bildfläche(Plattform::Zeichenfläche& fläche) : f_(fläche)
@@ -209,8 +209,8 @@ void Bildfläche::Polygon(std::span<const QPointF> punkte)
         const QPointF& p = punkte[i];
         if (!gültig(p.x()) || !gültig(p.y()))
             return;
-        const double px = begrenzt(Plattform::rundeGerade(begrenzt(p.x() * PolygonPixelProEinheit)));
-        const double py = begrenzt(Plattform::rundeGerade(begrenzt(p.y() * PolygonPixelProEinheit)));
+        const double px = begrenzt(Applikation::Bildfläche::polygonPixel(p.x()));
+        const double py = begrenzt(Applikation::Bildfläche::polygonPixel(p.y()));
         ziel[i] = QPointF(f_.xAusPixel(px), f_.yAusPixel(py));
     }
     f_.polygon(std::span<const QPointF>(ziel, punkte.size()));

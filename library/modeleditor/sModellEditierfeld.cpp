@@ -5,6 +5,7 @@
 #include "elements/Elementdienste.h"
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/mModell.h"
+#include "modeleditor/Elementfelder.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sModell.h"
@@ -383,20 +384,8 @@ void sModell::EingabenÜbernehmen()
     auto zahl = [this](int k) { return Plattform::CDbl(Eingabe(k).Wert()); };
     if (z_.AuswahlArt == 1) {
         b.setNamen(n, wert(1));
-        b.setFormelzeichenN(n, wert(2));
-        b.setEinheitN(n, wert(3));
-        b.setSIFaktorN(n, zahl(4));
-        b.setVektoriellN(n, Eingabe(5).BegriffsNummer() - 1);
-        b.setFormeln(n, wert(6));
-        b.setTabellenGrößeN(n, wert(6));
-        b.setStartXN(n, zahl(7));
-        b.setStartYN(n, zahl(8));
-        b.setStartZN(n, zahl(9));
-        b.setArgumentName1N(n, wert(10));
-        b.setVergleichN(n, mBerechnung::VergleichsCode(wert(11)));
-        b.setArgumentName2N(n, wert(12));
-        b.setVerweisName1N(n, wert(13));
-        b.setVerweisName2N(n, wert(14));
+        Applikation::Elementfelder::FormelzeichenBisStartwerte(b, n, Eingabe(5).BegriffsNummer() - 1, wert, zahl);
+        Applikation::Elementfelder::Verzweigung(b, n, wert);
         b.setNurPositivN(n, wert(15) == QStringLiteral("positiv") ? short(-1) : short(0));
         if (b.ZwischengrößenVarianteN(n) != 2) {
             if (wert(16) == QStringLiteral("Tabelle"))

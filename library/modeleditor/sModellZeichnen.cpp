@@ -3,15 +3,16 @@
 #include "diagram/mGrafikraum.h"
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/Bildflaeche.h"
-#include "library/modeleditor/mDiagramm.h"
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sModell.h"
+#include "modeleditor/Strukturverbinder.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Zahlen.h"
 
 namespace Quindel {
 
 using namespace mModell;
+namespace mGrafikraum = Applikation::mGrafikraum;
 
 void sModell::Neuzeichnen()
 {
@@ -84,6 +85,7 @@ void sModell::StrukturZeichnen(Bildfläche& f)
     tempTextHöhe_ = f.TextHeight(QStringLiteral("abc"));
     const double G = ZeichenGröße_;
     const QString& teil = b.AktuellesTeilModell();
+    Bildgrund grund(f);
     const double X0 = b.NullX(teil);
     const double Y0 = b.NullY(teil);
 
@@ -119,52 +121,24 @@ void sModell::StrukturZeichnen(Bildfläche& f)
             break;
         }
         if (b.GrößeFehlerZahl(n) > 0)
-            FehlerMarkieren(f, x, y, G / 4, gewählt);
+            mGrafikraum::FehlerMarkieren(grund, x, y, G / 4);
     }
 
-    for (int n = 1; n <= b.AnzahlÄnderungen(); ++n) {
-        if (b.ÄnderungModell(n) != teil)
-            continue;
-        const bool gewählt = n == z_.AuswahlNummer && z_.AuswahlArt == 2;
-        const short t = b.ÄnderungsZielgrößeN(n);
-        if (t > 0) {
-            const QString text = Beschriftung(n, 2);
-            const double sx = b.ÄnderungsSymbolXN(n);
-            const double sy = b.ÄnderungsSymbolYN(n);
-            const double tx = b.SymbolXN(t);
-            const double ty = b.SymbolYN(t);
-            const double ex = tx > sx ? tx - G / 3 : tx + G / 3;
-            const QPointF P = ÄnderungZeichnen(f, X0 + sx, Y0 + sy, X0 + ex, Y0 + ty, G / 10, G / 4, text, gewählt,
-                                               QStringLiteral("xx"));
-            b.setÄnderungsSymbol2XN(n, P.x() - X0);
-            b.setÄnderungsSymbol2YN(n, P.y() - Y0);
-        }
-        if (b.ÄnderungFehlerZahl(n) > 0)
-            FehlerMarkieren(f, X0 + b.ÄnderungsSymbol2XN(n), Y0 + b.ÄnderungsSymbol2YN(n), G / 4, gewählt);
-    }
+    mGrafikraum::VerbinderZeichnen(
+        grund, b, teil, X0, Y0, G, 1.0, z_.AuswahlArt, z_.AuswahlNummer, [this](int n) { return Beschriftung(n, 2); },
+        [this](int n) { return ZuordnungEndpunkte(n); });
 
-    for (int n = 1; n <= b.AnzahlZuordnungen(); ++n) {
-        if (b.ZuordnungModell(n) != teil || b.ZuordnungsStartgrößeN(n) <= 0 || b.ZuordnungsZielgrößeN(n) <= 0)
-            continue;
-        const bool gewählt = n == z_.AuswahlNummer && z_.AuswahlArt == 3;
-        const auto [x1, x2, y1, y2] = ZuordnungEndpunkte(n);
-        const QPointF M = ZuordnungZeichnen(f, X0 + x1, Y0 + y1, X0 + x2, Y0 + y2, G / 10, gewählt, QString(),
-                                            b.ZuordnungRelMitteXN(n), b.ZuordnungRelMitteYN(n));
-        b.setZuordnungMitteXN(n, M.x() - X0);
-        b.setZuordnungMitteYN(n, M.y() - Y0);
-    }
-
-    GeändertMarkieren(f, G / 3, ModellGeändert());
+    mGrafikraum::GeändertMarkieren(grund, G / 3, ModellGeändert() ? -1 : 0);
 
     if (z_.AuswahlArt > 0 && z_.Interaktionszustand == 1) {
-        mDiagramm::InfoTextZeichnen(f, z_.AuswahlX, z_.AuswahlY, AuswahlInfotext(), 1);
+        mGrafikraum::InfoTextZeichnen(grund, z_.AuswahlX, z_.AuswahlY, AuswahlInfotext(), 1);
         const QString fehler = AuswahlFehlertext();
         if (!fehler.isEmpty())
-            mDiagramm::InfoTextZeichnen(f, z_.AuswahlX, z_.AuswahlY, fehler, 2);
+            mGrafikraum::InfoTextZeichnen(grund, z_.AuswahlX, z_.AuswahlY, fehler, 2);
     }
 
     // The border in its colour, resolved in the library's scheme.
-    Applikation::mGrafikraum::RahmenZeichnen(f.fläche(), QString::number(mBerechnung::FarbeAusText(FarbeRahmen_)));
+    mGrafikraum::RahmenZeichnen(f.fläche(), QString::number(mBerechnung::FarbeAusText(FarbeRahmen_)));
 }
 
 double sModell::tempTextHöhe()

@@ -396,18 +396,19 @@ void sModell::ElementPlatzieren(double X, double Y)
 
 void sModell::VorschauZeichnen(Bildfläche& f)
 {
+    namespace M = Applikation::mGrafikraum;
     const int zustand = z_.Interaktionszustand;
     const double G = ZeichenGröße_;
     const double x = z_.ZeigerX;
     const double y = z_.ZeigerY;
+    mModell::Bildgrund grund(f);
     if (zustand == 14 || zustand == 17) {
-        mModell::ZuordnungZeichnen(f, x, y, x + G / 2, y - G / 2, G / 10, false, QString(), 0.5, 0.5);
+        M::ZuordnungZeichnen(grund, x, y, x + G / 2, y - G / 2, G / 10, 0, QString(), 0.5, 0.5);
     } else if (zustand == 15 || zustand == 18) {
-        mModell::ZuordnungZeichnen(f, z_.ZuordnungStartX, z_.ZuordnungStartY, x, y, G / 10, false, QString(), 0.5, 0.5);
+        M::ZuordnungZeichnen(grund, z_.ZuordnungStartX, z_.ZuordnungStartY, x, y, G / 10, 0, QString(), 0.5, 0.5);
     } else if (zustand == 13 || zustand == 16) {
-        mModell::ÄnderungZeichnen(f, x - 2 * G, y, x, y, G / 10, G / 4,
-                                  Berechnung_->ÄnderungsFormelzeichenN(static_cast<short>(z_.AuswahlNummer)), false,
-                                  QString());
+        M::ÄnderungZeichnen(grund, x - 2 * G, y, x, y, G / 10, G / 4,
+                            Berechnung_->ÄnderungsFormelzeichenN(static_cast<short>(z_.AuswahlNummer)), 0, QString());
     }
 }
 

@@ -17,7 +17,6 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/modeleditor/Bildflaeche.cpp
   library/modeleditor/mZeichnen.cpp
   library/modeleditor/mModell.cpp
-  library/modeleditor/mDiagramm.cpp
   library/modeleditor/cDiagramm.cpp
   library/modeleditor/cDiagrammPunkte.cpp
   library/modeleditor/cDiagrammSkalen.cpp

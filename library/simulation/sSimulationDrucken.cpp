@@ -3,12 +3,12 @@
 // where there is no printer).
 #include "library/simulation/sSimulation.h"
 
+#include "elements/sSimulationDrucken.h"
 #include "library/simulation/DruckMassstab.h"
 #include "library/simulation/mZeichnenSzene.h"
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
@@ -17,22 +17,14 @@ namespace Quindel {
 
 void sSimulation::DruckenMitDialog()
 {
-    QPrinter drucker(QPrinter::HighResolution);
-    QPrintDialog d(&drucker, this);
-    d.setWindowTitle(QStringLiteral("Simulation drucken"));
-    if (d.exec() != QDialog::Accepted)
-        return;
-    Drucken(drucker);
+    Applikation::Simulationsdruck::MitDialog(this, [this](QPrinter& drucker) { Drucken(drucker); });
 }
 
 void sSimulation::Drucken()
 {
-    QPrinter drucker(QPrinter::HighResolution);
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(DruckDatei.isEmpty() ? e_.Pfad + QStringLiteral("/Simulation.pdf") : DruckDatei);
-    }
-    Drucken(drucker);
+    Applikation::Simulationsdruck::OhneDialog(QPrinterInfo::defaultPrinter().isNull(),
+                                              DruckDatei.isEmpty() ? e_.Pfad + QStringLiteral("/Simulation.pdf") : DruckDatei,
+                                              [this](QPrinter& drucker) { Drucken(drucker); });
 }
 
 void sSimulation::Drucken(QPrinter& drucker)

@@ -176,6 +176,19 @@ TEST_F(Symbolmaler, WaagerechteZuordnungPfeilspitzeUndBeschriftung)
     EXPECT_EQ(t[0].stift, farbe("cc-rahmen2"));
 }
 
+TEST_F(Symbolmaler, ZuordnungBeginntMitEinemPunkt)
+{
+    // The workbench's arrow sets a dot at its start, one draw width across, before its shaft.
+    ZuordnungZeichnen(f, 1, 2, 5, 2, 0.1, -1, QString(), 0.5, 0.5);
+    ASSERT_FALSE(f.aufrufe().isEmpty());
+    const auto& punkt = f.aufrufe().front();
+    ASSERT_EQ(punkt.art, "rechteck");
+    EXPECT_EQ(punkt.füllung, farbe("Schwarz"));
+    EXPECT_NEAR(cm((punkt.punkte[0] + punkt.punkte[1]) / 2).x(), 1, 1e-9);
+    EXPECT_NEAR(cm((punkt.punkte[0] + punkt.punkte[1]) / 2).y(), 2, 1e-9);
+    EXPECT_NEAR(punkt.punkte[1].x() - punkt.punkte[0].x(), 2, 1e-9);
+}
+
 TEST_F(Symbolmaler, RateKnopfUnterDemRohrUndWolkeHinterDemStart)
 {
     struct Fall {

@@ -176,6 +176,30 @@ TEST_F(Bearbeiten, ParameterZustandRateUndZuordnungAnlegen)
     EXPECT_NEAR(E().XN(nr("Höhe")), h0 + 2.5, 1e-9);
 }
 
+// A sub-model of as many quantities as the engine holds is drawn to its end and searched by the
+// pointer to its end (the list is not counted in a 16-bit number that would wrap round).
+TEST_F(Bearbeiten, VolleGrößenlisteWirdGezeichnet)
+{
+    QStringList parameter;
+    for (int i = 1; i <= cBerechnung::MaxAnzahl; ++i)
+        parameter << QStringLiteral("Parameter = P%1; p%1; ; 1; Skalar; ; %1; 0; 0; %2; 6")
+                         .arg(i)
+                         .arg(i == cBerechnung::MaxAnzahl ? 8 : 4);
+    LeereRäume::zeilen("M", parameter);
+    objekt("Auto", "M");
+    mModellraum::AlleModelleNeuEinlesen(false);
+    ASSERT_EQ(E().AnzahlGrößen(), cBerechnung::MaxAnzahl);
+    m.setTempFläche(&f);
+    m.EditorBreite = 4000;
+    m.BezugZuordnen(QStringLiteral("Auto"));
+    f.leeren();
+    m.Neuzeichnen();
+    EXPECT_EQ(f.aufrufe("ellipse").size(), cBerechnung::MaxAnzahl);
+    // The pointer finds the last one as well.
+    m.MausBewegt(ort("P32767").x(), ort("P32767").y());
+    EXPECT_EQ(m.MarkierteNummer, cBerechnung::MaxAnzahl);
+}
+
 TEST_F(Bearbeiten, TrefferNurInnerhalbDerGenauigkeit)
 {
     laden();

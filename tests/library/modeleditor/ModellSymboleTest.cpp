@@ -2,7 +2,6 @@
 // from the recording surface in centimetres.
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/Bildflaeche.h"
-#include "library/modeleditor/mDiagramm.h"
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/mZeichnen.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
@@ -12,6 +11,7 @@
 using Plattform::AufzeichnendeZeichenfläche;
 using Quindel::Bildfläche;
 namespace mModell = Quindel::mModell;
+namespace Maler = Applikation::mGrafikraum;
 using Quindel::mZeichnen::FormelSchreiben;
 
 namespace {
@@ -21,6 +21,7 @@ constexpr double PixelProCm = 96.0 / 2.54;
 struct Fläche {
     AufzeichnendeZeichenfläche aufz{QSizeF(600, 400)};
     Bildfläche f{aufz};
+    mModell::Bildgrund grund{f};
     Fläche()
     {
         aufz.setMaßstab(Plattform::Zeichenfläche::Maßstab::Zentimeter);
@@ -32,6 +33,11 @@ struct Fläche {
 QColor farbe(const char* text)
 {
     return mModell::Farbe(QString::fromUtf8(text));
+}
+
+QPointF punkt(Maler::Zeichenpunkt p)
+{
+    return {p.X, p.Y};
 }
 
 } // namespace
@@ -186,7 +192,7 @@ TEST(ModellSymbole, ÄnderungVentilkreisUndPfeil)
     };
     for (const Fall& fall : fälle) {
         Fläche s;
-        const QPointF q = mModell::ÄnderungZeichnen(s.f, fall.x1, fall.y1, fall.x2, fall.y2, 0.1, 0.25, "", false, "xx");
+        const QPointF q = punkt(Maler::ÄnderungZeichnen(s.grund, fall.x1, fall.y1, fall.x2, fall.y2, 0.1, 0.25, "", 0, "xx"));
         const QPointF mitte((fall.x1 + fall.x2) / 2, (fall.y1 + fall.y2) / 2);
         const QPointF d = q - mitte;
         if (fall.seiteX != 0) {
@@ -207,12 +213,12 @@ TEST(ModellSymbole, ÄnderungVentilkreisUndPfeil)
 TEST(ModellSymbole, ZuordnungKnickpunktUndGeändertMarke)
 {
     Fläche s;
-    EXPECT_EQ(mModell::ZuordnungZeichnen(s.f, 0, 0, 4, 2, 0.1, false, "", 0.5, 0.5), QPointF(2, 1));
-    EXPECT_EQ(mModell::ZuordnungZeichnen(s.f, 0, 0, 4, 2, 0.1, false, "", 1.0, 0.0), QPointF(4, 0));
+    EXPECT_EQ(punkt(Maler::ZuordnungZeichnen(s.grund, 0, 0, 4, 2, 0.1, 0, "", 0.5, 0.5)), QPointF(2, 1));
+    EXPECT_EQ(punkt(Maler::ZuordnungZeichnen(s.grund, 0, 0, 4, 2, 0.1, 0, "", 1.0, 0.0)), QPointF(4, 0));
     s.aufz.leeren();
-    mModell::GeändertMarkieren(s.f, 0.33, false);
+    Maler::GeändertMarkieren(s.grund, 0.33, 0);
     EXPECT_TRUE(s.aufz.aufrufe().isEmpty());
-    mModell::GeändertMarkieren(s.f, 0.33, true);
+    Maler::GeändertMarkieren(s.grund, 0.33, -1);
     EXPECT_FALSE(s.aufz.aufrufe().isEmpty());
     s.aufz.leeren();
     mModell::ReferenzZeichnen(s.f, 1, 1, 0.25, "r", false, false, 7);
@@ -238,7 +244,7 @@ TEST(InfoText, KastenUnterOderÜberDemPunkt)
     for (const Fall& fall : fälle) {
         Fläche s;
         const double a = 1.1 * s.f.TextHeight("abc");
-        Quindel::mDiagramm::InfoTextZeichnen(s.f, 5, 5, QString::fromUtf8(fall.text), fall.modus);
+        Maler::InfoTextZeichnen(s.grund, 5, 5, QString::fromUtf8(fall.text), fall.modus);
         const auto r = s.aufz.aufrufe("rechteck");
         ASSERT_EQ(r.size(), 2) << fall.text;
         EXPECT_EQ(r[0].füllung, farbe(fall.füllung));
@@ -252,7 +258,7 @@ TEST(InfoText, KastenUnterOderÜberDemPunkt)
         EXPECT_FALSE(s.f.FontUnderline());
     }
     Fläche s;
-    Quindel::mDiagramm::InfoTextZeichnen(s.f, 5, 5, "", 1);
+    Maler::InfoTextZeichnen(s.grund, 5, 5, "", 1);
     EXPECT_TRUE(s.aufz.aufrufe().isEmpty());
 }
 
@@ -269,4 +275,34 @@ TEST(RahmenUndSchatten, LeeresZeichnetNichts)
     EXPECT_NEAR(t[0].punkte[0].x() - t[1].punkte[0].x(), 0.04 * PixelProCm, 1e-6);
     mModell::UmrandungZeichnen("Blau", &s.f);
     EXPECT_EQ(s.aufz.aufrufe("rechteck").back().stift, QColor(0, 0, 255));
+}
+
+// What the library's surface sets for the painters it shares with the workbench: its own
+// typesetter for labels, no link markers on a rate, no dot at an assignment's start, an
+// assignment label lifted by the text's own height.
+TEST(ModellSymbole, GeteilteMalerAufDerBibliotheksfläche)
+{
+    Fläche s;
+    Maler::ÄnderungZeichnen(s.grund, 1, 2, 5, 2, 0.1, 0.25, "{ a | b }", 0, "du");
+    EXPECT_EQ(s.aufz.texte(), (QStringList{"{", "a", "|", "b", "}"}));
+    EXPECT_TRUE(s.aufz.aufrufe("polygon").isEmpty());
+
+    s.aufz.leeren();
+    const QPointF m = punkt(Maler::ZuordnungZeichnen(s.grund, 1, 2, 5, 2, 0.1, 0, "q", 0.5, 0.5));
+    for (const auto& r : s.aufz.aufrufe("rechteck"))
+        ADD_FAILURE() << "a dot at " << r.punkte[0].x() << ", " << r.punkte[0].y();
+    const auto t = s.texte();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_NEAR(t[0].punkte[0].y(), (m.y() + 2 - s.f.TextHeight("q")) / 2 * PixelProCm, 1e-6);
+    EXPECT_EQ(t[0].stift, farbe("cc-rahmen2"));
+}
+
+TEST(ModellSymbole, ÄnderungOhneLängeHatDieWolkeRechts)
+{
+    Fläche s;
+    Maler::ÄnderungZeichnen(s.grund, 2, 2, 2, 2, 0.1, 0.25, "", 0, "xx");
+    const auto k = s.aufz.aufrufe("ellipse");
+    ASSERT_EQ(k.size(), 5);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_GT((k[i].punkte[0].x() + k[i].punkte[1].x()) / 2, 2 * PixelProCm) << i;
 }

@@ -6,6 +6,7 @@
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sModell.h"
+#include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/Textdatei.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QQueue>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using Plattform::HandTaktgeber;
 using Quindel::sModell;
@@ -586,4 +588,77 @@ TEST_F(ModellBearbeiten, EscBeendetDasPlatzieren)
     EXPECT_EQ(b.AnzahlÄnderungen(), 1);
     EXPECT_EQ(b.AnzahlZuordnungen(), 1);
     EXPECT_NE(nummer("Parameter1"), 0);
+}
+
+// The view's connectors, marks and info boxes as the library draws them: a rate into its state,
+// an assignment arrow without a dot at its start, the error flash, the changed sign and the two
+// boxes at the element under the pointer.
+TEST_F(ModellBearbeiten, AnsichtMitRateZuordnungMarkenUndInfokasten)
+{
+    QStringList zeilen = Bewegung;
+    zeilen[4] = "Zwischengröße Doppelt ; d ; Formel ; 2*q ; ; ; m ; 1 ; Skalar ; 6 ; 2";
+    laden(zeilen, "Bewegung", 0);
+    auto& b = m.Berechnung();
+    const short d = static_cast<short>(nummer("Doppelt"));
+    ASSERT_GT(b.GrößeFehlerZahl(d), 0);
+    // Dragging the state changes the model; resting on the faulty quantity shows both boxes.
+    m.MouseMove(0, 0, 3.0, 2.0);
+    m.MouseDown(1, 0, 3.0, 2.0);
+    m.MouseMove(1, 0, 3.5, 2.0);
+    m.MouseUp(1, 0, 3.5, 2.0);
+    ASSERT_TRUE(m.ModellGeändert());
+    m.MouseMove(0, 0, 6.0, 2.0);
+    ASSERT_EQ(m.zustand().AuswahlArt, 1);
+    ASSERT_EQ(zustand(), 1);
+
+    Plattform::AufzeichnendeZeichenfläche a(QSizeF(600, 400));
+    m.ZeichnenAuf(a);
+    constexpr double px = 96.0 / 2.54;
+    const double G = m.ZeichenGröße();
+    auto farbe = [](const char* t) { return Quindel::mModell::Farbe(QString::fromUtf8(t)); };
+    auto bei = [&](QPointF p, double x, double y) {
+        return std::abs(p.x() - x * px) < 1e-6 && std::abs(p.y() - y * px) < 1e-6;
+    };
+
+    // The rate: the arrow's tip G/3 left of the state's centre, the valve's knob and the cloud.
+    const auto linien = a.aufrufe("linie");
+    int rateSpitzen = 0, zuordnungsSpitzen = 0, blitze = 0;
+    for (const auto& l : linien) {
+        if (l.stift == farbe("DunkelBlau") && bei(l.punkte[0], 3.5 - G / 3, 2))
+            ++rateSpitzen;
+        if (l.stift == farbe("Schwarz") && bei(l.punkte[0], 6 - G / 4, 2))
+            ++zuordnungsSpitzen;
+        if (l.stift == farbe("Signalrot") && l.stiftBreite == 2 && bei(l.punkte[0], 6 + G / 4, 2 - G / 4))
+            ++blitze;
+    }
+    EXPECT_EQ(rateSpitzen, 1);
+    EXPECT_EQ(zuordnungsSpitzen, 1);
+
+    EXPECT_EQ(blitze, 1);
+    int blau = 0;
+    for (const auto& e : a.aufrufe("ellipse"))
+        blau += e.stift == farbe("DunkelBlau") ? 1 : 0;
+    EXPECT_EQ(blau, 5);
+    const QPointF knopf(b.ÄnderungsSymbol2XN(1), b.ÄnderungsSymbol2YN(1));
+    EXPECT_GT(knopf.y(), 2 + G / 4) << "the knob lies below a flow to the right";
+
+    // No dot at the assignment's start, the changed sign's white box, the description box
+    // hanging below the pointer and the error box standing on it.
+    const auto kästen = a.aufrufe("rechteck");
+    int weiß = 0, unten = 0, oben = 0;
+    for (const auto& r : kästen) {
+        if (!r.füllung)
+            continue;
+        weiß += *r.füllung == QColor(255, 255, 255) ? 1 : 0;
+        unten += *r.füllung == farbe("cc-anzeige2") && std::abs(r.punkte[0].y() - m.zustand().AuswahlY * px) < 1e-6;
+        oben += *r.füllung == farbe("cc-anzeige1") && std::abs(r.punkte[1].y() - m.zustand().AuswahlY * px) < 1e-6;
+        EXPECT_FALSE(bei((r.punkte[0] + r.punkte[1]) / 2, 3.5 + G / 3, 2)) << "a dot";
+    }
+    EXPECT_EQ(weiß, 1);
+    EXPECT_EQ(unten, 1);
+    EXPECT_EQ(oben, 1);
+    bool unterstrichen = false;
+    for (const auto& t : a.aufrufe("text"))
+        unterstrichen = unterstrichen || t.schrift.underline();
+    EXPECT_TRUE(unterstrichen);
 }
