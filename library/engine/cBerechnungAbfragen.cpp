@@ -2,6 +2,7 @@
 // change an element's kind or sub-model or take the list of required quantities.
 #include "library/engine/cBerechnung.h"
 
+#include "engine/Groessenlisten.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -15,17 +16,6 @@ namespace {
 const QString TextVektor = QStringLiteral("Vektor");
 const QString TextSkalar = QStringLiteral("Skalar");
 const QString TextUnbekannt = QStringLiteral("Unbekannt");
-
-QString verbunden(const QStringList& einträge)
-{
-    return einträge.join(QLatin1Char(';'));
-}
-
-QStringList sortiert(QStringList einträge)
-{
-    Plattform::sortiereBinär(einträge);
-    return einträge;
-}
 
 // A number that arrives as any numeric value: its element, compared as a number.
 int alsNummer(double n)
@@ -255,41 +245,17 @@ double cBerechnung::TabelleMaxY(const QString& n) const
 
 QString cBerechnung::ListeModelle(const QString& Außer) const
 {
-    QStringList namen;
-    for (const QString& m : TeilModelle_)
-        if (m != Außer)
-            namen.append(m);
-    return verbunden(sortiert(namen));
+    return Applikation::Größenlisten::Modelle(TeilModelle_, Außer);
 }
 
 QString cBerechnung::ListeGrößen(const QString& wTeilModell) const
 {
-    QStringList namen;
-    for (const auto& g : Größen_)
-        if (g->TeilModellName == wTeilModell)
-            namen.append(g->Name);
-    return verbunden(sortiert(namen));
+    return Applikation::Größenlisten::Namen(Größen_, wTeilModell);
 }
 
 QString cBerechnung::ListeNamen(short VektorenAufnehmen, short SkalareAufnehmen)
 {
-    QStringList namen;
-    std::vector<int> nummern;
-    for (std::size_t d = 0; d < Größen_.size(); ++d) {
-        const int v = Größen_[d]->Vektoriell;
-        if ((v == cGröße::Vektor && VektorenAufnehmen == -1) || (v == cGröße::Skalar && SkalareAufnehmen == -1)) {
-            namen.append(Größen_[d]->Name);
-            nummern.push_back(static_cast<int>(d + 1));
-        }
-    }
-    const QList<int> reihenfolge = Plattform::sortierReihenfolge(namen);
-    SortierteNamen_.clear();
-    QStringList ergebnis;
-    for (const int i : reihenfolge) {
-        SortierteNamen_.push_back(nummern[static_cast<std::size_t>(i)]);
-        ergebnis.append(namen.at(i));
-    }
-    return verbunden(ergebnis);
+    return Applikation::Größenlisten::NamenNachArt(Größen_, VektorenAufnehmen, SkalareAufnehmen, SortierteNamen_);
 }
 
 namespace {
@@ -304,58 +270,40 @@ QString einheitVon(const cGröße& g)
     return mBerechnung::FormelTextAufbereiten(g.Einheit);
 }
 
+using Applikation::Größenlisten::Anfang;
+using Applikation::Größenlisten::JeNamen;
+using Applikation::Größenlisten::NachReihenfolge;
+
 } // namespace
 
+// The lists after the last ListeNamen start without an empty entry.
 QString cBerechnung::ListeSchlüssel(short, short) const
 {
-    QStringList e;
-    for (const int d : SortierteNamen_) {
+    return NachReihenfolge(SortierteNamen_, Anfang::OhneLeerenEintrag, [this](short d) -> std::optional<QString> {
         const cGröße* g = größeNr(d);
-        e.append(g ? schlüsselVon(*g) : TextUnbekannt);
-    }
-    return verbunden(e);
+        return g ? std::optional(schlüsselVon(*g)) : std::nullopt;
+    });
 }
 
 QString cBerechnung::ListeZeichen(short, short) const
 {
-    QStringList e;
-    for (const int d : SortierteNamen_) {
+    return NachReihenfolge(SortierteNamen_, Anfang::OhneLeerenEintrag, [this](short d) -> std::optional<QString> {
         const cGröße* g = größeNr(d);
-        e.append(g ? g->Formelzeichen : TextUnbekannt);
-    }
-    return verbunden(e);
+        return g ? std::optional(g->Formelzeichen) : std::nullopt;
+    });
 }
 
 QString cBerechnung::ListeEinheiten(short, short) const
 {
-    QStringList e;
-    for (const int d : SortierteNamen_) {
+    return NachReihenfolge(SortierteNamen_, Anfang::OhneLeerenEintrag, [this](short d) -> std::optional<QString> {
         const cGröße* g = größeNr(d);
-        e.append(g ? einheitVon(*g) : TextUnbekannt);
-    }
-    return verbunden(e);
+        return g ? std::optional(einheitVon(*g)) : std::nullopt;
+    });
 }
-
-namespace {
-
-// A fresh ListeNamen, then one entry per name from the quantity found again by that name.
-template <typename Fn>
-QString jeNamen(cBerechnung& b, short v, short s, Fn&& eintrag)
-{
-    const QString namen = b.ListeNamen(v, s);
-    if (namen.isEmpty())
-        return {};
-    QStringList e;
-    for (const QString& name : namen.split(QLatin1Char(';')))
-        e.append(eintrag(b.GrößenNummer(name)));
-    return verbunden(e);
-}
-
-} // namespace
 
 QString cBerechnung::ListeNummern(short v, short s)
 {
-    return jeNamen(*this, v, s, [](short n) { return QString::number(n); });
+    return JeNamen(*this, v, s, [](short n) { return QString::number(n); });
 }
 
 QString cBerechnung::ListeNummernAlt(short v, short s)
@@ -365,7 +313,7 @@ QString cBerechnung::ListeNummernAlt(short v, short s)
 
 QString cBerechnung::ListeSchlüsselAlt(short v, short s)
 {
-    return jeNamen(*this, v, s, [this](short n) {
+    return JeNamen(*this, v, s, [this](short n) {
         const cGröße* g = größeNr(n);
         return g ? schlüsselVon(*g) : TextUnbekannt;
     });
@@ -373,7 +321,7 @@ QString cBerechnung::ListeSchlüsselAlt(short v, short s)
 
 QString cBerechnung::ListeZeichenAlt(short v, short s)
 {
-    return jeNamen(*this, v, s, [this](short n) {
+    return JeNamen(*this, v, s, [this](short n) {
         const cGröße* g = größeNr(n);
         return g ? g->Formelzeichen : TextUnbekannt;
     });
@@ -381,7 +329,7 @@ QString cBerechnung::ListeZeichenAlt(short v, short s)
 
 QString cBerechnung::ListeEinheitenAlt(short v, short s)
 {
-    return jeNamen(*this, v, s, [this](short n) {
+    return JeNamen(*this, v, s, [this](short n) {
         const cGröße* g = größeNr(n);
         return g ? einheitVon(*g) : TextUnbekannt;
     });

@@ -201,24 +201,11 @@ void cGröße::TabelleLeeren()
     Ausgänge_.clear();
 }
 
-namespace {
-
-double kleinster(const std::vector<double>& werte)
-{
-    return werte.empty() ? 1e21 : *std::min_element(werte.begin(), werte.end());
-}
-
-double größter(const std::vector<double>& werte)
-{
-    return werte.empty() ? -1e21 : *std::max_element(werte.begin(), werte.end());
-}
-
-} // namespace
-
-double cGröße::MinX() const { return kleinster(Eingänge_); }
-double cGröße::MinY() const { return kleinster(Ausgänge_); }
-double cGröße::MaxX() const { return größter(Eingänge_); }
-double cGröße::MaxY() const { return größter(Ausgänge_); }
+// A table's own extremes, whatever their size; the bounds only for an empty table.
+double cGröße::MinX() const { return Applikation::Wertetabelle::Kleinster(Eingänge_, Applikation::Wertetabelle::Extremstart::ErsteZeile); }
+double cGröße::MinY() const { return Applikation::Wertetabelle::Kleinster(Ausgänge_, Applikation::Wertetabelle::Extremstart::ErsteZeile); }
+double cGröße::MaxX() const { return Applikation::Wertetabelle::Größter(Eingänge_, Applikation::Wertetabelle::Extremstart::ErsteZeile); }
+double cGröße::MaxY() const { return Applikation::Wertetabelle::Größter(Ausgänge_, Applikation::Wertetabelle::Extremstart::ErsteZeile); }
 
 // ---- Links and errors ------------------------------------------------------------------------
 
