@@ -450,23 +450,14 @@ void cBerechnung::DatensatzEinlesen(const QString& Datei, const QString& Kapitel
     const QString pfad = DateiImPfad(Datei);
     if (pfad.isEmpty())
         return;
-    QStringList zeilen;
-    if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
+    const std::optional<QStringList> zeilen = mBerechnung::KapitelZeilen(pfad, Kapitel);
+    if (!zeilen) {
         FehlerEintragen(QStringLiteral("Datei"), pfad,
                         QStringLiteral("verursachte einen Fehler beim Lesen des Kapitels `") + Kapitel + QStringLiteral("´"),
                         0, 0);
         return;
     }
-    const QString kopf = QLatin1Char('[') + Kapitel + QLatin1Char(']');
-    bool an = false;
-    for (QString z : zeilen) {
-        if (z == kopf)
-            an = true;
-        else if (z.startsWith(QLatin1Char('[')))
-            an = false;
-        if (!an || z.isEmpty() || z.startsWith(QLatin1Char('[')) || z.startsWith(QLatin1Char('\'')))
-            continue;
-        z.replace(QLatin1Char(','), QLatin1Char('.'));
+    for (const QString& z : *zeilen) {
         const qsizetype gleich = z.indexOf(QLatin1Char('='));
         if (gleich < 0) {
             FehlerEintragen(QStringLiteral("Zeile"), z, QStringLiteral("konnte nicht interpretiert werden"), 0, 0);

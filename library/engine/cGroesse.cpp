@@ -4,7 +4,6 @@
 #include "engine/Wertetabelle.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Ordnerdatei.h"
-#include "platform/Textdatei.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
 
@@ -146,8 +145,8 @@ void cGröße::TabelleNeuEinlesen()
         Fehlermeldung(fehler, TabellenDateiName_, QStringLiteral("Datei"));
         return;
     }
-    QStringList zeilen;
-    if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
+    const std::optional<QStringList> zeilen = mBerechnung::KapitelZeilen(pfad, TabellenKapitel_);
+    if (!zeilen) {
         Fehlermeldung(QStringLiteral("verursachte einen Fehler beim Lesen des Kapitels `") + TabellenKapitel_
                           + QStringLiteral("´"),
                       pfad, QStringLiteral("Datei"));
@@ -161,16 +160,7 @@ void cGröße::TabelleNeuEinlesen()
             grund = Applikation::Überlauf();
         return wert;
     };
-    const QString kopf = QLatin1Char('[') + TabellenKapitel_ + QLatin1Char(']');
-    bool an = false;
-    for (QString z : zeilen) {
-        if (z == kopf)
-            an = true;
-        else if (z.startsWith(QLatin1Char('[')))
-            an = false;
-        if (!an || z.isEmpty() || z.startsWith(QLatin1Char('\'')) || z.startsWith(QLatin1Char('[')))
-            continue;
-        z.replace(QLatin1Char(','), QLatin1Char('.'));
+    for (const QString& z : *zeilen) {
         QString fehler;
         const std::optional<Applikation::Tabellenzeile> zeile = Applikation::TabellenzeileLesen(z, zahl, fehler);
         if (!zeile) {
