@@ -4,6 +4,7 @@
 #include "engine/cBerechnung.h"
 
 #include "engine/Groessenlisten.h"
+#include "engine/Teilwort.h"
 #include "engine/mBerechnung.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -12,33 +13,6 @@
 #include <optional>
 
 namespace Applikation {
-
-namespace {
-
-// Component words of a value. The comparison is exact, except that each axis letter is taken
-// in both cases. Views of literals: no text is built per call, the per-step path stays cheap.
-enum class Teil { Keiner, Betrag, X, Y, Z, Richtungswinkel, Höhenwinkel };
-
-Teil teilAusWort(const QString& wort)
-{
-    if (wort.size() == 1) {
-        switch (wort.at(0).unicode()) {
-        case u'x': case u'X': return Teil::X;
-        case u'y': case u'Y': return Teil::Y;
-        case u'z': case u'Z': return Teil::Z;
-        default: return Teil::Keiner;
-        }
-    }
-    if (wort == u"Betrag")
-        return Teil::Betrag;
-    if (wort == u"Richtungswinkel")
-        return Teil::Richtungswinkel;
-    if (wort == u"Höhenwinkel")
-        return Teil::Höhenwinkel;
-    return Teil::Keiner;
-}
-
-} // namespace
 
 // ---- Lookups ------------------------------------------------------------------------------------
 

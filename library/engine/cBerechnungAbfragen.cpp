@@ -3,6 +3,7 @@
 #include "library/engine/cBerechnung.h"
 
 #include "engine/Groessenlisten.h"
+#include "engine/Teilwort.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -196,18 +197,15 @@ double cBerechnung::GrößenAbfrage(const QString& GrößenName, const QString& 
         return 0.0;
     if (g->Vektoriell == cGröße::Skalar)
         return g->X;
-    if (GrößenTeil == QLatin1String("Betrag"))
-        return g->Betrag();
-    if (GrößenTeil == QLatin1String("X") || GrößenTeil == QLatin1String("x"))
-        return g->X;
-    if (GrößenTeil == QLatin1String("Y") || GrößenTeil == QLatin1String("y"))
-        return g->Y;
-    if (GrößenTeil == QLatin1String("Z") || GrößenTeil == QLatin1String("z"))
-        return g->z;
-    if (GrößenTeil == QLatin1String("Richtungswinkel"))
-        return g->Richtungswinkel();
-    if (GrößenTeil == QLatin1String("Höhenwinkel"))
-        return g->Höhenwinkel();
+    switch (Applikation::teilAusWort(GrößenTeil)) {
+    case Applikation::Teil::Betrag: return g->Betrag();
+    case Applikation::Teil::X: return g->X;
+    case Applikation::Teil::Y: return g->Y;
+    case Applikation::Teil::Z: return g->z;
+    case Applikation::Teil::Richtungswinkel: return g->Richtungswinkel();
+    case Applikation::Teil::Höhenwinkel: return g->Höhenwinkel();
+    case Applikation::Teil::Keiner: break;
+    }
     return 0.0;
 }
 
@@ -416,10 +414,10 @@ void cBerechnung::ListeErforderlicheGrößen(const QString& wListe)
         ErforderlicheGröße r;
         const QStringList teile = eintrag.split(QLatin1Char('|'));
         const QString& art = teile.at(0);
-        if (art == QLatin1String("Zustand") || art == QLatin1String("Zustandsgröße") || art == QLatin1String("Z")
+        if (art == QLatin1String("Zustand") || art == u"Zustandsgröße" || art == QLatin1String("Z")
             || art == QLatin1String("z"))
             r.Typ = cGröße::Zustand;
-        else if (art == QLatin1String("Zwischengröße") || art == QLatin1String("W") || art == QLatin1String("w"))
+        else if (art == u"Zwischengröße" || art == QLatin1String("W") || art == QLatin1String("w"))
             r.Typ = cGröße::Zwischengröße;
         else if (art == QLatin1String("Verzweigung") || art == QLatin1String("Vergleich") || art == QLatin1String("V")
                  || art == QLatin1String("v"))

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 
 namespace Quindel {
 // Sets the working copy that the model writer would leave.
@@ -114,6 +115,15 @@ TEST_F(QuindelAbfragen, WerteInSIEinheiten)
     EXPECT_EQ(b.TabelleMinY("fehlt"), 0);
 }
 
+// The word "Höhenwinkel" is read as the elevation angle (z is the height), not as an unknown word.
+TEST_F(QuindelAbfragen, HoehenwinkelNachWort)
+{
+    b.größeNr(3)->z = 12; // Ort = (3, 4, 12)
+    EXPECT_DOUBLE_EQ(b.GrößenAbfrage("Ort", QStringLiteral("Höhenwinkel")), std::atan(12.0 / 5.0));
+    EXPECT_DOUBLE_EQ(b.GrößenAbfrage("Ort", "Betrag"), 13.0);
+    EXPECT_EQ(b.GrößenAbfrage("Ort", QStringLiteral("höhenwinkel")), 0.0);
+}
+
 TEST_F(QuindelAbfragen, PositionenAusserhalb)
 {
     EXPECT_EQ(b.GrößeModell(6), "B");
@@ -164,6 +174,25 @@ TEST_F(QuindelAbfragen, ArtUndTeilmodellAendernNurMitGueltigenWerten)
     EXPECT_EQ(b.GrößenTypN(1), cGröße::Zustand);
     EXPECT_EQ(b.GrößeModell(1), "A");
     EXPECT_EQ(e->ereignisse.size(), vorher);
+}
+
+// Every kind word is read, those with an umlaut as well.
+TEST(QuindelErforderlich, ArtWoerter)
+{
+    const struct {
+        const char16_t* wort;
+        int typ;
+    } fälle[] = {
+        {u"Zustand", cGröße::Zustand},     {u"Zustandsgröße", cGröße::Zustand}, {u"Z", cGröße::Zustand},
+        {u"Zwischengröße", cGröße::Zwischengröße}, {u"w", cGröße::Zwischengröße}, {u"Vergleich", cGröße::Verzweigung},
+        {u"Konstante", cGröße::Parameter}, {u"zwischengröße", cGröße::Parameter},
+    };
+    for (const auto& f : fälle) {
+        Quindel::cBerechnung b;
+        b.ListeErforderlicheGrößen(QString::fromUtf16(f.wort) + "|A");
+        ASSERT_EQ(b.ErforderlicheGrößen().size(), 1u);
+        EXPECT_EQ(b.ErforderlicheGrößen()[0].Typ, f.typ) << QString::fromUtf16(f.wort).toStdString();
+    }
 }
 
 TEST(QuindelErforderlich, ListeEinlesen)
