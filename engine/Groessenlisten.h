@@ -1,8 +1,8 @@
 #pragma once
 // The ";" lists of sub-models and quantities with which both editions fill their choosers:
 // names sorted by character code (equal names in the order they come), and the lists that
-// follow the order of the last list of names. The editions differ only in whether the lists
-// read from that order start with an empty entry.
+// follow the order of the last list of names; and the answers by position. The editions differ
+// only in whether the lists read from that order start with an empty entry.
 #include "platform/Texte.h"
 
 #include <QString>
@@ -105,6 +105,23 @@ QString JeNamen(Engine& engine, short vektoren, short skalare, Eintrag eintrag)
     for (const QString& name : namen.split(QLatin1Char(';')))
         einträge.append(eintrag(engine.GrößenNummer(name)));
     return verbunden(einträge);
+}
+
+// Entry n (from 1) of a list; the empty value outside it.
+template <typename T>
+T Eintrag(const std::vector<T>& liste, int n)
+{
+    return n >= 1 && n <= static_cast<int>(liste.size()) ? liste[static_cast<std::size_t>(n - 1)] : T{};
+}
+
+// The evaluation position of an element counted from the end of the engine's `anzahl`
+// positions; 0 for no element and for one without a position.
+template <typename Element>
+short PositionVomEnde(const Element* e, short anzahl)
+{
+    if (!e || e->Ablaufposition <= 0)
+        return 0;
+    return static_cast<short>(anzahl - e->Ablaufposition + 1);
 }
 
 } // namespace Applikation::Größenlisten

@@ -338,48 +338,34 @@ int cBerechnung::ReferenzRichtung(short GrößenNummer) const
     return g ? g->ReferenzRichtung : 0;
 }
 
-template <typename T>
-static T eintragOderLeer(const std::vector<T>& liste, short nr)
-{
-    if (nr < 1 || nr > static_cast<int>(liste.size()))
-        return T{};
-    return liste[static_cast<std::size_t>(nr - 1)];
-}
-
 QString cBerechnung::ModellPaarVon(short ModellPaarNummer) const
 {
-    return eintragOderLeer(ModellPaarVon_, ModellPaarNummer);
+    return Größenlisten::Eintrag(ModellPaarVon_, ModellPaarNummer);
 }
 
 QString cBerechnung::ModellPaarNach(short ModellPaarNummer) const
 {
-    return eintragOderLeer(ModellPaarNach_, ModellPaarNummer);
+    return Größenlisten::Eintrag(ModellPaarNach_, ModellPaarNummer);
 }
 
 QString cBerechnung::ModellBaumName(short AstNummer) const
 {
-    return eintragOderLeer(ModellBaumName_, AstNummer);
+    return Größenlisten::Eintrag(ModellBaumName_, AstNummer);
 }
 
 short cBerechnung::ModellBaumTiefe(short AstNummer) const
 {
-    return eintragOderLeer(ModellBaumTiefe_, AstNummer);
+    return Größenlisten::Eintrag(ModellBaumTiefe_, AstNummer);
 }
 
 short cBerechnung::GrößenReihenfolgeN(short nr) const
 {
-    const cGröße* g = größeNr(nr);
-    if (!g || g->Ablaufposition <= 0)
-        return 0;
-    return static_cast<short>(AnzahlAblaufpositionen_ - g->Ablaufposition + 1);
+    return Größenlisten::PositionVomEnde(größeNr(nr), AnzahlAblaufpositionen_);
 }
 
 short cBerechnung::ÄnderungsReihenfolgeN(short nr) const
 {
-    const cÄnderung* a = änderungNr(nr);
-    if (!a || a->Ablaufposition <= 0)
-        return 0;
-    return static_cast<short>(AnzahlAblaufpositionen_ - a->Ablaufposition + 1);
+    return Größenlisten::PositionVomEnde(änderungNr(nr), AnzahlAblaufpositionen_);
 }
 
 // ---- Edits ---------------------------------------------------------------------------------------

@@ -117,21 +117,13 @@ QString cBerechnung::ZuordnungModell(short ZuordnungsNummer) const
     return z ? z->TeilModellName : QString();
 }
 
-namespace {
+using Applikation::Größenlisten::Eintrag;
 
-template <typename T>
-T eintrag(const std::vector<T>& liste, short n)
-{
-    return n >= 1 && n <= static_cast<int>(liste.size()) ? liste[static_cast<std::size_t>(n - 1)] : T{};
-}
-
-} // namespace
-
-QString cBerechnung::TeilModellName(short ModellNummer) const { return eintrag(TeilModelle_, ModellNummer); }
-QString cBerechnung::ModellPaarVon(short n) const { return eintrag(ModellPaarVon_, n); }
-QString cBerechnung::ModellPaarNach(short n) const { return eintrag(ModellPaarNach_, n); }
-QString cBerechnung::ModellBaumName(short n) const { return eintrag(ModellBaumName_, n); }
-short cBerechnung::ModellBaumTiefe(short n) const { return eintrag(ModellBaumTiefe_, n); }
+QString cBerechnung::TeilModellName(short ModellNummer) const { return Eintrag(TeilModelle_, ModellNummer); }
+QString cBerechnung::ModellPaarVon(short n) const { return Eintrag(ModellPaarVon_, n); }
+QString cBerechnung::ModellPaarNach(short n) const { return Eintrag(ModellPaarNach_, n); }
+QString cBerechnung::ModellBaumName(short n) const { return Eintrag(ModellBaumName_, n); }
+short cBerechnung::ModellBaumTiefe(short n) const { return Eintrag(ModellBaumTiefe_, n); }
 
 // The link members expect a valid quantity and link; outside they read the empty text or 0.
 QString cBerechnung::GrößenLinkModellName(short N, short K) const
@@ -174,18 +166,12 @@ int cBerechnung::ReferenzRichtung(short N) const
 // the engine holds.
 short cBerechnung::ÄnderungsReihenfolgeN(short N) const
 {
-    const cÄnderung* e = änderungNr(N);
-    if (!e || e->Ablaufposition <= 0)
-        return 0;
-    return static_cast<short>(AnzahlAblaufpositionen_ - e->Ablaufposition + 1);
+    return Applikation::Größenlisten::PositionVomEnde(änderungNr(N), AnzahlAblaufpositionen_);
 }
 
 short cBerechnung::GrößenReihenfolgeN(short N) const
 {
-    const cGröße* g = größeNr(N);
-    if (!g || g->Ablaufposition <= 0)
-        return 0;
-    return static_cast<short>(AnzahlAblaufpositionen_ - g->Ablaufposition + 1);
+    return Applikation::Größenlisten::PositionVomEnde(größeNr(N), AnzahlAblaufpositionen_);
 }
 
 // ---- Values --------------------------------------------------------------------------------------
