@@ -535,6 +535,9 @@ private:
     cGröße* neueGröße(const QString& M, short n);
     cÄnderung* neueÄnderung(const QString& M, short n);
     cZuordnung* neueZuordnung(const QString& M, short n);
+    template <typename Element>
+    Element* neuesElement(std::vector<std::unique_ptr<Element>>& liste, const QString& M, short n,
+                          const QString& mehrzahl);
     void TeilModellAnhängen(const QString& name);
 
     // While the load, the compiler, the check or the step runs, none of them starts anew (an
