@@ -400,10 +400,10 @@ void cBerechnung::ListeErforderlicheGrößen(const QString& wListe)
         ErforderlicheGröße r;
         const QStringList teile = eintrag.split(QLatin1Char('|'));
         const QString& art = teile.at(0);
-        if (art == QLatin1String("Zustand") || art == u"Zustandsgröße" || art == QLatin1String("Z")
+        if (art == QLatin1String("Zustand") || art == QLatin1String("Zustandsgröße") || art == QLatin1String("Z")
             || art == QLatin1String("z"))
             r.Typ = cGröße::Zustand;
-        else if (art == u"Zwischengröße" || art == QLatin1String("W") || art == QLatin1String("w"))
+        else if (art == QLatin1String("Zwischengröße") || art == QLatin1String("W") || art == QLatin1String("w"))
             r.Typ = cGröße::Zwischengröße;
         else if (art == QLatin1String("Verzweigung") || art == QLatin1String("Vergleich") || art == QLatin1String("V")
                  || art == QLatin1String("v"))

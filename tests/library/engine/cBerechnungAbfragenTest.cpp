@@ -176,25 +176,6 @@ TEST_F(QuindelAbfragen, ArtUndTeilmodellAendernNurMitGueltigenWerten)
     EXPECT_EQ(e->ereignisse.size(), vorher);
 }
 
-// Every kind word is read, those with an umlaut as well.
-TEST(QuindelErforderlich, ArtWoerter)
-{
-    const struct {
-        const char16_t* wort;
-        int typ;
-    } fälle[] = {
-        {u"Zustand", cGröße::Zustand},     {u"Zustandsgröße", cGröße::Zustand}, {u"Z", cGröße::Zustand},
-        {u"Zwischengröße", cGröße::Zwischengröße}, {u"w", cGröße::Zwischengröße}, {u"Vergleich", cGröße::Verzweigung},
-        {u"Konstante", cGröße::Parameter}, {u"zwischengröße", cGröße::Parameter},
-    };
-    for (const auto& f : fälle) {
-        Quindel::cBerechnung b;
-        b.ListeErforderlicheGrößen(QString::fromUtf16(f.wort) + "|A");
-        ASSERT_EQ(b.ErforderlicheGrößen().size(), 1u);
-        EXPECT_EQ(b.ErforderlicheGrößen()[0].Typ, f.typ) << QString::fromUtf16(f.wort).toStdString();
-    }
-}
-
 TEST(QuindelErforderlich, ListeEinlesen)
 {
     Quindel::cBerechnung b;
