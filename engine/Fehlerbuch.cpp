@@ -31,7 +31,8 @@ Fehlerbuch::Ergebnis Fehlerbuch::Eintragen(const QString& Art, const QString& Na
         if (VollGemeldet_)
             return {};
         VollGemeldet_ = true;
-        return {false, QStringLiteral("Fehlerliste ist voll: es werden höchstens %1 Fehler aufgezeichnet.").arg(MaxAnzahl)};
+        return {false,
+                QStringLiteral("Fehlerliste ist voll: es werden höchstens %1 Fehler aufgezeichnet.").arg(MaxAnzahl)};
     }
     Index_.insert(Schlüssel{Art, Name, Meldung}, static_cast<int>(Liste_.size()));
     Liste_.push_back(Eintrag{Name, Art, Meldung, 0});

@@ -77,9 +77,24 @@ double cGröße::TabellenWert(double eingang) const
 }
 
 // A table whose values all lie beyond the bounds gives the bound.
-double cGröße::MinX() const { return Wertetabelle::Kleinster(beiwerk().TabEingang, Wertetabelle::Extremstart::Grenze); }
-double cGröße::MinY() const { return Wertetabelle::Kleinster(beiwerk().TabAusgang, Wertetabelle::Extremstart::Grenze); }
-double cGröße::MaxX() const { return Wertetabelle::Größter(beiwerk().TabEingang, Wertetabelle::Extremstart::Grenze); }
-double cGröße::MaxY() const { return Wertetabelle::Größter(beiwerk().TabAusgang, Wertetabelle::Extremstart::Grenze); }
+double cGröße::MinX() const
+{
+    return Wertetabelle::Kleinster(beiwerk().TabEingang, Wertetabelle::Extremstart::Grenze);
+}
+
+double cGröße::MinY() const
+{
+    return Wertetabelle::Kleinster(beiwerk().TabAusgang, Wertetabelle::Extremstart::Grenze);
+}
+
+double cGröße::MaxX() const
+{
+    return Wertetabelle::Größter(beiwerk().TabEingang, Wertetabelle::Extremstart::Grenze);
+}
+
+double cGröße::MaxY() const
+{
+    return Wertetabelle::Größter(beiwerk().TabAusgang, Wertetabelle::Extremstart::Grenze);
+}
 
 } // namespace Applikation

@@ -192,10 +192,14 @@ void cGröße::TabelleLeeren()
 }
 
 // A table's own extremes, whatever their size; the bounds only for an empty table.
-double cGröße::MinX() const { return Applikation::Wertetabelle::Kleinster(Eingänge_, Applikation::Wertetabelle::Extremstart::ErsteZeile); }
-double cGröße::MinY() const { return Applikation::Wertetabelle::Kleinster(Ausgänge_, Applikation::Wertetabelle::Extremstart::ErsteZeile); }
-double cGröße::MaxX() const { return Applikation::Wertetabelle::Größter(Eingänge_, Applikation::Wertetabelle::Extremstart::ErsteZeile); }
-double cGröße::MaxY() const { return Applikation::Wertetabelle::Größter(Ausgänge_, Applikation::Wertetabelle::Extremstart::ErsteZeile); }
+namespace {
+constexpr auto vonDerErstenZeile = Applikation::Wertetabelle::Extremstart::ErsteZeile;
+}
+
+double cGröße::MinX() const { return Applikation::Wertetabelle::Kleinster(Eingänge_, vonDerErstenZeile); }
+double cGröße::MinY() const { return Applikation::Wertetabelle::Kleinster(Ausgänge_, vonDerErstenZeile); }
+double cGröße::MaxX() const { return Applikation::Wertetabelle::Größter(Eingänge_, vonDerErstenZeile); }
+double cGröße::MaxY() const { return Applikation::Wertetabelle::Größter(Ausgänge_, vonDerErstenZeile); }
 
 // ---- Links and errors ------------------------------------------------------------------------
 
