@@ -1,7 +1,7 @@
 #pragma once
 // A quantity's table of values as both editions keep it: inputs in rising order beside their
-// outputs. Insertion and the piecewise linear lookup; the editions differ only in the two rules
-// of the lookup below.
+// outputs. Insertion, the piecewise linear lookup and the extremes; the editions differ only in
+// the two rules of the lookup and in where the search for an extreme starts.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -54,6 +54,31 @@ inline double Wert(const std::vector<double>& ein, const std::vector<double>& au
     if (rundung == Rundung::SteigungZuerst)
         return y0 + (eingang - x0) * ((y1 - y0) / (x1 - x0));
     return y0 + (eingang - x0) * (y1 - y0) / (x1 - x0);
+}
+
+// What an empty table gives as its smallest value; the negative as its largest.
+inline constexpr double Leergrenze = 1e21;
+
+// Where the search for an extreme starts: at the bound itself, so that a table whose values all
+// lie beyond it still gives the bound, or at the table's first row, so that it gives its own
+// extreme. An empty table gives the bound either way.
+enum class Extremstart { Grenze, ErsteZeile };
+
+// The smallest and the largest of `werte`, searched from `start`.
+inline double Kleinster(const std::vector<double>& werte, Extremstart start)
+{
+    double m = start == Extremstart::ErsteZeile && !werte.empty() ? werte.front() : Leergrenze;
+    for (double w : werte)
+        m = std::min(m, w);
+    return m;
+}
+
+inline double Größter(const std::vector<double>& werte, Extremstart start)
+{
+    double m = start == Extremstart::ErsteZeile && !werte.empty() ? werte.front() : -Leergrenze;
+    for (double w : werte)
+        m = std::max(m, w);
+    return m;
 }
 
 } // namespace Applikation::Wertetabelle

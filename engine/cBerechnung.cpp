@@ -92,7 +92,7 @@ void cBerechnung::ModellNeuEinlesen()
     } tiefe(Zyklustiefe_);
     for (int wiederholung = 1;; ++wiederholung) {
         AnzahlAblaufpositionen_ = 0;
-        Fehlerliste_.clear();
+        Fehler_.Leeren();
         const bool ohneModell = HauptModellName_.isEmpty();
         ModellEinlesenUndPrüfen();
         FormelnEinlesen(true);

@@ -6,6 +6,7 @@
 //
 // Public members are grouped by what a caller does; several files implement them. Private
 // helpers follow, then the engine's state.
+#include "engine/Fehlerbuch.h"
 #include "engine/Raumvektor.h"
 #include "engine/cAenderung.h"
 #include "engine/cGroesse.h"
@@ -361,7 +362,7 @@ public:
     void ModellÄnderungenVerwerfen();
 
     // Errors.
-    short AnzahlFehler() const { return static_cast<short>(Fehlerliste_.size()); }
+    short AnzahlFehler() const { return Fehler_.Anzahl(); }
     QString FehlerGesamt() const;
     // No value for an element type other than 1 (quantity) or 2 (rate of change).
     std::optional<QString> FehlerEinzeln(short wElementNummer, short wElementTyp) const;
@@ -479,21 +480,6 @@ private:
     void OperatorAnwenden(int code, int Position, int Links, int Rechts, const QString& Art, const QString& Name,
                           short Elementtyp, short Elementnummer);
     Raumvektor GrößenWert(int nummer, short Suffix) const;
-
-    // One error record: the element's name (or expression), the kind word and the message.
-    struct Fehlereintrag {
-        QString Name;
-        QString Art;
-        QString Meldung;
-        bool operator==(const Fehlereintrag& b) const
-        {
-            return Meldung == b.Meldung && Art == b.Art && Name == b.Name;
-        }
-        friend std::size_t qHash(const Fehlereintrag& f, std::size_t seed = 0)
-        {
-            return qHashMulti(seed, f.Art, f.Name, f.Meldung);
-        }
-    };
 
     // Saved values of one quantity name, kept across a re-read.
     struct GesicherterWert {
@@ -650,10 +636,8 @@ private:
     std::array<Arbeitszeile, 102> Arbeitstabelle_{};
     QString AktuellesTeilModell_;
     bool NeuSchreibenNötig_ = false;
-    std::vector<Fehlereintrag> Fehlerliste_;
-    // The entries of Fehlerliste_, so that a report finds its twin without a scan. The list
-    // only shrinks elsewhere, so a set of another size is out of date and is built again.
-    QSet<Fehlereintrag> Fehlermenge_;
+    // Every report is announced, also one that a full list or a full repeat count no longer keeps.
+    Fehlerbuch Fehler_{Fehlerbuch::AmEnde::JedeMeldung};
     // Short texts met while a model is read and compiled (units, element texts, names in
     // assignments, names of quantities and rates, formulas), so that equal texts share one
     // copy; emptied after each pass. Kept in the form of a Festtext, so that the elements'

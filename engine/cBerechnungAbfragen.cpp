@@ -3,6 +3,8 @@
 // to another sub-model or convert it to another kind.
 #include "engine/cBerechnung.h"
 
+#include "engine/Groessenlisten.h"
+#include "engine/Teilwort.h"
 #include "engine/mBerechnung.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -11,45 +13,6 @@
 #include <optional>
 
 namespace Applikation {
-
-namespace {
-
-// Component words of a value. The comparison is exact, except that each axis letter is taken
-// in both cases. Views of literals: no text is built per call, the per-step path stays cheap.
-enum class Teil { Keiner, Betrag, X, Y, Z, Richtungswinkel, Höhenwinkel };
-
-Teil teilAusWort(const QString& wort)
-{
-    if (wort.size() == 1) {
-        switch (wort.at(0).unicode()) {
-        case u'x': case u'X': return Teil::X;
-        case u'y': case u'Y': return Teil::Y;
-        case u'z': case u'Z': return Teil::Z;
-        default: return Teil::Keiner;
-        }
-    }
-    if (wort == u"Betrag")
-        return Teil::Betrag;
-    if (wort == u"Richtungswinkel")
-        return Teil::Richtungswinkel;
-    if (wort == u"Höhenwinkel")
-        return Teil::Höhenwinkel;
-    return Teil::Keiner;
-}
-
-// A flag of the list members counts as true only when it holds -1.
-bool gesetzt(short flag) { return flag == -1; }
-
-QString verbunden(const QStringList& einträge) { return einträge.join(QChar(u';')); }
-
-// Sorted names, equal names keeping the order in which they come.
-QStringList sortiert(QStringList namen)
-{
-    Plattform::sortiereBinär(namen);
-    return namen;
-}
-
-} // namespace
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
@@ -166,42 +129,17 @@ short cBerechnung::AbfrageModellNummer(const QString& ModellName) const
 
 QString cBerechnung::ListeModelle(const QString& Außer) const
 {
-    QStringList namen;
-    for (const QString& t : TeilModelle_)
-        if (t != Außer)
-            namen.append(t);
-    return verbunden(sortiert(namen));
+    return Größenlisten::Modelle(TeilModelle_, Außer);
 }
 
 QString cBerechnung::ListeGrößen(const QString& wTeilModell) const
 {
-    QStringList namen;
-    for (const auto& g : Größen_)
-        if (g->TeilModellName == wTeilModell)
-            namen.append(g->Name);
-    return verbunden(sortiert(namen));
+    return Größenlisten::Namen(Größen_, wTeilModell);
 }
 
 QString cBerechnung::ListeNamen(short VektorenAufnehmen, short SkalareAufnehmen)
 {
-    QStringList namen;
-    std::vector<short> nummern;
-    for (std::size_t i = 0; i < Größen_.size(); ++i) {
-        const int v = Größen_[i]->Vektoriell;
-        if ((gesetzt(SkalareAufnehmen) && v == cGröße::Skalar)
-            || (gesetzt(VektorenAufnehmen) && v == cGröße::Vektor)) {
-            namen.append(Größen_[i]->Name);
-            nummern.push_back(static_cast<short>(i + 1));
-        }
-    }
-    const QList<int> ordnung = Plattform::sortierReihenfolge(namen);
-    QStringList ergebnis;
-    ListenReihenfolge_.clear();
-    for (int k : ordnung) {
-        ergebnis.append(namen.at(k));
-        ListenReihenfolge_.push_back(nummern[static_cast<std::size_t>(k)]);
-    }
-    return verbunden(ergebnis);
+    return Größenlisten::NamenNachArt(Größen_, VektorenAufnehmen, SkalareAufnehmen, ListenReihenfolge_);
 }
 
 QString cBerechnung::ListeSchlüssel(short VektorenAufnehmen, short SkalareAufnehmen)
@@ -211,58 +149,33 @@ QString cBerechnung::ListeSchlüssel(short VektorenAufnehmen, short SkalareAufne
     for (short nr : ListenReihenfolge_)
         schlüssel.append(größeNr(nr)->Vektoriell == cGröße::Skalar ? QStringLiteral("Skalar")
                                                                     : QStringLiteral("Vektor"));
-    return verbunden(schlüssel);
+    return Größenlisten::verbunden(schlüssel);
 }
 
-// One entry per quantity of the last ListeNamen, after an empty first entry; a quantity that
-// is gone since gives "Unbekannt".
-template <typename Eintrag>
-static QString ausLetzterListe(const std::vector<short>& reihenfolge, Eintrag eintrag)
-{
-    if (reihenfolge.empty())
-        return QString();
-    QStringList einträge{QString()};
-    for (short nr : reihenfolge) {
-        const std::optional<QString> text = eintrag(nr);
-        einträge.append(text ? *text : QStringLiteral("Unbekannt"));
-    }
-    return verbunden(einträge);
-}
-
+// The lists after the last ListeNamen start with an empty entry.
 QString cBerechnung::ListeZeichen(short, short) const
 {
-    return ausLetzterListe(ListenReihenfolge_, [this](short nr) -> std::optional<QString> {
-        const cGröße* g = größeNr(nr);
-        return g ? std::optional(g->Formelzeichen) : std::nullopt;
-    });
+    return Größenlisten::NachReihenfolge(ListenReihenfolge_, Größenlisten::Anfang::LeererEintrag,
+                                         [this](short nr) -> std::optional<QString> {
+                                             const cGröße* g = größeNr(nr);
+                                             return g ? std::optional(g->Formelzeichen) : std::nullopt;
+                                         });
 }
 
 QString cBerechnung::ListeEinheiten(short, short) const
 {
-    return ausLetzterListe(ListenReihenfolge_, [this](short nr) -> std::optional<QString> {
-        const cGröße* g = größeNr(nr);
-        return g ? std::optional(mBerechnung::FormelTextAufbereiten(g->Einheit)) : std::nullopt;
-    });
-}
-
-// The "fresh list" members: a new ListeNamen, each name looked up again by GrößenNummer, so
-// names that are equal without regard to case all give the first such quantity.
-template <typename Eintrag>
-static QString ausFrischerListe(cBerechnung& e, short vektoren, short skalare, Eintrag eintrag)
-{
-    const QString namen = e.ListeNamen(vektoren, skalare);
-    if (namen.isEmpty())
-        return QString();
-    QStringList einträge;
-    for (const QString& name : namen.split(QChar(u';')))
-        einträge.append(eintrag(e.GrößenNummer(name)));
-    return verbunden(einträge);
+    return Größenlisten::NachReihenfolge(ListenReihenfolge_, Größenlisten::Anfang::LeererEintrag,
+                                         [this](short nr) -> std::optional<QString> {
+                                             const cGröße* g = größeNr(nr);
+                                             return g ? std::optional(mBerechnung::FormelTextAufbereiten(g->Einheit))
+                                                      : std::nullopt;
+                                         });
 }
 
 QString cBerechnung::ListeNummern(short VektorenAufnehmen, short SkalareAufnehmen)
 {
-    return ausFrischerListe(*this, VektorenAufnehmen, SkalareAufnehmen,
-                            [](short nr) { return QString::number(nr); });
+    return Größenlisten::JeNamen(*this, VektorenAufnehmen, SkalareAufnehmen,
+                                 [](short nr) { return QString::number(nr); });
 }
 
 QString cBerechnung::ListeNummernAlt(short VektorenAufnehmen, short SkalareAufnehmen)
@@ -272,7 +185,7 @@ QString cBerechnung::ListeNummernAlt(short VektorenAufnehmen, short SkalareAufne
 
 QString cBerechnung::ListeSchlüsselAlt(short VektorenAufnehmen, short SkalareAufnehmen)
 {
-    return ausFrischerListe(*this, VektorenAufnehmen, SkalareAufnehmen, [this](short nr) {
+    return Größenlisten::JeNamen(*this, VektorenAufnehmen, SkalareAufnehmen, [this](short nr) {
         const cGröße* g = größeNr(nr);
         if (!g)
             return QStringLiteral("Unbekannt");
@@ -282,7 +195,7 @@ QString cBerechnung::ListeSchlüsselAlt(short VektorenAufnehmen, short SkalareAu
 
 QString cBerechnung::ListeZeichenAlt(short VektorenAufnehmen, short SkalareAufnehmen)
 {
-    return ausFrischerListe(*this, VektorenAufnehmen, SkalareAufnehmen, [this](short nr) {
+    return Größenlisten::JeNamen(*this, VektorenAufnehmen, SkalareAufnehmen, [this](short nr) {
         const cGröße* g = größeNr(nr);
         return g ? g->Formelzeichen.text() : QStringLiteral("Unbekannt");
     });
@@ -290,7 +203,7 @@ QString cBerechnung::ListeZeichenAlt(short VektorenAufnehmen, short SkalareAufne
 
 QString cBerechnung::ListeEinheitenAlt(short VektorenAufnehmen, short SkalareAufnehmen)
 {
-    return ausFrischerListe(*this, VektorenAufnehmen, SkalareAufnehmen, [this](short nr) {
+    return Größenlisten::JeNamen(*this, VektorenAufnehmen, SkalareAufnehmen, [this](short nr) {
         const cGröße* g = größeNr(nr);
         return g ? mBerechnung::FormelTextAufbereiten(g->Einheit) : QStringLiteral("Unbekannt");
     });
@@ -425,48 +338,34 @@ int cBerechnung::ReferenzRichtung(short GrößenNummer) const
     return g ? g->ReferenzRichtung : 0;
 }
 
-template <typename T>
-static T eintragOderLeer(const std::vector<T>& liste, short nr)
-{
-    if (nr < 1 || nr > static_cast<int>(liste.size()))
-        return T{};
-    return liste[static_cast<std::size_t>(nr - 1)];
-}
-
 QString cBerechnung::ModellPaarVon(short ModellPaarNummer) const
 {
-    return eintragOderLeer(ModellPaarVon_, ModellPaarNummer);
+    return Größenlisten::Eintrag(ModellPaarVon_, ModellPaarNummer);
 }
 
 QString cBerechnung::ModellPaarNach(short ModellPaarNummer) const
 {
-    return eintragOderLeer(ModellPaarNach_, ModellPaarNummer);
+    return Größenlisten::Eintrag(ModellPaarNach_, ModellPaarNummer);
 }
 
 QString cBerechnung::ModellBaumName(short AstNummer) const
 {
-    return eintragOderLeer(ModellBaumName_, AstNummer);
+    return Größenlisten::Eintrag(ModellBaumName_, AstNummer);
 }
 
 short cBerechnung::ModellBaumTiefe(short AstNummer) const
 {
-    return eintragOderLeer(ModellBaumTiefe_, AstNummer);
+    return Größenlisten::Eintrag(ModellBaumTiefe_, AstNummer);
 }
 
 short cBerechnung::GrößenReihenfolgeN(short nr) const
 {
-    const cGröße* g = größeNr(nr);
-    if (!g || g->Ablaufposition <= 0)
-        return 0;
-    return static_cast<short>(AnzahlAblaufpositionen_ - g->Ablaufposition + 1);
+    return Größenlisten::PositionVomEnde(größeNr(nr), AnzahlAblaufpositionen_);
 }
 
 short cBerechnung::ÄnderungsReihenfolgeN(short nr) const
 {
-    const cÄnderung* a = änderungNr(nr);
-    if (!a || a->Ablaufposition <= 0)
-        return 0;
-    return static_cast<short>(AnzahlAblaufpositionen_ - a->Ablaufposition + 1);
+    return Größenlisten::PositionVomEnde(änderungNr(nr), AnzahlAblaufpositionen_);
 }
 
 // ---- Edits ---------------------------------------------------------------------------------------

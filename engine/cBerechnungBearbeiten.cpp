@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include "engine/Umbenennung.h"
 #include "platform/Texte.h"
 #include "stores/mModellraum.h"
 
@@ -179,17 +180,7 @@ void cBerechnung::LöscheZuordnung(short ZuordnungsNummer)
 
 void cBerechnung::ZuordnungenAktualisieren(const QString& NameVorher, const QString& NameNachher)
 {
-    if (NameVorher.isEmpty() || NameNachher.isEmpty())
-        return;
-    for (const auto& z : Zuordnungen_) {
-        if (z->GrößenNameStart == NameVorher)
-            z->GrößenNameStart = NameNachher;
-        if (z->GrößenNameZiel == NameVorher)
-            z->GrößenNameZiel = NameNachher;
-    }
-    for (const auto& r : Änderungen_)
-        if (r->ZustandsName == NameVorher)
-            r->ZustandsName = NameNachher;
+    Umbenennung::Größe(NameVorher, NameNachher, Zuordnungen_, Änderungen_);
 }
 
 // ---- Structural operations -----------------------------------------------------------------
@@ -225,22 +216,9 @@ void cBerechnung::ModellVerknüpfungEntfernen(const QString& wTeilModellName)
 // line, to the name Nachher.
 void cBerechnung::TeilModellNamenErsetzen(const QString& alt, const QString& Nachher)
 {
-    for (QString& m : TeilModelle_)
-        if (m == alt)
-            m = Nachher;
+    Umbenennung::Einträge(alt, Nachher, TeilModelle_);
     NamenGeändert();
-    for (const auto& g : Größen_)
-        if (g->TeilModellName == alt)
-            g->TeilModellName = Nachher;
-    for (const auto& r : Änderungen_)
-        if (r->TeilModellName == alt)
-            r->TeilModellName = Nachher;
-    for (const auto& z : Zuordnungen_)
-        if (z->TeilModellName == alt)
-            z->TeilModellName = Nachher;
-    for (Rohzeile& roh : UngeleseneZeilen_)
-        if (roh.TeilModellName == alt)
-            roh.TeilModellName = Nachher;
+    Umbenennung::TeilModell(alt, Nachher, Größen_, Änderungen_, Zuordnungen_, UngeleseneZeilen_);
 }
 
 void cBerechnung::TeilModellKopieren(const QString& Nachher)
@@ -366,9 +344,7 @@ void cBerechnung::IndividualWerteZurücklesen(bool Erhaltend)
 
 QString cBerechnung::ReferenzenBestücken(short ONr)
 {
-    Fehlerliste_.erase(std::remove_if(Fehlerliste_.begin(), Fehlerliste_.end(),
-                                      [](const Fehlereintrag& f) { return f.Art == u"Referenz"; }),
-                       Fehlerliste_.end());
+    Fehler_.ArtEntfernen(QStringLiteral("Referenz"));
     // The counter is wider than the count, so that a full list of 32767 ends the loop.
     for (int i = 1; i <= AnzahlGrößen(); ++i) {
         const cGröße* g = größeNr(i);

@@ -76,36 +76,25 @@ double cGröße::TabellenWert(double eingang) const
                               Wertetabelle::Rundung::SteigungZuerst, Wertetabelle::GleicheEingänge::FrühereZeile);
 }
 
+// A table whose values all lie beyond the bounds gives the bound.
 double cGröße::MinX() const
 {
-    double m = 1e21;
-    for (double e : beiwerk().TabEingang)
-        m = std::min(m, e);
-    return m;
+    return Wertetabelle::Kleinster(beiwerk().TabEingang, Wertetabelle::Extremstart::Grenze);
 }
 
 double cGröße::MinY() const
 {
-    double m = 1e21;
-    for (double w : beiwerk().TabAusgang)
-        m = std::min(m, w);
-    return m;
+    return Wertetabelle::Kleinster(beiwerk().TabAusgang, Wertetabelle::Extremstart::Grenze);
 }
 
 double cGröße::MaxX() const
 {
-    double m = -1e21;
-    for (double e : beiwerk().TabEingang)
-        m = std::max(m, e);
-    return m;
+    return Wertetabelle::Größter(beiwerk().TabEingang, Wertetabelle::Extremstart::Grenze);
 }
 
 double cGröße::MaxY() const
 {
-    double m = -1e21;
-    for (double w : beiwerk().TabAusgang)
-        m = std::max(m, w);
-    return m;
+    return Wertetabelle::Größter(beiwerk().TabAusgang, Wertetabelle::Extremstart::Grenze);
 }
 
 } // namespace Applikation

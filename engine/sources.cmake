@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
   engine/cBerechnungZeilen.cpp
   engine/cBerechnungFehler.cpp
   engine/Fehlertexte.cpp
+  engine/Fehlerbuch.cpp
   engine/cBerechnungAbfragen.cpp
   engine/cBerechnungEigenschaftenGroessen.cpp
   engine/cBerechnungEigenschaftenElemente.cpp

@@ -1,20 +1,9 @@
 // Construction, settings, the origin table and the error records of the engine.
 #include "library/engine/cBerechnung.h"
 
-#include "engine/Fehlertexte.h"
-
 #include <algorithm>
 
 namespace Quindel {
-
-namespace {
-
-QString fehlerSchlüssel(const QString& Art, const QString& Name, const QString& Text)
-{
-    return Art + QChar(0) + Name + QChar(0) + Text;
-}
-
-} // namespace
 
 cBerechnung::cBerechnung() = default;
 cBerechnung::~cBerechnung() = default;
@@ -160,37 +149,14 @@ void cBerechnung::LöscheGröße(short N)
 void cBerechnung::FehlerEintragen(const QString& Art, const QString& Name, const QString& Text, short Ziel,
                                   short Nummer)
 {
-    const QString schlüssel = fehlerSchlüssel(Art, Name, Text);
-    const auto it = FehlerIndex_.constFind(schlüssel);
-    if (it != FehlerIndex_.cend()) {
-        // The repeat count is 16-bit: a repeat beyond its end is neither counted nor announced.
-        Fehlereintrag& e = Fehlerliste_[static_cast<std::size_t>(*it)];
-        if (e.Wiederholungen >= MaxAnzahl)
-            return;
-        ++e.Wiederholungen;
-    } else if (Fehlerliste_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
-        // The list is full: the error cannot be kept; say so once.
-        if (!FehlerlisteVollGemeldet_) {
-            FehlerlisteVollGemeldet_ = true;
-            short anzahl = AnzahlFehler();
-            QString text = QStringLiteral("Fehlerliste ist voll: es werden höchstens %1 Fehler aufgezeichnet.")
-                               .arg(MaxAnzahl);
-            FehlerEreignis(anzahl, text);
-        }
+    const Applikation::Fehlerbuch::Ergebnis e = Fehler_.Eintragen(Art, Name, Text);
+    if (e.Neu)
+        Applikation::Fehlerbuch::Markieren(Ziel, Nummer, [this](int k) { return größeNr(k); },
+                                           [this](int k) { return änderungNr(k); });
+    if (!e.Satz)
         return;
-    } else {
-        FehlerIndex_.insert(schlüssel, static_cast<int>(Fehlerliste_.size()));
-        Fehlerliste_.push_back(Fehlereintrag{Name, Art, Text, 0});
-        if (Ziel == 1) {
-            if (cGröße* g = größeNr(Nummer))
-                g->FehlerGefunden();
-        } else if (Ziel == 2) {
-            if (cÄnderung* e = änderungNr(Nummer))
-                e->FehlerGefunden();
-        }
-    }
     short anzahl = AnzahlFehler();
-    QString text = Art + QLatin1Char(' ') + Name + QLatin1Char(' ') + Text + QLatin1Char('.');
+    QString text = *e.Satz;
     FehlerEreignis(anzahl, text);
 }
 
@@ -200,67 +166,57 @@ void cBerechnung::FehlerEintragenMehrfach(const QString& Art, const QString& Nam
     if (Anzahl <= 0)
         return;
     FehlerEintragen(Art, Name, Text, 0, 0);
-    const auto it = FehlerIndex_.constFind(fehlerSchlüssel(Art, Name, Text));
-    if (it == FehlerIndex_.cend())
-        return;
     // The repeats that still fit the 16-bit count, each announced as FehlerEintragen would.
-    Fehlereintrag& e = Fehlerliste_[static_cast<std::size_t>(*it)];
-    const long long weitere = std::min<long long>(Anzahl - 1, MaxAnzahl - e.Wiederholungen);
-    e.Wiederholungen = static_cast<short>(e.Wiederholungen + weitere);
-    if (!FehlerEreignis.verbunden())
+    const long long weitere = Fehler_.Wiederholen(Art, Name, Text, Anzahl - 1);
+    if (weitere == 0 || !FehlerEreignis.verbunden())
         return;
-    const QString text = Art + QLatin1Char(' ') + Name + QLatin1Char(' ') + Text + QLatin1Char('.');
+    const QString satz = Applikation::Fehlerbuch::Satz(Art, Name, Text);
     for (long long i = 0; i < weitere; ++i) {
         short anzahl = AnzahlFehler();
-        QString t = text;
+        QString t = satz;
         FehlerEreignis(anzahl, t);
     }
 }
 
 void cBerechnung::FehlerlisteLeeren()
 {
-    Fehlerliste_.clear();
-    FehlerIndex_.clear();
-    FehlerlisteVollGemeldet_ = false;
+    Fehler_.Leeren();
 }
 
 QString cBerechnung::FehlerName(short n) const
 {
-    return n >= 1 && n <= AnzahlFehler() ? Fehlerliste_[static_cast<std::size_t>(n - 1)].Name : QString();
+    const auto* e = Fehler_.Nr(n);
+    return e ? e->Name : QString();
 }
 
 QString cBerechnung::FehlerArt(short n) const
 {
-    return n >= 1 && n <= AnzahlFehler() ? Fehlerliste_[static_cast<std::size_t>(n - 1)].Art : QString();
+    const auto* e = Fehler_.Nr(n);
+    return e ? e->Art : QString();
 }
 
 QString cBerechnung::FehlerText(short n) const
 {
-    return n >= 1 && n <= AnzahlFehler() ? Fehlerliste_[static_cast<std::size_t>(n - 1)].Text : QString();
+    const auto* e = Fehler_.Nr(n);
+    return e ? e->Meldung : QString();
 }
 
 short cBerechnung::FehlerWiederholungen(short n) const
 {
-    return n >= 1 && n <= AnzahlFehler() ? Fehlerliste_[static_cast<std::size_t>(n - 1)].Wiederholungen : 0;
+    const auto* e = Fehler_.Nr(n);
+    return e ? e->Wiederholungen : 0;
 }
 
 QString cBerechnung::FehlerGesamt() const
 {
-    return Applikation::Fehlertexte::Gesamt(Fehlerliste_, &Fehlereintrag::Text);
+    return Fehler_.Gesamt();
 }
 
+// The texts of one element break only after a comma followed by a blank.
 std::optional<QString> cBerechnung::FehlerEinzeln(short Nummer, short Art) const
 {
-    QString name;
-    if (Art == 1) {
-        if (const cGröße* g = größeNr(Nummer))
-            name = g->Name;
-    } else if (Art == 2) {
-        if (const cÄnderung* e = änderungNr(Nummer))
-            name = e->Name;
-    }
-    return Applikation::Fehlertexte::Einzeln(Fehlerliste_, &Fehlereintrag::Text, Art, name,
-                                             Applikation::Fehlertexte::Kommaumbruch::NurVorBlank);
+    return Fehler_.Einzeln(Nummer, Art, Applikation::Fehlertexte::Kommaumbruch::NurVorBlank,
+                           [this](int k) { return größeNr(k); }, [this](int k) { return änderungNr(k); });
 }
 
 // ---- Elements by number --------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // Several files implement this class: settings and errors (cBerechnung.cpp), reading and loading
 // (cBerechnungLesen.cpp), queries (cBerechnungAbfragen.cpp) and the element attributes
 // (cBerechnungEigenschaften.cpp).
+#include "engine/Fehlerbuch.h"
 #include "engine/Schrittprogramm.h"
 #include "engine/cAenderung.h"
 #include "library/engine/cGroesse.h"
@@ -109,7 +110,7 @@ public:
     int AnzahlKompilierteFormeln() const { return KompilierteFormeln_; }
 
     // ---- Errors ----
-    short AnzahlFehler() const { return static_cast<short>(Fehlerliste_.size()); }
+    short AnzahlFehler() const { return Fehler_.Anzahl(); }
     // Name, kind word, message and repeats of record 1..AnzahlFehler; empty or 0 outside.
     QString FehlerName(short n) const;
     QString FehlerArt(short n) const;
@@ -539,12 +540,6 @@ private:
     std::vector<Rohzeile> BehalteneZeilen_;
     void LadenBeginnen();
 
-    struct Fehlereintrag {
-        QString Name;
-        QString Art;
-        QString Text;
-        short Wiederholungen = 0;
-    };
     struct Datensatzeintrag {
         QString Name;
         double x = 0.0;
@@ -568,6 +563,9 @@ private:
     cGröße* neueGröße(const QString& M, short n);
     cÄnderung* neueÄnderung(const QString& M, short n);
     cZuordnung* neueZuordnung(const QString& M, short n);
+    template <typename Element>
+    Element* neuesElement(std::vector<std::unique_ptr<Element>>& liste, const QString& M, short n,
+                          const QString& mehrzahl);
     void TeilModellAnhängen(const QString& name);
 
     // While the load, the compiler, the check or the step runs, none of them starts anew (an
@@ -616,17 +614,15 @@ private:
     std::vector<QString> ModellBaumName_;
     std::vector<short> ModellBaumTiefe_;
 
-    // Errors, with each record's position by its three texts.
-    std::vector<Fehlereintrag> Fehlerliste_;
-    QHash<QString, int> FehlerIndex_;
-    bool FehlerlisteVollGemeldet_ = false;
+    // Errors. A repeat beyond its 16-bit count is not announced; a full list says so once.
+    Applikation::Fehlerbuch Fehler_{Applikation::Fehlerbuch::AmEnde::EinmalVoll};
 
     QString ArbeitsDatei_;
     short KorrekturNötig_ = 0;
     short DoppelterLink_ = 0;
     std::vector<Datensatzeintrag> Datensatz_;
     std::vector<ErforderlicheGröße> Erforderliche_;
-    std::vector<int> SortierteNamen_;
+    std::vector<short> SortierteNamen_;
     short AnzahlAblaufpositionen_ = 0;
     QString LetzteZeile_;
     double Nullvektor_[3] = {0.0, 0.0, 0.0};

@@ -2,6 +2,8 @@
 // change an element's kind or sub-model or take the list of required quantities.
 #include "library/engine/cBerechnung.h"
 
+#include "engine/Groessenlisten.h"
+#include "engine/Teilwort.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -15,17 +17,6 @@ namespace {
 const QString TextVektor = QStringLiteral("Vektor");
 const QString TextSkalar = QStringLiteral("Skalar");
 const QString TextUnbekannt = QStringLiteral("Unbekannt");
-
-QString verbunden(const QStringList& einträge)
-{
-    return einträge.join(QLatin1Char(';'));
-}
-
-QStringList sortiert(QStringList einträge)
-{
-    Plattform::sortiereBinär(einträge);
-    return einträge;
-}
 
 // A number that arrives as any numeric value: its element, compared as a number.
 int alsNummer(double n)
@@ -126,21 +117,13 @@ QString cBerechnung::ZuordnungModell(short ZuordnungsNummer) const
     return z ? z->TeilModellName : QString();
 }
 
-namespace {
+using Applikation::Größenlisten::Eintrag;
 
-template <typename T>
-T eintrag(const std::vector<T>& liste, short n)
-{
-    return n >= 1 && n <= static_cast<int>(liste.size()) ? liste[static_cast<std::size_t>(n - 1)] : T{};
-}
-
-} // namespace
-
-QString cBerechnung::TeilModellName(short ModellNummer) const { return eintrag(TeilModelle_, ModellNummer); }
-QString cBerechnung::ModellPaarVon(short n) const { return eintrag(ModellPaarVon_, n); }
-QString cBerechnung::ModellPaarNach(short n) const { return eintrag(ModellPaarNach_, n); }
-QString cBerechnung::ModellBaumName(short n) const { return eintrag(ModellBaumName_, n); }
-short cBerechnung::ModellBaumTiefe(short n) const { return eintrag(ModellBaumTiefe_, n); }
+QString cBerechnung::TeilModellName(short ModellNummer) const { return Eintrag(TeilModelle_, ModellNummer); }
+QString cBerechnung::ModellPaarVon(short n) const { return Eintrag(ModellPaarVon_, n); }
+QString cBerechnung::ModellPaarNach(short n) const { return Eintrag(ModellPaarNach_, n); }
+QString cBerechnung::ModellBaumName(short n) const { return Eintrag(ModellBaumName_, n); }
+short cBerechnung::ModellBaumTiefe(short n) const { return Eintrag(ModellBaumTiefe_, n); }
 
 // The link members expect a valid quantity and link; outside they read the empty text or 0.
 QString cBerechnung::GrößenLinkModellName(short N, short K) const
@@ -183,18 +166,12 @@ int cBerechnung::ReferenzRichtung(short N) const
 // the engine holds.
 short cBerechnung::ÄnderungsReihenfolgeN(short N) const
 {
-    const cÄnderung* e = änderungNr(N);
-    if (!e || e->Ablaufposition <= 0)
-        return 0;
-    return static_cast<short>(AnzahlAblaufpositionen_ - e->Ablaufposition + 1);
+    return Applikation::Größenlisten::PositionVomEnde(änderungNr(N), AnzahlAblaufpositionen_);
 }
 
 short cBerechnung::GrößenReihenfolgeN(short N) const
 {
-    const cGröße* g = größeNr(N);
-    if (!g || g->Ablaufposition <= 0)
-        return 0;
-    return static_cast<short>(AnzahlAblaufpositionen_ - g->Ablaufposition + 1);
+    return Applikation::Größenlisten::PositionVomEnde(größeNr(N), AnzahlAblaufpositionen_);
 }
 
 // ---- Values --------------------------------------------------------------------------------------
@@ -206,18 +183,15 @@ double cBerechnung::GrößenAbfrage(const QString& GrößenName, const QString& 
         return 0.0;
     if (g->Vektoriell == cGröße::Skalar)
         return g->X;
-    if (GrößenTeil == QLatin1String("Betrag"))
-        return g->Betrag();
-    if (GrößenTeil == QLatin1String("X") || GrößenTeil == QLatin1String("x"))
-        return g->X;
-    if (GrößenTeil == QLatin1String("Y") || GrößenTeil == QLatin1String("y"))
-        return g->Y;
-    if (GrößenTeil == QLatin1String("Z") || GrößenTeil == QLatin1String("z"))
-        return g->z;
-    if (GrößenTeil == QLatin1String("Richtungswinkel"))
-        return g->Richtungswinkel();
-    if (GrößenTeil == QLatin1String("Höhenwinkel"))
-        return g->Höhenwinkel();
+    switch (Applikation::teilAusWort(GrößenTeil)) {
+    case Applikation::Teil::Betrag: return g->Betrag();
+    case Applikation::Teil::X: return g->X;
+    case Applikation::Teil::Y: return g->Y;
+    case Applikation::Teil::Z: return g->z;
+    case Applikation::Teil::Richtungswinkel: return g->Richtungswinkel();
+    case Applikation::Teil::Höhenwinkel: return g->Höhenwinkel();
+    case Applikation::Teil::Keiner: break;
+    }
     return 0.0;
 }
 
@@ -255,41 +229,17 @@ double cBerechnung::TabelleMaxY(const QString& n) const
 
 QString cBerechnung::ListeModelle(const QString& Außer) const
 {
-    QStringList namen;
-    for (const QString& m : TeilModelle_)
-        if (m != Außer)
-            namen.append(m);
-    return verbunden(sortiert(namen));
+    return Applikation::Größenlisten::Modelle(TeilModelle_, Außer);
 }
 
 QString cBerechnung::ListeGrößen(const QString& wTeilModell) const
 {
-    QStringList namen;
-    for (const auto& g : Größen_)
-        if (g->TeilModellName == wTeilModell)
-            namen.append(g->Name);
-    return verbunden(sortiert(namen));
+    return Applikation::Größenlisten::Namen(Größen_, wTeilModell);
 }
 
 QString cBerechnung::ListeNamen(short VektorenAufnehmen, short SkalareAufnehmen)
 {
-    QStringList namen;
-    std::vector<int> nummern;
-    for (std::size_t d = 0; d < Größen_.size(); ++d) {
-        const int v = Größen_[d]->Vektoriell;
-        if ((v == cGröße::Vektor && VektorenAufnehmen == -1) || (v == cGröße::Skalar && SkalareAufnehmen == -1)) {
-            namen.append(Größen_[d]->Name);
-            nummern.push_back(static_cast<int>(d + 1));
-        }
-    }
-    const QList<int> reihenfolge = Plattform::sortierReihenfolge(namen);
-    SortierteNamen_.clear();
-    QStringList ergebnis;
-    for (const int i : reihenfolge) {
-        SortierteNamen_.push_back(nummern[static_cast<std::size_t>(i)]);
-        ergebnis.append(namen.at(i));
-    }
-    return verbunden(ergebnis);
+    return Applikation::Größenlisten::NamenNachArt(Größen_, VektorenAufnehmen, SkalareAufnehmen, SortierteNamen_);
 }
 
 namespace {
@@ -304,58 +254,40 @@ QString einheitVon(const cGröße& g)
     return mBerechnung::FormelTextAufbereiten(g.Einheit);
 }
 
+using Applikation::Größenlisten::Anfang;
+using Applikation::Größenlisten::JeNamen;
+using Applikation::Größenlisten::NachReihenfolge;
+
 } // namespace
 
+// The lists after the last ListeNamen start without an empty entry.
 QString cBerechnung::ListeSchlüssel(short, short) const
 {
-    QStringList e;
-    for (const int d : SortierteNamen_) {
+    return NachReihenfolge(SortierteNamen_, Anfang::OhneLeerenEintrag, [this](short d) -> std::optional<QString> {
         const cGröße* g = größeNr(d);
-        e.append(g ? schlüsselVon(*g) : TextUnbekannt);
-    }
-    return verbunden(e);
+        return g ? std::optional(schlüsselVon(*g)) : std::nullopt;
+    });
 }
 
 QString cBerechnung::ListeZeichen(short, short) const
 {
-    QStringList e;
-    for (const int d : SortierteNamen_) {
+    return NachReihenfolge(SortierteNamen_, Anfang::OhneLeerenEintrag, [this](short d) -> std::optional<QString> {
         const cGröße* g = größeNr(d);
-        e.append(g ? g->Formelzeichen : TextUnbekannt);
-    }
-    return verbunden(e);
+        return g ? std::optional(g->Formelzeichen) : std::nullopt;
+    });
 }
 
 QString cBerechnung::ListeEinheiten(short, short) const
 {
-    QStringList e;
-    for (const int d : SortierteNamen_) {
+    return NachReihenfolge(SortierteNamen_, Anfang::OhneLeerenEintrag, [this](short d) -> std::optional<QString> {
         const cGröße* g = größeNr(d);
-        e.append(g ? einheitVon(*g) : TextUnbekannt);
-    }
-    return verbunden(e);
+        return g ? std::optional(einheitVon(*g)) : std::nullopt;
+    });
 }
-
-namespace {
-
-// A fresh ListeNamen, then one entry per name from the quantity found again by that name.
-template <typename Fn>
-QString jeNamen(cBerechnung& b, short v, short s, Fn&& eintrag)
-{
-    const QString namen = b.ListeNamen(v, s);
-    if (namen.isEmpty())
-        return {};
-    QStringList e;
-    for (const QString& name : namen.split(QLatin1Char(';')))
-        e.append(eintrag(b.GrößenNummer(name)));
-    return verbunden(e);
-}
-
-} // namespace
 
 QString cBerechnung::ListeNummern(short v, short s)
 {
-    return jeNamen(*this, v, s, [](short n) { return QString::number(n); });
+    return JeNamen(*this, v, s, [](short n) { return QString::number(n); });
 }
 
 QString cBerechnung::ListeNummernAlt(short v, short s)
@@ -365,7 +297,7 @@ QString cBerechnung::ListeNummernAlt(short v, short s)
 
 QString cBerechnung::ListeSchlüsselAlt(short v, short s)
 {
-    return jeNamen(*this, v, s, [this](short n) {
+    return JeNamen(*this, v, s, [this](short n) {
         const cGröße* g = größeNr(n);
         return g ? schlüsselVon(*g) : TextUnbekannt;
     });
@@ -373,7 +305,7 @@ QString cBerechnung::ListeSchlüsselAlt(short v, short s)
 
 QString cBerechnung::ListeZeichenAlt(short v, short s)
 {
-    return jeNamen(*this, v, s, [this](short n) {
+    return JeNamen(*this, v, s, [this](short n) {
         const cGröße* g = größeNr(n);
         return g ? g->Formelzeichen : TextUnbekannt;
     });
@@ -381,7 +313,7 @@ QString cBerechnung::ListeZeichenAlt(short v, short s)
 
 QString cBerechnung::ListeEinheitenAlt(short v, short s)
 {
-    return jeNamen(*this, v, s, [this](short n) {
+    return JeNamen(*this, v, s, [this](short n) {
         const cGröße* g = größeNr(n);
         return g ? einheitVon(*g) : TextUnbekannt;
     });

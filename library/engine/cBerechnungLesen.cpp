@@ -242,43 +242,36 @@ QString cBerechnung::ArbeitsDateiAnlegen() const
 
 // ---- Elements ------------------------------------------------------------------------------------
 
-cGröße* cBerechnung::neueGröße(const QString& M, short n)
+// Appends a new element of sub-model M, read from line n, to its list. A full list ends the
+// load with a record that names what the sub-model holds too many of.
+template <typename Element>
+Element* cBerechnung::neuesElement(std::vector<std::unique_ptr<Element>>& liste, const QString& M, short n,
+                                   const QString& mehrzahl)
 {
-    if (Größen_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
-        FehlerEintragen(QStringLiteral("Modell"), M, QStringLiteral("enthält mehr als 32767 Größen"), 0, 0);
+    if (liste.size() >= static_cast<std::size_t>(MaxAnzahl)) {
+        FehlerEintragen(QStringLiteral("Modell"), M, QStringLiteral("enthält mehr als 32767 ") + mehrzahl, 0, 0);
         throw Ladefehler{};
     }
-    Größen_.push_back(std::make_unique<cGröße>());
-    cGröße* g = Größen_.back().get();
-    g->TeilModellName = M;
-    g->DateiZeile = n;
-    return g;
-}
-
-cÄnderung* cBerechnung::neueÄnderung(const QString& M, short n)
-{
-    if (Änderungen_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
-        FehlerEintragen(QStringLiteral("Modell"), M, QStringLiteral("enthält mehr als 32767 Änderungsraten"), 0, 0);
-        throw Ladefehler{};
-    }
-    Änderungen_.push_back(std::make_unique<cÄnderung>());
-    cÄnderung* e = Änderungen_.back().get();
+    liste.push_back(std::make_unique<Element>());
+    Element* e = liste.back().get();
     e->TeilModellName = M;
     e->DateiZeile = n;
     return e;
 }
 
+cGröße* cBerechnung::neueGröße(const QString& M, short n)
+{
+    return neuesElement(Größen_, M, n, QStringLiteral("Größen"));
+}
+
+cÄnderung* cBerechnung::neueÄnderung(const QString& M, short n)
+{
+    return neuesElement(Änderungen_, M, n, QStringLiteral("Änderungsraten"));
+}
+
 cZuordnung* cBerechnung::neueZuordnung(const QString& M, short n)
 {
-    if (Zuordnungen_.size() >= static_cast<std::size_t>(MaxAnzahl)) {
-        FehlerEintragen(QStringLiteral("Modell"), M, QStringLiteral("enthält mehr als 32767 Zuordnungen"), 0, 0);
-        throw Ladefehler{};
-    }
-    Zuordnungen_.push_back(std::make_unique<cZuordnung>());
-    cZuordnung* z = Zuordnungen_.back().get();
-    z->TeilModellName = M;
-    z->DateiZeile = n;
-    return z;
+    return neuesElement(Zuordnungen_, M, n, QStringLiteral("Zuordnungen"));
 }
 
 // ---- One line ------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // read; one that the reading does not bring back is reported as if corrections were off.
 #include "library/engine/cBerechnung.h"
 
+#include "engine/cGroesse.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Ordnerdatei.h"
 #include "platform/Texte.h"
@@ -18,12 +19,12 @@ QString schlüssel(const QString& a, const QString& b, const QString& c = QStrin
     return a + QChar(0) + b + QChar(0) + c;
 }
 
-const QString& ArtWort(int typ)
-{
-    static const QString w[] = {QStringLiteral("Zustandsgröße"), QStringLiteral("Zwischengröße"),
-                                QStringLiteral("Parameter"), QStringLiteral("Verzweigung"), QString()};
-    return typ >= 0 && typ <= 3 ? w[typ] : w[4];
-}
+// The kind words of the error records are the workbench's, whose kinds are numbered alike.
+constexpr bool gleichNummeriert(int a, int b) { return a == b; }
+static_assert(gleichNummeriert(cGröße::Zustand, Applikation::cGröße::Zustand)
+              && gleichNummeriert(cGröße::Zwischengröße, Applikation::cGröße::Zwischengröße)
+              && gleichNummeriert(cGröße::Parameter, Applikation::cGröße::Parameter)
+              && gleichNummeriert(cGröße::Verzweigung, Applikation::cGröße::Verzweigung));
 
 } // namespace
 
@@ -94,7 +95,8 @@ void cBerechnung::Syntaxprüfung()
             if (t->Typ == cGröße::Zustand)
                 FehlerEintragen(QStringLiteral("Zustandsgröße"), t->Name, keinZiel, 1, z.GrößenNummerZiel);
             if (z.GrößenNummerStart == z.GrößenNummerZiel)
-                FehlerEintragen(ArtWort(t->Typ), t->Name, QStringLiteral("ist sich selbst zugeordnet"), 1,
+                FehlerEintragen(Applikation::cGröße::Typwort(t->Typ), t->Name,
+                                QStringLiteral("ist sich selbst zugeordnet"), 1,
                                 z.GrößenNummerZiel);
         } else if (cÄnderung* r = änderungNr(z.GrößenNummerZiel)) {
             ++r->AlsZielAnzahl;

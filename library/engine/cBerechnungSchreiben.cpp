@@ -6,6 +6,7 @@
 #include "library/engine/cBerechnung.h"
 
 #include "engine/Behaltenezeilen.h"
+#include "engine/Umbenennung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Ordnerdatei.h"
 #include "platform/Textdatei.h"
@@ -388,27 +389,9 @@ void cBerechnung::TeilModellUmbenennen(const QString& Nachher)
     if (KapitelVorhanden(Nachher))
         return;
     const QString alt = AktuellesTeilModell_;
-    for (std::size_t i = 0; i < ModellPaarVon_.size(); ++i) {
-        if (ModellPaarVon_[i] == alt)
-            ModellPaarVon_[i] = Nachher;
-        if (ModellPaarNach_[i] == alt)
-            ModellPaarNach_[i] = Nachher;
-    }
-    for (QString& m : TeilModelle_)
-        if (m == alt)
-            m = Nachher;
-    for (QString& m : ModellBaumName_)
-        if (m == alt)
-            m = Nachher;
-    for (const auto& g : Größen_)
-        if (g->TeilModellName == alt)
-            g->TeilModellName = Nachher;
-    for (const auto& r : Änderungen_)
-        if (r->TeilModellName == alt)
-            r->TeilModellName = Nachher;
-    for (const auto& z : Zuordnungen_)
-        if (z->TeilModellName == alt)
-            z->TeilModellName = Nachher;
+    Applikation::Umbenennung::Einträge(alt, Nachher, ModellPaarVon_, ModellPaarNach_, TeilModelle_, ModellBaumName_);
+    // The lines kept as written move along, so that the renamed chapter keeps them.
+    Applikation::Umbenennung::TeilModell(alt, Nachher, Größen_, Änderungen_, Zuordnungen_, BehalteneZeilen_);
     if (HauptModellName_ == alt)
         HauptModellName_ = Nachher;
     Schreiben(0, alt);
@@ -423,21 +406,8 @@ void cBerechnung::TeilModellKopieren(const QString& Nachher)
     const QString alt = AktuellesTeilModell_;
     setNullX(Nachher, NullX(alt));
     setNullY(Nachher, NullY(alt));
-    for (QString& m : ModellPaarVon_)
-        if (m == alt)
-            m = Nachher;
-    for (QString& m : TeilModelle_)
-        if (m == alt)
-            m = Nachher;
-    for (const auto& g : Größen_)
-        if (g->TeilModellName == alt)
-            g->TeilModellName = Nachher;
-    for (const auto& r : Änderungen_)
-        if (r->TeilModellName == alt)
-            r->TeilModellName = Nachher;
-    for (const auto& z : Zuordnungen_)
-        if (z->TeilModellName == alt)
-            z->TeilModellName = Nachher;
+    Applikation::Umbenennung::Einträge(alt, Nachher, ModellPaarVon_, TeilModelle_);
+    Applikation::Umbenennung::TeilModell(alt, Nachher, Größen_, Änderungen_, Zuordnungen_, BehalteneZeilen_);
     // The writer must find the new chapter's name among the sub-models: the old chapter stays.
     TeilModellIndex_.clear();
     for (std::size_t i = 0; i < TeilModelle_.size(); ++i)
@@ -458,17 +428,7 @@ void cBerechnung::ModellErzeugen(const QString& wModellName)
 
 void cBerechnung::ZuordnungenAktualisieren(const QString& NameVorher, const QString& NameNachher)
 {
-    if (NameVorher.isEmpty() || NameNachher.isEmpty())
-        return;
-    for (const auto& z : Zuordnungen_) {
-        if (z->GrößenNameStart == NameVorher)
-            z->GrößenNameStart = NameNachher;
-        if (z->GrößenNameZiel == NameVorher)
-            z->GrößenNameZiel = NameNachher;
-    }
-    for (const auto& r : Änderungen_)
-        if (r->ZustandsName == NameVorher)
-            r->ZustandsName = NameNachher;
+    Applikation::Umbenennung::Größe(NameVorher, NameNachher, Zuordnungen_, Änderungen_);
 }
 
 // ---- Data sets -----------------------------------------------------------------------------
@@ -490,23 +450,14 @@ void cBerechnung::DatensatzEinlesen(const QString& Datei, const QString& Kapitel
     const QString pfad = DateiImPfad(Datei);
     if (pfad.isEmpty())
         return;
-    QStringList zeilen;
-    if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
+    const std::optional<QStringList> zeilen = mBerechnung::KapitelZeilen(pfad, Kapitel);
+    if (!zeilen) {
         FehlerEintragen(QStringLiteral("Datei"), pfad,
                         QStringLiteral("verursachte einen Fehler beim Lesen des Kapitels `") + Kapitel + QStringLiteral("´"),
                         0, 0);
         return;
     }
-    const QString kopf = QLatin1Char('[') + Kapitel + QLatin1Char(']');
-    bool an = false;
-    for (QString z : zeilen) {
-        if (z == kopf)
-            an = true;
-        else if (z.startsWith(QLatin1Char('[')))
-            an = false;
-        if (!an || z.isEmpty() || z.startsWith(QLatin1Char('[')) || z.startsWith(QLatin1Char('\'')))
-            continue;
-        z.replace(QLatin1Char(','), QLatin1Char('.'));
+    for (const QString& z : *zeilen) {
         const qsizetype gleich = z.indexOf(QLatin1Char('='));
         if (gleich < 0) {
             FehlerEintragen(QStringLiteral("Zeile"), z, QStringLiteral("konnte nicht interpretiert werden"), 0, 0);

@@ -4,7 +4,6 @@
 #include "engine/Wertetabelle.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Ordnerdatei.h"
-#include "platform/Textdatei.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
 
@@ -146,8 +145,8 @@ void cGröße::TabelleNeuEinlesen()
         Fehlermeldung(fehler, TabellenDateiName_, QStringLiteral("Datei"));
         return;
     }
-    QStringList zeilen;
-    if (!mBerechnung::DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty()) {
+    const std::optional<QStringList> zeilen = mBerechnung::KapitelZeilen(pfad, TabellenKapitel_);
+    if (!zeilen) {
         Fehlermeldung(QStringLiteral("verursachte einen Fehler beim Lesen des Kapitels `") + TabellenKapitel_
                           + QStringLiteral("´"),
                       pfad, QStringLiteral("Datei"));
@@ -161,16 +160,7 @@ void cGröße::TabelleNeuEinlesen()
             grund = Applikation::Überlauf();
         return wert;
     };
-    const QString kopf = QLatin1Char('[') + TabellenKapitel_ + QLatin1Char(']');
-    bool an = false;
-    for (QString z : zeilen) {
-        if (z == kopf)
-            an = true;
-        else if (z.startsWith(QLatin1Char('[')))
-            an = false;
-        if (!an || z.isEmpty() || z.startsWith(QLatin1Char('\'')) || z.startsWith(QLatin1Char('[')))
-            continue;
-        z.replace(QLatin1Char(','), QLatin1Char('.'));
+    for (const QString& z : *zeilen) {
         QString fehler;
         const std::optional<Applikation::Tabellenzeile> zeile = Applikation::TabellenzeileLesen(z, zahl, fehler);
         if (!zeile) {
@@ -201,24 +191,15 @@ void cGröße::TabelleLeeren()
     Ausgänge_.clear();
 }
 
+// A table's own extremes, whatever their size; the bounds only for an empty table.
 namespace {
-
-double kleinster(const std::vector<double>& werte)
-{
-    return werte.empty() ? 1e21 : *std::min_element(werte.begin(), werte.end());
+constexpr auto vonDerErstenZeile = Applikation::Wertetabelle::Extremstart::ErsteZeile;
 }
 
-double größter(const std::vector<double>& werte)
-{
-    return werte.empty() ? -1e21 : *std::max_element(werte.begin(), werte.end());
-}
-
-} // namespace
-
-double cGröße::MinX() const { return kleinster(Eingänge_); }
-double cGröße::MinY() const { return kleinster(Ausgänge_); }
-double cGröße::MaxX() const { return größter(Eingänge_); }
-double cGröße::MaxY() const { return größter(Ausgänge_); }
+double cGröße::MinX() const { return Applikation::Wertetabelle::Kleinster(Eingänge_, vonDerErstenZeile); }
+double cGröße::MinY() const { return Applikation::Wertetabelle::Kleinster(Ausgänge_, vonDerErstenZeile); }
+double cGröße::MaxX() const { return Applikation::Wertetabelle::Größter(Eingänge_, vonDerErstenZeile); }
+double cGröße::MaxY() const { return Applikation::Wertetabelle::Größter(Ausgänge_, vonDerErstenZeile); }
 
 // ---- Links and errors ------------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include "engine/mBerechnung.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <array>
 
 namespace Quindel::mBerechnung {
@@ -80,5 +82,10 @@ QString DateiListe(const QString& Ordner, const QString& Muster, short MitOrdner
 // A name is what follows "[" up to "]" or "/", trimmed; the file is read item by item, an
 // item ending at a comma or the line's end, a quoted item at its closing quote.
 QString KapitelListe(const QString& Ordner, const QString& DateiName);
+// The lines of chapter `kapitel` of a table or data-set file that carry data: those after the
+// line "[kapitel]" (exactly) up to the next line beginning with "[", without empty lines and
+// comments ("'"), each with its commas turned into points. A chapter whose header occurs twice
+// gives the lines of both. Nothing when the file does not exist or cannot be read.
+std::optional<QStringList> KapitelZeilen(const QString& pfad, const QString& kapitel);
 
 } // namespace Quindel::mBerechnung

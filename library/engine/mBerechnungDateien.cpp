@@ -146,4 +146,25 @@ QString KapitelListe(const QString& Ordner, const QString& DateiName)
     return liste.join(QLatin1Char(';'));
 }
 
+std::optional<QStringList> KapitelZeilen(const QString& pfad, const QString& kapitel)
+{
+    QStringList zeilen;
+    if (!DateiVorhanden(pfad) || !Plattform::Textdatei::lesen(pfad, zeilen).isEmpty())
+        return std::nullopt;
+    const QString kopf = QLatin1Char('[') + kapitel + QLatin1Char(']');
+    QStringList daten;
+    bool an = false;
+    for (QString& z : zeilen) {
+        if (z == kopf)
+            an = true;
+        else if (z.startsWith(QLatin1Char('[')))
+            an = false;
+        if (!an || z.isEmpty() || z.startsWith(QLatin1Char('\'')) || z.startsWith(QLatin1Char('[')))
+            continue;
+        z.replace(QLatin1Char(','), QLatin1Char('.'));
+        daten.append(std::move(z));
+    }
+    return daten;
+}
+
 } // namespace Quindel::mBerechnung

@@ -152,4 +152,14 @@ TEST_F(Fehlertexte, VolleListeMeldetWeiterOhneZuSpeichern)
     EXPECT_EQ(anzahlen.last(), cBerechnung::MaxAnzahl);
 }
 
+// The workbench announces every report, also the repeats beyond the 16-bit count.
+TEST_F(Fehlertexte, WiederholungenJenseitsDesZaehlersWerdenGemeldet)
+{
+    for (int i = 0; i < 40000; ++i)
+        Z::Melden(b, zw, QStringLiteral("v"), div);
+    EXPECT_EQ(b.AnzahlFehler(), 1);
+    EXPECT_EQ(sätze.size(), 40000);
+    EXPECT_EQ(sätze.last(), QStringLiteral("Zwischengröße v ") + div + QStringLiteral("."));
+}
+
 } // namespace

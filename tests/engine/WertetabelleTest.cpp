@@ -1,4 +1,5 @@
-// The table lookup under each edition's rules, and insertion beside rows of equal input.
+// The table lookup under each edition's rules, insertion beside rows of equal input, and the
+// extremes from either start.
 #include "engine/Wertetabelle.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,29 @@ TEST(Wertetabelle, VolleTabelleNimmtNichtsAuf)
     EXPECT_EQ(aus.size(), 1u);
     EXPECT_EQ(Wert(ein, aus, 1.0, Rundung::ProduktZuerst, GleicheEingänge::SpätereZeile), 2.0);
     EXPECT_EQ(Wert({}, {}, 1.0, Rundung::ProduktZuerst, GleicheEingänge::SpätereZeile), 0.0);
+}
+
+struct Extremfall {
+    std::vector<double> werte;
+    double kleinsterGrenze, größterGrenze;       // Extremstart::Grenze
+    double kleinsterErste, größterErste;         // Extremstart::ErsteZeile
+};
+
+TEST(Wertetabelle, ExtremeVonBeidenStarts)
+{
+    const Extremfall fälle[] = {
+        {{}, 1e21, -1e21, 1e21, -1e21},
+        {{3.0, -2.0, 7.0}, -2.0, 7.0, -2.0, 7.0},
+        {{2e21, 3e21}, 1e21, 3e21, 2e21, 3e21},       // all beyond the lower bound
+        {{-5e21, -2e21}, -5e21, -1e21, -5e21, -2e21}, // all beyond the upper bound
+        {{1e21}, 1e21, 1e21, 1e21, 1e21},
+    };
+    for (const Extremfall& f : fälle) {
+        EXPECT_EQ(Kleinster(f.werte, Extremstart::Grenze), f.kleinsterGrenze) << f.werte.size();
+        EXPECT_EQ(Größter(f.werte, Extremstart::Grenze), f.größterGrenze) << f.werte.size();
+        EXPECT_EQ(Kleinster(f.werte, Extremstart::ErsteZeile), f.kleinsterErste) << f.werte.size();
+        EXPECT_EQ(Größter(f.werte, Extremstart::ErsteZeile), f.größterErste) << f.werte.size();
+    }
 }
 
 } // namespace

@@ -151,6 +151,17 @@ TEST_F(Tabelle, SteigungZuerstUndFrühereZeileAmEnde)
     EXPECT_EQ(g.TabellenWert(10), 1.0);
 }
 
+// The workbench searches from the bounds: a table beyond them gives the bound.
+TEST_F(Tabelle, ExtremeJenseitsDerGrenzenGebenDieGrenze)
+{
+    g.setTabellenWert(2e21, -3e21);
+    g.setTabellenWert(4e21, -5e21);
+    EXPECT_EQ(g.MinX(), 1e21);
+    EXPECT_EQ(g.MaxX(), 4e21);
+    EXPECT_EQ(g.MinY(), -5e21);
+    EXPECT_EQ(g.MaxY(), -1e21);
+}
+
 TEST_F(Tabelle, EinzelnerPunktUndLeereTabelle)
 {
     EXPECT_EQ(g.TabellenWert(0), 0.0);
@@ -265,6 +276,19 @@ TEST_F(Referenz, KreisVonReferenzenLiestNullUndMeldetEinenFehler)
     EXPECT_EQ(quelle->y(), 0.0);
     ref->ReferenzObjektNummer = 2; // a reference that reads itself
     EXPECT_EQ(ref->z(), 0.0);
+}
+
+// A model holds thousands of assignments: the workbench keeps each name in one pointer, so that
+// a record stays within 88 bytes (with five QStrings it would take 176).
+TEST(Zuordnung, NamenInEinemZeigerFlagsAlsWahrheitswerte)
+{
+    EXPECT_LE(sizeof(cZuordnung), 88u);
+    cZuordnung z;
+    EXPECT_FALSE(z.Gelöscht);
+    z.Gelöscht = true;
+    z.GrößenNameStart = QStringLiteral("v");
+    EXPECT_TRUE(z.Gelöscht);
+    EXPECT_EQ(z.GrößenNameStart, QStringLiteral("v"));
 }
 
 } // namespace

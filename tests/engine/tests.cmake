@@ -10,6 +10,7 @@ kinemora_kerntest(tests_engine
   engine/ModellEinlesenTest.cpp
   engine/FehlerTexteTest.cpp
   engine/KommaumbruchTest.cpp
+  engine/FehlerbuchTest.cpp
   engine/WertetabelleTest.cpp
   engine/FormelnTest.cpp
   engine/AuswertungTest.cpp

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 
 namespace Quindel {
 // Sets the working copy that the model writer would leave.
@@ -112,6 +113,15 @@ TEST_F(QuindelAbfragen, WerteInSIEinheiten)
     EXPECT_EQ(b.TabelleMinX("Tabelle"), 0);
     EXPECT_EQ(b.TabellenAbfrage("Tabelle", 1), 20);
     EXPECT_EQ(b.TabelleMinY("fehlt"), 0);
+}
+
+// The word "Höhenwinkel" is read as the elevation angle (z is the height), not as an unknown word.
+TEST_F(QuindelAbfragen, HoehenwinkelNachWort)
+{
+    b.größeNr(3)->z = 12; // Ort = (3, 4, 12)
+    EXPECT_DOUBLE_EQ(b.GrößenAbfrage("Ort", QStringLiteral("Höhenwinkel")), std::atan(12.0 / 5.0));
+    EXPECT_DOUBLE_EQ(b.GrößenAbfrage("Ort", "Betrag"), 13.0);
+    EXPECT_EQ(b.GrößenAbfrage("Ort", QStringLiteral("höhenwinkel")), 0.0);
 }
 
 TEST_F(QuindelAbfragen, PositionenAusserhalb)

@@ -100,6 +100,25 @@ TEST_F(QuindelSchreiben, TeilmodelleErzeugenUmbenennenKopierenNurMitNeuemNamen)
     EXPECT_TRUE(modellZeilen().contains("[Leer]"));
 }
 
+// A line the reader did not know goes with its chapter's elements when the sub-model is renamed
+// or copied; the old chapter stays as it was.
+TEST_F(QuindelSchreiben, UnbekannteZeileFolgtDemUmbenanntenKapitel)
+{
+    auto e = laden({"[A]", "Unsinn", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
+    e->b.TeilModellUmbenennen("Neu");
+    QStringList z = modellZeilen();
+    ASSERT_TRUE(z.contains("[Neu]")) << z.join('\n').toStdString();
+    EXPECT_EQ(z.mid(0, 3), (QStringList{"[A]", "Unsinn", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"}));
+    EXPECT_EQ(z.count("Unsinn"), 2) << z.join('\n').toStdString();
+    EXPECT_GT(z.lastIndexOf("Unsinn"), z.indexOf("[Neu]"));
+
+    e->b.TeilModellKopieren("Kopie");
+    z = modellZeilen();
+    ASSERT_TRUE(z.contains("[Kopie]")) << z.join('\n').toStdString();
+    EXPECT_EQ(z.count("Unsinn"), 3) << z.join('\n').toStdString();
+    EXPECT_GT(z.lastIndexOf("Unsinn"), z.indexOf("[Kopie]"));
+}
+
 TEST_F(QuindelSchreiben, VerknuepfenUndEntfernen)
 {
     auto e = laden({"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0", "[B]", "Parameter Q ; q ; ; 1 ; Skalar ; 1"});

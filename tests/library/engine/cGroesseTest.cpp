@@ -130,6 +130,18 @@ TEST(QuindelGroesse, LinksEinmalJeFuenfWerte)
     EXPECT_EQ(g.LinkModellNummer(0), 0);
 }
 
+// The library gives a table's own extremes, also beyond the bounds of an empty table.
+TEST(QuindelGroesse, ExtremeJenseitsDerGrenzenSindDieDerTabelle)
+{
+    cGröße g;
+    g.setTabellenWert(2e21, -3e21);
+    g.setTabellenWert(4e21, -5e21);
+    EXPECT_EQ(g.MinX(), 2e21);
+    EXPECT_EQ(g.MaxX(), 4e21);
+    EXPECT_EQ(g.MinY(), -5e21);
+    EXPECT_EQ(g.MaxY(), -3e21);
+}
+
 TEST(QuindelGroesse, TabelleUndZaehlerBleibenIn16Bit)
 {
     cGröße g;
@@ -176,6 +188,18 @@ TEST(QuindelZuordnung, NeuIstLeer)
     EXPECT_EQ(z.DateiZeile, 0);
     EXPECT_TRUE(z.GrößenNameStart.isEmpty());
     EXPECT_EQ(z.Gelöscht, 0);
+}
+
+// Flags are 16-bit truth values that keep what was written.
+TEST(QuindelZuordnung, FlagsBehaltenIhrenWert)
+{
+    Quindel::cZuordnung z;
+    z.Gelöscht = -1;
+    z.Verwendet = -1;
+    EXPECT_EQ(z.Gelöscht, -1);
+    EXPECT_EQ(z.Verwendet, -1);
+    z.GrößenArtZiel = -7;
+    EXPECT_EQ(z.GrößenArtZiel, -7);
 }
 
 TEST(QuindelGroesseTabelle, DateinameAusDemOrdnerHinausWirdAbgelehnt)
