@@ -116,7 +116,7 @@ void cBerechnung::ZwischengrößenAktualisieren(short ab, bool nurVerzweigung)
             ++ab;
     }
     const short anzahl = AnzahlGrößen();
-    for (short i = ab; i <= anzahl; ++i) {
+    for (int i = ab; i <= anzahl; ++i) {
         cGröße* g = größeNr(i);
         if (!g)
             continue;
@@ -237,7 +237,7 @@ void cBerechnung::ÄnderungsratenBerechnen(short n, short ab)
             return;
         ab = static_cast<short>(halt->Nummer + 1);
     }
-    for (short j = ab; j <= AnzahlÄnderungen(); ++j)
+    for (int j = ab; j <= AnzahlÄnderungen(); ++j)
         ÄnderungsrateBerechnen(j, n);
 }
 
@@ -250,7 +250,7 @@ void cBerechnung::ÄnderungsratenAnwenden(short r, short s, double h, short ab)
             return;
         ab = static_cast<short>(halt->Nummer + 1);
     }
-    for (short j = ab; j <= AnzahlÄnderungen(); ++j)
+    for (int j = ab; j <= AnzahlÄnderungen(); ++j)
         ÄnderungsrateAnwenden(j, h, r, s);
 }
 
@@ -270,7 +270,7 @@ void cBerechnung::RungeKuttaMittelBilden()
         }
         return;
     }
-    for (short j = 1; j <= AnzahlÄnderungen(); ++j)
+    for (int j = 1; j <= AnzahlÄnderungen(); ++j)
         RungeKuttaMittel(j);
 }
 

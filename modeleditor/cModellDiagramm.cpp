@@ -25,7 +25,7 @@ QString linkMaske(const cBerechnung& e, short n)
 {
     QString maske = QStringLiteral("xxxx");
     const short anzahl = e.GrößeAnzahlExterneLinks(n);
-    for (short k = 1; k <= anzahl; ++k) {
+    for (int k = 1; k <= anzahl; ++k) {
         switch (e.GrößenLinkRichtung(n, k)) {
         case 0: maske[0] = u'd'; break;
         case 1: maske[1] = u'u'; break;

@@ -32,7 +32,7 @@ void cModell::LeisteObenGewählt(const QString& C)
     } else if (C == QStringLiteral("Ausgliedern")) {
         QString L;
         const QString T = E->AktuellesTeilModell();
-        for (short n = 1; n <= E->AnzahlModellPaare(); ++n)
+        for (int n = 1; n <= E->AnzahlModellPaare(); ++n)
             if (E->ModellPaarVon(n) == T)
                 L += E->ModellPaarNach(n) + u';';
         if (L.isEmpty())

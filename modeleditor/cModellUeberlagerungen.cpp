@@ -130,7 +130,7 @@ void cModell::ModellBaumZeichnen()
 
     double gesamt = 0.0, breitest = 0.0;
     int sichtbar = 0;
-    for (short k = 1; k <= n; ++k) {
+    for (int k = 1; k <= n; ++k) {
         const QString name = e->ModellBaumName(k);
         B::setFett(z, name == MarkierterBaumEintrag);
         const double hk = z.textHöhe(name);
@@ -153,7 +153,7 @@ void cModell::ModellBaumZeichnen()
         B::kastenGefüllt(z, x - 0.08, yy - 0.08, x + 0.08, yy + 0.08, farbe);
         B::kastenRand(z, x - 0.08, yy - 0.08, x + 0.08, yy + 0.08, rahmen);
     };
-    for (short k = 1; k <= sichtbar; ++k) {
+    for (int k = 1; k <= sichtbar; ++k) {
         const QString name = e->ModellBaumName(k);
         const short d = e->ModellBaumTiefe(k);
         B::setFett(z, name == MarkierterBaumEintrag);
@@ -208,7 +208,7 @@ void cModell::VerweisListeZeichnen()
     const short n = e->GrößeAnzahlExterneLinks(N);
 
     QStringList zeilen{QStringLiteral("Verweise aus ") + e->NameN(N) + QLatin1Char(':')};
-    for (short k = 1; k <= n; ++k)
+    for (int k = 1; k <= n; ++k)
         zeilen.append(e->GrößenLinkGrößenName(N, k) + QStringLiteral(" > ") + e->GrößenLinkModellName(N, k));
     VerweisFelder.assign(static_cast<std::size_t>(n) + 1, keinFeld);
 

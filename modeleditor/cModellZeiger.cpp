@@ -32,7 +32,7 @@ void cModell::SymbolSuchen(double x, double y)
         MarkierterVerweis = 0;
         if (VerweisListenArt == 1) {
             const short c = E.GrößeAnzahlExterneLinks(MarkierteNummer);
-            for (short k = 1; k <= c && k < static_cast<short>(VerweisFelder.size()); ++k)
+            for (int k = 1; k <= c && k < static_cast<int>(VerweisFelder.size()); ++k)
                 if (VerweisFelder[static_cast<size_t>(k)].enthält(x, y))
                     MarkierterVerweis = k;
         }
@@ -51,7 +51,7 @@ void cModell::SymbolSuchen(double x, double y)
     }
     if (BaumZeigen && mDefinitionen::Bearbeitungsstatus == 1) {
         const short n = E.AnzahlModellBaumEinträge();
-        for (short i = 1; i <= n && i < static_cast<short>(BaumFelder.size()); ++i) {
+        for (int i = 1; i <= n && i < static_cast<int>(BaumFelder.size()); ++i) {
             if (!BaumFelder[static_cast<size_t>(i)].enthält(x, y))
                 continue;
             MarkierterBaumEintrag = E.ModellBaumName(i);
@@ -144,7 +144,7 @@ void cModell::MausRunter(int Taste, double x, double y)
     }
     if ((S == 0 || S == 1) && BaumZeigen && mDefinitionen::Bearbeitungsstatus == 1) {
         const short n = E.AnzahlModellBaumEinträge();
-        for (short i = 1; i <= n && i < static_cast<short>(BaumFelder.size()); ++i) {
+        for (int i = 1; i <= n && i < static_cast<int>(BaumFelder.size()); ++i) {
             const Rechteck& r = BaumFelder[static_cast<size_t>(i)];
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);
             if (static_cast<float>(r.Links) <= fx && fx <= static_cast<float>(r.Rechts)

@@ -2,8 +2,11 @@
 // and a write-back that would not fit leaves the store as it was and says so.
 #include "tests/engine/cBerechnungZugang.h"
 
+#include <cmath>
+
 #include "engine/cObjekt.h"
 #include "run/mModellraumAktualisieren.h"
+#include "tests/Wachhund.h"
 #include "workbench/ElementRegister.h"
 #include "workbench/KonfigurationAnbindung.h"
 
@@ -61,6 +64,27 @@ TEST_F(VollerSpeicher, ZurückschreibenOhnePlatzLässtDenSpeicherStehen)
     EXPECT_TRUE(sätze.contains(QStringLiteral("Modell M konnte nicht neu geschrieben werden.")));
     EXPECT_TRUE(b.FehlerGesamt().contains(QStringLiteral("konnte nicht neu geschrieben werden")));
     EXPECT_EQ(b.AnzahlGrößen(), cBerechnung::MaxAnzahl);
+}
+
+// As many quantities and rates as the engine holds, stepped by the general evaluator with both
+// methods: every pass over the lists ends.
+TEST_F(VollerSpeicher, VolleListenWerdenAllgemeinGerechnet)
+{
+    zeile(QStringLiteral("M"), QStringLiteral("Zustand"), QStringLiteral("z; z; m; 1; Skalar; ; 0"));
+    parameter(cBerechnung::MaxAnzahl - 1);
+    for (int i = 1; i <= cBerechnung::MaxAnzahl; ++i)
+        zeile(QStringLiteral("M"), QStringLiteral("Änderung"), QStringLiteral("d%1; d%1; z; 1").arg(i));
+    cBerechnung b;
+    b.setHauptModellName(QStringLiteral("M"));
+    ASSERT_EQ(b.AnzahlGrößen(), cBerechnung::MaxAnzahl);
+    ASSERT_EQ(b.AnzahlÄnderungen(), cBerechnung::MaxAnzahl);
+    cBerechnungZugang::NurAllgemein(b) = true;
+    Wachhund wache("Zeitschritt über volle Listen", std::chrono::seconds(20));
+    for (const char* verfahren : {"Euler-Cauchy", "Runge-Kutta"}) {
+        mDefinitionen::Iterationsverfahren = QString::fromUtf8(verfahren);
+        b.Zeitschritt(0.1);
+    }
+    EXPECT_TRUE(std::isfinite(b.x(QStringLiteral("z"))));
 }
 
 } // namespace
