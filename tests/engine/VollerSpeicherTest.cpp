@@ -2,8 +2,6 @@
 // and a write-back that would not fit leaves the store as it was and says so.
 #include "tests/engine/cBerechnungZugang.h"
 
-#include <cmath>
-
 #include "engine/cObjekt.h"
 #include "run/mModellraumAktualisieren.h"
 #include "tests/Wachhund.h"
@@ -66,25 +64,21 @@ TEST_F(VollerSpeicher, ZurückschreibenOhnePlatzLässtDenSpeicherStehen)
     EXPECT_EQ(b.AnzahlGrößen(), cBerechnung::MaxAnzahl);
 }
 
-// As many quantities and rates as the engine holds, stepped by the general evaluator with both
-// methods: every pass over the lists ends.
-TEST_F(VollerSpeicher, VolleListenWerdenAllgemeinGerechnet)
+// As many quantities as the engine holds, stepped by the general evaluator with both methods:
+// every pass over the list ends. (The store's line limit keeps the rate list below that size.)
+TEST_F(VollerSpeicher, VolleGrößenlisteWirdAllgemeinGerechnet)
 {
-    zeile(QStringLiteral("M"), QStringLiteral("Zustand"), QStringLiteral("z; z; m; 1; Skalar; ; 0"));
-    parameter(cBerechnung::MaxAnzahl - 1);
-    for (int i = 1; i <= cBerechnung::MaxAnzahl; ++i)
-        zeile(QStringLiteral("M"), QStringLiteral("Änderung"), QStringLiteral("d%1; d%1; z; 1").arg(i));
+    parameter(cBerechnung::MaxAnzahl);
     cBerechnung b;
     b.setHauptModellName(QStringLiteral("M"));
     ASSERT_EQ(b.AnzahlGrößen(), cBerechnung::MaxAnzahl);
-    ASSERT_EQ(b.AnzahlÄnderungen(), cBerechnung::MaxAnzahl);
     cBerechnungZugang::NurAllgemein(b) = true;
-    Wachhund wache("Zeitschritt über volle Listen", std::chrono::seconds(20));
+    Wachhund wache("Zeitschritt über die volle Größenliste", std::chrono::seconds(20));
     for (const char* verfahren : {"Euler-Cauchy", "Runge-Kutta"}) {
         mDefinitionen::Iterationsverfahren = QString::fromUtf8(verfahren);
         b.Zeitschritt(0.1);
     }
-    EXPECT_TRUE(std::isfinite(b.x(QStringLiteral("z"))));
+    EXPECT_EQ(b.x(QStringLiteral("P100")), 100.0);
 }
 
 } // namespace
