@@ -1,10 +1,11 @@
 #pragma once
 // Finding the scene objects that touch, without testing every pair: the objects are swept along
-// the wider axis of the scene by their reach, and only pairs whose reaches overlap are put to the
-// touch test. The result is the same list, in the same order, as the plain test of all pairs
-// a < b; objects with a value that is no finite number are tested against all others.
+// the wider axis of the scene by their reach, and only objects whose reaches overlap are put to
+// the touch test. The partners of one object are found when they are asked for, so that the
+// test of a crowd on one spot never holds all its pairs at once; they are the same, in the same
+// order, as in the plain test of all pairs a < b. Objects with a value that is no finite number
+// are tested against all others.
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace Quindel::Kollisionspaare {
@@ -20,16 +21,28 @@ struct Körper {
 // added them.
 bool berühren(const Körper& a, const Körper& b);
 
-// Working lists kept between calls, so that a step allocates nothing once they have grown.
-struct Puffer {
-    std::vector<int> reihe;
-    std::vector<int> besondere;
-    std::vector<unsigned char> istBesonders;
-    std::vector<double> von, bis;
-};
+// The objects of one moment, sorted by their reaches. Its lists are kept between uses, so that a
+// step allocates nothing once they have grown.
+class Suche {
+public:
+    // Takes a copy of the objects; partner() answers for them until the next call.
+    void vorbereiten(const std::vector<Körper>& körper);
+    // Every b > a (indices into the objects) with berühren(körper[a], körper[b]), ascending.
+    void partner(int a, std::vector<int>& liste) const;
 
-// Every pair (a, b), a < b (indices into körper), for which berühren(körper[a], körper[b]) holds,
-// sorted by a, then b.
-void finden(const std::vector<Körper>& körper, std::vector<std::pair<int, int>>& paare, Puffer& puffer);
+private:
+    void früherePartner(int a, int knoten, int von, int bis, std::vector<int>& liste) const;
+
+    std::vector<Körper> körper_;
+    std::vector<int> reihe_;     // the objects with a reach, by the start of their reach
+    std::vector<int> rang_;      // each object's place in reihe_, or -1
+    std::vector<int> besondere_; // the objects without a reach, ascending
+    std::vector<double> von_, bis_;
+    // The furthest end of the reaches below each node of a binary tree over reihe_ (leaves from
+    // blätter_ on), so that the earlier objects that reach an object are found without looking
+    // at those that do not.
+    std::vector<double> weiteste_;
+    int blätter_ = 1;
+};
 
 } // namespace Quindel::Kollisionspaare

@@ -1,7 +1,8 @@
 // The view's collision test against the plain test of every pair, written here as the view did
-// it before: on random scenes with groups, stopped objects and items, over several steps, and
-// with a handler that moves objects in the middle of a test, both give the same collisions in
-// the same order and leave the same couplings, masses and speeds.
+// it before: on random scenes with groups, stopped objects and items, over several steps, and on
+// a crowd on one spot, without handlers, with handlers that note the collisions and with a
+// handler that moves objects in the middle of a test, both give the same collisions in the same
+// order and leave the same couplings, masses and speeds.
 #include "Simulationsaufbau.h"
 #include "tests/library/simulation/KollisionAllePaare.h"
 
@@ -19,15 +20,21 @@ const QString Ausdehnung = QStringLiteral("Ausdehnung");
 const QString Geschwindigkeit = QStringLiteral("Geschwindigkeit");
 const QString Masse = QStringLiteral("Masse");
 
+// Who watches the collisions: nobody, handlers that note them, or one that also moves objects.
+enum class Handler { Keine, Melden, Verschieben };
+
 struct Ansicht {
     sSimulation s;
     std::vector<QString> protokoll;
 
-    explicit Ansicht(bool verschieben)
+    explicit Ansicht(Handler handler)
     {
         Simulationsaufbau::anordnen(s, false);
         s.setPfad(Simulationsaufbau::Ordner);
         Simulationsaufbau::modell(s, QStringLiteral("Kugel"));
+        if (handler == Handler::Keine)
+            return;
+        const bool verschieben = handler == Handler::Verschieben;
         s.KollisionsEreignis.verbinden([this, verschieben](short& a, short& b) {
             protokoll.push_back(QStringLiteral("O %1 %2").arg(a).arg(b));
             // A handler that moves the next object onto the first one.
@@ -48,8 +55,8 @@ struct Ansicht {
         QStringList z{QString::number(s.AnzahlKollisionen())};
         for (int i = 1; i <= static_cast<int>(s.AnzahlObjekte()); ++i) {
             const cBerechnung& E = *s.Objekt(i)->Berechnung;
-            z << QStringLiteral("%1 %2 %3 %4").arg(s.Objekt(i)->Kopplungsinstanz()).arg(E.X(Masse))
-                     .arg(E.X(Geschwindigkeit)).arg(E.Y(Geschwindigkeit));
+            z << QStringLiteral("%1 %2 %3 %4 %5").arg(s.Objekt(i)->Kopplungsinstanz()).arg(E.X(Masse))
+                     .arg(E.X(Geschwindigkeit)).arg(E.Y(Geschwindigkeit)).arg(E.z(Geschwindigkeit));
         }
         for (const QString& p : protokoll)
             z << p;
@@ -73,10 +80,15 @@ void szeneBauen(Ansicht& v, unsigned saat, int n)
         E.setz(Ausdehnung, maß(zufall));
         E.setX(Geschwindigkeit, tempo(zufall));
         E.setY(Geschwindigkeit, tempo(zufall));
+        E.setz(Geschwindigkeit, tempo(zufall) / 4.0);
         E.setX(Masse, zufall() % 7 == 0 ? 0.0 : 500.0 + ort(zufall) * 50.0);
         if (zufall() % 6 == 0)
             v.s.Objekt(i + 1)->setKopplungsinstanz(static_cast<short>(1 + zufall() % 3));
     }
+    // Half the scenes have counted collisions before, so that the groups given above are old ones.
+    if (saat % 2 == 1)
+        for (int k = 0; k < 3; ++k)
+            v.s.Kollision(static_cast<short>(n), static_cast<short>(n - 1));
     for (int g = 0; g < 4; ++g)
         v.s.ErzeugeGegenstand(g + 1, ort(zufall), ort(zufall), 0.0, 2.0, 2.0, QStringLiteral("Rot"),
                               QStringLiteral("Blau"), zufall() % 3 == 0);
@@ -93,16 +105,15 @@ void schritt(Ansicht& v, unsigned saat)
     }
 }
 
-class KollisionsPruefung : public ::testing::TestWithParam<bool> {
+class KollisionsPruefung : public ::testing::TestWithParam<Handler> {
 protected:
     void TearDown() override { mZeichnen::zurücksetzen(); }
 };
 
 TEST_P(KollisionsPruefung, SameCollisionsInTheSameOrderAsThePlainTestOfEveryPair)
 {
-    const bool verschieben = GetParam();
     for (unsigned saat = 1; saat <= 12; ++saat) {
-        Ansicht neu(verschieben), alt(verschieben);
+        Ansicht neu(GetParam()), alt(GetParam());
         const int n = 10 + static_cast<int>(saat * 7 % 50);
         szeneBauen(neu, saat, n);
         szeneBauen(alt, saat, n);
@@ -113,10 +124,56 @@ TEST_P(KollisionsPruefung, SameCollisionsInTheSameOrderAsThePlainTestOfEveryPair
             schritt(neu, saat * 100 + k);
             schritt(alt, saat * 100 + k);
         }
-        EXPECT_GT(neu.protokoll.size(), 0u);
+        EXPECT_GT(neu.s.AnzahlKollisionen(), 3);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MitUndOhneVerschieben, KollisionsPruefung, ::testing::Bool());
+// A crowd on one spot, some of it already in groups or stopped at an item that stands there:
+// every object touches every other, and the first one gathers them one by one.
+TEST_P(KollisionsPruefung, ACrowdOnOneSpotGathersAsInThePlainTest)
+{
+    int gekoppelt = 0;
+    for (unsigned saat = 1; saat <= 6; ++saat) {
+        Ansicht neu(GetParam()), alt(GetParam());
+        for (Ansicht* v : {&neu, &alt}) {
+            std::mt19937 zufall(saat);
+            std::uniform_real_distribution<double> tempo(-20.0, 20.0), masse(0.0, 3000.0);
+            // Groups from earlier steps (numbers up to those counted so far), or a number set by
+            // hand above them.
+            Simulationsaufbau::objekte(v->s, QStringLiteral("Kugel"), 30);
+            for (int k = 0; k < 3; ++k)
+                v->s.Kollision(static_cast<short>(1), static_cast<short>(2));
+            for (int i = 1; i <= 30; ++i) {
+                cBerechnung& E = *v->s.Objekt(i)->Berechnung;
+                E.setX(Position, 5.0);
+                E.setY(Position, 5.0);
+                E.setX(Ausdehnung, 4.0);
+                E.setY(Ausdehnung, 2.0);
+                E.setX(Geschwindigkeit, tempo(zufall));
+                E.setY(Geschwindigkeit, tempo(zufall));
+                E.setz(Geschwindigkeit, tempo(zufall));
+                E.setX(Masse, zufall() % 5 == 0 ? 0.0 : masse(zufall));
+                const unsigned art = zufall() % 8;
+                if (art < 3)
+                    v->s.Objekt(i)->setKopplungsinstanz(static_cast<short>(saat == 6 ? 5 + art : 1 + art));
+                else
+                    v->s.Objekt(i)->setKopplungsinstanz(art == 3 ? -2 : 0);
+            }
+            v->s.ErzeugeGegenstand(1, 40.0, 40.0, 0.0, 2.0, 2.0, QStringLiteral("Rot"), QStringLiteral("Blau"), false);
+            v->s.ErzeugeGegenstand(2, 5.0, 5.0, 0.0, 2.0, 2.0, QStringLiteral("Rot"), QStringLiteral("Blau"), saat % 2 == 0);
+        }
+        ASSERT_EQ(neu.s.AnzahlKollisionen(), 3);
+        for (unsigned k = 0; k < 2; ++k) {
+            neu.s.KollisionsPrüfung();
+            KollisionAllePaare::prüfen(alt.s);
+            ASSERT_EQ(neu.zustand(), alt.zustand()) << "Szene " << saat << ", Schritt " << k;
+        }
+        gekoppelt += neu.s.AnzahlKollisionen() - 3;
+    }
+    EXPECT_GT(gekoppelt, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handler, KollisionsPruefung,
+                         ::testing::Values(Handler::Keine, Handler::Melden, Handler::Verschieben));
 
 } // namespace
