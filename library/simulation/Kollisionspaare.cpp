@@ -63,58 +63,78 @@ void Suche::vorbereiten(const std::vector<Körper>& körper)
         return va < vb || (va == vb && a < b);
     });
     const int m = static_cast<int>(reihe_.size());
+    anfänge_.resize(z(m));
+    for (int l = 0; l < m; ++l) {
+        rang_[z(reihe_[z(l)])] = l;
+        anfänge_[z(l)] = von_[z(reihe_[z(l)])];
+    }
+    baumBauen();
+}
+
+void Suche::baumBauen()
+{
+    const int m = static_cast<int>(reihe_.size());
     blätter_ = 1;
     while (blätter_ < m)
         blätter_ *= 2;
     weiteste_.assign(z(2 * blätter_), -HUGE_VAL);
-    for (int l = 0; l < m; ++l) {
-        rang_[z(reihe_[z(l)])] = l;
+    for (int l = 0; l < m; ++l)
         weiteste_[z(blätter_ + l)] = bis_[z(reihe_[z(l)])];
-    }
     for (int k = blätter_ - 1; k >= 1; --k)
         weiteste_[z(k)] = std::max(weiteste_[z(2 * k)], weiteste_[z(2 * k + 1)]);
+    herausgenommen_ = 0;
 }
 
-void Suche::früherePartner(int a, int knoten, int von, int bis, std::vector<int>& liste) const
+void Suche::sammeln(int a, int knoten, int von, int bis, int ende, std::vector<int>& liste) const
 {
-    // The objects before a in the sweep whose reach ends at or behind the start of a's reach.
-    const int rang = rang_[z(a)];
-    if (von >= rang || weiteste_[z(knoten)] < von_[z(a)])
+    // The objects in the tree at places below ende whose reach ends at or behind the start of a's
+    // reach; those before a in the sweep start no later than a, those from ende on start behind
+    // a's end.
+    const double anfang = von_[z(a)];
+    if (von >= ende || weiteste_[z(knoten)] < anfang)
         return;
-    if (bis - von == 1) {
-        const int b = reihe_[z(von)];
-        if (b > a && berühren(körper_[z(a)], körper_[z(b)]))
-            liste.push_back(b);
+    if (bis - von <= 16) {
+        // A few leaves are looked at one by one.
+        const int letzte = std::min(bis, ende);
+        for (int l = von; l < letzte; ++l) {
+            const int b = reihe_[z(l)];
+            if (weiteste_[z(blätter_ + l)] >= anfang && b > a && berühren(körper_[z(a)], körper_[z(b)]))
+                liste.push_back(b);
+        }
         return;
     }
     const int mitte = von + (bis - von) / 2;
-    früherePartner(a, 2 * knoten, von, mitte, liste);
-    früherePartner(a, 2 * knoten + 1, mitte, bis, liste);
+    sammeln(a, 2 * knoten, von, mitte, ende, liste);
+    sammeln(a, 2 * knoten + 1, mitte, bis, ende, liste);
 }
 
-void Suche::partner(int a, std::vector<int>& liste) const
+void Suche::partner(int a, std::vector<int>& liste)
 {
     liste.clear();
     const int n = static_cast<int>(körper_.size());
     if (a < 0 || a >= n)
         return;
     const Körper& A = körper_[z(a)];
-    const int rang = rang_[z(a)];
-    if (rang < 0) {
+    if (a < herausgenommen_)
+        baumBauen();
+    for (; herausgenommen_ <= a; ++herausgenommen_) {
+        const int rang = rang_[z(herausgenommen_)];
+        if (rang < 0)
+            continue;
+        int k = blätter_ + rang;
+        weiteste_[z(k)] = -HUGE_VAL;
+        for (k /= 2; k >= 1; k /= 2)
+            weiteste_[z(k)] = std::max(weiteste_[z(2 * k)], weiteste_[z(2 * k + 1)]);
+    }
+    if (rang_[z(a)] < 0) {
         for (int b = a + 1; b < n; ++b)
             if (berühren(A, körper_[z(b)]))
                 liste.push_back(b);
         return;
     }
-    // The later objects in the sweep whose reach starts before a's ends ...
-    const double ende = bis_[z(a)];
-    for (std::size_t l = z(rang) + 1; l < reihe_.size() && von_[z(reihe_[l])] <= ende; ++l) {
-        const int b = reihe_[l];
-        if (b > a && berühren(A, körper_[z(b)]))
-            liste.push_back(b);
-    }
-    // ... the earlier ones that reach a, and those without a reach.
-    früherePartner(a, 1, 0, blätter_, liste);
+    // The objects whose reach overlaps a's, and those without a reach.
+    const int ende = static_cast<int>(std::upper_bound(anfänge_.begin(), anfänge_.end(), bis_[z(a)]) - anfänge_.begin());
+    sammeln(a, 1, 0, blätter_, ende, liste);
     for (auto s = std::upper_bound(besondere_.begin(), besondere_.end(), a); s != besondere_.end(); ++s)
         if (berühren(A, körper_[z(*s)]))
             liste.push_back(*s);

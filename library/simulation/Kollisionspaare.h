@@ -28,21 +28,26 @@ public:
     // Takes a copy of the objects; partner() answers for them until the next call.
     void vorbereiten(const std::vector<Körper>& körper);
     // Every b > a (indices into the objects) with berühren(körper[a], körper[b]), ascending.
-    void partner(int a, std::vector<int>& liste) const;
+    // Fastest when asked for a in rising order, as the collision test does.
+    void partner(int a, std::vector<int>& liste);
 
 private:
-    void früherePartner(int a, int knoten, int von, int bis, std::vector<int>& liste) const;
+    void baumBauen();
+    void sammeln(int a, int knoten, int von, int bis, int ende, std::vector<int>& liste) const;
 
     std::vector<Körper> körper_;
     std::vector<int> reihe_;     // the objects with a reach, by the start of their reach
+    std::vector<double> anfänge_; // the starts of their reaches, in that order
     std::vector<int> rang_;      // each object's place in reihe_, or -1
     std::vector<int> besondere_; // the objects without a reach, ascending
     std::vector<double> von_, bis_;
     // The furthest end of the reaches below each node of a binary tree over reihe_ (leaves from
-    // blätter_ on), so that the earlier objects that reach an object are found without looking
-    // at those that do not.
+    // blätter_ on), so that the objects that reach an object are found without looking at those
+    // that do not. Objects numbered below the last one asked for are taken out: they are no
+    // later partner of anyone asked for after it.
     std::vector<double> weiteste_;
     int blätter_ = 1;
+    int herausgenommen_ = 0; // the objects 0 to herausgenommen_ - 1 are out of the tree
 };
 
 } // namespace Quindel::Kollisionspaare

@@ -73,11 +73,6 @@ int Kopplungsbuch::wurzel(int knoten)
     return w;
 }
 
-short Kopplungsbuch::kopplung(int i)
-{
-    return nummer_[z(wurzel(knoten_[z(i)]))];
-}
-
 void Kopplungsbuch::koppeln(int i, int j, short n, const Werte& w)
 {
     int a = wurzel(knoten_[z(i)]);

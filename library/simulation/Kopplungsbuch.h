@@ -22,7 +22,15 @@ public:
     // by hand): a new group could get that number, and the group's values must not reach the
     // objects that had it before.
     bool beginnen(const std::vector<short>& kopplungen, short anzahl);
-    short kopplung(int i);
+    short kopplung(int i)
+    {
+        // Most objects hang right below their group's root.
+        const int k = knoten_[static_cast<std::size_t>(i)];
+        const int e = eltern_[static_cast<std::size_t>(k)];
+        if (eltern_[static_cast<std::size_t>(e)] == e)
+            return nummer_[static_cast<std::size_t>(e)];
+        return nummer_[static_cast<std::size_t>(wurzel(k))];
+    }
     // i and j (couplings 0 or above) and their groups become group n with the values w.
     void koppeln(int i, int j, short n, const Werte& w);
     // i leaves its group with the coupling k (0 or below) and takes no group's values from then on.

@@ -262,14 +262,18 @@ void sSimulation::KollisionsPrüfung()
     };
     for (int a = 1; a <= static_cast<int>(Objekte_.size()); ++a) {
         KollisionsSuche_.partner(a - 1, KollisionsPartner_);
+        // a's coupling changes only where a touch is handled.
+        short ka = KopplungJetzt(a);
         for (std::size_t p = 0; p < KollisionsPartner_.size();) {
             const int b = KollisionsPartner_[p] + 1;
             ++p;
-            if (!Objekt(a) || !Objekt(b))
+            // Only a handler can remove objects; with the book there is none.
+            if (!KopplungenImBuch_ && (!Objekt(a) || !Objekt(b)))
                 break;
-            const short ka = KopplungJetzt(a), kb = KopplungJetzt(b);
+            const short kb = KopplungJetzt(b);
             if ((ka == 0 && kb == 0) || ka != kb) {
                 Kollision(static_cast<short>(a), static_cast<short>(b));
+                ka = KopplungJetzt(a);
                 if (nachHandler()) {
                     // The test goes on with the partners behind b as they are now.
                     KollisionsSuche_.partner(a - 1, KollisionsPartner_);

@@ -21,17 +21,21 @@ std::vector<std::pair<int, int>> allePaare(const std::vector<Körper>& k)
     return p;
 }
 
-// The pairs as the collision test asks for them: the partners of every object in turn.
-std::vector<std::pair<int, int>> gefunden(const std::vector<Körper>& k, Suche& suche)
+// The pairs as the collision test asks for them: the partners of every object in turn; or, as
+// a handler's change can make it ask again, the objects from the last back to the first.
+std::vector<std::pair<int, int>> gefunden(const std::vector<Körper>& k, Suche& suche, bool rückwärts = false)
 {
     suche.vorbereiten(k);
-    std::vector<std::pair<int, int>> p;
-    std::vector<int> partner;
-    for (int a = 0; a < static_cast<int>(k.size()); ++a) {
-        suche.partner(a, partner);
-        for (const int b : partner)
-            p.emplace_back(a, b);
+    const int n = static_cast<int>(k.size());
+    std::vector<std::vector<int>> partner(k.size());
+    for (int i = 0; i < n; ++i) {
+        const int a = rückwärts ? n - 1 - i : i;
+        suche.partner(a, partner[static_cast<std::size_t>(a)]);
     }
+    std::vector<std::pair<int, int>> p;
+    for (int a = 0; a < n; ++a)
+        for (const int b : partner[static_cast<std::size_t>(a)])
+            p.emplace_back(a, b);
     return p;
 }
 
@@ -57,7 +61,7 @@ TEST(Kollisionspaare, SameAsEveryPairOnRandomScenes)
                 *feld[zufall() % 4] = seltsam[zufall() % std::size(seltsam)];
             }
         }
-        ASSERT_EQ(gefunden(k, suche), allePaare(k)) << "Szene " << szene;
+        ASSERT_EQ(gefunden(k, suche, szene % 5 == 4), allePaare(k)) << "Szene " << szene;
     }
 }
 
