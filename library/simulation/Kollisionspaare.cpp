@@ -20,7 +20,6 @@ bool berühren(const Körper& a, const Körper& b)
 
 void Suche::vorbereiten(const std::vector<Körper>& körper)
 {
-    körper_ = körper;
     const int n = static_cast<int>(körper.size());
     // The sweep runs along the axis on which the objects spread wider.
     double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
@@ -98,7 +97,7 @@ void Suche::sammeln(int a, int knoten, int von, int bis, int ende, std::vector<i
         const int letzte = std::min(bis, ende);
         for (int l = von; l < letzte; ++l) {
             const int b = reihe_[z(l)];
-            if (weiteste_[z(blätter_ + l)] >= anfang && b > a && berühren(körper_[z(a)], körper_[z(b)]))
+            if (b > a && weiteste_[z(blätter_ + l)] >= anfang)
                 liste.push_back(b);
         }
         return;
@@ -108,13 +107,12 @@ void Suche::sammeln(int a, int knoten, int von, int bis, int ende, std::vector<i
     sammeln(a, 2 * knoten + 1, mitte, bis, ende, liste);
 }
 
-void Suche::partner(int a, std::vector<int>& liste)
+void Suche::kandidaten(int a, std::vector<int>& liste)
 {
     liste.clear();
-    const int n = static_cast<int>(körper_.size());
+    const int n = static_cast<int>(rang_.size());
     if (a < 0 || a >= n)
         return;
-    const Körper& A = körper_[z(a)];
     if (a < herausgenommen_)
         baumBauen();
     for (; herausgenommen_ <= a; ++herausgenommen_) {
@@ -128,16 +126,13 @@ void Suche::partner(int a, std::vector<int>& liste)
     }
     if (rang_[z(a)] < 0) {
         for (int b = a + 1; b < n; ++b)
-            if (berühren(A, körper_[z(b)]))
-                liste.push_back(b);
+            liste.push_back(b);
         return;
     }
     // The objects whose reach overlaps a's, and those without a reach.
     const int ende = static_cast<int>(std::upper_bound(anfänge_.begin(), anfänge_.end(), bis_[z(a)]) - anfänge_.begin());
     sammeln(a, 1, 0, blätter_, ende, liste);
-    for (auto s = std::upper_bound(besondere_.begin(), besondere_.end(), a); s != besondere_.end(); ++s)
-        if (berühren(A, körper_[z(*s)]))
-            liste.push_back(*s);
+    liste.insert(liste.end(), std::upper_bound(besondere_.begin(), besondere_.end(), a), besondere_.end());
     if (!std::is_sorted(liste.begin(), liste.end()))
         std::sort(liste.begin(), liste.end());
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Finding the scene objects that touch, without testing every pair: the objects are swept along
-// the wider axis of the scene by their reach, and only objects whose reaches overlap are put to
-// the touch test. The partners of one object are found when they are asked for, so that the
-// test of a crowd on one spot never holds all its pairs at once; they are the same, in the same
-// order, as in the plain test of all pairs a < b. Objects with a value that is no finite number
-// are tested against all others.
+// Finding the scene objects that may touch, without looking at every pair: the objects are swept
+// along the wider axis of the scene by their reach, and only objects whose reaches overlap are
+// candidates for the touch test. The candidates of one object are found when they are asked for,
+// so that the test of a crowd on one spot never holds all its pairs at once; those that pass the
+// touch test are the pairs of the plain test of all pairs a < b, in its order. Objects with a
+// value that is no finite number are candidates of all others.
 #include <cstddef>
 #include <vector>
 
@@ -25,17 +25,17 @@ bool berühren(const Körper& a, const Körper& b);
 // step allocates nothing once they have grown.
 class Suche {
 public:
-    // Takes a copy of the objects; partner() answers for them until the next call.
+    // Sorts the objects; kandidaten() answers for them until the next call.
     void vorbereiten(const std::vector<Körper>& körper);
-    // Every b > a (indices into the objects) with berühren(körper[a], körper[b]), ascending.
-    // Fastest when asked for a in rising order, as the collision test does.
-    void partner(int a, std::vector<int>& liste);
+    // Ascending, the b > a (indices into the objects) that may touch a: every b with
+    // berühren(körper[a], körper[b]) is among them. Fastest when asked for a in rising order, as
+    // the collision test does.
+    void kandidaten(int a, std::vector<int>& liste);
 
 private:
     void baumBauen();
     void sammeln(int a, int knoten, int von, int bis, int ende, std::vector<int>& liste) const;
 
-    std::vector<Körper> körper_;
     std::vector<int> reihe_;     // the objects with a reach, by the start of their reach
     std::vector<double> anfänge_; // the starts of their reaches, in that order
     std::vector<int> rang_;      // each object's place in reihe_, or -1

@@ -234,7 +234,7 @@ void sSimulation::KollisionsPrüfung()
 {
     if (KollisionAussetzen)
         return;
-    // The objects are sorted by their places once; each object's partners are found when its
+    // The objects are sorted by their places once; each object's candidates are found when its
     // turn comes. They are handled in the order of the plain test of every pair (a, then b > a,
     // then the items of a), each with the couplings of the moment. Handling a touch changes only
     // masses, speeds and couplings; a host's handler of the collision events may change more, and
@@ -261,25 +261,29 @@ void sSimulation::KollisionsPrüfung()
         return true;
     };
     for (int a = 1; a <= static_cast<int>(Objekte_.size()); ++a) {
-        KollisionsSuche_.partner(a - 1, KollisionsPartner_);
+        KollisionsSuche_.kandidaten(a - 1, KollisionsKandidaten_);
         // a's coupling changes only where a touch is handled.
         short ka = KopplungJetzt(a);
-        for (std::size_t p = 0; p < KollisionsPartner_.size();) {
-            const int b = KollisionsPartner_[p] + 1;
+        for (std::size_t p = 0; p < KollisionsKandidaten_.size();) {
+            const int b = KollisionsKandidaten_[p] + 1;
             ++p;
             // Only a handler can remove objects; with the book there is none.
             if (!KopplungenImBuch_ && (!Objekt(a) || !Objekt(b)))
                 break;
+            // Members of one group pass over each other whether they touch or not: the
+            // couplings are looked at first, which spares a crowd's group the touch test.
             const short kb = KopplungJetzt(b);
-            if ((ka == 0 && kb == 0) || ka != kb) {
+            if (((ka == 0 && kb == 0) || ka != kb) &&
+                Kollisionspaare::berühren(KollisionsKörper_[static_cast<std::size_t>(a - 1)],
+                                          KollisionsKörper_[static_cast<std::size_t>(b - 1)])) {
                 Kollision(static_cast<short>(a), static_cast<short>(b));
                 ka = KopplungJetzt(a);
                 if (nachHandler()) {
-                    // The test goes on with the partners behind b as they are now.
-                    KollisionsSuche_.partner(a - 1, KollisionsPartner_);
+                    // The test goes on with the candidates behind b as they are now.
+                    KollisionsSuche_.kandidaten(a - 1, KollisionsKandidaten_);
                     p = static_cast<std::size_t>(
-                        std::upper_bound(KollisionsPartner_.begin(), KollisionsPartner_.end(), b - 1) -
-                        KollisionsPartner_.begin());
+                        std::upper_bound(KollisionsKandidaten_.begin(), KollisionsKandidaten_.end(), b - 1) -
+                        KollisionsKandidaten_.begin());
                 }
             }
         }
@@ -310,14 +314,6 @@ void sSimulation::KollisionsPrüfung()
     }
     KopplungenImBuch_ = false;
     KollisionUnbeobachtet_ = false;
-}
-
-short sSimulation::KopplungJetzt(int ObjektNummer)
-{
-    if (KopplungenImBuch_)
-        return Kopplungen_.kopplung(ObjektNummer - 1);
-    const cObjekt* o = Objekt(ObjektNummer);
-    return o ? o->Kopplungsinstanz() : 0;
 }
 
 void sSimulation::GruppenwerteSchreiben(std::size_t i, const Kopplungsbuch::Werte& w)

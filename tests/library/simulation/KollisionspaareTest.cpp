@@ -21,8 +21,9 @@ std::vector<std::pair<int, int>> allePaare(const std::vector<Körper>& k)
     return p;
 }
 
-// The pairs as the collision test asks for them: the partners of every object in turn; or, as
-// a handler's change can make it ask again, the objects from the last back to the first.
+// The pairs as the collision test finds them: the candidates of every object in turn that pass
+// the touch test; or, as a handler's change can make it ask again, the objects from the last back
+// to the first.
 std::vector<std::pair<int, int>> gefunden(const std::vector<Körper>& k, Suche& suche, bool rückwärts = false)
 {
     suche.vorbereiten(k);
@@ -30,12 +31,13 @@ std::vector<std::pair<int, int>> gefunden(const std::vector<Körper>& k, Suche& 
     std::vector<std::vector<int>> partner(k.size());
     for (int i = 0; i < n; ++i) {
         const int a = rückwärts ? n - 1 - i : i;
-        suche.partner(a, partner[static_cast<std::size_t>(a)]);
+        suche.kandidaten(a, partner[static_cast<std::size_t>(a)]);
     }
     std::vector<std::pair<int, int>> p;
     for (int a = 0; a < n; ++a)
         for (const int b : partner[static_cast<std::size_t>(a)])
-            p.emplace_back(a, b);
+            if (berühren(k[static_cast<std::size_t>(a)], k[static_cast<std::size_t>(b)]))
+                p.emplace_back(a, b);
     return p;
 }
 
