@@ -249,16 +249,15 @@ void sSimulation::KollisionsPrüfung()
             KopplungenVorher_[i] = Objekte_[i]->Kopplungsinstanz();
         KopplungenImBuch_ = Kopplungen_.beginnen(KopplungenVorher_, AnzahlKollisionen_);
     }
-    // After a handler's change the objects are sorted anew; true when they were.
+    // After a handler's change the objects are sorted anew.
     const auto nachHandler = [&]() {
         if (!beobachtet)
-            return false;
+            return;
         KollisionsKörperLesen(KollisionsKörperNeu_);
         if (gleich(KollisionsKörperNeu_, KollisionsKörper_))
-            return false;
+            return;
         std::swap(KollisionsKörper_, KollisionsKörperNeu_);
         KollisionsSuche_.vorbereiten(KollisionsKörper_);
-        return true;
     };
     for (int a = 1; a <= static_cast<int>(Objekte_.size()); ++a) {
         KollisionsSuche_.kandidaten(a - 1, KollisionsKandidaten_);
@@ -278,8 +277,10 @@ void sSimulation::KollisionsPrüfung()
                                           KollisionsKörper_[static_cast<std::size_t>(b - 1)])) {
                 Kollision(static_cast<short>(a), static_cast<short>(b));
                 ka = KopplungJetzt(a);
-                if (nachHandler()) {
-                    // The test goes on with the candidates behind b as they are now.
+                if (beobachtet) {
+                    // A handler may have moved objects or run a test of its own: the test goes
+                    // on with the candidates behind b as they are now.
+                    nachHandler();
                     KollisionsSuche_.kandidaten(a - 1, KollisionsKandidaten_);
                     p = static_cast<std::size_t>(
                         std::upper_bound(KollisionsKandidaten_.begin(), KollisionsKandidaten_.end(), b - 1) -
