@@ -1,7 +1,9 @@
 // The traffic view with many objects: one collision test of 2,000 objects spread over a stretch
 // of 2 km × 200 m (a few hundred touch; after the first test they form groups), by the pairs
-// found through their reaches and, in the same run, by the first test of every pair; and the
-// reading of an object file of 5,000 objects. Both must stay far below a step's time.
+// found through their reaches and, in the same run, by the first test of every pair; the test of
+// 5,000 free objects on one spot, which gathers them into one group one by one; and the reading
+// of an object file of 5,000 objects (all on one spot, so its restart runs that test). All must
+// stay far below a step's time.
 #include <benchmark/benchmark.h>
 
 #include "bench/Anwendung.h"
@@ -80,6 +82,22 @@ void kollisionsPrüfung(benchmark::State& state)
 void BM_KollisionsPruefung(benchmark::State& state) { kollisionsPrüfung<false>(state); }
 void BM_KollisionsPruefungAllePaare(benchmark::State& state) { kollisionsPrüfung<true>(state); }
 
+void BM_KollisionsPruefungAufEinemFleck(benchmark::State& state)
+{
+    Kugelordner ordner;
+    auto s = ansicht(ordner.ordner.path());
+    const QString k = QStringLiteral("Kugel");
+    for (int i = 0; i < state.range(0); ++i)
+        s->ErzeugeObjekt(k, k, k, k, QStringLiteral("Rot"), QStringLiteral("Blau"));
+    for (auto _ : state) {
+        s->KollisionsPrüfung();
+        state.PauseTiming();
+        s->KollisionenLöschen();
+        state.ResumeTiming();
+    }
+    state.counters["Objekte"] = static_cast<double>(state.range(0));
+}
+
 void BM_ObjektDateiLesen(benchmark::State& state)
 {
     Kugelordner ordner;
@@ -101,4 +119,5 @@ void BM_ObjektDateiLesen(benchmark::State& state)
 
 BENCHMARK(BM_KollisionsPruefung)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KollisionsPruefungAllePaare)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_KollisionsPruefungAufEinemFleck)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjektDateiLesen)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -5,6 +5,12 @@
 
 namespace Quindel::Kollisionspaare {
 
+namespace {
+
+std::size_t z(int i) { return static_cast<std::size_t>(i); }
+
+} // namespace
+
 bool berühren(const Körper& a, const Körper& b)
 {
     const double d = std::hypot(b.x - a.x, b.y - a.y);
@@ -12,9 +18,8 @@ bool berühren(const Körper& a, const Körper& b)
     return d <= r;
 }
 
-void finden(const std::vector<Körper>& körper, std::vector<std::pair<int, int>>& paare, Puffer& puffer)
+void Suche::vorbereiten(const std::vector<Körper>& körper)
 {
-    paare.clear();
     const int n = static_cast<int>(körper.size());
     // The sweep runs along the axis on which the objects spread wider.
     double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
@@ -30,13 +35,13 @@ void finden(const std::vector<Körper>& körper, std::vector<std::pair<int, int>
     }
     const bool längsX = !(maxY - minY > maxX - minX);
 
-    puffer.reihe.clear();
-    puffer.besondere.clear();
-    puffer.istBesonders.assign(static_cast<std::size_t>(n), 0);
-    puffer.von.resize(static_cast<std::size_t>(n));
-    puffer.bis.resize(static_cast<std::size_t>(n));
+    reihe_.clear();
+    besondere_.clear();
+    rang_.assign(z(n), -1);
+    von_.resize(z(n));
+    bis_.resize(z(n));
     for (int i = 0; i < n; ++i) {
-        const Körper& k = körper[static_cast<std::size_t>(i)];
+        const Körper& k = körper[z(i)];
         const double p = längsX ? k.x : k.y;
         // The reach: half the mean extent, never below 0, widened far beyond any rounding of the
         // touch test, so that no touching pair is missed; the touch test itself decides.
@@ -45,38 +50,91 @@ void finden(const std::vector<Körper>& körper, std::vector<std::pair<int, int>
         const double von = p - reich - rand, bis = p + reich + rand;
         if (!std::isfinite(von) || !std::isfinite(bis)) {
             // Infinite or undefined values: no reach to sort by.
-            puffer.besondere.push_back(i);
-            puffer.istBesonders[static_cast<std::size_t>(i)] = 1;
+            besondere_.push_back(i);
             continue;
         }
-        puffer.von[static_cast<std::size_t>(i)] = von;
-        puffer.bis[static_cast<std::size_t>(i)] = bis;
-        puffer.reihe.push_back(i);
+        von_[z(i)] = von;
+        bis_[z(i)] = bis;
+        reihe_.push_back(i);
     }
-    const auto& von = puffer.von;
-    const auto& bis = puffer.bis;
-    std::sort(puffer.reihe.begin(), puffer.reihe.end(), [&](int a, int b) {
-        const double va = von[static_cast<std::size_t>(a)], vb = von[static_cast<std::size_t>(b)];
+    std::sort(reihe_.begin(), reihe_.end(), [this](int a, int b) {
+        const double va = von_[z(a)], vb = von_[z(b)];
         return va < vb || (va == vb && a < b);
     });
-
-    const auto prüfen = [&](int i, int j) {
-        const int a = std::min(i, j), b = std::max(i, j);
-        if (berühren(körper[static_cast<std::size_t>(a)], körper[static_cast<std::size_t>(b)]))
-            paare.emplace_back(a, b);
-    };
-    const std::size_t m = puffer.reihe.size();
-    for (std::size_t k = 0; k < m; ++k) {
-        const int i = puffer.reihe[k];
-        const double ende = bis[static_cast<std::size_t>(i)];
-        for (std::size_t l = k + 1; l < m && von[static_cast<std::size_t>(puffer.reihe[l])] <= ende; ++l)
-            prüfen(i, puffer.reihe[l]);
+    const int m = static_cast<int>(reihe_.size());
+    anfänge_.resize(z(m));
+    for (int l = 0; l < m; ++l) {
+        rang_[z(reihe_[z(l)])] = l;
+        anfänge_[z(l)] = von_[z(reihe_[z(l)])];
     }
-    for (const int s : puffer.besondere)
-        for (int o = 0; o < n; ++o)
-            if (o != s && !(puffer.istBesonders[static_cast<std::size_t>(o)] && o < s))
-                prüfen(s, o);
-    std::sort(paare.begin(), paare.end());
+    baumBauen();
+}
+
+void Suche::baumBauen()
+{
+    const int m = static_cast<int>(reihe_.size());
+    blätter_ = 1;
+    while (blätter_ < m)
+        blätter_ *= 2;
+    weiteste_.assign(z(2 * blätter_), -HUGE_VAL);
+    for (int l = 0; l < m; ++l)
+        weiteste_[z(blätter_ + l)] = bis_[z(reihe_[z(l)])];
+    for (int k = blätter_ - 1; k >= 1; --k)
+        weiteste_[z(k)] = std::max(weiteste_[z(2 * k)], weiteste_[z(2 * k + 1)]);
+    herausgenommen_ = 0;
+}
+
+void Suche::sammeln(int a, int knoten, int von, int bis, int ende, std::vector<int>& liste) const
+{
+    // The objects in the tree at places below ende whose reach ends at or behind the start of a's
+    // reach; those before a in the sweep start no later than a, those from ende on start behind
+    // a's end.
+    const double anfang = von_[z(a)];
+    if (von >= ende || weiteste_[z(knoten)] < anfang)
+        return;
+    if (bis - von <= 16) {
+        // A few leaves are looked at one by one.
+        const int letzte = std::min(bis, ende);
+        for (int l = von; l < letzte; ++l) {
+            const int b = reihe_[z(l)];
+            if (b > a && weiteste_[z(blätter_ + l)] >= anfang)
+                liste.push_back(b);
+        }
+        return;
+    }
+    const int mitte = von + (bis - von) / 2;
+    sammeln(a, 2 * knoten, von, mitte, ende, liste);
+    sammeln(a, 2 * knoten + 1, mitte, bis, ende, liste);
+}
+
+void Suche::kandidaten(int a, std::vector<int>& liste)
+{
+    liste.clear();
+    const int n = static_cast<int>(rang_.size());
+    if (a < 0 || a >= n)
+        return;
+    if (a < herausgenommen_)
+        baumBauen();
+    for (; herausgenommen_ <= a; ++herausgenommen_) {
+        const int rang = rang_[z(herausgenommen_)];
+        if (rang < 0)
+            continue;
+        int k = blätter_ + rang;
+        weiteste_[z(k)] = -HUGE_VAL;
+        for (k /= 2; k >= 1; k /= 2)
+            weiteste_[z(k)] = std::max(weiteste_[z(2 * k)], weiteste_[z(2 * k + 1)]);
+    }
+    if (rang_[z(a)] < 0) {
+        for (int b = a + 1; b < n; ++b)
+            liste.push_back(b);
+        return;
+    }
+    // The objects whose reach overlaps a's, and those without a reach.
+    const int ende = static_cast<int>(std::upper_bound(anfänge_.begin(), anfänge_.end(), bis_[z(a)]) - anfänge_.begin());
+    sammeln(a, 1, 0, blätter_, ende, liste);
+    liste.insert(liste.end(), std::upper_bound(besondere_.begin(), besondere_.end(), a), besondere_.end());
+    if (!std::is_sorted(liste.begin(), liste.end()))
+        std::sort(liste.begin(), liste.end());
 }
 
 } // namespace Quindel::Kollisionspaare

@@ -15,6 +15,7 @@
 #include "library/simulation/Ansichtswerte.h"
 #include "library/simulation/Bildfeld.h"
 #include "library/simulation/Kollisionspaare.h"
+#include "library/simulation/Kopplungsbuch.h"
 #include "library/simulation/SimulationEinstellungen.h"
 #include "library/simulation/cAmpel.h"
 #include "library/simulation/cGegenstand.h"
@@ -468,14 +469,29 @@ private:
     std::vector<std::unique_ptr<cVektor>> Vektoren_;
     std::vector<std::unique_ptr<cLinearkombi>> Linearkombis_;
     short AnzahlKollisionen_ = 0;
-    // The collision test's picture of the objects and the pairs that touch, kept between steps.
+    // The collision test's picture of the objects and the candidates of one object, kept
+    // between steps.
     std::vector<Kollisionspaare::Körper> KollisionsKörper_, KollisionsKörperNeu_;
-    std::vector<std::pair<int, int>> KollisionsPaare_;
-    Kollisionspaare::Puffer KollisionsPuffer_;
+    Kollisionspaare::Suche KollisionsSuche_;
+    std::vector<int> KollisionsKandidaten_;
     // The numbers of "Masse" and "Geschwindigkeit" of every object, read with the places.
     std::vector<std::array<short, 2>> KollisionsNummern_;
-    bool KollisionsNummernGültig_ = false;
+    // Within a collision test that no handler watches, the couplings are kept in the book.
+    bool KollisionUnbeobachtet_ = false;
+    bool KopplungenImBuch_ = false;
+    Kopplungsbuch Kopplungen_;
+    std::vector<short> KopplungenVorher_;
     void KollisionsKörperLesen(std::vector<Kollisionspaare::Körper>& körper);
+    // An object's coupling of the moment (in the book while it is kept there).
+    short KopplungJetzt(int ObjektNummer)
+    {
+        if (KopplungenImBuch_)
+            return Kopplungen_.kopplung(ObjektNummer - 1);
+        const cObjekt* o = Objekt(ObjektNummer);
+        return o ? o->Kopplungsinstanz() : 0;
+    }
+    void GruppenwerteSchreiben(std::size_t i, const Kopplungsbuch::Werte& w);
+    void GruppenwerteÜbernehmen(int ObjektNummer);
     double LetzteZeit_ = 0.0;
     double AufzeichnungsEnde_ = 0.0;
     double Schreibposition_ = 1.0;

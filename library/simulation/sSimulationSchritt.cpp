@@ -234,48 +234,63 @@ void sSimulation::KollisionsPrüfung()
 {
     if (KollisionAussetzen)
         return;
-    // The pairs that touch are found once by their places; they are handled in the order of the
-    // plain test of every pair (a, then b > a, then the items of a), each with the couplings of
-    // the moment. Handling a touch changes only masses, speeds and couplings; a host's handler of
-    // the collision events may change more, and then the places are read anew.
+    // The objects are sorted by their places once; each object's candidates are found when its
+    // turn comes. They are handled in the order of the plain test of every pair (a, then b > a,
+    // then the items of a), each with the couplings of the moment. Handling a touch changes only
+    // masses, speeds and couplings; a host's handler of the collision events may change more, and
+    // then the places are read anew.
     KollisionsKörperLesen(KollisionsKörper_);
-    Kollisionspaare::finden(KollisionsKörper_, KollisionsPaare_, KollisionsPuffer_);
+    KollisionsSuche_.vorbereiten(KollisionsKörper_);
     const bool beobachtet = KollisionsEreignis.verbunden() || KollisionGegenstand.verbunden();
-    KollisionsNummernGültig_ = !beobachtet;
-    std::size_t p = 0;
-    // After a handler's change, the pairs are found anew and the test goes on behind (a, b).
-    const auto nachHandler = [&](int a, int b) {
+    KollisionUnbeobachtet_ = !beobachtet;
+    if (KollisionUnbeobachtet_) {
+        KopplungenVorher_.resize(Objekte_.size());
+        for (std::size_t i = 0; i < Objekte_.size(); ++i)
+            KopplungenVorher_[i] = Objekte_[i]->Kopplungsinstanz();
+        KopplungenImBuch_ = Kopplungen_.beginnen(KopplungenVorher_, AnzahlKollisionen_);
+    }
+    // After a handler's change the objects are sorted anew.
+    const auto nachHandler = [&]() {
         if (!beobachtet)
             return;
         KollisionsKörperLesen(KollisionsKörperNeu_);
         if (gleich(KollisionsKörperNeu_, KollisionsKörper_))
             return;
         std::swap(KollisionsKörper_, KollisionsKörperNeu_);
-        Kollisionspaare::finden(KollisionsKörper_, KollisionsPaare_, KollisionsPuffer_);
-        p = static_cast<std::size_t>(std::upper_bound(KollisionsPaare_.begin(), KollisionsPaare_.end(),
-                                                      std::pair<int, int>(a - 1, b - 1)) -
-                                     KollisionsPaare_.begin());
+        KollisionsSuche_.vorbereiten(KollisionsKörper_);
     };
     for (int a = 1; a <= static_cast<int>(Objekte_.size()); ++a) {
-        while (p < KollisionsPaare_.size() && KollisionsPaare_[p].first < a - 1)
+        KollisionsSuche_.kandidaten(a - 1, KollisionsKandidaten_);
+        // a's coupling changes only where a touch is handled.
+        short ka = KopplungJetzt(a);
+        for (std::size_t p = 0; p < KollisionsKandidaten_.size();) {
+            const int b = KollisionsKandidaten_[p] + 1;
             ++p;
-        while (p < KollisionsPaare_.size() && KollisionsPaare_[p].first == a - 1) {
-            const int b = KollisionsPaare_[p].second + 1;
-            ++p;
-            cObjekt* oa = Objekt(a);
-            cObjekt* ob = Objekt(b);
-            if (!oa || !ob)
+            // Only a handler can remove objects; with the book there is none.
+            if (!KopplungenImBuch_ && (!Objekt(a) || !Objekt(b)))
                 break;
-            const short ka = oa->Kopplungsinstanz(), kb = ob->Kopplungsinstanz();
-            if ((ka == 0 && kb == 0) || ka != kb) {
+            // Members of one group pass over each other whether they touch or not: the
+            // couplings are looked at first, which spares a crowd's group the touch test.
+            const short kb = KopplungJetzt(b);
+            if (((ka == 0 && kb == 0) || ka != kb) &&
+                Kollisionspaare::berühren(KollisionsKörper_[static_cast<std::size_t>(a - 1)],
+                                          KollisionsKörper_[static_cast<std::size_t>(b - 1)])) {
                 Kollision(static_cast<short>(a), static_cast<short>(b));
-                nachHandler(a, b);
+                ka = KopplungJetzt(a);
+                if (beobachtet) {
+                    // A handler may have moved objects or run a test of its own: the test goes
+                    // on with the candidates behind b as they are now.
+                    nachHandler();
+                    KollisionsSuche_.kandidaten(a - 1, KollisionsKandidaten_);
+                    p = static_cast<std::size_t>(
+                        std::upper_bound(KollisionsKandidaten_.begin(), KollisionsKandidaten_.end(), b - 1) -
+                        KollisionsKandidaten_.begin());
+                }
             }
         }
         for (int g = 1; g <= static_cast<int>(Gegenstände_.size()); ++g) {
-            cObjekt* oa = Objekt(a);
             cGegenstand* G = Gegenstand(g);
-            if (!oa || !G || static_cast<std::size_t>(a) > KollisionsKörper_.size())
+            if (!Objekt(a) || !G || static_cast<std::size_t>(a) > KollisionsKörper_.size())
                 break;
             // A removed item takes no part in collisions.
             if (G->Durchlässig || G->Gelöscht)
@@ -284,14 +299,45 @@ void sSimulation::KollisionsPrüfung()
             const double dx = G->PositionX - A.x, dy = G->PositionY - A.y, dz = G->PositionZ - A.z;
             const double d3 = std::sqrt(dx * dx + dy * dy + dz * dz);
             const double r3 = (A.ay + A.ax + A.az + G->Höhe() + G->Breite() + G->Länge()) / 6.0;
-            const short ka = oa->Kopplungsinstanz();
+            const short ka = KopplungJetzt(a);
             if (d3 <= r3 && (ka == 0 || ka != -g)) {
                 KollisionGegenstandSub(static_cast<short>(a), g);
-                nachHandler(a, static_cast<int>(Objekte_.size()) + 1);
+                nachHandler();
             }
         }
     }
-    KollisionsNummernGültig_ = false;
+    if (KopplungenImBuch_) {
+        for (std::size_t i = 0; i < Objekte_.size(); ++i) {
+            const int nummer = static_cast<int>(i) + 1;
+            GruppenwerteÜbernehmen(nummer);
+            Objekte_[i]->setKopplungsinstanz(Kopplungen_.kopplung(nummer - 1));
+        }
+    }
+    KopplungenImBuch_ = false;
+    KollisionUnbeobachtet_ = false;
+}
+
+void sSimulation::GruppenwerteSchreiben(std::size_t i, const Kopplungsbuch::Werte& w)
+{
+    // Within a collision test without handlers the quantity numbers looked up at its start serve.
+    cBerechnung& E = *Objekte_[i]->Berechnung;
+    const bool gemerkt = KollisionUnbeobachtet_ && i < KollisionsNummern_.size();
+    const short masse = gemerkt ? KollisionsNummern_[i][0] : E.GrößenNummer(Masse);
+    const short tempo = gemerkt ? KollisionsNummern_[i][1] : E.GrößenNummer(Geschwindigkeit);
+    E.setXN(masse, w.masse);
+    E.setXN(tempo, w.tempo[0]);
+    E.setYN(tempo, w.tempo[1]);
+    E.setZN(tempo, w.tempo[2]);
+}
+
+void sSimulation::GruppenwerteÜbernehmen(int ObjektNummer)
+{
+    // The object takes its group's values before they are read; taking them again later writes
+    // the same values.
+    if (!KopplungenImBuch_)
+        return;
+    if (const Kopplungsbuch::Werte* w = Kopplungen_.werte(ObjektNummer - 1))
+        GruppenwerteSchreiben(static_cast<std::size_t>(ObjektNummer - 1), *w);
 }
 
 void sSimulation::Kollision(short Objekt1, short Objekt2)
@@ -302,7 +348,7 @@ void sSimulation::Kollision(short Objekt1, short Objekt2)
     cObjekt* o2 = Objekt(Objekt2);
     if (!o1 || !o2)
         return;
-    const short K1 = o1->Kopplungsinstanz(), K2 = o2->Kopplungsinstanz();
+    const short K1 = KopplungJetzt(Objekt1), K2 = KopplungJetzt(Objekt2);
     if (K1 < 0) {
         KollisionGegenstandSub(Objekt2, K1);
         return;
@@ -315,33 +361,31 @@ void sSimulation::Kollision(short Objekt1, short Objekt2)
         FehlerAnzeigen(QStringLiteral("Zu viele Kollisionen: höchstens 32767 Kopplungen, bis sie gelöscht werden."));
         return;
     }
+    GruppenwerteÜbernehmen(Objekt1);
+    GruppenwerteÜbernehmen(Objekt2);
     const cBerechnung& E1 = *o1->Berechnung;
     const cBerechnung& E2 = *o2->Berechnung;
     const double m1 = E1.X(Masse), m2 = E2.X(Masse);
     const double g1[3] = {E1.X(Geschwindigkeit), E1.Y(Geschwindigkeit), E1.z(Geschwindigkeit)};
     const double g2[3] = {E2.X(Geschwindigkeit), E2.Y(Geschwindigkeit), E2.z(Geschwindigkeit)};
-    const double M = m1 + m2;
-    double g[3];
+    Kopplungsbuch::Werte w;
+    w.masse = m1 + m2;
+    const double M = w.masse;
     for (int i = 0; i < 3; ++i)
-        g[i] = M != 0.0 ? (m1 * g1[i] + m2 * g2[i]) / M : (g1[i] + g2[i]) / 2.0;
+        w.tempo[i] = M != 0.0 ? (m1 * g1[i] + m2 * g2[i]) / M : (g1[i] + g2[i]) / 2.0;
     AnzahlKollisionen_ = static_cast<short>(AnzahlKollisionen_ + 1);
     const short N = AnzahlKollisionen_;
-    for (std::size_t i = 0; i < Objekte_.size(); ++i) {
-        cObjekt& o = *Objekte_[i];
-        const int nummer = static_cast<int>(i) + 1;
-        const short k = o.Kopplungsinstanz();
-        if (nummer == Objekt1 || nummer == Objekt2 || (K1 > 0 && k == K1) || (K2 > 0 && k == K2)) {
-            o.setKopplungsinstanz(N);
-            // Merging groups writes every member: within a collision test without handlers the
-            // quantity numbers looked up at its start serve.
-            cBerechnung& E = *o.Berechnung;
-            const bool gemerkt = KollisionsNummernGültig_ && i < KollisionsNummern_.size();
-            const short masse = gemerkt ? KollisionsNummern_[i][0] : E.GrößenNummer(Masse);
-            const short tempo = gemerkt ? KollisionsNummern_[i][1] : E.GrößenNummer(Geschwindigkeit);
-            E.setXN(masse, M);
-            E.setXN(tempo, g[0]);
-            E.setYN(tempo, g[1]);
-            E.setZN(tempo, g[2]);
+    if (KopplungenImBuch_) {
+        Kopplungen_.koppeln(Objekt1 - 1, Objekt2 - 1, N, w);
+    } else {
+        for (std::size_t i = 0; i < Objekte_.size(); ++i) {
+            cObjekt& o = *Objekte_[i];
+            const int nummer = static_cast<int>(i) + 1;
+            const short k = o.Kopplungsinstanz();
+            if (nummer == Objekt1 || nummer == Objekt2 || (K1 > 0 && k == K1) || (K2 > 0 && k == K2)) {
+                o.setKopplungsinstanz(N);
+                GruppenwerteSchreiben(i, w);
+            }
         }
     }
     KollisionsEreignis(Objekt1, Objekt2);
@@ -355,7 +399,13 @@ void sSimulation::KollisionGegenstandSub(short ObjektNummer, int GegenstandsNumm
     if (!o)
         return;
     const int g = std::abs(GegenstandsNummer);
-    o->setKopplungsinstanz(static_cast<short>(-std::min(g, 32767)));
+    const short k = static_cast<short>(-std::min(g, 32767));
+    if (KopplungenImBuch_) {
+        GruppenwerteÜbernehmen(ObjektNummer);
+        Kopplungen_.lösen(ObjektNummer - 1, k);
+    } else {
+        o->setKopplungsinstanz(k);
+    }
     if (cGegenstand* G = Gegenstand(g)) {
         short nummer = ObjektNummer;
         int typ = G->Typ;

@@ -374,14 +374,13 @@ void sSimulation::ObjektDateiEinlesen()
         FehlerSichtbar_ = true;
         return;
     }
+    // The objects mostly share a few model, data and drawing files: each is read once for this
+    // file, not once per object (the drawings are read when the restart first draws the scene);
+    // the next read of the object file reads them anew.
+    const Plattform::Textdatei::Zwischenspeicher einmal;
     ObjektDateiLiest_ = true;
-    {
-        // The objects mostly share a few model, data and drawing files: each is read once for
-        // this file, not once per object; the next read of the object file reads them anew.
-        const Plattform::Textdatei::Zwischenspeicher einmal;
-        for (const QString& zeile : std::as_const(zeilen))
-            ObjektZeileLesen(zeile);
-    }
+    for (const QString& zeile : std::as_const(zeilen))
+        ObjektZeileLesen(zeile);
     ObjektDateiLiest_ = false;
     AuswahlListenFüllen();
     Neustart();

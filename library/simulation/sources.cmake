@@ -16,6 +16,7 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/simulation/SimulationAnordnung.cpp
   library/simulation/ObjektDatei.cpp
   library/simulation/Kollisionspaare.cpp
+  library/simulation/Kopplungsbuch.cpp
   library/simulation/AufzeichnungsPruefung.cpp
   library/simulation/SzenarioWoerter.cpp
   library/simulation/DruckMassstab.cpp
