@@ -672,6 +672,10 @@ private:
             stelle = Textvorrat_.insert(Plattform::Festtext(text).text());
         return *stelle;
     }
+    // Numbers of the lines read in the running pass, by text (see the line parser); emptied
+    // before and after each pass, so that a change of the regional settings between passes
+    // is seen.
+    QHash<QString, double> Zahlenvorrat_;
     Raumvektor Nullvektor_{};
     bool LinkEntfernenNötig_ = false;
     std::vector<QString> TeilModelle_;
