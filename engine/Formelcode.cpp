@@ -144,6 +144,25 @@ bool Formelcode::setEndwert(const QString& text)
     return true;
 }
 
+bool Formelcode::gleichCodiert(const Formelcode& b) const
+{
+    if (AnzahlElemente != b.AnzahlElemente || AnzahlOperationen != b.AnzahlOperationen || Endwert_ != b.Endwert_
+        || Codierung_ != b.Codierung_ || Reihenfolge_ != b.Reihenfolge_ || !Sonstige_ != !b.Sonstige_)
+        return false;
+    return !Sonstige_ || *Sonstige_ == *b.Sonstige_;
+}
+
+void Formelcode::übernehmen(const Formelcode& quelle)
+{
+    AnzahlElemente = quelle.AnzahlElemente;
+    AnzahlOperationen = quelle.AnzahlOperationen;
+    Codierung_ = quelle.Codierung_;
+    Sonstige_ = quelle.Sonstige_ ? std::make_unique<std::vector<std::pair<int, QVariant>>>(*quelle.Sonstige_) : nullptr;
+    Reihenfolge_ = quelle.Reihenfolge_;
+    Endwert_ = quelle.Endwert_;
+    neuerStand();
+}
+
 namespace {
 
 // Classes of operator codes, searched in this order: functions first, sums last.

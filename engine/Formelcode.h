@@ -127,6 +127,19 @@ public:
     // Computes Reihenfolge, AnzahlOperationen and Endwert from columns 2, 4 and 5.
     void ReihenfolgeFestlegen();
 
+    // Whether nothing was ever coded here (no cell, no order, no counts).
+    bool unbeschrieben() const
+    {
+        return Codierung_.empty() && Reihenfolge_.empty() && !Sonstige_ && AnzahlElemente == 0
+            && AnzahlOperationen == 0 && Endwert_ == 0;
+    }
+    // Whether cells, order, counts and Endwert equal those of b.
+    bool gleichCodiert(const Formelcode& b) const;
+    // Takes over the whole coded form of quelle, as a write.
+    void übernehmen(const Formelcode& quelle);
+    // Counts as a write that left everything as it was (a formula coded again to the same form).
+    void neuGeschrieben() { neuerStand(); }
+
 private:
     void neuerStand() { Stand_ = ++letzterStand_; }
 
@@ -160,6 +173,7 @@ private:
             return false;
         }
         double zahl(int c) const { return art(c) == Kommazahl ? Komma : static_cast<double>(Ganz[c]); }
+        bool operator==(const Element&) const = default;
     };
     static_assert(Sonstiges < 8, "a cell's kind takes three bits");
     // The element of a cell inside the stored rows; nullptr otherwise.

@@ -13,6 +13,7 @@
 #include "engine/Namensindex.h"
 #include "engine/Schrittprogramm.h"
 #include "engine/cZuordnung.h"
+#include "engine/Formelvorrat.h"
 #include "platform/Ereignis.h"
 
 #include <QSet>
@@ -379,6 +380,11 @@ private:
     short FormelElementKlasse(const QString& E, short t, short n);
     std::optional<double> FormelElementWert(const QString& E, short c, const QString& BesitzerName,
                                             const QString& Art, const QString& M, short t, short n);
+    // The kind column the compiler writes for a name that found quantity nummer with suffix code
+    // suffix: 1 a vector value, 2 a scalar one.
+    int NamensArt(int nummer, int suffix) const;
+    // Formulas compiled before, shared by all engines (Formelvorrat.h).
+    static Formelvorrat& formelvorrat();
     std::pair<double, short> VerzweigungsOperandAuflösen(const QString& T, const QString& Rolle,
                                                          const QString& Name, int V, const QString& M, short b);
     void ReferenzAuflösen(short i, short P);
@@ -650,6 +656,10 @@ private:
             stelle = Textvorrat_.insert(Plattform::Festtext(text).text());
         return *stelle;
     }
+    // Numbers of the lines read in the running pass, by text (see the line parser); emptied
+    // before and after each pass, so that a change of the regional settings between passes
+    // is seen.
+    QHash<QString, double> Zahlenvorrat_;
     Raumvektor Nullvektor_{};
     bool LinkEntfernenNötig_ = false;
     std::vector<QString> TeilModelle_;

@@ -118,9 +118,45 @@ std::optional<double> cBerechnung::FormelElementWert(const QString& E, short c, 
 
 // ---- Compiling one formula ---------------------------------------------------------------
 
+Formelvorrat& cBerechnung::formelvorrat()
+{
+    static Formelvorrat vorrat;
+    return vorrat;
+}
+
+int cBerechnung::NamensArt(int nummer, int suffix) const
+{
+    const cGröße* g = größeNr(nummer);
+    return g && !g->istSkalar() && (suffix == 0 || suffix == 5 || suffix == 6) ? 1 : 2;
+}
+
 void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QString& BesitzerName, short t,
                                    short n, const QString& A, const QString& M, bool OhneFehlermeldungen)
 {
+    // A formula whose names resolve as when it was stored gets the stored form: compiling it
+    // again would write the same cells and report nothing. The form is taken over by a code
+    // not yet written, or left as it is when the code already holds it.
+    const bool unbeschrieben = code.unbeschrieben();
+    const auto gilt = [this, &M](const Formelvorrat::Bezug& b) {
+        const Namensindizes& index = namensindizes();
+        const int gefunden = std::max(index.Name.letzte(M, b.Name), index.Zeichen.letzte(M, b.Zeichen));
+        return gefunden == b.Nummer && NamensArt(gefunden, b.Suffix) == b.Art;
+    };
+    if (const Formelvorrat::Eintrag* e = formelvorrat().finden(F, gilt)) {
+        if (unbeschrieben) {
+            code.übernehmen(e->Code);
+            return;
+        }
+        if (code.gleichCodiert(e->Code)) {
+            code.neuGeschrieben();
+            return;
+        }
+    }
+    // What this compile resolves, kept when it reports nothing and writes a fresh code.
+    const std::uint64_t meldungenVorher = Meldungen_;
+    bool merkbar = unbeschrieben;
+    std::vector<Formelvorrat::Bezug> bezüge;
+
     const QString S = mBerechnung::FormelTextAufbereiten(F) + QLatin1Char(' ');
 
     // The coded form has room for 100 elements; a longer formula is refused as a whole, so
@@ -173,6 +209,7 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
         code.setCodierung(k, 3, geteilterText(E));
 
         if (c != 1 && wert == 0.0) {
+            merkbar = false;
             code.setCodierung(k, 1, Nullwert());
             if (!OhneFehlermeldungen)
                 FehlerMelden(A, BesitzerName,
@@ -184,10 +221,14 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
             } else if (c == 3) {
                 art = 4;
             } else if (c == 2) {
-                const cGröße* g = größeNr(static_cast<int>(wert));
                 const int suffix = static_cast<int>(Plattform::rundeGerade((v - wert) * 100.0));
-                if (g && !g->istSkalar() && (suffix == 0 || suffix == 5 || suffix == 6))
-                    art = 1;
+                art = NamensArt(static_cast<int>(wert), suffix);
+                if (merkbar) {
+                    int suffixCode = 0;
+                    bool unbekannt = false;
+                    const QString H = nameOhneSuffix(E, &suffixCode, &unbekannt);
+                    bezüge.push_back({Plattform::ProperCase(H), H, suffix, static_cast<int>(wert), art});
+                }
             }
             code.setCodierung(k, 4, art);
         }
@@ -200,6 +241,7 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
             --tiefe;
             if (tiefe < 0) {
                 tiefe = 0;
+                merkbar = false;
                 if (!OhneFehlermeldungen)
                     FehlerMelden(A, BesitzerName, QStringLiteral("enthält einen Fehler in der Klammerstruktur"), t,
                                  n);
@@ -210,6 +252,8 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
     }
     code.AnzahlElemente = k;
     code.ReihenfolgeFestlegen();
+    if (merkbar && Meldungen_ == meldungenVorher)
+        formelvorrat().merken(F, code, std::move(bezüge));
 }
 
 // ---- Branch operands ---------------------------------------------------------------------

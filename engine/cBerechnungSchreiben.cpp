@@ -7,22 +7,37 @@
 #include "platform/Zahlen.h"
 #include "stores/mModellraum.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace Applikation {
 
 namespace {
 
+// Number texts already made by the running write-back, by the bits of the number: a model's
+// lines repeat the same few numbers (limits, factors, positions), and forming a text by the
+// regional settings costs far more than looking it up. Only while a write-back runs, so that
+// one under other regional settings forms its texts anew.
+QHash<std::uint64_t, QString>* zahltexte = nullptr;
+
 QString zahltext(double wert)
 {
-    return Plattform::CStr(wert);
+    if (!zahltexte)
+        return Plattform::CStr(wert);
+    const auto bits = std::bit_cast<std::uint64_t>(wert);
+    auto stelle = zahltexte->constFind(bits);
+    if (stelle == zahltexte->cend())
+        stelle = zahltexte->insert(bits, Plattform::CStr(wert));
+    return *stelle;
 }
 
 QString gerundet(double wert, int stellen)
 {
-    return Plattform::CStr(Plattform::Round(wert, stellen));
+    return zahltext(Plattform::Round(wert, stellen));
 }
 
 QString gespaced(const QString& text)
@@ -125,6 +140,12 @@ bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
 {
     if (AktuellesTeilModell_.isEmpty())
         return true;
+    QHash<std::uint64_t, QString> texte;
+    struct Zahltexte {
+        QHash<std::uint64_t, QString>* vorher;
+        explicit Zahltexte(QHash<std::uint64_t, QString>& t) : vorher(zahltexte) { zahltexte = &t; }
+        ~Zahltexte() { zahltexte = vorher; }
+    } zahltexteAktiv(texte);
     // All lines are formed first; the store is changed only when they all fit, so that a full
     // store never ends with a model cut short.
     std::vector<std::vector<Rohzeile>> neu(TeilModelle_.size());

@@ -6,7 +6,10 @@
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <limits>
 
 namespace Applikation {
 
@@ -19,12 +22,28 @@ struct Syntaxfehler {};
 // The line's fields with the conversions the line readers need.
 class Felder : public Modellfelder {
 public:
+    // Numbers already converted in this reading pass, by their text (NaN: no number): the
+    // lines of a model repeat the same few numbers, and converting one by the regional
+    // settings costs far more than looking it up.
+    QHash<QString, double>* zahlen = nullptr;
+
     // A number the line must hold: missing or wrong ends the line as a syntax error.
     double pflichtzahl(int nummer) const
     {
-        bool ok = false;
-        const double wert = Plattform::CDbl(text(nummer), &ok);
-        if (!ok || !std::isfinite(wert))
+        const QString& feld = text(nummer);
+        double wert = 0.0;
+        if (const auto stelle = zahlen ? zahlen->constFind(feld) : QHash<QString, double>::const_iterator();
+            zahlen && stelle != zahlen->cend()) {
+            wert = *stelle;
+        } else {
+            bool ok = false;
+            wert = Plattform::CDbl(feld, &ok);
+            if (!ok || !std::isfinite(wert))
+                wert = std::numeric_limits<double>::quiet_NaN();
+            if (zahlen)
+                zahlen->insert(feld, wert);
+        }
+        if (std::isnan(wert))
             throw Syntaxfehler{};
         return wert;
     }
@@ -363,6 +382,7 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
                                        short Zeilennummer, const QString& wTeilModellName)
 {
     Zeilenleser z{*this, Zeilenart, Zeilentext, Zeilennummer, wTeilModellName, {}};
+    z.f.zahlen = &Zahlenvorrat_;
 
     // 1. Link to another sub-model.
     if (Zeilenart == QLatin1String("Untermodell") || Zeilenart == QLatin1String("untermodell")) {

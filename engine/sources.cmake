@@ -1,6 +1,7 @@
 # Sources of this folder: widget-free files go to CORE_SOURCES, widget files to UI_SOURCES.
 list(APPEND CORE_SOURCES
   engine/Formelcode.cpp
+  engine/Formelvorrat.cpp
   engine/cGroesse.cpp
   engine/cGroesseTabelle.cpp
   engine/cGroesseWinkel.cpp

@@ -2,6 +2,9 @@
 // names, and the cycle's bounds.
 #include "tests/engine/cBerechnungZugang.h"
 
+#include "platform/Zahlen.h"
+
+#include <QLocale>
 #include <QStringList>
 
 using namespace Applikation;
@@ -486,6 +489,33 @@ TEST_F(Zurückschreiben, VerzweigungBehältBruchkonstante)
     Z::Größe(b, 1)->setX(3);
     b.Zeitschritt(0);
     EXPECT_DOUBLE_EQ(b.XN(2), 2.25);
+}
+
+} // namespace
+
+namespace {
+
+// A number text is converted once per reading pass; the next pass converts it again by the
+// regional settings in force then.
+TEST_F(Einlesen, ZahlenJePassNachDenGeltendenEinstellungen)
+{
+    const QLocale vorher = Plattform::programmLocale();
+    zeile(QStringLiteral("M"), QStringLiteral("Parameter"), QStringLiteral("Masse; m; kg; 1; Skalar; ; 2,5"));
+    zeile(QStringLiteral("M"), QStringLiteral("Parameter"), QStringLiteral("Last; l; kg; 1; Skalar; ; 2,5"));
+    Plattform::setProgrammLocale(QLocale(QLocale::German, QLocale::Germany));
+    lesen();
+    ASSERT_EQ(b.AnzahlGrößen(), 2);
+    EXPECT_DOUBLE_EQ(Z::Größe(b, 1)->StartX(), 2.5);
+    EXPECT_DOUBLE_EQ(Z::Größe(b, 2)->StartX(), 2.5);
+    EXPECT_TRUE(sätze.filter(QStringLiteral("Syntaxfehler")).isEmpty());
+
+    Plattform::setProgrammLocale(QLocale::c());
+    lesen();
+    Plattform::setProgrammLocale(vorher);
+    ASSERT_EQ(b.AnzahlGrößen(), 2);
+    EXPECT_DOUBLE_EQ(Z::Größe(b, 1)->StartX(), 0.0);
+    EXPECT_DOUBLE_EQ(Z::Größe(b, 2)->StartX(), 0.0);
+    EXPECT_EQ(b.AnzahlFehler(), 2);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // elements, and a model that reads back to the same lines.
 #include "tests/engine/ModellAufbau.h"
 
+#include "platform/Zahlen.h"
+
+#include <QLocale>
 #include <functional>
 
 using namespace Applikation;
@@ -203,6 +206,30 @@ TEST_F(Schreiben, UnbekannteVektormarkeBleibtStehen)
     e.ModellNeuSchreiben();
     EXPECT_EQ(speicher().filter(QStringLiteral("Zahl")), QStringList{"M|Zwischengröße|Zahl; n; Formel; 2; ; ; ; 1; vektor"});
     EXPECT_EQ(speicher().filter(QStringLiteral("Wahl")), QStringList{"M|Verzweigung|Wahl; w; ; 1; ; 1; >; 0; 1; 2"});
+}
+
+} // namespace
+
+namespace {
+
+// A number text is formed once per write-back; the next write-back forms it again by the
+// regional settings in force then.
+TEST_F(Schreiben, ZahlentexteJeRückschriftNachDenGeltendenEinstellungen)
+{
+    const QLocale vorher = Plattform::programmLocale();
+    Plattform::setProgrammLocale(QLocale(QLocale::German, QLocale::Germany));
+    z("Parameter", "Länge; l; m; 1; Skalar; ; 2,5; ; ; 0; 0; -2,5; 2,5");
+    laden();
+    b.ModellNeuSchreiben();
+    const QStringList deutsch = speicher();
+    Plattform::setProgrammLocale(QLocale::c());
+    b.ModellNeuSchreiben();
+    const QStringList c = speicher();
+    Plattform::setProgrammLocale(vorher);
+    ASSERT_EQ(deutsch.size(), 2);
+    ASSERT_EQ(c.size(), 2);
+    EXPECT_EQ(deutsch[1], "M|Parameter|Länge;l;m;1;Skalar;;2,5;0;0;0;0;-2,5;2,5;-10000;10000;-10000;10000");
+    EXPECT_EQ(c[1], "M|Parameter|Länge;l;m;1;Skalar;;2.5;0;0;0;0;-2.5;2.5;-10000;10000;-10000;10000");
 }
 
 } // namespace

@@ -45,6 +45,7 @@ struct cBerechnungZugang {
     }
     static cGröße* NeueGröße(cBerechnung& b) { return b.neueGröße(); }
     static cÄnderung* NeueÄnderung(cBerechnung& b) { return b.neueÄnderung(); }
+    static Formelvorrat& Vorrat() { return cBerechnung::formelvorrat(); }
     // The compiled step program: a switch that keeps an engine on the general path, whether
     // a program is active, and its size.
     static bool& NurAllgemein(cBerechnung& b) { return b.NurAllgemein_; }

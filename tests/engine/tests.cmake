@@ -13,6 +13,7 @@ kinemora_kerntest(tests_engine
   engine/FehlerbuchTest.cpp
   engine/WertetabelleTest.cpp
   engine/FormelnTest.cpp
+  engine/FormelvorratTest.cpp
   engine/AuswertungTest.cpp
   engine/ZeitschrittTest.cpp
   engine/SchreibenTest.cpp
