@@ -86,7 +86,7 @@ QString NachReihenfolge(const std::vector<short>& reihenfolge, Anfang anfang, Ei
     QStringList einträge;
     if (anfang == Anfang::LeererEintrag)
         einträge.append(QString());
-    for (short nr : reihenfolge) {
+    for (const int nr : reihenfolge) {
         const std::optional<QString> text = eintrag(nr);
         einträge.append(text ? *text : QStringLiteral("Unbekannt"));
     }
