@@ -160,6 +160,8 @@ void cBerechnung::LöscheGröße(short N)
 void cBerechnung::FehlerEintragen(const QString& Art, const QString& Name, const QString& Text, short Ziel,
                                   short Nummer)
 {
+    // A handler may change the model: the step takes values through the quantities again.
+    WerteGebunden_ = false;
     const QString schlüssel = fehlerSchlüssel(Art, Name, Text);
     const auto it = FehlerIndex_.constFind(schlüssel);
     if (it != FehlerIndex_.cend()) {

@@ -501,6 +501,19 @@ private:
     std::size_t GeordnetAnzahl_ = ~std::size_t{0};
     const void* GeordnetErste_ = nullptr;
     bool TypGeändert_ = true;
+    // The quantities' values packed in one store, cGröße::Zellen doubles per quantity in list
+    // order; each quantity reaches its values there. A step starts by placing every quantity
+    // in its record and noting the kinds; the step's passes then work on the store alone. A
+    // report may run a handler that changes the model: from then on to the step's end, values
+    // and kinds are taken through the quantities.
+    void WerteBinden();
+    double* Werte(std::size_t k, bool& skalar);
+    // A quantity's stage copies as cGröße's, by its index in the list.
+    void KopieErzeugen(std::size_t k, int n);
+    void KopieZurücklesen(std::size_t k, int n);
+    void KopieKopieren(std::size_t k, int von, int nach);
+    std::vector<unsigned char> Skalar_;
+    bool WerteGebunden_ = false;
 
     // ---- Check (cBerechnungPruefung.cpp) ----
     void ErforderlicheGrößeErzeugen(std::size_t eintrag);
@@ -596,7 +609,8 @@ private:
     short ErforderlicheAutomatisch_ = 0;
     short ZuordnungenAutomatisch_ = 0;
 
-    // Elements.
+    // Elements. The value store comes first, so that it outlives the quantities placed in it.
+    std::vector<double> GrößenWerte_;
     std::vector<std::unique_ptr<cGröße>> Größen_;
     std::vector<std::unique_ptr<cÄnderung>> Änderungen_;
     std::vector<std::unique_ptr<cZuordnung>> Zuordnungen_;

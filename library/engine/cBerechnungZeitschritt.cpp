@@ -169,25 +169,28 @@ bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
 
         void laden(const Schrittbefehl& b, bool& fehler)
         {
-            const cGröße& g = *e.Größen_[static_cast<std::size_t>(b.Nummer - 1)];
-            fehler |= (g.Vektoriell == cGröße::Vektor) != (b.A != 0);
-            w[b.Ziel] = g.X;
+            bool skalar = false;
+            const double* q = e.Werte(static_cast<std::size_t>(b.Nummer - 1), skalar);
+            fehler |= skalar == (b.A != 0);
+            w[b.Ziel] = q[0];
             if (b.Breite == 3) {
-                w[b.Ziel + 1] = g.Y;
-                w[b.Ziel + 2] = g.z;
+                w[b.Ziel + 1] = q[1];
+                w[b.Ziel + 2] = q[2];
             }
         }
         bool formelEnde(const Schrittbefehl& b, bool& fehler)
         {
-            cGröße& g = *e.Größen_[static_cast<std::size_t>(b.Nummer - 1)];
-            if (fehler || (g.Vektoriell == cGröße::Vektor) != (b.Breite == 3)) {
+            bool skalar = false;
+            double* q = e.Werte(static_cast<std::size_t>(b.Nummer - 1), skalar);
+            if (fehler || skalar == (b.Breite == 3)) {
                 e.FormelgrößeBerechnen(static_cast<short>(b.Nummer), s);
                 return true;
             }
-            g.setKopieX(s, w[b.A]);
+            q += cGröße::Kopie(cGröße::stufeBegrenzt(s));
+            q[0] = w[b.A];
             if (b.Breite == 3) {
-                g.setKopieY(s, w[b.A + 1]);
-                g.setKopieZ(s, w[b.A + 2]);
+                q[1] = w[b.A + 1];
+                q[2] = w[b.A + 2];
             }
             return true;
         }
@@ -223,7 +226,7 @@ void cBerechnung::Teilwert(const cGröße* q, short Teil, double& x, double& y, 
         return;
     }
     const Raumvektor v = Applikation::Operandteil(
-        Teil, q->Vektoriell != cGröße::Vektor, [q](int k) { return k == 0 ? q->X : (k == 1 ? q->Y : q->z); },
+        Teil, q->Vektoriell != cGröße::Vektor, [q](int k) { return q->Werte()[k]; },
         [q]() { return q->Betrag(); }, Applikation::RegelnBibliothek);
     x = v.x;
     y = v.y;
@@ -415,7 +418,79 @@ void cBerechnung::AbhängigeBerechnen()
         }
     }
     for (const auto& [i, wie] : Abhängige_)
-        Größen_[static_cast<std::size_t>(i - 1)]->KopieZurücklesen(1);
+        KopieZurücklesen(static_cast<std::size_t>(i - 1), 1);
+}
+
+// ---- Values ----------------------------------------------------------------------------------
+
+void cBerechnung::WerteBinden()
+{
+    constexpr std::size_t n = cGröße::Zellen;
+    const std::size_t anzahl = Größen_.size();
+    Skalar_.resize(anzahl);
+    bool passt = GrößenWerte_.size() == n * anzahl;
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const cGröße& g = *Größen_[k];
+        passt = passt && g.Werte() == GrößenWerte_.data() + n * k;
+        Skalar_[k] = g.Vektoriell != cGröße::Vektor;
+    }
+    if (!passt) {
+        // Every quantity goes home before any record is written or the store moves.
+        for (const auto& g : Größen_)
+            g->setZellen(nullptr);
+        GrößenWerte_.assign(n * anzahl, 0.0);
+        for (std::size_t k = 0; k < anzahl; ++k)
+            Größen_[k]->setZellen(GrößenWerte_.data() + n * k);
+    }
+    WerteGebunden_ = true;
+}
+
+double* cBerechnung::Werte(std::size_t k, bool& skalar)
+{
+    if (WerteGebunden_) {
+        skalar = Skalar_[k] != 0;
+        return GrößenWerte_.data() + cGröße::Zellen * k;
+    }
+    cGröße& g = *Größen_[k];
+    skalar = g.Vektoriell != cGröße::Vektor;
+    return g.Werte();
+}
+
+void cBerechnung::KopieZurücklesen(std::size_t k, int n)
+{
+    bool skalar = false;
+    double* w = Werte(k, skalar);
+    const double* c = w + cGröße::Kopie(cGröße::stufeBegrenzt(n));
+    w[0] = c[0];
+    if (!skalar) {
+        w[1] = c[1];
+        w[2] = c[2];
+    }
+}
+
+void cBerechnung::KopieErzeugen(std::size_t k, int n)
+{
+    bool skalar = false;
+    double* w = Werte(k, skalar);
+    double* c = w + cGröße::Kopie(cGröße::stufeBegrenzt(n));
+    c[0] = w[0];
+    if (!skalar) {
+        c[1] = w[1];
+        c[2] = w[2];
+    }
+}
+
+void cBerechnung::KopieKopieren(std::size_t k, int von, int nach)
+{
+    bool skalar = false;
+    double* w = Werte(k, skalar);
+    const double* a = w + cGröße::Kopie(cGröße::stufeBegrenzt(von));
+    double* b = w + cGröße::Kopie(cGröße::stufeBegrenzt(nach));
+    b[0] = a[0];
+    if (!skalar) {
+        b[1] = a[1];
+        b[2] = a[2];
+    }
 }
 
 // ---- Time step -----------------------------------------------------------------------------
@@ -423,11 +498,10 @@ void cBerechnung::AbhängigeBerechnen()
 void cBerechnung::ZustandsKopien(int n, bool erzeugen)
 {
     for (const short i : Zustände_) {
-        cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
         if (erzeugen)
-            g.KopieErzeugen(n);
+            KopieErzeugen(static_cast<std::size_t>(i - 1), n);
         else
-            g.KopieZurücklesen(n);
+            KopieZurücklesen(static_cast<std::size_t>(i - 1), n);
     }
 }
 
@@ -485,10 +559,12 @@ void cBerechnung::Zeitschritt(double dt)
     const Beschäftigung beschäftigt(Beschäftigt_);
     ListenOrdnen();
     PläneAktualisieren();
+    WerteBinden();
     if (IterationsVerfahren_ == 0)
         EulerCauchySchritt(dt);
     else
         RungeKuttaSchritt(dt);
+    WerteGebunden_ = false;
 }
 
 void cBerechnung::EulerCauchySchritt(double dt)
@@ -510,8 +586,8 @@ void cBerechnung::RungeKuttaSchritt(double h)
 {
     const int raten = AnzahlÄnderungen();
     auto alle = [this](auto&& f) {
-        for (const auto& g : Größen_)
-            f(*g);
+        for (std::size_t k = 0; k < Größen_.size(); ++k)
+            f(k);
     };
     // One slope: rates of stage n applied with interval w to the start values.
     auto stufe = [&](int n, double w, bool mitteln) {
@@ -532,18 +608,18 @@ void cBerechnung::RungeKuttaSchritt(double h)
             n = 5;
         }
         if (n != 1)
-            alle([](cGröße& g) { g.KopieKopieren(2, 1); });
+            alle([this](std::size_t k) { KopieKopieren(k, 2, 1); });
         for (int j = 1; j <= raten; ++j)
             if (!RateAnwenden(j, w, n, 1))
                 return false;
         if (n != 1)
-            alle([](cGröße& g) { g.KopieZurücklesen(2); });
+            alle([this](std::size_t k) { KopieZurücklesen(k, 2); });
         ZustandsKopien(1, false);
         AbhängigeBerechnen();
         return true;
     };
     AbhängigeBerechnen();
-    alle([](cGröße& g) { g.KopieErzeugen(2); });
+    alle([this](std::size_t k) { KopieErzeugen(k, 2); });
     if (!stufe(1, h / 2.0, false) || !stufe(2, h / 2.0, false) || !stufe(3, h, false))
         return;
     stufe(4, h, true);
