@@ -94,6 +94,56 @@ void cBerechnung::PläneAktualisieren()
     FormelnKompilieren();
 }
 
+// ---- Values --------------------------------------------------------------------------------
+
+inline double* cBerechnung::Werte(std::size_t k, bool& skalar)
+{
+    if (WerteGebunden_) {
+        skalar = Skalar_[k] != 0;
+        return Speicher_.data() + cGröße::Zellen * k;
+    }
+    cGröße& g = *Größen_[k];
+    skalar = g.Vektoriell != cGröße::Vektor;
+    return g.Werte();
+}
+
+inline void cBerechnung::KopieZurücklesen(std::size_t k, int n)
+{
+    bool skalar = false;
+    double* w = Werte(k, skalar);
+    const double* c = w + cGröße::Kopie(cGröße::stufeBegrenzt(n));
+    w[0] = c[0];
+    if (!skalar) {
+        w[1] = c[1];
+        w[2] = c[2];
+    }
+}
+
+inline void cBerechnung::KopieErzeugen(std::size_t k, int n)
+{
+    bool skalar = false;
+    double* w = Werte(k, skalar);
+    double* c = w + cGröße::Kopie(cGröße::stufeBegrenzt(n));
+    c[0] = w[0];
+    if (!skalar) {
+        c[1] = w[1];
+        c[2] = w[2];
+    }
+}
+
+inline void cBerechnung::KopieKopieren(std::size_t k, int von, int nach)
+{
+    bool skalar = false;
+    double* w = Werte(k, skalar);
+    const double* a = w + cGröße::Kopie(cGröße::stufeBegrenzt(von));
+    double* b = w + cGröße::Kopie(cGröße::stufeBegrenzt(nach));
+    b[0] = a[0];
+    if (!skalar) {
+        b[1] = a[1];
+        b[2] = a[2];
+    }
+}
+
 // ---- Compiled formulas -----------------------------------------------------------------------
 
 void cBerechnung::FormelnKompilieren()
@@ -105,24 +155,27 @@ void cBerechnung::FormelnKompilieren()
     KompilierteFormeln_ = 0;
     std::vector<double> konstanten;
     int temporäre = 0;
-    // The zero vector, then the temporaries, then the constants.
-    const int anfangKonstanten = 3 + Applikation::TemporäreSlots;
-    // Every operand is read from its quantity into temporaries, with the kind it was compiled
-    // for; a quantity that has changed its kind since sends the formula to the general path.
-    auto basis = [this](int i, bool& skalar, auto&& neu) {
-        if (static_cast<std::size_t>(i) > Größen_.size())
+    // The quantities' records, the zero vector, the temporaries, then the constants. The kinds
+    // compiled for are noted: a step whose quantities have other kinds compiles again.
+    const std::size_t anzahl = Größen_.size();
+    const int null = cGröße::Zellen * static_cast<int>(anzahl);
+    const int anfangKonstanten = null + 3 + Applikation::TemporäreSlots;
+    Skalar_.resize(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k)
+        Skalar_[k] = Größen_[k]->Vektoriell != cGröße::Vektor;
+    KompilierteArten_ = Skalar_;
+    // Operands are read from their quantities' records in the store.
+    auto basis = [this, anzahl](int i, bool& skalar, auto&&) {
+        if (i < 1 || static_cast<std::size_t>(i) > anzahl)
             return -1;
-        skalar = Größen_[static_cast<std::size_t>(i - 1)]->Vektoriell != cGröße::Vektor;
-        const int t = neu();
-        Befehle_.push_back(
-            {Schrittprogramm::LADEN, static_cast<std::uint16_t>(skalar ? 1 : 3), i, t, skalar ? 0 : 1, 0});
-        return t;
+        skalar = Skalar_[static_cast<std::size_t>(i - 1)] != 0;
+        return cGröße::Zellen * (i - 1);
     };
     auto kompilieren = [&](const Formelcode& code, short nummer, bool rate) {
         Formelblock f;
         f.Anfang = static_cast<int>(Befehle_.size());
         int quelle = 0, art = 0;
-        const Applikation::Formelziel ort{0, 3, anfangKonstanten + static_cast<int>(konstanten.size())};
+        const Applikation::Formelziel ort{null, null + 3, anfangKonstanten + static_cast<int>(konstanten.size())};
         if (!Applikation::FormelKompilieren(code, Applikation::RegelnBibliothek, ort, basis, Befehle_, konstanten,
                                             temporäre, quelle, art))
             return Formelblock{};
@@ -150,43 +203,63 @@ void cBerechnung::FormelnKompilieren()
             ÄnderungsBlöcke_[j] = kompilieren(*Änderungen_[j], static_cast<short>(j + 1), true);
     }
     Befehle_.shrink_to_fit();
+    // Dependents in their order; neighbours compiled one after the other run as one stretch.
+    Abschnitte_.clear();
+    for (std::size_t p = 0; p < Abhängige_.size(); ++p) {
+        const auto [i, wie] = Abhängige_[p];
+        const Formelblock& f = GrößenBlöcke_[static_cast<std::size_t>(i - 1)];
+        const int q = static_cast<int>(p);
+        Abschnitt* letzter = Abschnitte_.empty() ? nullptr : &Abschnitte_.back();
+        if (wie == 0 && f.Ende > f.Anfang && letzter && letzter->Ende > letzter->Anfang && letzter->Ende == f.Anfang) {
+            letzter->Ende = f.Ende;
+            letzter->Bis = q + 1;
+        } else if (wie == 0 && f.Ende > f.Anfang) {
+            Abschnitte_.push_back({f.Anfang, f.Ende, q, q + 1});
+        } else {
+            Abschnitte_.push_back({0, 0, q, q + 1});
+        }
+    }
+    // Every quantity goes home before the store is laid out again, then into its record.
+    for (const auto& g : Größen_)
+        g->setZellen(nullptr);
     Speicher_.assign(static_cast<std::size_t>(anfangKonstanten) + konstanten.size(), 0.0);
     std::copy(konstanten.begin(), konstanten.end(), Speicher_.begin() + anfangKonstanten);
+    for (std::size_t k = 0; k < anzahl; ++k)
+        Größen_[k]->setZellen(Speicher_.data() + cGröße::Zellen * static_cast<std::ptrdiff_t>(k));
 }
 
 bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
 {
-    using Applikation::Schrittbefehl;
-    if (f.Ende == f.Anfang)
+    if (f.Ende == f.Anfang || !WerteGebunden_)
         return false;
-    // A block is one formula: an end that finds the flag set, or a quantity of another kind
-    // than compiled, hands the formula to the general evaluator. Nothing was written before, so
-    // it starts from the same values.
+    BefehleAusführen(f.Anfang, f.Ende, s);
+    return true;
+}
+
+int cBerechnung::BefehleAusführen(int anfang, int ende, int s)
+{
+    using Applikation::Schrittbefehl;
+    // Each formula's end that finds the flag set hands the formula to the general evaluator.
+    // Nothing was written before, so it starts from the same values; the flag starts clear for
+    // the next formula. When that evaluator reported, a handler may have changed the model:
+    // the run stops after this formula.
     struct Motor {
         cBerechnung& e;
         double* const w;
         const int s;
+        int halt = 0;
 
-        void laden(const Schrittbefehl& b, bool& fehler)
-        {
-            bool skalar = false;
-            const double* q = e.Werte(static_cast<std::size_t>(b.Nummer - 1), skalar);
-            fehler |= skalar == (b.A != 0);
-            w[b.Ziel] = q[0];
-            if (b.Breite == 3) {
-                w[b.Ziel + 1] = q[1];
-                w[b.Ziel + 2] = q[2];
-            }
-        }
+        // Operands are read from the records directly.
+        void laden(const Schrittbefehl&, bool&) {}
         bool formelEnde(const Schrittbefehl& b, bool& fehler)
         {
-            bool skalar = false;
-            double* q = e.Werte(static_cast<std::size_t>(b.Nummer - 1), skalar);
-            if (fehler || skalar == (b.Breite == 3)) {
+            if (fehler) {
+                fehler = false;
                 e.FormelgrößeBerechnen(static_cast<short>(b.Nummer), s);
-                return true;
+                halt = b.Nummer;
+                return e.WerteGebunden_;
             }
-            q += cGröße::Kopie(cGröße::stufeBegrenzt(s));
+            double* q = w + cGröße::Zellen * (b.Nummer - 1) + cGröße::Kopie(cGröße::stufeBegrenzt(s));
             q[0] = w[b.A];
             if (b.Breite == 3) {
                 q[1] = w[b.A + 1];
@@ -197,8 +270,10 @@ bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
         bool rateEnde(const Schrittbefehl& b, bool& fehler)
         {
             if (fehler) {
+                fehler = false;
                 e.RateBerechnen(static_cast<short>(b.Nummer), s);
-                return true;
+                halt = b.Nummer;
+                return e.WerteGebunden_;
             }
             cÄnderung& r = *e.Änderungen_[static_cast<std::size_t>(b.Nummer - 1)];
             const bool vektor = b.Breite == 3;
@@ -215,8 +290,10 @@ bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
         void anwendenVektor(const Schrittbefehl&) {}
     };
     Motor m{*this, Speicher_.data(), s};
-    Applikation::Schrittrechnung::ausführen(Befehle_.data() + f.Anfang, Befehle_.data() + f.Ende, m.w, 0, m);
-    return true;
+    const int null = cGröße::Zellen * static_cast<int>(Skalar_.size());
+    return Applikation::Schrittrechnung::ausführen(Befehle_.data() + anfang, Befehle_.data() + ende, m.w, null, m)
+               ? 0
+               : m.halt;
 }
 
 void cBerechnung::Teilwert(const cGröße* q, short Teil, double& x, double& y, double& z)
@@ -405,16 +482,25 @@ void cBerechnung::ListenOrdnen()
 
 void cBerechnung::AbhängigeBerechnen()
 {
-    for (const auto& [i, wie] : Abhängige_) {
-        switch (wie) {
-        case 0:
-            if (!FormelblockAusführen(GrößenBlöcke_[static_cast<std::size_t>(i - 1)], 1))
-                FormelgrößeBerechnen(i, 1);
-            break;
-        case 1: TabellengrößeBerechnen(i, 1); break;
-        case 2: ReferenzgrößeBerechnen(i, 1); break;
-        case 3: VerzweigungBerechnen(i, 1); break;
-        default: break;
+    for (const Abschnitt& a : Abschnitte_) {
+        int von = a.Von;
+        if (a.Ende > a.Anfang && WerteGebunden_) {
+            const int halt = BefehleAusführen(a.Anfang, a.Ende, 1);
+            if (halt == 0)
+                continue;
+            // The rest of the stretch, after the formula that stopped it, goes the general way.
+            while (von < a.Bis && Abhängige_[static_cast<std::size_t>(von)].first <= halt)
+                ++von;
+        }
+        for (int p = von; p < a.Bis; ++p) {
+            const auto [i, wie] = Abhängige_[static_cast<std::size_t>(p)];
+            switch (wie) {
+            case 0: FormelgrößeBerechnen(i, 1); break;
+            case 1: TabellengrößeBerechnen(i, 1); break;
+            case 2: ReferenzgrößeBerechnen(i, 1); break;
+            case 3: VerzweigungBerechnen(i, 1); break;
+            default: break;
+            }
         }
     }
     for (const auto& [i, wie] : Abhängige_)
@@ -425,72 +511,21 @@ void cBerechnung::AbhängigeBerechnen()
 
 void cBerechnung::WerteBinden()
 {
-    constexpr std::size_t n = cGröße::Zellen;
     const std::size_t anzahl = Größen_.size();
-    Skalar_.resize(anzahl);
-    bool passt = GrößenWerte_.size() == n * anzahl;
-    for (std::size_t k = 0; k < anzahl; ++k) {
+    bool passt = Skalar_.size() == anzahl && KompilierteArten_.size() == anzahl;
+    for (std::size_t k = 0; passt && k < anzahl; ++k) {
         const cGröße& g = *Größen_[k];
-        passt = passt && g.Werte() == GrößenWerte_.data() + n * k;
-        Skalar_[k] = g.Vektoriell != cGröße::Vektor;
+        const unsigned char skalar = g.Vektoriell != cGröße::Vektor;
+        passt = g.Werte() == Speicher_.data() + cGröße::Zellen * static_cast<std::ptrdiff_t>(k)
+            && skalar == KompilierteArten_[k];
+        Skalar_[k] = skalar;
     }
     if (!passt) {
-        // Every quantity goes home before any record is written or the store moves.
-        for (const auto& g : Größen_)
-            g->setZellen(nullptr);
-        GrößenWerte_.assign(n * anzahl, 0.0);
-        for (std::size_t k = 0; k < anzahl; ++k)
-            Größen_[k]->setZellen(GrößenWerte_.data() + n * k);
+        // Another kind or a quantity outside its record: compile and lay out again.
+        PlanStand_ = ~std::uint64_t{0};
+        PläneAktualisieren();
     }
     WerteGebunden_ = true;
-}
-
-double* cBerechnung::Werte(std::size_t k, bool& skalar)
-{
-    if (WerteGebunden_) {
-        skalar = Skalar_[k] != 0;
-        return GrößenWerte_.data() + cGröße::Zellen * k;
-    }
-    cGröße& g = *Größen_[k];
-    skalar = g.Vektoriell != cGröße::Vektor;
-    return g.Werte();
-}
-
-void cBerechnung::KopieZurücklesen(std::size_t k, int n)
-{
-    bool skalar = false;
-    double* w = Werte(k, skalar);
-    const double* c = w + cGröße::Kopie(cGröße::stufeBegrenzt(n));
-    w[0] = c[0];
-    if (!skalar) {
-        w[1] = c[1];
-        w[2] = c[2];
-    }
-}
-
-void cBerechnung::KopieErzeugen(std::size_t k, int n)
-{
-    bool skalar = false;
-    double* w = Werte(k, skalar);
-    double* c = w + cGröße::Kopie(cGröße::stufeBegrenzt(n));
-    c[0] = w[0];
-    if (!skalar) {
-        c[1] = w[1];
-        c[2] = w[2];
-    }
-}
-
-void cBerechnung::KopieKopieren(std::size_t k, int von, int nach)
-{
-    bool skalar = false;
-    double* w = Werte(k, skalar);
-    const double* a = w + cGröße::Kopie(cGröße::stufeBegrenzt(von));
-    double* b = w + cGröße::Kopie(cGröße::stufeBegrenzt(nach));
-    b[0] = a[0];
-    if (!skalar) {
-        b[1] = a[1];
-        b[2] = a[2];
-    }
 }
 
 // ---- Time step -----------------------------------------------------------------------------
