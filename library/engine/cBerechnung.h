@@ -522,10 +522,10 @@ private:
     void WerteBinden();
     std::vector<unsigned char> KompilierteArten_;
     inline double* Werte(std::size_t k, bool& skalar);
-    // A quantity's stage copies as cGröße's, by its index in the list.
-    inline void KopieErzeugen(std::size_t k, int n);
-    inline void KopieZurücklesen(std::size_t k, int n);
-    inline void KopieKopieren(std::size_t k, int von, int nach);
+    // Copies within quantity k's record from offset von to offset nach (0 the value,
+    // cGröße::Kopie(n) a stage copy) as cGröße's stage copies do: x, and y and z of a vector.
+    inline void Umkopieren(std::size_t k, int von, int nach);
+    void AlleUmkopieren(int von, int nach);
     std::vector<unsigned char> Skalar_;
     bool WerteGebunden_ = false;
 

@@ -107,40 +107,39 @@ inline double* cBerechnung::Werte(std::size_t k, bool& skalar)
     return g.Werte();
 }
 
-inline void cBerechnung::KopieZurücklesen(std::size_t k, int n)
+namespace {
+
+int kopie(int stufe) { return cGröße::Kopie(cGröße::stufeBegrenzt(stufe)); }
+
+} // namespace
+
+inline void cBerechnung::Umkopieren(std::size_t k, int von, int nach)
 {
     bool skalar = false;
     double* w = Werte(k, skalar);
-    const double* c = w + cGröße::Kopie(cGröße::stufeBegrenzt(n));
-    w[0] = c[0];
+    w[nach] = w[von];
     if (!skalar) {
-        w[1] = c[1];
-        w[2] = c[2];
+        w[nach + 1] = w[von + 1];
+        w[nach + 2] = w[von + 2];
     }
 }
 
-inline void cBerechnung::KopieErzeugen(std::size_t k, int n)
+void cBerechnung::AlleUmkopieren(int von, int nach)
 {
-    bool skalar = false;
-    double* w = Werte(k, skalar);
-    double* c = w + cGröße::Kopie(cGröße::stufeBegrenzt(n));
-    c[0] = w[0];
-    if (!skalar) {
-        c[1] = w[1];
-        c[2] = w[2];
+    const std::size_t anzahl = Größen_.size();
+    if (!WerteGebunden_) {
+        for (std::size_t k = 0; k < anzahl; ++k)
+            Umkopieren(k, von, nach);
+        return;
     }
-}
-
-inline void cBerechnung::KopieKopieren(std::size_t k, int von, int nach)
-{
-    bool skalar = false;
-    double* w = Werte(k, skalar);
-    const double* a = w + cGröße::Kopie(cGröße::stufeBegrenzt(von));
-    double* b = w + cGröße::Kopie(cGröße::stufeBegrenzt(nach));
-    b[0] = a[0];
-    if (!skalar) {
-        b[1] = a[1];
-        b[2] = a[2];
+    // One pass over the records.
+    double* w = Speicher_.data();
+    for (std::size_t k = 0; k < anzahl; ++k, w += cGröße::Zellen) {
+        w[nach] = w[von];
+        if (!Skalar_[k]) {
+            w[nach + 1] = w[von + 1];
+            w[nach + 2] = w[von + 2];
+        }
     }
 }
 
@@ -504,7 +503,7 @@ void cBerechnung::AbhängigeBerechnen()
         }
     }
     for (const auto& [i, wie] : Abhängige_)
-        KopieZurücklesen(static_cast<std::size_t>(i - 1), 1);
+        Umkopieren(static_cast<std::size_t>(i - 1), kopie(1), 0);
 }
 
 // ---- Values ----------------------------------------------------------------------------------
@@ -534,9 +533,9 @@ void cBerechnung::ZustandsKopien(int n, bool erzeugen)
 {
     for (const short i : Zustände_) {
         if (erzeugen)
-            KopieErzeugen(static_cast<std::size_t>(i - 1), n);
+            Umkopieren(static_cast<std::size_t>(i - 1), 0, kopie(n));
         else
-            KopieZurücklesen(static_cast<std::size_t>(i - 1), n);
+            Umkopieren(static_cast<std::size_t>(i - 1), kopie(n), 0);
     }
 }
 
@@ -620,10 +619,6 @@ void cBerechnung::EulerCauchySchritt(double dt)
 void cBerechnung::RungeKuttaSchritt(double h)
 {
     const int raten = AnzahlÄnderungen();
-    auto alle = [this](auto&& f) {
-        for (std::size_t k = 0; k < Größen_.size(); ++k)
-            f(k);
-    };
     // One slope: rates of stage n applied with interval w to the start values.
     auto stufe = [&](int n, double w, bool mitteln) {
         ZustandsKopien(1, true);
@@ -643,18 +638,18 @@ void cBerechnung::RungeKuttaSchritt(double h)
             n = 5;
         }
         if (n != 1)
-            alle([this](std::size_t k) { KopieKopieren(k, 2, 1); });
+            AlleUmkopieren(kopie(2), kopie(1));
         for (int j = 1; j <= raten; ++j)
             if (!RateAnwenden(j, w, n, 1))
                 return false;
         if (n != 1)
-            alle([this](std::size_t k) { KopieZurücklesen(k, 2); });
+            AlleUmkopieren(kopie(2), 0);
         ZustandsKopien(1, false);
         AbhängigeBerechnen();
         return true;
     };
     AbhängigeBerechnen();
-    alle([this](std::size_t k) { KopieErzeugen(k, 2); });
+    AlleUmkopieren(0, kopie(2));
     if (!stufe(1, h / 2.0, false) || !stufe(2, h / 2.0, false) || !stufe(3, h, false))
         return;
     stufe(4, h, true);
