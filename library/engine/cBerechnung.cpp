@@ -149,6 +149,8 @@ void cBerechnung::LöscheGröße(short N)
 void cBerechnung::FehlerEintragen(const QString& Art, const QString& Name, const QString& Text, short Ziel,
                                   short Nummer)
 {
+    // A handler may change the model: the step takes values through the quantities again.
+    WerteGebunden_ = false;
     const Applikation::Fehlerbuch::Ergebnis e = Fehler_.Eintragen(Art, Name, Text);
     if (e.Neu)
         Applikation::Fehlerbuch::Markieren(Ziel, Nummer, [this](int k) { return größeNr(k); },

@@ -471,9 +471,8 @@ private:
     void ZustandsKopien(int n, bool erzeugen);
     // The formulas compiled into one list of instructions (engine/Formelkompilierer.h), built
     // with the plans: per quantity and per rate the range of its instructions, empty for a
-    // formula that the general evaluator takes. Values stay in the elements: an instruction
-    // reads a quantity's value into the store Speicher_ (zero vector, temporaries, constants)
-    // and the end of a formula writes its stage copy.
+    // formula that the general evaluator takes. Instructions read their operands from the
+    // quantities' records in Speicher_, and the end of a formula writes its stage copy there.
     struct Formelblock {
         int Anfang = 0;
         int Ende = 0;
@@ -482,6 +481,18 @@ private:
     // Runs the compiled formula f of a quantity or rate into its stage copy s; false when the
     // formula has no compiled form (the general evaluator then takes it).
     bool FormelblockAusführen(const Formelblock& f, int s);
+    // Runs the instructions [anfang, ende): whole formulas, each into its stage copy s. 0, or
+    // the number of the formula after which a report stopped the run.
+    int BefehleAusführen(int anfang, int ende, int s);
+    // What a pass over the dependents runs, in their order: the dependents Von..Bis-1 of
+    // Abhängige_, as a stretch of compiled formulas (Anfang < Ende) or one by one.
+    struct Abschnitt {
+        int Anfang = 0;
+        int Ende = 0;
+        int Von = 0;
+        int Bis = 0;
+    };
+    std::vector<Abschnitt> Abschnitte_;
     std::vector<Applikation::Schrittbefehl> Befehle_;
     std::vector<Formelblock> GrößenBlöcke_;
     std::vector<Formelblock> ÄnderungsBlöcke_;
@@ -502,6 +513,22 @@ private:
     std::size_t GeordnetAnzahl_ = ~std::size_t{0};
     const void* GeordnetErste_ = nullptr;
     bool TypGeändert_ = true;
+    // The quantities' values live in the store Speicher_, cGröße::Zellen doubles per quantity
+    // in list order, ahead of the zero vector, temporaries and constants; each quantity reaches
+    // its values there. Compiled formulas read their operands from the records, in the kinds
+    // noted at compilation. A step starts by checking every quantity's record and kind
+    // (compiling again when one differs); its passes then work on the store alone. A report
+    // may run a handler that changes the model: from then on to the step's end everything goes
+    // the general way, through the quantities.
+    void WerteBinden();
+    std::vector<unsigned char> KompilierteArten_;
+    inline double* Werte(std::size_t k, bool& skalar);
+    // Copies within quantity k's record from offset von to offset nach (0 the value,
+    // cGröße::Kopie(n) a stage copy) as cGröße's stage copies do: x, and y and z of a vector.
+    inline void Umkopieren(std::size_t k, int von, int nach);
+    void AlleUmkopieren(int von, int nach);
+    std::vector<unsigned char> Skalar_;
+    bool WerteGebunden_ = false;
 
     // ---- Check (cBerechnungPruefung.cpp) ----
     void ErforderlicheGrößeErzeugen(std::size_t eintrag);
@@ -594,7 +621,7 @@ private:
     short ErforderlicheAutomatisch_ = 0;
     short ZuordnungenAutomatisch_ = 0;
 
-    // Elements.
+    // Elements (declared after Speicher_, so that they go before the store they are placed in).
     std::vector<std::unique_ptr<cGröße>> Größen_;
     std::vector<std::unique_ptr<cÄnderung>> Änderungen_;
     std::vector<std::unique_ptr<cZuordnung>> Zuordnungen_;

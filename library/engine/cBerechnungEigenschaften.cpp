@@ -28,12 +28,15 @@ void schreib(E* e, T E::*feld, const W& wert)
         e->*feld = static_cast<T>(wert);
 }
 
-double liesSkaliert(const cGröße* g, double cGröße::*feld)
+// The field is a double or a value cell.
+template <class T, class K>
+double liesSkaliert(const cGröße* g, T K::*feld)
 {
     return g ? g->*feld * g->SIFaktor : 0.0;
 }
 
-void schreibSkaliert(cGröße* g, double cGröße::*feld, double wert)
+template <class T, class K>
+void schreibSkaliert(cGröße* g, T K::*feld, double wert)
 {
     if (g && g->SIFaktor != 0.0)
         g->*feld = wert / g->SIFaktor;

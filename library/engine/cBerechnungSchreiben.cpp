@@ -485,7 +485,7 @@ void cBerechnung::DatensatzEinlesen(const QString& Datei, const QString& Kapitel
                 fehler(QStringLiteral("Division durch Null"));
                 break;
             }
-            auto wert = [&](const QString& t, double& ziel) {
+            auto wert = [&](const QString& t, Wertzelle& ziel) {
                 bool überlauf = false;
                 const double v = Plattform::Val(Plattform::ohneRandBlanks(t), &überlauf) / g->SIFaktor;
                 if (überlauf || !std::isfinite(v)) {

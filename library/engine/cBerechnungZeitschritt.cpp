@@ -94,6 +94,55 @@ void cBerechnung::PläneAktualisieren()
     FormelnKompilieren();
 }
 
+// ---- Values --------------------------------------------------------------------------------
+
+inline double* cBerechnung::Werte(std::size_t k, bool& skalar)
+{
+    if (WerteGebunden_) {
+        skalar = Skalar_[k] != 0;
+        return Speicher_.data() + cGröße::Zellen * k;
+    }
+    cGröße& g = *Größen_[k];
+    skalar = g.Vektoriell != cGröße::Vektor;
+    return g.Werte();
+}
+
+namespace {
+
+int kopie(int stufe) { return cGröße::Kopie(cGröße::stufeBegrenzt(stufe)); }
+
+} // namespace
+
+inline void cBerechnung::Umkopieren(std::size_t k, int von, int nach)
+{
+    bool skalar = false;
+    double* w = Werte(k, skalar);
+    w[nach] = w[von];
+    if (!skalar) {
+        w[nach + 1] = w[von + 1];
+        w[nach + 2] = w[von + 2];
+    }
+}
+
+void cBerechnung::AlleUmkopieren(int von, int nach)
+{
+    const std::size_t anzahl = Größen_.size();
+    if (!WerteGebunden_) {
+        for (std::size_t k = 0; k < anzahl; ++k)
+            Umkopieren(k, von, nach);
+        return;
+    }
+    // One pass over the records.
+    double* w = Speicher_.data();
+    for (std::size_t k = 0; k < anzahl; ++k, w += cGröße::Zellen) {
+        w[nach] = w[von];
+        if (!Skalar_[k]) {
+            w[nach + 1] = w[von + 1];
+            w[nach + 2] = w[von + 2];
+        }
+    }
+}
+
 // ---- Compiled formulas -----------------------------------------------------------------------
 
 void cBerechnung::FormelnKompilieren()
@@ -105,24 +154,27 @@ void cBerechnung::FormelnKompilieren()
     KompilierteFormeln_ = 0;
     std::vector<double> konstanten;
     int temporäre = 0;
-    // The zero vector, then the temporaries, then the constants.
-    const int anfangKonstanten = 3 + Applikation::TemporäreSlots;
-    // Every operand is read from its quantity into temporaries, with the kind it was compiled
-    // for; a quantity that has changed its kind since sends the formula to the general path.
-    auto basis = [this](int i, bool& skalar, auto&& neu) {
-        if (static_cast<std::size_t>(i) > Größen_.size())
+    // The quantities' records, the zero vector, the temporaries, then the constants. The kinds
+    // compiled for are noted: a step whose quantities have other kinds compiles again.
+    const std::size_t anzahl = Größen_.size();
+    const int null = cGröße::Zellen * static_cast<int>(anzahl);
+    const int anfangKonstanten = null + 3 + Applikation::TemporäreSlots;
+    Skalar_.resize(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k)
+        Skalar_[k] = Größen_[k]->Vektoriell != cGröße::Vektor;
+    KompilierteArten_ = Skalar_;
+    // Operands are read from their quantities' records in the store.
+    auto basis = [this, anzahl](int i, bool& skalar, auto&&) {
+        if (i < 1 || static_cast<std::size_t>(i) > anzahl)
             return -1;
-        skalar = Größen_[static_cast<std::size_t>(i - 1)]->Vektoriell != cGröße::Vektor;
-        const int t = neu();
-        Befehle_.push_back(
-            {Schrittprogramm::LADEN, static_cast<std::uint16_t>(skalar ? 1 : 3), i, t, skalar ? 0 : 1, 0});
-        return t;
+        skalar = Skalar_[static_cast<std::size_t>(i - 1)] != 0;
+        return cGröße::Zellen * (i - 1);
     };
     auto kompilieren = [&](const Formelcode& code, short nummer, bool rate) {
         Formelblock f;
         f.Anfang = static_cast<int>(Befehle_.size());
         int quelle = 0, art = 0;
-        const Applikation::Formelziel ort{0, 3, anfangKonstanten + static_cast<int>(konstanten.size())};
+        const Applikation::Formelziel ort{null, null + 3, anfangKonstanten + static_cast<int>(konstanten.size())};
         if (!Applikation::FormelKompilieren(code, Applikation::RegelnBibliothek, ort, basis, Befehle_, konstanten,
                                             temporäre, quelle, art))
             return Formelblock{};
@@ -150,52 +202,77 @@ void cBerechnung::FormelnKompilieren()
             ÄnderungsBlöcke_[j] = kompilieren(*Änderungen_[j], static_cast<short>(j + 1), true);
     }
     Befehle_.shrink_to_fit();
+    // Dependents in their order; neighbours compiled one after the other run as one stretch.
+    Abschnitte_.clear();
+    for (std::size_t p = 0; p < Abhängige_.size(); ++p) {
+        const auto [i, wie] = Abhängige_[p];
+        const Formelblock& f = GrößenBlöcke_[static_cast<std::size_t>(i - 1)];
+        const int q = static_cast<int>(p);
+        Abschnitt* letzter = Abschnitte_.empty() ? nullptr : &Abschnitte_.back();
+        if (wie == 0 && f.Ende > f.Anfang && letzter && letzter->Ende > letzter->Anfang && letzter->Ende == f.Anfang) {
+            letzter->Ende = f.Ende;
+            letzter->Bis = q + 1;
+        } else if (wie == 0 && f.Ende > f.Anfang) {
+            Abschnitte_.push_back({f.Anfang, f.Ende, q, q + 1});
+        } else {
+            Abschnitte_.push_back({0, 0, q, q + 1});
+        }
+    }
+    // Every quantity goes home before the store is laid out again, then into its record.
+    for (const auto& g : Größen_)
+        g->setZellen(nullptr);
     Speicher_.assign(static_cast<std::size_t>(anfangKonstanten) + konstanten.size(), 0.0);
     std::copy(konstanten.begin(), konstanten.end(), Speicher_.begin() + anfangKonstanten);
+    for (std::size_t k = 0; k < anzahl; ++k)
+        Größen_[k]->setZellen(Speicher_.data() + cGröße::Zellen * static_cast<std::ptrdiff_t>(k));
 }
 
 bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
 {
-    using Applikation::Schrittbefehl;
-    if (f.Ende == f.Anfang)
+    if (f.Ende == f.Anfang || !WerteGebunden_)
         return false;
-    // A block is one formula: an end that finds the flag set, or a quantity of another kind
-    // than compiled, hands the formula to the general evaluator. Nothing was written before, so
-    // it starts from the same values.
+    BefehleAusführen(f.Anfang, f.Ende, s);
+    return true;
+}
+
+int cBerechnung::BefehleAusführen(int anfang, int ende, int s)
+{
+    using Applikation::Schrittbefehl;
+    // Each formula's end that finds the flag set hands the formula to the general evaluator.
+    // Nothing was written before, so it starts from the same values; the flag starts clear for
+    // the next formula. When that evaluator reported, a handler may have changed the model:
+    // the run stops after this formula.
     struct Motor {
         cBerechnung& e;
         double* const w;
         const int s;
+        int halt = 0;
 
-        void laden(const Schrittbefehl& b, bool& fehler)
-        {
-            const cGröße& g = *e.Größen_[static_cast<std::size_t>(b.Nummer - 1)];
-            fehler |= (g.Vektoriell == cGröße::Vektor) != (b.A != 0);
-            w[b.Ziel] = g.X;
-            if (b.Breite == 3) {
-                w[b.Ziel + 1] = g.Y;
-                w[b.Ziel + 2] = g.z;
-            }
-        }
+        // Operands are read from the records directly.
+        void laden(const Schrittbefehl&, bool&) {}
         bool formelEnde(const Schrittbefehl& b, bool& fehler)
         {
-            cGröße& g = *e.Größen_[static_cast<std::size_t>(b.Nummer - 1)];
-            if (fehler || (g.Vektoriell == cGröße::Vektor) != (b.Breite == 3)) {
+            if (fehler) {
+                fehler = false;
                 e.FormelgrößeBerechnen(static_cast<short>(b.Nummer), s);
-                return true;
+                halt = b.Nummer;
+                return e.WerteGebunden_;
             }
-            g.setKopieX(s, w[b.A]);
+            double* q = w + cGröße::Zellen * (b.Nummer - 1) + cGröße::Kopie(cGröße::stufeBegrenzt(s));
+            q[0] = w[b.A];
             if (b.Breite == 3) {
-                g.setKopieY(s, w[b.A + 1]);
-                g.setKopieZ(s, w[b.A + 2]);
+                q[1] = w[b.A + 1];
+                q[2] = w[b.A + 2];
             }
             return true;
         }
         bool rateEnde(const Schrittbefehl& b, bool& fehler)
         {
             if (fehler) {
+                fehler = false;
                 e.RateBerechnen(static_cast<short>(b.Nummer), s);
-                return true;
+                halt = b.Nummer;
+                return e.WerteGebunden_;
             }
             cÄnderung& r = *e.Änderungen_[static_cast<std::size_t>(b.Nummer - 1)];
             const bool vektor = b.Breite == 3;
@@ -212,8 +289,10 @@ bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
         void anwendenVektor(const Schrittbefehl&) {}
     };
     Motor m{*this, Speicher_.data(), s};
-    Applikation::Schrittrechnung::ausführen(Befehle_.data() + f.Anfang, Befehle_.data() + f.Ende, m.w, 0, m);
-    return true;
+    const int null = cGröße::Zellen * static_cast<int>(Skalar_.size());
+    return Applikation::Schrittrechnung::ausführen(Befehle_.data() + anfang, Befehle_.data() + ende, m.w, null, m)
+               ? 0
+               : m.halt;
 }
 
 void cBerechnung::Teilwert(const cGröße* q, short Teil, double& x, double& y, double& z)
@@ -223,7 +302,7 @@ void cBerechnung::Teilwert(const cGröße* q, short Teil, double& x, double& y, 
         return;
     }
     const Raumvektor v = Applikation::Operandteil(
-        Teil, q->Vektoriell != cGröße::Vektor, [q](int k) { return k == 0 ? q->X : (k == 1 ? q->Y : q->z); },
+        Teil, q->Vektoriell != cGröße::Vektor, [q](int k) { return q->Werte()[k]; },
         [q]() { return q->Betrag(); }, Applikation::RegelnBibliothek);
     x = v.x;
     y = v.y;
@@ -402,20 +481,50 @@ void cBerechnung::ListenOrdnen()
 
 void cBerechnung::AbhängigeBerechnen()
 {
-    for (const auto& [i, wie] : Abhängige_) {
-        switch (wie) {
-        case 0:
-            if (!FormelblockAusführen(GrößenBlöcke_[static_cast<std::size_t>(i - 1)], 1))
-                FormelgrößeBerechnen(i, 1);
-            break;
-        case 1: TabellengrößeBerechnen(i, 1); break;
-        case 2: ReferenzgrößeBerechnen(i, 1); break;
-        case 3: VerzweigungBerechnen(i, 1); break;
-        default: break;
+    for (const Abschnitt& a : Abschnitte_) {
+        int von = a.Von;
+        if (a.Ende > a.Anfang && WerteGebunden_) {
+            const int halt = BefehleAusführen(a.Anfang, a.Ende, 1);
+            if (halt == 0)
+                continue;
+            // The rest of the stretch, after the formula that stopped it, goes the general way.
+            while (von < a.Bis && Abhängige_[static_cast<std::size_t>(von)].first <= halt)
+                ++von;
+        }
+        for (int p = von; p < a.Bis; ++p) {
+            const auto [i, wie] = Abhängige_[static_cast<std::size_t>(p)];
+            switch (wie) {
+            case 0: FormelgrößeBerechnen(i, 1); break;
+            case 1: TabellengrößeBerechnen(i, 1); break;
+            case 2: ReferenzgrößeBerechnen(i, 1); break;
+            case 3: VerzweigungBerechnen(i, 1); break;
+            default: break;
+            }
         }
     }
     for (const auto& [i, wie] : Abhängige_)
-        Größen_[static_cast<std::size_t>(i - 1)]->KopieZurücklesen(1);
+        Umkopieren(static_cast<std::size_t>(i - 1), kopie(1), 0);
+}
+
+// ---- Values ----------------------------------------------------------------------------------
+
+void cBerechnung::WerteBinden()
+{
+    const std::size_t anzahl = Größen_.size();
+    bool passt = Skalar_.size() == anzahl && KompilierteArten_.size() == anzahl;
+    for (std::size_t k = 0; passt && k < anzahl; ++k) {
+        const cGröße& g = *Größen_[k];
+        const unsigned char skalar = g.Vektoriell != cGröße::Vektor;
+        passt = g.Werte() == Speicher_.data() + cGröße::Zellen * static_cast<std::ptrdiff_t>(k)
+            && skalar == KompilierteArten_[k];
+        Skalar_[k] = skalar;
+    }
+    if (!passt) {
+        // Another kind or a quantity outside its record: compile and lay out again.
+        PlanStand_ = ~std::uint64_t{0};
+        PläneAktualisieren();
+    }
+    WerteGebunden_ = true;
 }
 
 // ---- Time step -----------------------------------------------------------------------------
@@ -423,11 +532,10 @@ void cBerechnung::AbhängigeBerechnen()
 void cBerechnung::ZustandsKopien(int n, bool erzeugen)
 {
     for (const short i : Zustände_) {
-        cGröße& g = *Größen_[static_cast<std::size_t>(i - 1)];
         if (erzeugen)
-            g.KopieErzeugen(n);
+            Umkopieren(static_cast<std::size_t>(i - 1), 0, kopie(n));
         else
-            g.KopieZurücklesen(n);
+            Umkopieren(static_cast<std::size_t>(i - 1), kopie(n), 0);
     }
 }
 
@@ -485,10 +593,12 @@ void cBerechnung::Zeitschritt(double dt)
     const Beschäftigung beschäftigt(Beschäftigt_);
     ListenOrdnen();
     PläneAktualisieren();
+    WerteBinden();
     if (IterationsVerfahren_ == 0)
         EulerCauchySchritt(dt);
     else
         RungeKuttaSchritt(dt);
+    WerteGebunden_ = false;
 }
 
 void cBerechnung::EulerCauchySchritt(double dt)
@@ -509,10 +619,6 @@ void cBerechnung::EulerCauchySchritt(double dt)
 void cBerechnung::RungeKuttaSchritt(double h)
 {
     const int raten = AnzahlÄnderungen();
-    auto alle = [this](auto&& f) {
-        for (const auto& g : Größen_)
-            f(*g);
-    };
     // One slope: rates of stage n applied with interval w to the start values.
     auto stufe = [&](int n, double w, bool mitteln) {
         ZustandsKopien(1, true);
@@ -532,18 +638,18 @@ void cBerechnung::RungeKuttaSchritt(double h)
             n = 5;
         }
         if (n != 1)
-            alle([](cGröße& g) { g.KopieKopieren(2, 1); });
+            AlleUmkopieren(kopie(2), kopie(1));
         for (int j = 1; j <= raten; ++j)
             if (!RateAnwenden(j, w, n, 1))
                 return false;
         if (n != 1)
-            alle([](cGröße& g) { g.KopieZurücklesen(2); });
+            AlleUmkopieren(kopie(2), 0);
         ZustandsKopien(1, false);
         AbhängigeBerechnen();
         return true;
     };
     AbhängigeBerechnen();
-    alle([](cGröße& g) { g.KopieErzeugen(2); });
+    AlleUmkopieren(0, kopie(2));
     if (!stufe(1, h / 2.0, false) || !stufe(2, h / 2.0, false) || !stufe(3, h, false))
         return;
     stufe(4, h, true);

@@ -85,32 +85,32 @@ short cGröße::alsNummer(double wert)
 
 void cGröße::KopieErzeugen(int stufe)
 {
-    const int n = stufeBegrenzt(stufe);
-    KopieX_[n] = X;
+    double* k = Werte() + kopie(stufe);
+    k[0] = Werte()[0];
     if (Vektoriell == Vektor) {
-        KopieY_[n] = Y;
-        KopieZ_[n] = z;
+        k[1] = Werte()[1];
+        k[2] = Werte()[2];
     }
 }
 
 void cGröße::KopieZurücklesen(int stufe)
 {
-    const int n = stufeBegrenzt(stufe);
-    X = KopieX_[n];
+    const double* k = Werte() + kopie(stufe);
+    Werte()[0] = k[0];
     if (Vektoriell == Vektor) {
-        Y = KopieY_[n];
-        z = KopieZ_[n];
+        Werte()[1] = k[1];
+        Werte()[2] = k[2];
     }
 }
 
 void cGröße::KopieKopieren(int von, int nach)
 {
-    const int a = stufeBegrenzt(von);
-    const int b = stufeBegrenzt(nach);
-    KopieX_[b] = KopieX_[a];
+    const double* a = Werte() + kopie(von);
+    double* b = Werte() + kopie(nach);
+    b[0] = a[0];
     if (Vektoriell == Vektor) {
-        KopieY_[b] = KopieY_[a];
-        KopieZ_[b] = KopieZ_[a];
+        b[1] = a[1];
+        b[2] = a[2];
     }
 }
 

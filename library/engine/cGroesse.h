@@ -10,6 +10,7 @@
 // out as 16-bit truth values keep the value written (-1 true, 0 false).
 #include "engine/Rechenstufen.h"
 #include "engine/Formelcode.h"
+#include "library/engine/Groessenwerte.h"
 #include "platform/Ereignis.h"
 
 #include <QString>
@@ -17,9 +18,8 @@
 
 namespace Quindel {
 
-class cGröße : public Applikation::Formelcode {
+class cGröße : public Applikation::Formelcode, public Größenwerte {
 public:
-    static constexpr int Stufen = 6;
     static constexpr int MaxAnzahl = 32767;
 
     enum : int { Zustand = 0, Zwischengröße = 1, Parameter = 2, Verzweigung = 3 };
@@ -42,10 +42,7 @@ public:
 
     // Display units per SI unit.
     double SIFaktor = 0.0;
-    // Current value and start value (SI); the third component is spelled z.
-    double X = 0.0;
-    double Y = 0.0;
-    double z = 0.0;
+    // Start value (SI); the current value X, Y, z and the stage copies are Größenwerte's.
     double StartX = 0.0;
     double StartY = 0.0;
     double StartZ = 0.0;
@@ -110,12 +107,12 @@ public:
 
     // Stage copies 0..5; an index below 0 is taken as 0, one above 5 as 5. A scalar moves x
     // only.
-    double KopieX(int stufe) const { return KopieX_[stufeBegrenzt(stufe)]; }
-    double KopieY(int stufe) const { return KopieY_[stufeBegrenzt(stufe)]; }
-    double KopieZ(int stufe) const { return KopieZ_[stufeBegrenzt(stufe)]; }
-    void setKopieX(int stufe, double wert) { KopieX_[stufeBegrenzt(stufe)] = wert; }
-    void setKopieY(int stufe, double wert) { KopieY_[stufeBegrenzt(stufe)] = wert; }
-    void setKopieZ(int stufe, double wert) { KopieZ_[stufeBegrenzt(stufe)] = wert; }
+    double KopieX(int stufe) const { return Werte()[kopie(stufe)]; }
+    double KopieY(int stufe) const { return Werte()[kopie(stufe) + 1]; }
+    double KopieZ(int stufe) const { return Werte()[kopie(stufe) + 2]; }
+    void setKopieX(int stufe, double wert) { Werte()[kopie(stufe)] = wert; }
+    void setKopieY(int stufe, double wert) { Werte()[kopie(stufe) + 1] = wert; }
+    void setKopieZ(int stufe, double wert) { Werte()[kopie(stufe) + 2] = wert; }
     void KopieErzeugen(int stufe);
     void KopieZurücklesen(int stufe);
     void KopieKopieren(int von, int nach);
@@ -163,6 +160,7 @@ public:
     static int stufeBegrenzt(int stufe) { return Applikation::Rechenstufen::begrenzt(stufe); }
 
 private:
+    static int kopie(int stufe) { return Kopie(stufeBegrenzt(stufe)); }
     static short alsNummer(double wert);
 
     struct Link {
@@ -181,9 +179,6 @@ private:
     short ArgumentNummer1_ = 0;
     short ArgumentNummer2_ = 0;
     short FehlerZahl_ = 0;
-    double KopieX_[Stufen] = {};
-    double KopieY_[Stufen] = {};
-    double KopieZ_[Stufen] = {};
     std::vector<Link> Links_;
     std::vector<double> Eingänge_;
     std::vector<double> Ausgänge_;

@@ -210,6 +210,7 @@ TEST_F(Formelprogramm, ÄnderungenZwischenSchritten)
          }},
         {"Wert", [](cBerechnung& e) { e.setZN(e.GrößenNummer("Tempo"), -3.0); }},
         {"Neu gelesen", [](cBerechnung& e) { e.ModellNeuEinlesen(); }},
+        {"Neues Element", [](cBerechnung& e) { e.NeuesElement("Parameter"); }},
     };
     for (const Fall& f : fälle)
         for (const short verfahren : {short(0), short(1)}) {
@@ -220,6 +221,28 @@ TEST_F(Formelprogramm, ÄnderungenZwischenSchritten)
                     f.ändern(e);
             });
         }
+}
+
+// The engine keeps the values of its quantities in one store, laid out again when the model
+// grows: no value is lost on the way, and a new quantity starts from its own.
+TEST_F(Formelprogramm, WerteÜberstehenNeueAnordnung)
+{
+    laden(WurfBibliothek::wurfModell(), "Wurf", 1);
+    cBerechnung& e = a->b;
+    e.Zeitschritt(0.01);
+    const short m = e.GrößenNummer("Masse"), g = e.GrößenNummer("Schwere");
+    e.setXN(m, 3.5);
+    e.setYN(g, -1.5);
+    const short neu = e.NeuesElement("Parameter");
+    ASSERT_GT(neu, 0);
+    e.setXN(neu, 8.0);
+    e.Zeitschritt(0.01);
+    EXPECT_EQ(e.XN(m), 3.5);
+    EXPECT_EQ(e.YN(g), -1.5);
+    EXPECT_EQ(e.XN(neu), 8.0);
+    e.setXN(neu, 9.0);
+    e.Zeitschritt(0.01);
+    EXPECT_EQ(e.XN(neu), 9.0);
 }
 
 } // namespace

@@ -69,10 +69,10 @@ TEST_F(QuindelBoden, WurfBitgleichMitDerHandgeschriebenenRechnung)
                 h.euler(0.01);
             else
                 h.rungeKutta(0.01);
-            ASSERT_EQ(std::memcmp(&r.X, &h.r.x, sizeof(double)), 0) << s;
-            ASSERT_EQ(std::memcmp(&r.z, &h.r.z, sizeof(double)), 0) << s;
-            ASSERT_EQ(std::memcmp(&v.Y, &h.v.y, sizeof(double)), 0) << s;
-            ASSERT_EQ(std::memcmp(&ek.X, &h.ek, sizeof(double)), 0) << s;
+            ASSERT_EQ(std::memcmp(&r.Werte()[0], &h.r.x, sizeof(double)), 0) << s;
+            ASSERT_EQ(std::memcmp(&r.Werte()[2], &h.r.z, sizeof(double)), 0) << s;
+            ASSERT_EQ(std::memcmp(&v.Werte()[1], &h.v.y, sizeof(double)), 0) << s;
+            ASSERT_EQ(std::memcmp(&ek.Werte()[0], &h.ek, sizeof(double)), 0) << s;
         }
         EXPECT_EQ(e->b.AnzahlFehler(), 0);
     }

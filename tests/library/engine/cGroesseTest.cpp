@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using Quindel::cGröße;
 
@@ -112,6 +113,41 @@ TEST(QuindelGroesse, StufenkopienBegrenztUndSkalarNurX)
     v.Y = 20;
     v.KopieZurücklesen(4);
     EXPECT_EQ(v.Y, 2);
+}
+
+// The values move whole between the quantity and a record outside it; a quantity moved from
+// one placed outside holds its own values.
+TEST(QuindelGroesse, WerteZiehenInEinenSatzUndZurueck)
+{
+    cGröße g = vektor({1, 2, 3});
+    g.setKopieZ(2, 4.0);
+    double satz[cGröße::Zellen] = {};
+    g.setZellen(satz);
+    EXPECT_EQ(satz[0], 1.0);
+    EXPECT_EQ(satz[2], 3.0);
+    EXPECT_EQ(satz[cGröße::Kopie(2) + 2], 4.0);
+    g.Y = 5.0;
+    g.setKopieX(1, 6.0);
+    EXPECT_EQ(satz[1], 5.0);
+    EXPECT_EQ(satz[cGröße::Kopie(1)], 6.0);
+
+    cGröße quelle = vektor({1, 2, 3});
+    double satz2[cGröße::Zellen] = {};
+    quelle.setZellen(satz2);
+    const cGröße neu = std::move(quelle);
+    satz2[0] = 7.0;
+    EXPECT_EQ(neu.X, 1.0);
+    EXPECT_EQ(neu.Werte()[2], 3.0);
+    satz[0] = 7.0;
+    EXPECT_EQ(g.X, 7.0);
+
+    g.setZellen(nullptr);
+    satz[1] = -1.0;
+    EXPECT_EQ(g.X, 7.0);
+    EXPECT_EQ(g.Y, 5.0);
+    EXPECT_EQ(g.z, 3.0);
+    EXPECT_EQ(g.KopieX(1), 6.0);
+    EXPECT_EQ(g.KopieZ(2), 4.0);
 }
 
 TEST(QuindelGroesse, LinksEinmalJeFuenfWerte)
