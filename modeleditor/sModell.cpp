@@ -56,7 +56,7 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), Applikation::Bildfläche::farbe(m_.FarbeHintergrund()));
-        p.drawImage(0, 0, m_.bild_);
+        p.drawImage(0, 0, m_.bild());
     }
 
 private:
@@ -114,6 +114,8 @@ void sModell::tempGrößeSetzen(QSize größe)
     größe = größe.expandedTo(QSize(1, 1));
     if (temp_.size() == größe && tempMaler_)
         return;
+    // The picture last shown stays on screen until the next one is shown.
+    bild();
     setTempFläche(nullptr);
     tempMaler_.reset();
     // 96 dots per inch, so that a centimetre of the drawing is the screen's centimetre.
@@ -128,9 +130,18 @@ void sModell::tempGrößeSetzen(QSize größe)
 
 void sModell::BildZeigen()
 {
-    // A deep copy: the painter of the hidden picture stays active on its own image.
-    bild_ = temp_.copy();
+    bildVeraltet_ = true;
     fläche_->update();
+}
+
+const QImage& sModell::bild() const
+{
+    if (bildVeraltet_) {
+        // A deep copy: the painter of the hidden picture stays active on its own image.
+        bild_ = temp_.copy();
+        bildVeraltet_ = false;
+    }
+    return bild_;
 }
 
 // --- Layout ------------------------------------------------------------------------------------

@@ -39,7 +39,7 @@ public:
     void SchriftenAktualisieren() override;
 
     // The picture shown, and where the drawing surface lies in the element.
-    const QImage& bild() const { return bild_; }
+    const QImage& bild() const;
     QRect zeichenflächeRechteck() const;
     QWidget& AuswahlPanel() { return *panel_; }
     sEingabe& AuswahlObjekt() { return *auswahlObjekt_; }
@@ -135,7 +135,11 @@ private:
     QTimer* returnTimer_ = nullptr;
     bool zeigtRahmen_ = false; // the frames' widgets are being set from their values
 
-    QImage temp_, bild_;
+    QImage temp_;
+    // The picture shown is taken from the hidden one when it is next needed: a redraw that is
+    // shown several times before the screen paints costs one copy, not one per showing.
+    mutable QImage bild_;
+    mutable bool bildVeraltet_ = false;
     std::unique_ptr<Plattform::MalerZeichenfläche> tempMaler_;
 };
 
