@@ -521,6 +521,9 @@ private:
     // may run a handler that changes the model: from then on to the step's end everything goes
     // the general way, through the quantities.
     void WerteBinden();
+    // The structure count (engine/Schrittprogramm.h) at the last complete check: while it
+    // holds, a step checks nothing per quantity.
+    std::uint64_t GebundenerStand_ = ~std::uint64_t{0};
     std::vector<unsigned char> KompilierteArten_;
     inline double* Werte(std::size_t k, bool& skalar);
     // Copies within quantity k's record from offset von to offset nach (0 the value,
@@ -528,6 +531,15 @@ private:
     inline void Umkopieren(std::size_t k, int von, int nach);
     void AlleUmkopieren(int von, int nach);
     std::vector<unsigned char> Skalar_;
+    // A set of quantities whose records are copied within together: runs of neighbouring
+    // records (every quantity moves x) and the vectors among them (which move y and z too).
+    struct Satzgruppe {
+        std::vector<std::pair<int, int>> Läufe;
+        std::vector<int> Vektoren;
+        void hinzufügen(int k, bool skalar);
+        inline void kopieren(double* w, int von, int nach) const;
+    };
+    Satzgruppe AlleSätze_, AbhängigeSätze_, ZustandsSätze_;
     bool WerteGebunden_ = false;
 
     // ---- Check (cBerechnungPruefung.cpp) ----

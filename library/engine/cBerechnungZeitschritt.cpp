@@ -124,23 +124,37 @@ inline void cBerechnung::Umkopieren(std::size_t k, int von, int nach)
     }
 }
 
+void cBerechnung::Satzgruppe::hinzufügen(int k, bool skalar)
+{
+    if (!Läufe.empty() && Läufe.back().second == k)
+        ++Läufe.back().second;
+    else
+        Läufe.emplace_back(k, k + 1);
+    if (!skalar)
+        Vektoren.push_back(cGröße::Zellen * k);
+}
+
+inline void cBerechnung::Satzgruppe::kopieren(double* w, int von, int nach) const
+{
+    for (const auto& [anfang, ende] : Läufe) {
+        double* const schluss = w + cGröße::Zellen * static_cast<std::ptrdiff_t>(ende);
+        for (double* p = w + cGröße::Zellen * static_cast<std::ptrdiff_t>(anfang); p != schluss; p += cGröße::Zellen)
+            p[nach] = p[von];
+    }
+    for (const int k : Vektoren) {
+        w[k + nach + 1] = w[k + von + 1];
+        w[k + nach + 2] = w[k + von + 2];
+    }
+}
+
 void cBerechnung::AlleUmkopieren(int von, int nach)
 {
-    const std::size_t anzahl = Größen_.size();
-    if (!WerteGebunden_) {
-        for (std::size_t k = 0; k < anzahl; ++k)
-            Umkopieren(k, von, nach);
+    if (WerteGebunden_) {
+        AlleSätze_.kopieren(Speicher_.data(), von, nach);
         return;
     }
-    // One pass over the records.
-    double* w = Speicher_.data();
-    for (std::size_t k = 0; k < anzahl; ++k, w += cGröße::Zellen) {
-        w[nach] = w[von];
-        if (!Skalar_[k]) {
-            w[nach + 1] = w[von + 1];
-            w[nach + 2] = w[von + 2];
-        }
-    }
+    for (std::size_t k = 0; k < Größen_.size(); ++k)
+        Umkopieren(k, von, nach);
 }
 
 // ---- Compiled formulas -----------------------------------------------------------------------
@@ -186,8 +200,10 @@ void cBerechnung::FormelnKompilieren()
             Befehle_.resize(static_cast<std::size_t>(f.Anfang));
             return Formelblock{};
         }
+        // A quantity's result goes to its copy 1 (the passes' stage).
+        const int ziel = rate ? 0 : cGröße::Zellen * (nummer - 1) + cGröße::Kopie(1);
         Befehle_.push_back({rate ? Schrittprogramm::RATE_ENDE : Schrittprogramm::FORMEL_ENDE,
-                            static_cast<std::uint16_t>(vektor ? 3 : 1), nummer, 0, quelle, 0});
+                            static_cast<std::uint16_t>(vektor ? 3 : 1), nummer, ziel, quelle, 0});
         f.Ende = static_cast<int>(Befehle_.size());
         ++KompilierteFormeln_;
         return f;
@@ -218,6 +234,16 @@ void cBerechnung::FormelnKompilieren()
             Abschnitte_.push_back({0, 0, q, q + 1});
         }
     }
+    // The groups of records the stage copies move.
+    AlleSätze_ = {};
+    AbhängigeSätze_ = {};
+    ZustandsSätze_ = {};
+    for (std::size_t k = 0; k < anzahl; ++k)
+        AlleSätze_.hinzufügen(static_cast<int>(k), Skalar_[k] != 0);
+    for (const auto& [i, wie] : Abhängige_)
+        AbhängigeSätze_.hinzufügen(i - 1, Skalar_[static_cast<std::size_t>(i - 1)] != 0);
+    for (const short i : Zustände_)
+        ZustandsSätze_.hinzufügen(i - 1, Skalar_[static_cast<std::size_t>(i - 1)] != 0);
     // Every quantity goes home before the store is laid out again, then into its record.
     for (const auto& g : Größen_)
         g->setZellen(nullptr);
@@ -246,6 +272,8 @@ int cBerechnung::BefehleAusführen(int anfang, int ende, int s)
         cBerechnung& e;
         double* const w;
         const int s;
+        // From copy 1, where a quantity's end writes, to copy s.
+        const int versatz = cGröße::Kopie(cGröße::stufeBegrenzt(s)) - cGröße::Kopie(1);
         int halt = 0;
 
         // Operands are read from the records directly.
@@ -258,7 +286,7 @@ int cBerechnung::BefehleAusführen(int anfang, int ende, int s)
                 halt = b.Nummer;
                 return e.WerteGebunden_;
             }
-            double* q = w + cGröße::Zellen * (b.Nummer - 1) + cGröße::Kopie(cGröße::stufeBegrenzt(s));
+            double* q = w + b.Ziel + versatz;
             q[0] = w[b.A];
             if (b.Breite == 3) {
                 q[1] = w[b.A + 1];
@@ -502,8 +530,13 @@ void cBerechnung::AbhängigeBerechnen()
             }
         }
     }
-    for (const auto& [i, wie] : Abhängige_)
-        Umkopieren(static_cast<std::size_t>(i - 1), kopie(1), 0);
+    if (!WerteGebunden_) {
+        for (const auto& [i, wie] : Abhängige_)
+            Umkopieren(static_cast<std::size_t>(i - 1), kopie(1), 0);
+        return;
+    }
+    // The results of the pass become the values together.
+    AbhängigeSätze_.kopieren(Speicher_.data(), cGröße::Kopie(1), 0);
 }
 
 // ---- Values ----------------------------------------------------------------------------------
@@ -511,6 +544,12 @@ void cBerechnung::AbhängigeBerechnen()
 void cBerechnung::WerteBinden()
 {
     const std::size_t anzahl = Größen_.size();
+    // Nothing the layout or the kinds depend on has changed since the last check: every
+    // quantity is still in its record, of the kind compiled for.
+    if (GebundenerStand_ == Applikation::Strukturstand && Skalar_.size() == anzahl) {
+        WerteGebunden_ = true;
+        return;
+    }
     bool passt = Skalar_.size() == anzahl && KompilierteArten_.size() == anzahl;
     for (std::size_t k = 0; passt && k < anzahl; ++k) {
         const cGröße& g = *Größen_[k];
@@ -524,6 +563,7 @@ void cBerechnung::WerteBinden()
         PlanStand_ = ~std::uint64_t{0};
         PläneAktualisieren();
     }
+    GebundenerStand_ = Applikation::Strukturstand;
     WerteGebunden_ = true;
 }
 
@@ -531,6 +571,10 @@ void cBerechnung::WerteBinden()
 
 void cBerechnung::ZustandsKopien(int n, bool erzeugen)
 {
+    if (WerteGebunden_) {
+        ZustandsSätze_.kopieren(Speicher_.data(), erzeugen ? 0 : kopie(n), erzeugen ? kopie(n) : 0);
+        return;
+    }
     for (const short i : Zustände_) {
         if (erzeugen)
             Umkopieren(static_cast<std::size_t>(i - 1), 0, kopie(n));

@@ -11,6 +11,7 @@
 #include "engine/Rechenstufen.h"
 #include "engine/Formelcode.h"
 #include "library/engine/Groessenwerte.h"
+#include "library/engine/Strukturzahl.h"
 #include "platform/Ereignis.h"
 
 #include <QString>
@@ -21,6 +22,12 @@ namespace Quindel {
 class cGröße : public Applikation::Formelcode, public Größenwerte {
 public:
     static constexpr int MaxAnzahl = 32767;
+
+    // A quantity that comes or goes changes the element list: the next step lays out again.
+    cGröße() { Applikation::StrukturGeändert(); }
+    cGröße(cGröße&&) = default;
+    cGröße& operator=(cGröße&&) = default;
+    ~cGröße() { Applikation::StrukturGeändert(); }
 
     enum : int { Zustand = 0, Zwischengröße = 1, Parameter = 2, Verzweigung = 3 };
     enum : int { VarianteFormel = 0, VarianteTabelle = 1, VarianteReferenz = 2 };
@@ -72,7 +79,8 @@ public:
 
     int Typ = 0;
     int ZwischengrößenVariante = 0;
-    int Vektoriell = 0;
+    // Every change of the kind is a change of structure (Strukturzahl.h).
+    Strukturzahl Vektoriell = 0;
     int Vergleich = 0;
     // For a reference: 1 when the referenced sub-model lies one level nearer the main model.
     int ReferenzRichtung = 0;
