@@ -476,14 +476,19 @@ private:
     struct Formelblock {
         int Anfang = 0;
         int Ende = 0;
+        // The quantity whose scalar result the last instruction writes in place (copy 1),
+        // without an end; 0 for a formula with an end.
+        short Direkt = 0;
     };
     void FormelnKompilieren();
     // Runs the compiled formula f of a quantity or rate into its stage copy s; false when the
     // formula has no compiled form (the general evaluator then takes it).
     bool FormelblockAusführen(const Formelblock& f, int s);
-    // Runs the instructions [anfang, ende): whole formulas, each into its stage copy s. 0, or
-    // the number of the formula after which a report stopped the run.
-    int BefehleAusführen(int anfang, int ende, int s);
+    // Runs the instructions [anfang, ende): whole formulas, each into its stage copy s (a
+    // result in place into copy 1), one by one (einzeln) or as one stretch; fehler is left set
+    // when a formula without an end failed. False when the run stopped: one by one after a
+    // report, as a stretch at the end of a formula that failed.
+    bool BefehleAusführen(int anfang, int ende, int s, bool einzeln, bool& fehler);
     // What a pass over the dependents runs, in their order: the dependents Von..Bis-1 of
     // Abhängige_, as a stretch of compiled formulas (Anfang < Ende) or one by one.
     struct Abschnitt {

@@ -200,10 +200,20 @@ void cBerechnung::FormelnKompilieren()
             Befehle_.resize(static_cast<std::size_t>(f.Anfang));
             return Formelblock{};
         }
-        // A quantity's result goes to its copy 1 (the passes' stage).
+        // A quantity's result goes to its copy 1 (the passes' stage). A scalar that the last
+        // instruction computes is written there by that instruction: the formula needs no end,
+        // since the general evaluator, should the flag be set, writes x of that copy in any
+        // case and no formula reads it.
         const int ziel = rate ? 0 : cGröße::Zellen * (nummer - 1) + cGröße::Kopie(1);
-        Befehle_.push_back({rate ? Schrittprogramm::RATE_ENDE : Schrittprogramm::FORMEL_ENDE,
-                            static_cast<std::uint16_t>(vektor ? 3 : 1), nummer, ziel, quelle, 0});
+        Applikation::Schrittbefehl* letzter = Befehle_.size() > static_cast<std::size_t>(f.Anfang) ? &Befehle_.back() : nullptr;
+        if (!rate && !vektor && letzter && letzter->Code < Schrittprogramm::LADEN && letzter->Breite == 1
+            && letzter->Ziel == quelle) {
+            letzter->Ziel = ziel;
+            f.Direkt = nummer;
+        } else {
+            Befehle_.push_back({rate ? Schrittprogramm::RATE_ENDE : Schrittprogramm::FORMEL_ENDE,
+                                static_cast<std::uint16_t>(vektor ? 3 : 1), nummer, ziel, quelle, 0});
+        }
         f.Ende = static_cast<int>(Befehle_.size());
         ++KompilierteFormeln_;
         return f;
@@ -257,33 +267,40 @@ bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
 {
     if (f.Ende == f.Anfang || !WerteGebunden_)
         return false;
-    BefehleAusführen(f.Anfang, f.Ende, s);
+    bool fehler = false;
+    BefehleAusführen(f.Anfang, f.Ende, s, true, fehler);
+    // A result written in place has no end to test the flag: the general evaluator computes it
+    // again over what was written.
+    if (fehler && f.Direkt != 0)
+        FormelgrößeBerechnen(f.Direkt, s);
     return true;
 }
 
-int cBerechnung::BefehleAusführen(int anfang, int ende, int s)
+bool cBerechnung::BefehleAusführen(int anfang, int ende, int s, bool einzeln, bool& fehler)
 {
     using Applikation::Schrittbefehl;
-    // Each formula's end that finds the flag set hands the formula to the general evaluator.
-    // Nothing was written before, so it starts from the same values; the flag starts clear for
-    // the next formula. When that evaluator reported, a handler may have changed the model:
-    // the run stops after this formula.
+    // Formula by formula (einzeln), each end that finds the flag set hands its formula to the
+    // general evaluator: nothing was written before, so it starts from the same values, and
+    // the flag starts clear for the next formula. When that evaluator reported, a handler may
+    // have changed the model: the run stops after this formula. Over a whole stretch, an end
+    // that finds the flag set stops the run at once, and it is run again formula by formula.
     struct Motor {
         cBerechnung& e;
         double* const w;
         const int s;
+        const bool einzeln;
         // From copy 1, where a quantity's end writes, to copy s.
         const int versatz = cGröße::Kopie(cGröße::stufeBegrenzt(s)) - cGröße::Kopie(1);
-        int halt = 0;
 
         // Operands are read from the records directly.
         void laden(const Schrittbefehl&, bool&) {}
         bool formelEnde(const Schrittbefehl& b, bool& fehler)
         {
             if (fehler) {
+                if (!einzeln)
+                    return false;
                 fehler = false;
                 e.FormelgrößeBerechnen(static_cast<short>(b.Nummer), s);
-                halt = b.Nummer;
                 return e.WerteGebunden_;
             }
             double* q = w + b.Ziel + versatz;
@@ -299,7 +316,6 @@ int cBerechnung::BefehleAusführen(int anfang, int ende, int s)
             if (fehler) {
                 fehler = false;
                 e.RateBerechnen(static_cast<short>(b.Nummer), s);
-                halt = b.Nummer;
                 return e.WerteGebunden_;
             }
             cÄnderung& r = *e.Änderungen_[static_cast<std::size_t>(b.Nummer - 1)];
@@ -316,11 +332,10 @@ int cBerechnung::BefehleAusführen(int anfang, int ende, int s)
         bool anwendenSkalar(const Schrittbefehl&) { return true; }
         void anwendenVektor(const Schrittbefehl&) {}
     };
-    Motor m{*this, Speicher_.data(), s};
+    Motor m{*this, Speicher_.data(), s, einzeln};
     const int null = cGröße::Zellen * static_cast<int>(Skalar_.size());
-    return Applikation::Schrittrechnung::ausführen(Befehle_.data() + anfang, Befehle_.data() + ende, m.w, null, m)
-               ? 0
-               : m.halt;
+    return Applikation::Schrittrechnung::ausführen(Befehle_.data() + anfang, Befehle_.data() + ende, m.w, null, m,
+                                                   fehler);
 }
 
 void cBerechnung::Teilwert(const cGröße* q, short Teil, double& x, double& y, double& z)
@@ -510,16 +525,20 @@ void cBerechnung::ListenOrdnen()
 void cBerechnung::AbhängigeBerechnen()
 {
     for (const Abschnitt& a : Abschnitte_) {
-        int von = a.Von;
         if (a.Ende > a.Anfang && WerteGebunden_) {
-            const int halt = BefehleAusführen(a.Anfang, a.Ende, 1);
-            if (halt == 0)
+            bool fehler = false;
+            if (BefehleAusführen(a.Anfang, a.Ende, 1, false, fehler) && !fehler)
                 continue;
-            // The rest of the stretch, after the formula that stopped it, goes the general way.
-            while (von < a.Bis && Abhängige_[static_cast<std::size_t>(von)].first <= halt)
-                ++von;
+            // A formula failed: the stretch again, formula by formula. No formula reads what
+            // another wrote, so those before compute the same once more.
+            for (int p = a.Von; p < a.Bis; ++p) {
+                const short i = Abhängige_[static_cast<std::size_t>(p)].first;
+                if (!FormelblockAusführen(GrößenBlöcke_[static_cast<std::size_t>(i - 1)], 1))
+                    FormelgrößeBerechnen(i, 1);
+            }
+            continue;
         }
-        for (int p = von; p < a.Bis; ++p) {
+        for (int p = a.Von; p < a.Bis; ++p) {
             const auto [i, wie] = Abhängige_[static_cast<std::size_t>(p)];
             switch (wie) {
             case 0: FormelgrößeBerechnen(i, 1); break;
