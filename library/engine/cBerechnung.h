@@ -526,10 +526,11 @@ private:
     // may run a handler that changes the model: from then on to the step's end everything goes
     // the general way, through the quantities.
     void WerteBinden();
+    // Every quantity in its record of the store, of the kind the formulas were compiled for.
+    bool SätzeWieKompiliert() const;
     // The structure count (engine/Schrittprogramm.h) at the last complete check: while it
     // holds, a step checks nothing per quantity.
     std::uint64_t GebundenerStand_ = ~std::uint64_t{0};
-    std::vector<unsigned char> KompilierteArten_;
     inline double* Werte(std::size_t k, bool& skalar);
     // Copies within quantity k's record from offset von to offset nach (0 the value,
     // cGröße::Kopie(n) a stage copy) as cGröße's stage copies do: x, and y and z of a vector.

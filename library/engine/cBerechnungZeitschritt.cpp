@@ -7,11 +7,13 @@
 #include "library/engine/cBerechnung.h"
 
 #include "engine/Formelkompilierer.h"
+#include "engine/cBerechnung.h"
 #include "engine/Operatoren.h"
 #include "engine/Schrittrechnung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 
+#include <QtGlobal>
 #include <cmath>
 
 namespace Quindel {
@@ -176,7 +178,6 @@ void cBerechnung::FormelnKompilieren()
     Skalar_.resize(anzahl);
     for (std::size_t k = 0; k < anzahl; ++k)
         Skalar_[k] = Größen_[k]->Vektoriell != cGröße::Vektor;
-    KompilierteArten_ = Skalar_;
     // Operands are read from their quantities' records in the store.
     auto basis = [this, anzahl](int i, bool& skalar, auto&&) {
         if (i < 1 || static_cast<std::size_t>(i) > anzahl)
@@ -560,24 +561,33 @@ void cBerechnung::AbhängigeBerechnen()
 
 // ---- Values ----------------------------------------------------------------------------------
 
-void cBerechnung::WerteBinden()
+bool cBerechnung::SätzeWieKompiliert() const
 {
     const std::size_t anzahl = Größen_.size();
+    if (Skalar_.size() != anzahl)
+        return false;
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const cGröße& g = *Größen_[k];
+        if (g.Werte() != Speicher_.data() + cGröße::Zellen * static_cast<std::ptrdiff_t>(k)
+            || (g.Vektoriell != cGröße::Vektor) != (Skalar_[k] != 0))
+            return false;
+    }
+    return true;
+}
+
+void cBerechnung::WerteBinden()
+{
     // Nothing the layout or the kinds depend on has changed since the last check: every
     // quantity is still in its record, of the kind compiled for.
-    if (GebundenerStand_ == Applikation::Strukturstand && Skalar_.size() == anzahl) {
+    if (GebundenerStand_ == Applikation::Strukturstand && Skalar_.size() == Größen_.size()) {
+        // Checking builds (the workbench's switch serves both engines) make sure: a change
+        // that did not count would give wrong values.
+        if (Applikation::cBerechnung::AbdruckPrüfen && !SätzeWieKompiliert())
+            qFatal("Eine Änderung der Größenart hat den Strukturstand nicht erhöht");
         WerteGebunden_ = true;
         return;
     }
-    bool passt = Skalar_.size() == anzahl && KompilierteArten_.size() == anzahl;
-    for (std::size_t k = 0; passt && k < anzahl; ++k) {
-        const cGröße& g = *Größen_[k];
-        const unsigned char skalar = g.Vektoriell != cGröße::Vektor;
-        passt = g.Werte() == Speicher_.data() + cGröße::Zellen * static_cast<std::ptrdiff_t>(k)
-            && skalar == KompilierteArten_[k];
-        Skalar_[k] = skalar;
-    }
-    if (!passt) {
+    if (!SätzeWieKompiliert()) {
         // Another kind or a quantity outside its record: compile and lay out again.
         PlanStand_ = ~std::uint64_t{0};
         PläneAktualisieren();
