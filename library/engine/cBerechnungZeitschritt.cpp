@@ -140,6 +140,7 @@ inline void cBerechnung::Satzgruppe::kopieren(double* w, int von, int nach) cons
 {
     for (const auto& [anfang, ende] : Läufe) {
         double* const schluss = w + cGröße::Zellen * static_cast<std::ptrdiff_t>(ende);
+#pragma GCC unroll 4
         for (double* p = w + cGröße::Zellen * static_cast<std::ptrdiff_t>(anfang); p != schluss; p += cGröße::Zellen)
             p[nach] = p[von];
     }
