@@ -171,6 +171,25 @@ TEST_P(Verfahren, FehlerModell)
         EXPECT_TRUE(alle.contains(QString::fromUtf8(text))) << text;
 }
 
+// Neighbouring compiled formulas run as one stretch: a scalar that fails while the source is
+// small, between formulas that do not, with a vector after it, and one that fails in the
+// stretch's last formula; later the failures stop.
+TEST_P(Verfahren, FehlerImAbschnitt)
+{
+    laden({"[K]", "Zustand Quelle ; s ; ; 1 ; Skalar ; 0 ; ; ; 0 ; 0", "Änderung Zufluss ; ds ; s ; 1 ; 0 ; 0",
+           "Parameter Richtung ; g ; ; 1 ; Vektor ; 1 ; 2 ; 3 ; 0 ; 0",
+           "Zwischengröße Vorn ; a ; Formel ; s+1 ; ; ; ; 1 ; Skalar ; 0 ; 0",
+           "Zwischengröße Mitte ; b ; Formel ; Wurzel(s-2) ; ; ; ; 1 ; Skalar ; 0 ; 0",
+           "Zwischengröße Pfeil ; c ; Formel ; g*s ; ; ; ; 1 ; Vektor ; 0 ; 0",
+           "Zwischengröße Hinten ; d ; Formel ; Wurzel(4-s) ; ; ; ; 1 ; Skalar ; 0 ; 0", "Zuordnung s ; a",
+           "Zuordnung s ; b", "Zuordnung g ; c", "Zuordnung s ; c", "Zuordnung s ; d"},
+          "K", GetParam());
+    ASSERT_EQ(a->b.AnzahlFehler(), 0) << a->b.FehlerGesamt().toStdString();
+    laufen(12, 0.5);
+    EXPECT_EQ(a->b.AnzahlKompilierteFormeln(), 5);
+    EXPECT_GT(a->ereignisse.size(), 3u);
+}
+
 // A handler that makes a parameter and a formula quantity vectors at the first report and writes
 // a value at the third: the compiled formulas notice the kinds at their next read.
 TEST_P(Verfahren, HandlerÄndertArtUndWert)
