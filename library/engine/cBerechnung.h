@@ -521,8 +521,9 @@ private:
     // The quantities' values live in the store Speicher_, cGröße::Zellen doubles per quantity
     // in list order, ahead of the zero vector, temporaries and constants; each quantity reaches
     // its values there. Compiled formulas read their operands from the records, in the kinds
-    // noted at compilation. A step starts by checking every quantity's record and kind
-    // (compiling again when one differs); its passes then work on the store alone. A report
+    // noted at compilation. After a change of structure (a kind written, a quantity made or
+    // destroyed) a step starts by checking every quantity's record and kind, compiling again
+    // when one differs; its passes then work on the store alone. A report
     // may run a handler that changes the model: from then on to the step's end everything goes
     // the general way, through the quantities.
     void WerteBinden();

@@ -23,7 +23,8 @@ class cGröße : public Applikation::Formelcode, public Größenwerte {
 public:
     static constexpr int MaxAnzahl = 32767;
 
-    // A quantity that comes or goes changes the element list: the next step lays out again.
+    // A quantity made or destroyed changes the element lists: the next step checks the
+    // layout again. (Moving one into another object adds none to a list.)
     cGröße() { Applikation::StrukturGeändert(); }
     cGröße(cGröße&&) = default;
     cGröße& operator=(cGröße&&) = default;
