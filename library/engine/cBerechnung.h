@@ -538,11 +538,10 @@ private:
     inline void Umkopieren(std::size_t k, int von, int nach);
     void AlleUmkopieren(int von, int nach);
     std::vector<unsigned char> Skalar_;
-    // A set of quantities whose records are copied within together: runs of neighbouring
-    // records (every quantity moves x) and the vectors among them (which move y and z too).
+    // A set of quantities whose records are copied within together: the store offsets of
+    // what moves, x of every quantity and y and z of the vectors.
     struct Satzgruppe {
-        std::vector<std::pair<int, int>> Läufe;
-        std::vector<int> Vektoren;
+        std::vector<int> Zellen;
         void hinzufügen(int k, bool skalar);
         inline void kopieren(double* w, int von, int nach) const;
     };

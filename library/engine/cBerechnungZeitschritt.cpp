@@ -128,26 +128,29 @@ inline void cBerechnung::Umkopieren(std::size_t k, int von, int nach)
 
 void cBerechnung::Satzgruppe::hinzufügen(int k, bool skalar)
 {
-    if (!Läufe.empty() && Läufe.back().second == k)
-        ++Läufe.back().second;
-    else
-        Läufe.emplace_back(k, k + 1);
-    if (!skalar)
-        Vektoren.push_back(cGröße::Zellen * k);
+    const int satz = cGröße::Zellen * k;
+    Zellen.push_back(satz);
+    if (!skalar) {
+        Zellen.push_back(satz + 1);
+        Zellen.push_back(satz + 2);
+    }
 }
 
 inline void cBerechnung::Satzgruppe::kopieren(double* w, int von, int nach) const
 {
-    for (const auto& [anfang, ende] : Läufe) {
-        double* const schluss = w + cGröße::Zellen * static_cast<std::ptrdiff_t>(ende);
-#pragma GCC unroll 4
-        for (double* p = w + cGröße::Zellen * static_cast<std::ptrdiff_t>(anfang); p != schluss; p += cGröße::Zellen)
-            p[nach] = p[von];
+    const double* const quelle = w + von;
+    double* const ziel = w + nach;
+    const int* k = Zellen.data();
+    const int* const ende = k + Zellen.size();
+    // Four at a time: a chain of many scalars is a long list.
+    for (; ende - k >= 4; k += 4) {
+        ziel[k[0]] = quelle[k[0]];
+        ziel[k[1]] = quelle[k[1]];
+        ziel[k[2]] = quelle[k[2]];
+        ziel[k[3]] = quelle[k[3]];
     }
-    for (const int k : Vektoren) {
-        w[k + nach + 1] = w[k + von + 1];
-        w[k + nach + 2] = w[k + von + 2];
-    }
+    for (; k != ende; ++k)
+        ziel[*k] = quelle[*k];
 }
 
 void cBerechnung::AlleUmkopieren(int von, int nach)
