@@ -468,7 +468,8 @@ private:
     bool RateAnwenden(short j, double h, int n, int m);
     void EulerCauchySchritt(double dt);
     void RungeKuttaSchritt(double h);
-    void ZustandsKopien(int n, bool erzeugen);
+    // Copy 1 of every state from its value (erzeugen) or back.
+    void ZustandsKopien(bool erzeugen);
     // The formulas compiled into one list of instructions (engine/Formelkompilierer.h), built
     // with the plans: per quantity and per rate the range of its instructions, empty for a
     // formula that the general evaluator takes. Instructions read their operands from the
@@ -534,7 +535,8 @@ private:
     std::uint64_t GebundenerStand_ = ~std::uint64_t{0};
     inline double* Werte(std::size_t k, bool& skalar);
     // Copies within quantity k's record from offset von to offset nach (0 the value,
-    // cGröße::Kopie(n) a stage copy) as cGröße's stage copies do: x, and y and z of a vector.
+    // cGröße::Kopie(1) or Kopie(2) a stage copy) as cGröße's stage copies do: x, and y and z
+    // of a vector.
     inline void Umkopieren(std::size_t k, int von, int nach);
     void AlleUmkopieren(int von, int nach);
     std::vector<unsigned char> Skalar_;

@@ -109,12 +109,6 @@ inline double* cBerechnung::Werte(std::size_t k, bool& skalar)
     return g.Werte();
 }
 
-namespace {
-
-int kopie(int stufe) { return cGröße::Kopie(cGröße::stufeBegrenzt(stufe)); }
-
-} // namespace
-
 inline void cBerechnung::Umkopieren(std::size_t k, int von, int nach)
 {
     bool skalar = false;
@@ -294,8 +288,6 @@ bool cBerechnung::BefehleAusführen(int anfang, int ende, int s, bool einzeln, b
         double* const w;
         const int s;
         const bool einzeln;
-        // From copy 1, where a quantity's end writes, to copy s.
-        const int versatz = cGröße::Kopie(cGröße::stufeBegrenzt(s)) - cGröße::Kopie(1);
 
         // Operands are read from the records directly.
         void laden(const Schrittbefehl&, bool&) {}
@@ -308,7 +300,8 @@ bool cBerechnung::BefehleAusführen(int anfang, int ende, int s, bool einzeln, b
                 e.FormelgrößeBerechnen(static_cast<short>(b.Nummer), s);
                 return e.WerteGebunden_;
             }
-            double* q = w + b.Ziel + versatz;
+            // Quantities are computed in the passes, into copy 1.
+            double* q = w + b.Ziel;
             q[0] = w[b.A];
             if (b.Breite == 3) {
                 q[1] = w[b.A + 1];
@@ -556,7 +549,7 @@ void cBerechnung::AbhängigeBerechnen()
     }
     if (!WerteGebunden_) {
         for (const auto& [i, wie] : Abhängige_)
-            Umkopieren(static_cast<std::size_t>(i - 1), kopie(1), 0);
+            Umkopieren(static_cast<std::size_t>(i - 1), cGröße::Kopie(1), 0);
         return;
     }
     // The results of the pass become the values together.
@@ -602,18 +595,16 @@ void cBerechnung::WerteBinden()
 
 // ---- Time step -----------------------------------------------------------------------------
 
-void cBerechnung::ZustandsKopien(int n, bool erzeugen)
+void cBerechnung::ZustandsKopien(bool erzeugen)
 {
+    const int von = erzeugen ? 0 : cGröße::Kopie(1);
+    const int nach = erzeugen ? cGröße::Kopie(1) : 0;
     if (WerteGebunden_) {
-        ZustandsSätze_.kopieren(Speicher_.data(), erzeugen ? 0 : kopie(n), erzeugen ? kopie(n) : 0);
+        ZustandsSätze_.kopieren(Speicher_.data(), von, nach);
         return;
     }
-    for (const short i : Zustände_) {
-        if (erzeugen)
-            Umkopieren(static_cast<std::size_t>(i - 1), 0, kopie(n));
-        else
-            Umkopieren(static_cast<std::size_t>(i - 1), kopie(n), 0);
-    }
+    for (const short i : Zustände_)
+        Umkopieren(static_cast<std::size_t>(i - 1), von, nach);
 }
 
 bool cBerechnung::RateAnwenden(short j, double h, int n, int m)
@@ -681,7 +672,7 @@ void cBerechnung::Zeitschritt(double dt)
 void cBerechnung::EulerCauchySchritt(double dt)
 {
     AbhängigeBerechnen();
-    ZustandsKopien(1, true);
+    ZustandsKopien(true);
     const int raten = AnzahlÄnderungen();
     for (int j = 1; j <= raten; ++j) {
         if (!FormelblockAusführen(ÄnderungsBlöcke_[static_cast<std::size_t>(j - 1)], 1))
@@ -689,7 +680,7 @@ void cBerechnung::EulerCauchySchritt(double dt)
         if (!RateAnwenden(j, dt, 1, 1))
             return;
     }
-    ZustandsKopien(1, false);
+    ZustandsKopien(false);
     AbhängigeBerechnen();
 }
 
@@ -698,7 +689,7 @@ void cBerechnung::RungeKuttaSchritt(double h)
     const int raten = AnzahlÄnderungen();
     // One slope: rates of stage n applied with interval w to the start values.
     auto stufe = [&](int n, double w, bool mitteln) {
-        ZustandsKopien(1, true);
+        ZustandsKopien(true);
         for (int j = 1; j <= raten; ++j)
             if (!FormelblockAusführen(ÄnderungsBlöcke_[static_cast<std::size_t>(j - 1)], n))
                 RateBerechnen(j, n);
@@ -715,18 +706,18 @@ void cBerechnung::RungeKuttaSchritt(double h)
             n = 5;
         }
         if (n != 1)
-            AlleUmkopieren(kopie(2), kopie(1));
+            AlleUmkopieren(cGröße::Kopie(2), cGröße::Kopie(1));
         for (int j = 1; j <= raten; ++j)
             if (!RateAnwenden(j, w, n, 1))
                 return false;
         if (n != 1)
-            AlleUmkopieren(kopie(2), 0);
-        ZustandsKopien(1, false);
+            AlleUmkopieren(cGröße::Kopie(2), 0);
+        ZustandsKopien(false);
         AbhängigeBerechnen();
         return true;
     };
     AbhängigeBerechnen();
-    AlleUmkopieren(0, kopie(2));
+    AlleUmkopieren(0, cGröße::Kopie(2));
     if (!stufe(1, h / 2.0, false) || !stufe(2, h / 2.0, false) || !stufe(3, h, false))
         return;
     stufe(4, h, true);

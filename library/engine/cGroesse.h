@@ -116,12 +116,12 @@ public:
 
     // Stage copies 0..5; an index below 0 is taken as 0, one above 5 as 5. A scalar moves x
     // only.
-    double KopieX(int stufe) const { return Werte()[kopie(stufe)]; }
-    double KopieY(int stufe) const { return Werte()[kopie(stufe) + 1]; }
-    double KopieZ(int stufe) const { return Werte()[kopie(stufe) + 2]; }
-    void setKopieX(int stufe, double wert) { Werte()[kopie(stufe)] = wert; }
-    void setKopieY(int stufe, double wert) { Werte()[kopie(stufe) + 1] = wert; }
-    void setKopieZ(int stufe, double wert) { Werte()[kopie(stufe) + 2] = wert; }
+    double KopieX(int stufe) const { return Kopiezelle(stufe)[0]; }
+    double KopieY(int stufe) const { return Kopiezelle(stufe)[1]; }
+    double KopieZ(int stufe) const { return Kopiezelle(stufe)[2]; }
+    void setKopieX(int stufe, double wert) { Kopiezelle(stufe)[0] = wert; }
+    void setKopieY(int stufe, double wert) { Kopiezelle(stufe)[1] = wert; }
+    void setKopieZ(int stufe, double wert) { Kopiezelle(stufe)[2] = wert; }
     void KopieErzeugen(int stufe);
     void KopieZurücklesen(int stufe);
     void KopieKopieren(int von, int nach);
@@ -169,7 +169,6 @@ public:
     static int stufeBegrenzt(int stufe) { return Applikation::Rechenstufen::begrenzt(stufe); }
 
 private:
-    static int kopie(int stufe) { return Kopie(stufeBegrenzt(stufe)); }
     static short alsNummer(double wert);
 
     struct Link {
