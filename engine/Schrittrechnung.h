@@ -33,14 +33,14 @@ inline void schreiben(double* w, int k, double v, bool& fehler)
 // Arithmetic runs here; the engine m runs the rest, each in its own case of the one dispatch:
 // m.laden(befehl, fehler), m.formelEnde(befehl, fehler), m.rateEnde(befehl, fehler),
 // m.allgemein(befehl), m.anwendenSkalar(befehl), m.anwendenVektor(befehl). fehler is the flag
-// of the running formula (an end clears it); a call that returns false stops the run, and
-// then this returns false. The loop is expanded into each engine's caller.
+// of the running formula (an end may clear it): the run leaves it as it stands, so that an
+// engine can also test it after a run of formulas without ends. A call that returns false
+// stops the run, and then this returns false. The loop is expanded into each engine's caller.
 template <class Motor>
 [[gnu::always_inline]] inline bool ausführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, double* const w,
-                                             const int null, Motor& m)
+                                             const int null, Motor& m, bool& fehler)
 {
     using B = Schrittprogramm;
-    bool fehler = false;
     for (const Schrittbefehl* b = anfang; b != ende; ++b) {
         const int z = b->Ziel, a = b->A, c = b->B;
         switch (b->Code) {
@@ -122,6 +122,15 @@ template <class Motor>
         }
     }
     return true;
+}
+
+// The same with the flag clear at the start.
+template <class Motor>
+[[gnu::always_inline]] inline bool ausführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, double* const w,
+                                             const int null, Motor& m)
+{
+    bool fehler = false;
+    return ausführen(anfang, ende, w, null, m, fehler);
 }
 
 } // namespace Applikation::Schrittrechnung

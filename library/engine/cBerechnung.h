@@ -468,7 +468,8 @@ private:
     bool RateAnwenden(short j, double h, int n, int m);
     void EulerCauchySchritt(double dt);
     void RungeKuttaSchritt(double h);
-    void ZustandsKopien(int n, bool erzeugen);
+    // Copy 1 of every state from its value (erzeugen) or back.
+    void ZustandsKopien(bool erzeugen);
     // The formulas compiled into one list of instructions (engine/Formelkompilierer.h), built
     // with the plans: per quantity and per rate the range of its instructions, empty for a
     // formula that the general evaluator takes. Instructions read their operands from the
@@ -476,14 +477,19 @@ private:
     struct Formelblock {
         int Anfang = 0;
         int Ende = 0;
+        // The quantity whose scalar result the last instruction writes in place (copy 1),
+        // without an end; 0 for a formula with an end.
+        short Direkt = 0;
     };
     void FormelnKompilieren();
     // Runs the compiled formula f of a quantity or rate into its stage copy s; false when the
     // formula has no compiled form (the general evaluator then takes it).
     bool FormelblockAusführen(const Formelblock& f, int s);
-    // Runs the instructions [anfang, ende): whole formulas, each into its stage copy s. 0, or
-    // the number of the formula after which a report stopped the run.
-    int BefehleAusführen(int anfang, int ende, int s);
+    // Runs the instructions [anfang, ende): whole formulas, each into its stage copy s (a
+    // result in place into copy 1), one by one (einzeln) or as one stretch; fehler is left set
+    // when a formula without an end failed. False when the run stopped: one by one after a
+    // report, as a stretch at the end of a formula that failed.
+    bool BefehleAusführen(int anfang, int ende, int s, bool einzeln, bool& fehler);
     // What a pass over the dependents runs, in their order: the dependents Von..Bis-1 of
     // Abhängige_, as a stretch of compiled formulas (Anfang < Ende) or one by one.
     struct Abschnitt {
@@ -516,18 +522,32 @@ private:
     // The quantities' values live in the store Speicher_, cGröße::Zellen doubles per quantity
     // in list order, ahead of the zero vector, temporaries and constants; each quantity reaches
     // its values there. Compiled formulas read their operands from the records, in the kinds
-    // noted at compilation. A step starts by checking every quantity's record and kind
-    // (compiling again when one differs); its passes then work on the store alone. A report
+    // noted at compilation. After a change of structure (a kind written, a quantity made or
+    // destroyed) a step starts by checking every quantity's record and kind, compiling again
+    // when one differs; its passes then work on the store alone. A report
     // may run a handler that changes the model: from then on to the step's end everything goes
     // the general way, through the quantities.
     void WerteBinden();
-    std::vector<unsigned char> KompilierteArten_;
+    // Every quantity in its record of the store, of the kind the formulas were compiled for.
+    bool SätzeWieKompiliert() const;
+    // The structure count (engine/Schrittprogramm.h) at the last complete check: while it
+    // holds, a step checks nothing per quantity.
+    std::uint64_t GebundenerStand_ = ~std::uint64_t{0};
     inline double* Werte(std::size_t k, bool& skalar);
     // Copies within quantity k's record from offset von to offset nach (0 the value,
-    // cGröße::Kopie(n) a stage copy) as cGröße's stage copies do: x, and y and z of a vector.
+    // cGröße::Kopie(1) or Kopie(2) a stage copy) as cGröße's stage copies do: x, and y and z
+    // of a vector.
     inline void Umkopieren(std::size_t k, int von, int nach);
     void AlleUmkopieren(int von, int nach);
     std::vector<unsigned char> Skalar_;
+    // A set of quantities whose records are copied within together: the store offsets of
+    // what moves, x of every quantity and y and z of the vectors.
+    struct Satzgruppe {
+        std::vector<int> Zellen;
+        void hinzufügen(int k, bool skalar);
+        inline void kopieren(double* w, int von, int nach) const;
+    };
+    Satzgruppe AlleSätze_, AbhängigeSätze_, ZustandsSätze_;
     bool WerteGebunden_ = false;
 
     // ---- Check (cBerechnungPruefung.cpp) ----

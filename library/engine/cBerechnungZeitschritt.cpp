@@ -7,11 +7,13 @@
 #include "library/engine/cBerechnung.h"
 
 #include "engine/Formelkompilierer.h"
+#include "engine/cBerechnung.h"
 #include "engine/Operatoren.h"
 #include "engine/Schrittrechnung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Zahlen.h"
 
+#include <QtGlobal>
 #include <cmath>
 
 namespace Quindel {
@@ -107,12 +109,6 @@ inline double* cBerechnung::Werte(std::size_t k, bool& skalar)
     return g.Werte();
 }
 
-namespace {
-
-int kopie(int stufe) { return cGröße::Kopie(cGröße::stufeBegrenzt(stufe)); }
-
-} // namespace
-
 inline void cBerechnung::Umkopieren(std::size_t k, int von, int nach)
 {
     bool skalar = false;
@@ -124,23 +120,41 @@ inline void cBerechnung::Umkopieren(std::size_t k, int von, int nach)
     }
 }
 
+void cBerechnung::Satzgruppe::hinzufügen(int k, bool skalar)
+{
+    const int satz = cGröße::Zellen * k;
+    Zellen.push_back(satz);
+    if (!skalar) {
+        Zellen.push_back(satz + 1);
+        Zellen.push_back(satz + 2);
+    }
+}
+
+inline void cBerechnung::Satzgruppe::kopieren(double* w, int von, int nach) const
+{
+    const double* const quelle = w + von;
+    double* const ziel = w + nach;
+    const int* k = Zellen.data();
+    const int* const ende = k + Zellen.size();
+    // Four at a time: a chain of many scalars is a long list.
+    for (; ende - k >= 4; k += 4) {
+        ziel[k[0]] = quelle[k[0]];
+        ziel[k[1]] = quelle[k[1]];
+        ziel[k[2]] = quelle[k[2]];
+        ziel[k[3]] = quelle[k[3]];
+    }
+    for (; k != ende; ++k)
+        ziel[*k] = quelle[*k];
+}
+
 void cBerechnung::AlleUmkopieren(int von, int nach)
 {
-    const std::size_t anzahl = Größen_.size();
-    if (!WerteGebunden_) {
-        for (std::size_t k = 0; k < anzahl; ++k)
-            Umkopieren(k, von, nach);
+    if (WerteGebunden_) {
+        AlleSätze_.kopieren(Speicher_.data(), von, nach);
         return;
     }
-    // One pass over the records.
-    double* w = Speicher_.data();
-    for (std::size_t k = 0; k < anzahl; ++k, w += cGröße::Zellen) {
-        w[nach] = w[von];
-        if (!Skalar_[k]) {
-            w[nach + 1] = w[von + 1];
-            w[nach + 2] = w[von + 2];
-        }
-    }
+    for (std::size_t k = 0; k < Größen_.size(); ++k)
+        Umkopieren(k, von, nach);
 }
 
 // ---- Compiled formulas -----------------------------------------------------------------------
@@ -162,7 +176,6 @@ void cBerechnung::FormelnKompilieren()
     Skalar_.resize(anzahl);
     for (std::size_t k = 0; k < anzahl; ++k)
         Skalar_[k] = Größen_[k]->Vektoriell != cGröße::Vektor;
-    KompilierteArten_ = Skalar_;
     // Operands are read from their quantities' records in the store.
     auto basis = [this, anzahl](int i, bool& skalar, auto&&) {
         if (i < 1 || static_cast<std::size_t>(i) > anzahl)
@@ -186,8 +199,20 @@ void cBerechnung::FormelnKompilieren()
             Befehle_.resize(static_cast<std::size_t>(f.Anfang));
             return Formelblock{};
         }
-        Befehle_.push_back({rate ? Schrittprogramm::RATE_ENDE : Schrittprogramm::FORMEL_ENDE,
-                            static_cast<std::uint16_t>(vektor ? 3 : 1), nummer, 0, quelle, 0});
+        // A quantity's result goes to its copy 1 (the passes' stage). A scalar that the last
+        // instruction computes is written there by that instruction: the formula needs no end,
+        // since the general evaluator, should the flag be set, writes x of that copy in any
+        // case and no formula reads it.
+        const int ziel = rate ? 0 : cGröße::Zellen * (nummer - 1) + cGröße::Kopie(1);
+        Applikation::Schrittbefehl* letzter = Befehle_.size() > static_cast<std::size_t>(f.Anfang) ? &Befehle_.back() : nullptr;
+        if (!rate && !vektor && letzter && letzter->Code < Schrittprogramm::LADEN && letzter->Breite == 1
+            && letzter->Ziel == quelle) {
+            letzter->Ziel = ziel;
+            f.Direkt = nummer;
+        } else {
+            Befehle_.push_back({rate ? Schrittprogramm::RATE_ENDE : Schrittprogramm::FORMEL_ENDE,
+                                static_cast<std::uint16_t>(vektor ? 3 : 1), nummer, ziel, quelle, 0});
+        }
         f.Ende = static_cast<int>(Befehle_.size());
         ++KompilierteFormeln_;
         return f;
@@ -218,6 +243,16 @@ void cBerechnung::FormelnKompilieren()
             Abschnitte_.push_back({0, 0, q, q + 1});
         }
     }
+    // The groups of records the stage copies move.
+    AlleSätze_ = {};
+    AbhängigeSätze_ = {};
+    ZustandsSätze_ = {};
+    for (std::size_t k = 0; k < anzahl; ++k)
+        AlleSätze_.hinzufügen(static_cast<int>(k), Skalar_[k] != 0);
+    for (const auto& [i, wie] : Abhängige_)
+        AbhängigeSätze_.hinzufügen(i - 1, Skalar_[static_cast<std::size_t>(i - 1)] != 0);
+    for (const short i : Zustände_)
+        ZustandsSätze_.hinzufügen(i - 1, Skalar_[static_cast<std::size_t>(i - 1)] != 0);
     // Every quantity goes home before the store is laid out again, then into its record.
     for (const auto& g : Größen_)
         g->setZellen(nullptr);
@@ -231,34 +266,42 @@ bool cBerechnung::FormelblockAusführen(const Formelblock& f, int s)
 {
     if (f.Ende == f.Anfang || !WerteGebunden_)
         return false;
-    BefehleAusführen(f.Anfang, f.Ende, s);
+    bool fehler = false;
+    BefehleAusführen(f.Anfang, f.Ende, s, true, fehler);
+    // A result written in place has no end to test the flag: the general evaluator computes it
+    // again over what was written.
+    if (fehler && f.Direkt != 0)
+        FormelgrößeBerechnen(f.Direkt, s);
     return true;
 }
 
-int cBerechnung::BefehleAusführen(int anfang, int ende, int s)
+bool cBerechnung::BefehleAusführen(int anfang, int ende, int s, bool einzeln, bool& fehler)
 {
     using Applikation::Schrittbefehl;
-    // Each formula's end that finds the flag set hands the formula to the general evaluator.
-    // Nothing was written before, so it starts from the same values; the flag starts clear for
-    // the next formula. When that evaluator reported, a handler may have changed the model:
-    // the run stops after this formula.
+    // Formula by formula (einzeln), each end that finds the flag set hands its formula to the
+    // general evaluator: nothing was written before, so it starts from the same values, and
+    // the flag starts clear for the next formula. When that evaluator reported, a handler may
+    // have changed the model: the run stops after this formula. Over a whole stretch, an end
+    // that finds the flag set stops the run at once, and it is run again formula by formula.
     struct Motor {
         cBerechnung& e;
         double* const w;
         const int s;
-        int halt = 0;
+        const bool einzeln;
 
         // Operands are read from the records directly.
         void laden(const Schrittbefehl&, bool&) {}
         bool formelEnde(const Schrittbefehl& b, bool& fehler)
         {
             if (fehler) {
+                if (!einzeln)
+                    return false;
                 fehler = false;
                 e.FormelgrößeBerechnen(static_cast<short>(b.Nummer), s);
-                halt = b.Nummer;
                 return e.WerteGebunden_;
             }
-            double* q = w + cGröße::Zellen * (b.Nummer - 1) + cGröße::Kopie(cGröße::stufeBegrenzt(s));
+            // Quantities are computed in the passes, into copy 1.
+            double* q = w + b.Ziel;
             q[0] = w[b.A];
             if (b.Breite == 3) {
                 q[1] = w[b.A + 1];
@@ -271,7 +314,6 @@ int cBerechnung::BefehleAusführen(int anfang, int ende, int s)
             if (fehler) {
                 fehler = false;
                 e.RateBerechnen(static_cast<short>(b.Nummer), s);
-                halt = b.Nummer;
                 return e.WerteGebunden_;
             }
             cÄnderung& r = *e.Änderungen_[static_cast<std::size_t>(b.Nummer - 1)];
@@ -288,11 +330,10 @@ int cBerechnung::BefehleAusführen(int anfang, int ende, int s)
         bool anwendenSkalar(const Schrittbefehl&) { return true; }
         void anwendenVektor(const Schrittbefehl&) {}
     };
-    Motor m{*this, Speicher_.data(), s};
+    Motor m{*this, Speicher_.data(), s, einzeln};
     const int null = cGröße::Zellen * static_cast<int>(Skalar_.size());
-    return Applikation::Schrittrechnung::ausführen(Befehle_.data() + anfang, Befehle_.data() + ende, m.w, null, m)
-               ? 0
-               : m.halt;
+    return Applikation::Schrittrechnung::ausführen(Befehle_.data() + anfang, Befehle_.data() + ende, m.w, null, m,
+                                                   fehler);
 }
 
 void cBerechnung::Teilwert(const cGröße* q, short Teil, double& x, double& y, double& z)
@@ -482,16 +523,20 @@ void cBerechnung::ListenOrdnen()
 void cBerechnung::AbhängigeBerechnen()
 {
     for (const Abschnitt& a : Abschnitte_) {
-        int von = a.Von;
         if (a.Ende > a.Anfang && WerteGebunden_) {
-            const int halt = BefehleAusführen(a.Anfang, a.Ende, 1);
-            if (halt == 0)
+            bool fehler = false;
+            if (BefehleAusführen(a.Anfang, a.Ende, 1, false, fehler) && !fehler)
                 continue;
-            // The rest of the stretch, after the formula that stopped it, goes the general way.
-            while (von < a.Bis && Abhängige_[static_cast<std::size_t>(von)].first <= halt)
-                ++von;
+            // A formula failed: the stretch again, formula by formula. No formula reads what
+            // another wrote, so those before compute the same once more.
+            for (int p = a.Von; p < a.Bis; ++p) {
+                const short i = Abhängige_[static_cast<std::size_t>(p)].first;
+                if (!FormelblockAusführen(GrößenBlöcke_[static_cast<std::size_t>(i - 1)], 1))
+                    FormelgrößeBerechnen(i, 1);
+            }
+            continue;
         }
-        for (int p = von; p < a.Bis; ++p) {
+        for (int p = a.Von; p < a.Bis; ++p) {
             const auto [i, wie] = Abhängige_[static_cast<std::size_t>(p)];
             switch (wie) {
             case 0: FormelgrößeBerechnen(i, 1); break;
@@ -502,41 +547,64 @@ void cBerechnung::AbhängigeBerechnen()
             }
         }
     }
-    for (const auto& [i, wie] : Abhängige_)
-        Umkopieren(static_cast<std::size_t>(i - 1), kopie(1), 0);
+    if (!WerteGebunden_) {
+        for (const auto& [i, wie] : Abhängige_)
+            Umkopieren(static_cast<std::size_t>(i - 1), cGröße::Kopie(1), 0);
+        return;
+    }
+    // The results of the pass become the values together.
+    AbhängigeSätze_.kopieren(Speicher_.data(), cGröße::Kopie(1), 0);
 }
 
 // ---- Values ----------------------------------------------------------------------------------
 
-void cBerechnung::WerteBinden()
+bool cBerechnung::SätzeWieKompiliert() const
 {
     const std::size_t anzahl = Größen_.size();
-    bool passt = Skalar_.size() == anzahl && KompilierteArten_.size() == anzahl;
-    for (std::size_t k = 0; passt && k < anzahl; ++k) {
+    if (Skalar_.size() != anzahl)
+        return false;
+    for (std::size_t k = 0; k < anzahl; ++k) {
         const cGröße& g = *Größen_[k];
-        const unsigned char skalar = g.Vektoriell != cGröße::Vektor;
-        passt = g.Werte() == Speicher_.data() + cGröße::Zellen * static_cast<std::ptrdiff_t>(k)
-            && skalar == KompilierteArten_[k];
-        Skalar_[k] = skalar;
+        if (g.Werte() != Speicher_.data() + cGröße::Zellen * static_cast<std::ptrdiff_t>(k)
+            || (g.Vektoriell != cGröße::Vektor) != (Skalar_[k] != 0))
+            return false;
     }
-    if (!passt) {
+    return true;
+}
+
+void cBerechnung::WerteBinden()
+{
+    // Nothing the layout or the kinds depend on has changed since the last check: every
+    // quantity is still in its record, of the kind compiled for.
+    if (GebundenerStand_ == Applikation::Strukturstand && Skalar_.size() == Größen_.size()) {
+        // Checking builds (the workbench's switch serves both engines) make sure: a change
+        // that did not count would give wrong values.
+        if (Applikation::cBerechnung::AbdruckPrüfen && !SätzeWieKompiliert())
+            qFatal("Eine Änderung der Größenart hat den Strukturstand nicht erhöht");
+        WerteGebunden_ = true;
+        return;
+    }
+    if (!SätzeWieKompiliert()) {
         // Another kind or a quantity outside its record: compile and lay out again.
         PlanStand_ = ~std::uint64_t{0};
         PläneAktualisieren();
     }
+    GebundenerStand_ = Applikation::Strukturstand;
     WerteGebunden_ = true;
 }
 
 // ---- Time step -----------------------------------------------------------------------------
 
-void cBerechnung::ZustandsKopien(int n, bool erzeugen)
+void cBerechnung::ZustandsKopien(bool erzeugen)
 {
-    for (const short i : Zustände_) {
-        if (erzeugen)
-            Umkopieren(static_cast<std::size_t>(i - 1), 0, kopie(n));
-        else
-            Umkopieren(static_cast<std::size_t>(i - 1), kopie(n), 0);
+    const int von = erzeugen ? 0 : cGröße::Kopie(1);
+    const int nach = erzeugen ? cGröße::Kopie(1) : 0;
+    if (WerteGebunden_) {
+        ZustandsSätze_.kopieren(Speicher_.data(), von, nach);
+        return;
     }
+    for (const short i : Zustände_)
+        Umkopieren(static_cast<std::size_t>(i - 1), von, nach);
 }
 
 bool cBerechnung::RateAnwenden(short j, double h, int n, int m)
@@ -604,7 +672,7 @@ void cBerechnung::Zeitschritt(double dt)
 void cBerechnung::EulerCauchySchritt(double dt)
 {
     AbhängigeBerechnen();
-    ZustandsKopien(1, true);
+    ZustandsKopien(true);
     const int raten = AnzahlÄnderungen();
     for (int j = 1; j <= raten; ++j) {
         if (!FormelblockAusführen(ÄnderungsBlöcke_[static_cast<std::size_t>(j - 1)], 1))
@@ -612,7 +680,7 @@ void cBerechnung::EulerCauchySchritt(double dt)
         if (!RateAnwenden(j, dt, 1, 1))
             return;
     }
-    ZustandsKopien(1, false);
+    ZustandsKopien(false);
     AbhängigeBerechnen();
 }
 
@@ -621,7 +689,7 @@ void cBerechnung::RungeKuttaSchritt(double h)
     const int raten = AnzahlÄnderungen();
     // One slope: rates of stage n applied with interval w to the start values.
     auto stufe = [&](int n, double w, bool mitteln) {
-        ZustandsKopien(1, true);
+        ZustandsKopien(true);
         for (int j = 1; j <= raten; ++j)
             if (!FormelblockAusführen(ÄnderungsBlöcke_[static_cast<std::size_t>(j - 1)], n))
                 RateBerechnen(j, n);
@@ -638,18 +706,18 @@ void cBerechnung::RungeKuttaSchritt(double h)
             n = 5;
         }
         if (n != 1)
-            AlleUmkopieren(kopie(2), kopie(1));
+            AlleUmkopieren(cGröße::Kopie(2), cGröße::Kopie(1));
         for (int j = 1; j <= raten; ++j)
             if (!RateAnwenden(j, w, n, 1))
                 return false;
         if (n != 1)
-            AlleUmkopieren(kopie(2), 0);
-        ZustandsKopien(1, false);
+            AlleUmkopieren(cGröße::Kopie(2), 0);
+        ZustandsKopien(false);
         AbhängigeBerechnen();
         return true;
     };
     AbhängigeBerechnen();
-    AlleUmkopieren(0, kopie(2));
+    AlleUmkopieren(0, cGröße::Kopie(2));
     if (!stufe(1, h / 2.0, false) || !stufe(2, h / 2.0, false) || !stufe(3, h, false))
         return;
     stufe(4, h, true);

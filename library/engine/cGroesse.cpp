@@ -85,7 +85,7 @@ short cGröße::alsNummer(double wert)
 
 void cGröße::KopieErzeugen(int stufe)
 {
-    double* k = Werte() + kopie(stufe);
+    double* k = Kopiezelle(stufe);
     k[0] = Werte()[0];
     if (Vektoriell == Vektor) {
         k[1] = Werte()[1];
@@ -95,7 +95,7 @@ void cGröße::KopieErzeugen(int stufe)
 
 void cGröße::KopieZurücklesen(int stufe)
 {
-    const double* k = Werte() + kopie(stufe);
+    const double* k = Kopiezelle(stufe);
     Werte()[0] = k[0];
     if (Vektoriell == Vektor) {
         Werte()[1] = k[1];
@@ -105,8 +105,8 @@ void cGröße::KopieZurücklesen(int stufe)
 
 void cGröße::KopieKopieren(int von, int nach)
 {
-    const double* a = Werte() + kopie(von);
-    double* b = Werte() + kopie(nach);
+    const double* a = Kopiezelle(von);
+    double* b = Kopiezelle(nach);
     b[0] = a[0];
     if (Vektoriell == Vektor) {
         b[1] = a[1];

@@ -11,6 +11,7 @@
 #include "engine/Rechenstufen.h"
 #include "engine/Formelcode.h"
 #include "library/engine/Groessenwerte.h"
+#include "library/engine/Strukturzahl.h"
 #include "platform/Ereignis.h"
 
 #include <QString>
@@ -21,6 +22,13 @@ namespace Quindel {
 class cGröße : public Applikation::Formelcode, public Größenwerte {
 public:
     static constexpr int MaxAnzahl = 32767;
+
+    // A quantity made or destroyed changes the element lists: the next step checks the
+    // layout again. (Moving one into another object adds none to a list.)
+    cGröße() { Applikation::StrukturGeändert(); }
+    cGröße(cGröße&&) = default;
+    cGröße& operator=(cGröße&&) = default;
+    ~cGröße() { Applikation::StrukturGeändert(); }
 
     enum : int { Zustand = 0, Zwischengröße = 1, Parameter = 2, Verzweigung = 3 };
     enum : int { VarianteFormel = 0, VarianteTabelle = 1, VarianteReferenz = 2 };
@@ -72,7 +80,8 @@ public:
 
     int Typ = 0;
     int ZwischengrößenVariante = 0;
-    int Vektoriell = 0;
+    // Every change of the kind is a change of structure (Strukturzahl.h).
+    Strukturzahl Vektoriell = 0;
     int Vergleich = 0;
     // For a reference: 1 when the referenced sub-model lies one level nearer the main model.
     int ReferenzRichtung = 0;
@@ -107,12 +116,12 @@ public:
 
     // Stage copies 0..5; an index below 0 is taken as 0, one above 5 as 5. A scalar moves x
     // only.
-    double KopieX(int stufe) const { return Werte()[kopie(stufe)]; }
-    double KopieY(int stufe) const { return Werte()[kopie(stufe) + 1]; }
-    double KopieZ(int stufe) const { return Werte()[kopie(stufe) + 2]; }
-    void setKopieX(int stufe, double wert) { Werte()[kopie(stufe)] = wert; }
-    void setKopieY(int stufe, double wert) { Werte()[kopie(stufe) + 1] = wert; }
-    void setKopieZ(int stufe, double wert) { Werte()[kopie(stufe) + 2] = wert; }
+    double KopieX(int stufe) const { return Kopiezelle(stufe)[0]; }
+    double KopieY(int stufe) const { return Kopiezelle(stufe)[1]; }
+    double KopieZ(int stufe) const { return Kopiezelle(stufe)[2]; }
+    void setKopieX(int stufe, double wert) { Kopiezelle(stufe)[0] = wert; }
+    void setKopieY(int stufe, double wert) { Kopiezelle(stufe)[1] = wert; }
+    void setKopieZ(int stufe, double wert) { Kopiezelle(stufe)[2] = wert; }
     void KopieErzeugen(int stufe);
     void KopieZurücklesen(int stufe);
     void KopieKopieren(int von, int nach);
@@ -160,7 +169,6 @@ public:
     static int stufeBegrenzt(int stufe) { return Applikation::Rechenstufen::begrenzt(stufe); }
 
 private:
-    static int kopie(int stufe) { return Kopie(stufeBegrenzt(stufe)); }
     static short alsNummer(double wert);
 
     struct Link {

@@ -171,6 +171,25 @@ TEST_P(Verfahren, FehlerModell)
         EXPECT_TRUE(alle.contains(QString::fromUtf8(text))) << text;
 }
 
+// Neighbouring compiled formulas run as one stretch: a scalar that fails while the source is
+// small, between formulas that do not, with a vector after it, and one that fails in the
+// stretch's last formula; later the failures stop.
+TEST_P(Verfahren, FehlerImAbschnitt)
+{
+    laden({"[K]", "Zustand Quelle ; s ; ; 1 ; Skalar ; 0 ; ; ; 0 ; 0", "Änderung Zufluss ; ds ; s ; 1 ; 0 ; 0",
+           "Parameter Richtung ; g ; ; 1 ; Vektor ; 1 ; 2 ; 3 ; 0 ; 0",
+           "Zwischengröße Vorn ; a ; Formel ; s+1 ; ; ; ; 1 ; Skalar ; 0 ; 0",
+           "Zwischengröße Mitte ; b ; Formel ; Wurzel(s-2) ; ; ; ; 1 ; Skalar ; 0 ; 0",
+           "Zwischengröße Pfeil ; c ; Formel ; g*s ; ; ; ; 1 ; Vektor ; 0 ; 0",
+           "Zwischengröße Hinten ; d ; Formel ; Wurzel(4-s) ; ; ; ; 1 ; Skalar ; 0 ; 0", "Zuordnung s ; a",
+           "Zuordnung s ; b", "Zuordnung g ; c", "Zuordnung s ; c", "Zuordnung s ; d"},
+          "K", GetParam());
+    ASSERT_EQ(a->b.AnzahlFehler(), 0) << a->b.FehlerGesamt().toStdString();
+    laufen(12, 0.5);
+    EXPECT_EQ(a->b.AnzahlKompilierteFormeln(), 5);
+    EXPECT_GT(a->ereignisse.size(), 3u);
+}
+
 // A handler that makes a parameter and a formula quantity vectors at the first report and writes
 // a value at the third: the compiled formulas notice the kinds at their next read.
 TEST_P(Verfahren, HandlerÄndertArtUndWert)
@@ -221,6 +240,58 @@ TEST_F(Formelprogramm, ÄnderungenZwischenSchritten)
                     f.ändern(e);
             });
         }
+}
+
+// A step checks the quantities' kinds only when the model's structure has changed since the
+// last check: a change of kind by any way it can be made must still reach the compiled
+// formulas (the speed becomes a scalar at step 3, and by the last two ways a vector again at 5).
+TEST_F(Formelprogramm, ArtwechselAufJedemWeg)
+{
+    auto feld = [](cBerechnung& e, int art) { e.größeNr(e.GrößenNummer("Tempo"))->Vektoriell = art; };
+    struct Fall {
+        const char* name;
+        std::function<void(cBerechnung&, int)> ändern;
+    };
+    const Fall fälle[] = {
+        {"Eigenschaft über die Nummer", [](cBerechnung& e, int art) { e.setVektoriellN(e.GrößenNummer("Tempo"), art); }},
+        {"Eigenschaft über den Namen", [](cBerechnung& e, int art) { e.setVektoriell("Tempo", art); }},
+        {"Feld der Größe", feld},
+        {"Modell neu gelesen",
+         [this](cBerechnung& e, int art) {
+             QStringList modell = WurfBibliothek::wurfModell();
+             if (art == cGröße::Skalar)
+                 modell.replaceInStrings("Tempo ; v ; m/s ; 1 ; Vektor", "Tempo ; v ; m/s ; 1 ; Skalar");
+             dateiSchreiben("m.mod", modell);
+             e.ModellNeuEinlesen();
+         }},
+    };
+    for (const Fall& f : fälle)
+        for (const short verfahren : {short(0), short(1)}) {
+            SCOPED_TRACE(f.name);
+            laden(WurfBibliothek::wurfModell(), "Wurf", verfahren);
+            laufen(7, 0.01, [&](cBerechnung& e, int s) {
+                if (s == 3)
+                    f.ändern(e, cGröße::Skalar);
+                if (s == 5 && (&f == &fälle[2] || &f == &fälle[3]))
+                    f.ändern(e, cGröße::Vektor);
+            });
+        }
+    // Within a step: at the first report a handler removes its cause and writes the field.
+    QStringList modell = WurfBibliothek::wurfModell();
+    modell << "Parameter Negativ ; p ; ; 1 ; Skalar ; -4 ; ; ; 0 ; 0"
+           << "Zwischengröße Wurzel ; w ; Formel ; Wurzel(p) ; ; ; ; 1 ; Skalar ; 0 ; 0" << "Zuordnung p ; w";
+    for (const short verfahren : {short(0), short(1)}) {
+        SCOPED_TRACE("Meldung");
+        laden(modell, "Wurf", verfahren);
+        handler = [](cBerechnung& e, int nummer) {
+            if (nummer == 1) {
+                e.setXN(e.GrößenNummer("Negativ"), 4.0);
+                e.größeNr(e.GrößenNummer("Schnelligkeit"))->Vektoriell = cGröße::Vektor;
+            }
+        };
+        laufen(4, 0.01);
+        handler = {};
+    }
 }
 
 // The engine keeps the values of its quantities in one store, laid out again when the model
