@@ -433,7 +433,8 @@ private:
     void TeilModellNamenErsetzen(const QString& alt, const QString& Nachher);
 
     // Syntax check.
-    void ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n, short u);
+    void ZuordnungPrüfen(const QString& A, const QString& N, const QString& U, const QString& G, short t, short n,
+                         short u);
     // Appends an assignment from S to Z in M that the check created for the use of quantity u by
     // element n of type t; the reading cycle writes it back and reads the model again.
     void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z, short u, short t, short n);
