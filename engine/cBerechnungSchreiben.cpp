@@ -52,64 +52,81 @@ QString vektorwort(int vektoriell)
     return vektoriell == 0 ? QStringLiteral("Vektor") : QStringLiteral("Skalar");
 }
 
-QStringList startUndGrenzen(const cGröße& g)
+// The fields of one line, joined by ";" as they are added, into one text.
+class Felder {
+public:
+    Felder() { text_.reserve(112); }
+    Felder& operator<<(QStringView feld)
+    {
+        if (!erstes_)
+            text_ += QLatin1Char(';');
+        erstes_ = false;
+        text_ += feld;
+        return *this;
+    }
+    Felder& operator<<(const QString& feld) { return *this << QStringView(feld); }
+    Felder& operator<<(const Plattform::Festtext& feld) { return *this << feld.view(); }
+    QString text() && { return std::move(text_); }
+
+private:
+    QString text_;
+    bool erstes_ = true;
+};
+
+void startUndGrenzen(Felder& f, const cGröße& g)
 {
-    const double f = g.SIFaktor;
-    return {g.Name,
-            g.Formelzeichen,
-            gespaced(g.Einheit),
-            zahltext(g.SIFaktor),
-            vektorwort(g.Vektoriell),
-            g.Individuell,
-            zahltext(g.StartX() * f),
-            zahltext(g.StartY() * f),
-            zahltext(g.StartZ() * f),
-            gerundet(g.SymbolX, 2),
-            gerundet(g.SymbolY, 2),
-            zahltext(g.MinimumX * f),
-            zahltext(g.MaximumX * f),
-            zahltext(g.MinimumY * f),
-            zahltext(g.MaximumY * f),
-            zahltext(g.MinimumZ * f),
-            zahltext(g.MaximumZ * f)};
+    const double s = g.SIFaktor;
+    f << g.Name << g.Formelzeichen << gespaced(g.Einheit) << zahltext(g.SIFaktor) << vektorwort(g.Vektoriell)
+      << g.Individuell << zahltext(g.StartX() * s) << zahltext(g.StartY() * s) << zahltext(g.StartZ() * s)
+      << gerundet(g.SymbolX, 2) << gerundet(g.SymbolY, 2) << zahltext(g.MinimumX * s) << zahltext(g.MaximumX * s)
+      << zahltext(g.MinimumY * s) << zahltext(g.MaximumY * s) << zahltext(g.MinimumZ * s)
+      << zahltext(g.MaximumZ * s);
 }
 
 } // namespace
 
 std::optional<cBerechnung::Rohzeile> cBerechnung::ElementZeile(short Elementart, short Elementnummer) const
 {
-    const auto felder = [](const QString& modell, const char16_t* art, const QStringList& f) {
-        return Rohzeile{modell, QString::fromUtf16(art), f.join(QLatin1Char(';'))};
+    const auto zeile = [](const QString& modell, QString art, Felder& f) {
+        return Rohzeile{modell, std::move(art), std::move(f).text()};
     };
+    Felder f;
     if (Elementart == 1) {
         const cGröße* g = größeNr(Elementnummer);
         if (!g)
             return std::nullopt;
-        const QString& m = g->TeilModellName;
+        const QString m = g->TeilModellName;
         switch (g->Typ) {
-        case cGröße::Parameter: return felder(m, u"Parameter", startUndGrenzen(*g));
-        case cGröße::Zustand: return felder(m, u"Zustand", startUndGrenzen(*g));
+        case cGröße::Parameter:
+            startUndGrenzen(f, *g);
+            return zeile(m, QStringLiteral("Parameter"), f);
+        case cGröße::Zustand:
+            startUndGrenzen(f, *g);
+            return zeile(m, QStringLiteral("Zustand"), f);
         case cGröße::Zwischengröße: {
-            if (g->istReferenz())
-                return felder(m, u"Referenz",
-                              {g->Name, g->Formelzeichen, g->bezüge().ReferenzObjektName, g->bezüge().ReferenzModell,
-                               g->bezüge().ReferenzGrößeName, g->Individuell, gerundet(g->SymbolX, 2),
-                               gerundet(g->SymbolY, 2)});
-            QStringList f{g->Name, g->Formelzeichen};
+            const cGröße::Bezüge& b = g->bezüge();
+            if (g->istReferenz()) {
+                f << g->Name << g->Formelzeichen << b.ReferenzObjektName << b.ReferenzModell << b.ReferenzGrößeName
+                  << g->Individuell << gerundet(g->SymbolX, 2) << gerundet(g->SymbolY, 2);
+                return zeile(m, QStringLiteral("Referenz"), f);
+            }
+            f << g->Name << g->Formelzeichen;
             if (g->ZwischengrößenVariante == cGröße::VarianteFormel)
                 f << QStringLiteral("Formel") << gespaced(g->Formel) << QString() << QString();
             else
-                f << QStringLiteral("Tabelle") << g->bezüge().TabellenGröße << QString() << g->TabellenKapitel();
+                f << QStringLiteral("Tabelle") << b.TabellenGröße << QString() << g->TabellenKapitel();
             f << gespaced(g->Einheit) << zahltext(g->SIFaktor) << vektorwort(g->Vektoriell) << gerundet(g->SymbolX, 2)
               << gerundet(g->SymbolY, 2);
-            return felder(m, u"Zwischengröße", f);
+            return zeile(m, QStringLiteral("Zwischengröße"), f);
         }
-        case cGröße::Verzweigung:
-            return felder(m, u"Verzweigung",
-                          {g->Name, g->Formelzeichen, gespaced(g->Einheit), zahltext(g->SIFaktor),
-                           vektorwort(g->Vektoriell), g->bezüge().ArgumentName1, mBerechnung::VergleichsZeichen(g->bezüge().Vergleich),
-                           g->bezüge().ArgumentName2, g->bezüge().VerweisName1, g->bezüge().VerweisName2, gerundet(g->SymbolX, 2),
-                           gerundet(g->SymbolY, 2)});
+        case cGröße::Verzweigung: {
+            const cGröße::Bezüge& b = g->bezüge();
+            f << g->Name << g->Formelzeichen << gespaced(g->Einheit) << zahltext(g->SIFaktor)
+              << vektorwort(g->Vektoriell) << b.ArgumentName1 << mBerechnung::VergleichsZeichen(b.Vergleich)
+              << b.ArgumentName2 << b.VerweisName1 << b.VerweisName2 << gerundet(g->SymbolX, 2)
+              << gerundet(g->SymbolY, 2);
+            return zeile(m, QStringLiteral("Verzweigung"), f);
+        }
         default: return std::nullopt;
         }
     }
@@ -117,16 +134,16 @@ std::optional<cBerechnung::Rohzeile> cBerechnung::ElementZeile(short Elementart,
         const cÄnderung* r = änderungNr(Elementnummer);
         if (!r)
             return std::nullopt;
-        return felder(r->TeilModellName, u"Änderung",
-                      {r->Name, r->Formelzeichen, r->ZustandsName, gespaced(r->Rate), gerundet(r->SymbolX, 2),
-                       gerundet(r->SymbolY, 2)});
+        f << r->Name << r->Formelzeichen << r->ZustandsName << gespaced(r->Rate) << gerundet(r->SymbolX, 2)
+          << gerundet(r->SymbolY, 2);
+        return zeile(r->TeilModellName, QStringLiteral("Änderung"), f);
     }
     if (Elementart == 3) {
         const cZuordnung* z = zuordnungNr(Elementnummer);
         if (!z)
             return std::nullopt;
-        return felder(z->TeilModellName, u"Zuordnung",
-                      {z->GrößenNameStart, z->GrößenNameZiel, gerundet(z->RelMitteX, 4), gerundet(z->RelMitteY, 4)});
+        f << z->GrößenNameStart << z->GrößenNameZiel << gerundet(z->RelMitteX, 4) << gerundet(z->RelMitteY, 4);
+        return zeile(z->TeilModellName, QStringLiteral("Zuordnung"), f);
     }
     return std::nullopt;
 }
