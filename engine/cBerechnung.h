@@ -423,7 +423,9 @@ private:
 
     // Write-back: the lines of one sub-model, in store order.
     struct Rohzeile;
-    void TeilModellSchreiben(const QString& name, std::vector<Rohzeile>& zeilen) const;
+    // One sub-model of the write-back: its elements and kept lines, then its lines.
+    struct Kapitel;
+    void TeilModellSchreiben(Kapitel& kapitel) const;
     // The complete line of an element (1 quantity, 2 rate, 3 assignment) as the write-back forms
     // it, under the element's sub-model; no value for an unknown element or kind.
     std::optional<Rohzeile> ElementZeile(short Elementart, short Elementnummer) const;

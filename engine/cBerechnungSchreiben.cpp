@@ -153,6 +153,21 @@ QString cBerechnung::Zeilenabbild(const std::optional<Rohzeile>& zeile)
     return zeile ? zeile->Zeilenart + QLatin1Char('\n') + zeile->Zeilentext : QString();
 }
 
+// One sub-model as the write-back writes it: its elements sorted in by one pass over each list,
+// then its lines.
+struct cBerechnung::Kapitel {
+    QString Name;
+    // Element numbers: quantities by group (parameters, states, references, formula and table
+    // quantities, branches), rates, assignments; and the link pairs it starts.
+    std::vector<short> Größen[5];
+    std::vector<short> Raten;
+    std::vector<short> Zuordnungen;
+    std::vector<std::size_t> Paare;
+    // Kept lines it gets, in their order.
+    std::vector<Rohzeile> Behalten;
+    std::vector<Rohzeile> Zeilen;
+};
+
 bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
 {
     if (AktuellesTeilModell_.isEmpty())
@@ -163,57 +178,28 @@ bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
         explicit Zahltexte(QHash<std::uint64_t, QString>& t) : vorher(zahltexte) { zahltexte = &t; }
         ~Zahltexte() { zahltexte = vorher; }
     } zahltexteAktiv(texte);
-    // All lines are formed first; the store is changed only when they all fit, so that a full
-    // store never ends with a model cut short.
-    std::vector<std::vector<Rohzeile>> neu(TeilModelle_.size());
-    std::size_t anzahlNeu = 0;
-    for (std::size_t i = 0; i < TeilModelle_.size(); ++i) {
-        const QString& name = TeilModelle_[i];
-        if (name == Auslassen)
-            continue;
-        TeilModellSchreiben(name, neu[i]);
-        anzahlNeu += neu[i].size();
-    }
-    // What stays are the store's lines but those of the sub-models replaced, each name counted
-    // once: the store counts a model's lines without walking the others.
-    std::size_t bleibend = mModellraum::ModellZeilen.size();
-    const QSet<QString> ersetzt(TeilModelle_.begin(), TeilModelle_.end());
-    for (const QString& name : ersetzt)
-        bleibend -= mModellraum::ZeilenDesModells(name).size();
-    if (bleibend + anzahlNeu > static_cast<std::size_t>(mModellraum::MaxModellZeilen)) {
-        FehlerMelden(QStringLiteral("Modell"), AktuellesTeilModell_,
-                     QStringLiteral("konnte nicht neu geschrieben werden"), 0, 0);
-        return false;
-    }
-    for (std::size_t i = 0; i < TeilModelle_.size(); ++i) {
-        mModellraum::ModellLöschen(TeilModelle_[i]);
-        for (const Rohzeile& z : neu[i])
-            mModellraum::ModellZeileHinzufügen(z.TeilModellName, z.Zeilenart, z.Zeilentext);
-    }
-    return true;
-}
 
-void cBerechnung::TeilModellSchreiben(const QString& name, std::vector<Rohzeile>& zeilen) const
-{
+    // A name that stands twice in the list is written once; the one left out gets no lines.
+    QHash<QString, std::size_t> nummer;
+    std::vector<Kapitel> kapitel;
+    for (const QString& name : TeilModelle_)
+        if (name != Auslassen && !nummer.contains(name)) {
+            nummer.insert(name, kapitel.size());
+            kapitel.emplace_back().Name = name;
+        }
+    // Elements come in long runs of one sub-model: the last one found is kept at hand.
+    Kapitel* letztes = nullptr;
+    const auto finden = [&](const QString& modell) -> Kapitel* {
+        if (letztes && letztes->Name == modell)
+            return letztes;
+        const auto it = nummer.constFind(modell);
+        if (it == nummer.cend())
+            return nullptr;
+        return letztes = &kapitel[*it];
+    };
     // Elements whose line was only partly read are left out: their original line follows
-    // among the unread lines below.
-    auto gehörtDazu = [&name](const auto& e) { return !e->Gelöscht && !e->Unvollständig && e->TeilModellName == name; };
-    const auto zeile = [&](const QString& art, const QStringList& felder) {
-        zeilen.push_back(Rohzeile{name, art, felder.join(QLatin1Char(';'))});
-    };
-    const auto element = [&](short art, std::size_t index) {
-        if (std::optional<Rohzeile> z = ElementZeile(art, static_cast<short>(index + 1)))
-            zeilen.push_back(std::move(*z));
-    };
-
-    zeile(QStringLiteral("Nullpunkt"), {gerundet(NullX(name), 2), gerundet(NullY(name), 2)});
-
-    for (std::size_t j = 0; j < ModellPaarVon_.size() && j < ModellPaarNach_.size(); ++j)
-        if (ModellPaarVon_[j] == name && !ModellPaarNach_[j].isEmpty())
-            zeile(QStringLiteral("Untermodell"), {ModellPaarNach_[j]});
-
-    // Quantities grouped by kind: parameters, states, references, formula and table quantities,
-    // branches.
+    // among the kept lines.
+    const auto gehörtDazu = [](const auto& e) { return !e->Gelöscht && !e->Unvollständig; };
     const auto gruppe = [](const cGröße& g) {
         switch (g.Typ) {
         case cGröße::Parameter: return 0;
@@ -223,21 +209,28 @@ void cBerechnung::TeilModellSchreiben(const QString& name, std::vector<Rohzeile>
         default: return -1;
         }
     };
-    for (int art = 0; art <= 4; ++art)
-        for (std::size_t k = 0; k < Größen_.size(); ++k)
-            if (gehörtDazu(Größen_[k]) && gruppe(*Größen_[k]) == art)
-                element(1, k);
-
+    for (std::size_t k = 0; k < Größen_.size(); ++k) {
+        const int art = gruppe(*Größen_[k]);
+        if (art >= 0 && gehörtDazu(Größen_[k]))
+            if (Kapitel* c = finden(Größen_[k]->TeilModellName))
+                c->Größen[art].push_back(static_cast<short>(k + 1));
+    }
     for (std::size_t k = 0; k < Änderungen_.size(); ++k)
         if (gehörtDazu(Änderungen_[k]))
-            element(2, k);
-
+            if (Kapitel* c = finden(Änderungen_[k]->TeilModellName))
+                c->Raten.push_back(static_cast<short>(k + 1));
     for (std::size_t k = 0; k < Zuordnungen_.size(); ++k)
         if (gehörtDazu(Zuordnungen_[k]))
-            element(3, k);
-
-    // Kept lines, after the elements of the chapter.
-    const auto stand = [this](short art, short nummer) {
+            if (Kapitel* c = finden(Zuordnungen_[k]->TeilModellName))
+                c->Zuordnungen.push_back(static_cast<short>(k + 1));
+    for (std::size_t j = 0; j < ModellPaarVon_.size() && j < ModellPaarNach_.size(); ++j)
+        if (!ModellPaarNach_[j].isEmpty())
+            if (Kapitel* c = finden(ModellPaarVon_[j]))
+                c->Paare.push_back(j);
+    // Kept lines, after the elements of their sub-model: the rule of what each gets is asked
+    // only of the sub-model a line was read in and of its element's sub-model now, the only two
+    // that can get it, with the element's state formed once.
+    const auto standVon = [this](short art, short nummer) {
         Elementstand s;
         if (const cGröße* g = art == 1 ? größeNr(nummer) : nullptr) {
             s.Gelöscht = g->Gelöscht;
@@ -254,18 +247,85 @@ void cBerechnung::TeilModellSchreiben(const QString& name, std::vector<Rohzeile>
         return s;
     };
     for (const Rohzeile& roh : UngeleseneZeilen_) {
-        switch (rückschrift(roh, name, stand)) {
-        case Rückschrift::WieGelesen:
-            zeilen.push_back(roh);
-            break;
-        case Rückschrift::Neu:
-            if (std::optional<Rohzeile> jetzt = ElementZeile(roh.Elementart, roh.Elementnummer))
-                zeilen.push_back(std::move(*jetzt));
-            break;
-        case Rückschrift::Nichts:
-            break;
+        std::optional<Elementstand> jetzt;
+        const auto stand = [&](short art, short nummer) {
+            if (!jetzt)
+                jetzt = standVon(art, nummer);
+            return *jetzt;
+        };
+        Kapitel* gelesen = finden(roh.TeilModellName);
+        Kapitel* element = roh.Elementart == 0 ? nullptr : finden(stand(roh.Elementart, roh.Elementnummer).TeilModellName);
+        for (Kapitel* c : {gelesen, element == gelesen ? nullptr : element}) {
+            if (!c)
+                continue;
+            switch (rückschrift(roh, c->Name, stand)) {
+            case Rückschrift::WieGelesen:
+                c->Behalten.push_back(roh);
+                break;
+            case Rückschrift::Neu:
+                if (std::optional<Rohzeile> neu = ElementZeile(roh.Elementart, roh.Elementnummer))
+                    c->Behalten.push_back(std::move(*neu));
+                break;
+            case Rückschrift::Nichts:
+                break;
+            }
         }
     }
+    for (Kapitel& c : kapitel)
+        TeilModellSchreiben(c);
+
+    // All lines are formed first; the store is changed only when they all fit, so that a full
+    // store never ends with a model cut short.
+    std::size_t anzahlNeu = 0;
+    for (const QString& name : TeilModelle_)
+        if (const Kapitel* c = finden(name))
+            anzahlNeu += c->Zeilen.size();
+    // What stays are the store's lines but those of the sub-models replaced, each name counted
+    // once: the store counts a model's lines without walking the others.
+    std::size_t bleibend = mModellraum::ModellZeilen.size();
+    const QSet<QString> ersetzt(TeilModelle_.begin(), TeilModelle_.end());
+    for (const QString& name : ersetzt)
+        bleibend -= mModellraum::ZeilenDesModells(name).size();
+    if (bleibend + anzahlNeu > static_cast<std::size_t>(mModellraum::MaxModellZeilen)) {
+        FehlerMelden(QStringLiteral("Modell"), AktuellesTeilModell_,
+                     QStringLiteral("konnte nicht neu geschrieben werden"), 0, 0);
+        return false;
+    }
+    for (const QString& name : TeilModelle_) {
+        mModellraum::ModellLöschen(name);
+        if (const Kapitel* c = finden(name))
+            for (const Rohzeile& z : c->Zeilen)
+                mModellraum::ModellZeileHinzufügen(z.TeilModellName, z.Zeilenart, z.Zeilentext);
+    }
+    return true;
+}
+
+void cBerechnung::TeilModellSchreiben(Kapitel& c) const
+{
+    const auto zeile = [&c](const QString& art, const QString& text) {
+        c.Zeilen.push_back(Rohzeile{c.Name, art, text});
+    };
+    const auto element = [&c, this](short art, short nummer) {
+        if (std::optional<Rohzeile> z = ElementZeile(art, nummer))
+            c.Zeilen.push_back(std::move(*z));
+    };
+    std::size_t anzahl = 1 + c.Paare.size() + c.Raten.size() + c.Zuordnungen.size() + c.Behalten.size();
+    for (const std::vector<short>& gruppe : c.Größen)
+        anzahl += gruppe.size();
+    c.Zeilen.reserve(anzahl);
+
+    zeile(QStringLiteral("Nullpunkt"), gerundet(NullX(c.Name), 2) + QLatin1Char(';') + gerundet(NullY(c.Name), 2));
+    for (std::size_t j : c.Paare)
+        zeile(QStringLiteral("Untermodell"), ModellPaarNach_[j]);
+    for (const std::vector<short>& gruppe : c.Größen)
+        for (short k : gruppe)
+            element(1, k);
+    for (short k : c.Raten)
+        element(2, k);
+    for (short k : c.Zuordnungen)
+        element(3, k);
+    for (Rohzeile& roh : c.Behalten)
+        c.Zeilen.push_back(std::move(roh));
 }
 
 } // namespace Applikation
