@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <cstdint>
+
 namespace Applikation {
 
 namespace {
@@ -144,9 +146,17 @@ struct cBerechnung::Prüflauf {
     cBerechnung& b;
     const QString ziel = QStringLiteral("kann nicht Ziel einer Zuordnung sein");
     const QString suffixMeldung = QStringLiteral("entält ein Skalar mit einem Suffix");
-    // The assignments by (target, kind, start); those the check creates join the table.
-    QHash<std::pair<std::pair<int, int>, int>, std::vector<short>> nachZiel;
-    std::size_t eingetragen = 0;
+    // The assignments by (target, kind, start), those the check creates joining them: the last
+    // assignment number of each key, and for each assignment the one before it of the same key.
+    QHash<std::uint64_t, short> nachZiel;
+    std::vector<short> davor;
+
+    static std::uint64_t schlüssel(short zielNr, short zielArt, short start)
+    {
+        return static_cast<std::uint64_t>(static_cast<std::uint16_t>(zielNr))
+            | static_cast<std::uint64_t>(static_cast<std::uint16_t>(zielArt)) << 16
+            | static_cast<std::uint64_t>(static_cast<std::uint16_t>(start)) << 32;
+    }
 
     // Once the first assignment of a model in another order than a write-back's is made, the
     // rest of the check is left to the next reading pass.
@@ -211,15 +221,16 @@ struct cBerechnung::Prüflauf {
     // Marks every assignment from start to the element as used; false when there is none.
     bool verwenden(short start, short zielNr, short zielArt)
     {
-        for (; eingetragen < b.Zuordnungen_.size(); ++eingetragen) {
-            const cZuordnung& z = *b.Zuordnungen_[eingetragen];
-            nachZiel[{{z.GrößenNummerZiel, z.GrößenArtZiel}, z.GrößenNummerStart}].push_back(
-                static_cast<short>(eingetragen + 1));
+        for (std::size_t d = davor.size(); d < b.Zuordnungen_.size(); ++d) {
+            const cZuordnung& z = *b.Zuordnungen_[d];
+            short& letzte = nachZiel[schlüssel(z.GrößenNummerZiel, z.GrößenArtZiel, z.GrößenNummerStart)];
+            davor.push_back(letzte);
+            letzte = static_cast<short>(d + 1);
         }
-        const auto treffer = nachZiel.constFind({{zielNr, zielArt}, start});
+        const auto treffer = nachZiel.constFind(schlüssel(zielNr, zielArt, start));
         if (treffer == nachZiel.cend())
             return false;
-        for (short d : *treffer)
+        for (short d = *treffer; d > 0; d = davor[static_cast<std::size_t>(d - 1)])
             b.zuordnungNr(d)->Verwendet = true;
         return true;
     }

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -21,23 +22,58 @@ namespace {
 // Number texts already made by the running write-back, by the bits of the number: a model's
 // lines repeat the same few numbers (limits, factors, positions), and forming a text by the
 // regional settings costs far more than looking it up. Only while a write-back runs, so that
-// one under other regional settings forms its texts anew.
-QHash<std::uint64_t, QString>* zahltexte = nullptr;
+// one under other regional settings forms its texts anew. The texts used last sit in a small
+// table in front, by number and places, where the rounding is not even done again.
+struct Zahltexte {
+    QHash<std::uint64_t, QString> alle;
+    struct Platz {
+        std::uint64_t bits = 0;
+        int stellen = 0;
+        bool belegt = false;
+        QString text;
+    };
+    std::array<Platz, 64> zuletzt;
+
+    // stellen < 0: the number as it is.
+    QString& platz(std::uint64_t bits, int stellen, bool& gefunden)
+    {
+        Platz& p = zuletzt[((bits ^ (bits >> 29) ^ static_cast<std::uint64_t>(stellen + 1) * 0x9E3779B97F4A7C15ull)
+                            * 0xBF58476D1CE4E5B9ull)
+                           >> 58];
+        gefunden = p.belegt && p.bits == bits && p.stellen == stellen;
+        p.belegt = true;
+        p.bits = bits;
+        p.stellen = stellen;
+        return p.text;
+    }
+};
+Zahltexte* zahltexte = nullptr;
 
 QString zahltext(double wert)
 {
     if (!zahltexte)
         return Plattform::CStr(wert);
     const auto bits = std::bit_cast<std::uint64_t>(wert);
-    auto stelle = zahltexte->constFind(bits);
-    if (stelle == zahltexte->cend())
-        stelle = zahltexte->insert(bits, Plattform::CStr(wert));
-    return *stelle;
+    bool gefunden = false;
+    QString& text = zahltexte->platz(bits, -1, gefunden);
+    if (!gefunden) {
+        auto stelle = zahltexte->alle.constFind(bits);
+        if (stelle == zahltexte->alle.cend())
+            stelle = zahltexte->alle.insert(bits, Plattform::CStr(wert));
+        text = *stelle;
+    }
+    return text;
 }
 
 QString gerundet(double wert, int stellen)
 {
-    return zahltext(Plattform::Round(wert, stellen));
+    if (!zahltexte)
+        return zahltext(Plattform::Round(wert, stellen));
+    bool gefunden = false;
+    QString& text = zahltexte->platz(std::bit_cast<std::uint64_t>(wert), stellen, gefunden);
+    if (!gefunden)
+        text = zahltext(Plattform::Round(wert, stellen));
+    return text;
 }
 
 QString gespaced(const QString& text)
@@ -52,25 +88,46 @@ QString vektorwort(int vektoriell)
     return vektoriell == 0 ? QStringLiteral("Vektor") : QStringLiteral("Skalar");
 }
 
-// The fields of one line, joined by ";" as they are added, into one text.
+// The fields of one line, joined by ";" as they are added, into one text of the size it needs.
+// A line longer than the room at hand goes on in a growing text.
 class Felder {
 public:
-    Felder() { text_.reserve(112); }
     Felder& operator<<(QStringView feld)
     {
         if (!erstes_)
-            text_ += QLatin1Char(';');
+            anhängen(u";", 1);
         erstes_ = false;
-        text_ += feld;
+        anhängen(feld.utf16(), feld.size());
         return *this;
     }
     Felder& operator<<(const QString& feld) { return *this << QStringView(feld); }
     Felder& operator<<(const Plattform::Festtext& feld) { return *this << feld.view(); }
-    QString text() && { return std::move(text_); }
+    QString text() &&
+    {
+        return übergelaufen_ ? std::move(überlauf_) : QString(reinterpret_cast<const QChar*>(puffer_), länge_);
+    }
 
 private:
-    QString text_;
+    static constexpr qsizetype Platz = 256;
+    void anhängen(const char16_t* zeichen, qsizetype anzahl)
+    {
+        if (!übergelaufen_ && länge_ + anzahl <= Platz) {
+            std::copy_n(zeichen, anzahl, puffer_ + länge_);
+            länge_ += anzahl;
+            return;
+        }
+        if (!übergelaufen_) {
+            überlauf_.reserve(2 * (länge_ + anzahl));
+            überlauf_.append(reinterpret_cast<const QChar*>(puffer_), länge_);
+            übergelaufen_ = true;
+        }
+        überlauf_.append(reinterpret_cast<const QChar*>(zeichen), anzahl);
+    }
+    char16_t puffer_[Platz];
+    qsizetype länge_ = 0;
     bool erstes_ = true;
+    bool übergelaufen_ = false;
+    QString überlauf_;
 };
 
 void startUndGrenzen(Felder& f, const cGröße& g)
@@ -172,11 +229,11 @@ bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
 {
     if (AktuellesTeilModell_.isEmpty())
         return true;
-    QHash<std::uint64_t, QString> texte;
-    struct Zahltexte {
-        QHash<std::uint64_t, QString>* vorher;
-        explicit Zahltexte(QHash<std::uint64_t, QString>& t) : vorher(zahltexte) { zahltexte = &t; }
-        ~Zahltexte() { zahltexte = vorher; }
+    Zahltexte texte;
+    struct Aktiv {
+        Zahltexte* vorher;
+        explicit Aktiv(Zahltexte& t) : vorher(zahltexte) { zahltexte = &t; }
+        ~Aktiv() { zahltexte = vorher; }
     } zahltexteAktiv(texte);
 
     // A name that stands twice in the list is written once; the one left out gets no lines.

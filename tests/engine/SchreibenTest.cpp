@@ -206,6 +206,24 @@ TEST_F(Schreiben, BehalteneZeileWandertMitIhremElement)
         << speicher().join('\n').toStdString();
 }
 
+// A line is written whole however long it is, also where it outgrows the room a line usually
+// takes.
+TEST_F(Schreiben, LangeZeileGanz)
+{
+    for (int summanden : {1, 57, 58, 100, 400}) {
+        SCOPED_TRACE(summanden);
+        mModellraum::zurücksetzen();
+        const QString formel = QStringList(summanden, QStringLiteral("a")).join(QStringLiteral(" + "));
+        z("Parameter", "Alpha; a; ; 1; Skalar; ; 2");
+        z("Zwischengröße", "Lang; l; Formel; " + QString(formel).remove(' ') + "; ; ; ; 1; Skalar");
+        cBerechnung e;
+        e.setHauptModellName("M");
+        e.ModellNeuSchreiben();
+        EXPECT_EQ(speicher().filter(QStringLiteral("|Zwischengröße|")),
+                  QStringList{"M|Zwischengröße|Lang;l;Formel;" + formel + ";;;;1;Skalar;0;0"});
+    }
+}
+
 // A vector mark the reader does not know is reported, and the line is kept as the user wrote
 // it: the next write-back does not turn its y and z into 0.
 TEST_F(Schreiben, UnbekannteVektormarkeBleibtStehen)
