@@ -13,18 +13,22 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <clocale>
 #include <cstdint>
 
 namespace Applikation {
 
 namespace {
 
-// Number texts already made by the running write-back, by the bits of the number: a model's
-// lines repeat the same few numbers (limits, factors, positions), and forming a text by the
-// regional settings costs far more than looking it up. Only while a write-back runs, so that
-// one under other regional settings forms its texts anew. The texts used last sit in a small
-// table in front, by number and places, where the rounding is not even done again.
+// Number texts made by write-backs, by the bits of the number: a model's lines repeat the same
+// few numbers (limits, factors, positions), and forming a text by the regional settings costs far
+// more than looking it up. Kept from one write-back to the next while the decimal signs they were
+// formed with (the program's and the C library's) stay the same, so that one under other
+// regional settings forms its texts anew. The texts used last sit in a small table in front, by
+// number and places, where the rounding is not even done again.
 struct Zahltexte {
+    QChar komma;
+    char cKomma = 0;
     QHash<std::uint64_t, QString> alle;
     struct Platz {
         std::uint64_t bits = 0;
@@ -47,6 +51,25 @@ struct Zahltexte {
         return p.text;
     }
 };
+
+// The texts for a write-back that starts now.
+Zahltexte& zahltexteBereit()
+{
+    // A model's numbers are few; a store of many models with numbers of their own starts over
+    // now and then instead of growing without end.
+    constexpr qsizetype Höchstens = 4096;
+    static thread_local Zahltexte gemerkt;
+    const QChar komma = Plattform::dezimalZeichen();
+    const char* c = std::localeconv()->decimal_point;
+    const char cKomma = c ? *c : 0;
+    if (gemerkt.komma != komma || gemerkt.cKomma != cKomma || gemerkt.alle.size() > Höchstens) {
+        gemerkt = Zahltexte{};
+        gemerkt.komma = komma;
+        gemerkt.cKomma = cKomma;
+    }
+    return gemerkt;
+}
+
 Zahltexte* zahltexte = nullptr;
 
 QString zahltext(double wert)
@@ -229,7 +252,7 @@ bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
 {
     if (AktuellesTeilModell_.isEmpty())
         return true;
-    Zahltexte texte;
+    Zahltexte& texte = zahltexteBereit();
     struct Aktiv {
         Zahltexte* vorher;
         explicit Aktiv(Zahltexte& t) : vorher(zahltexte) { zahltexte = &t; }
