@@ -76,9 +76,16 @@ struct cBerechnung::Namensverzeichnis {
     // Quantities by sub-model, then by text; rates of every sub-model by text.
     QHash<QString, Texte> Größen;
     Texte Raten;
-    // (start, (target, sub-model)) of every assignment, and of those not deleted.
-    QSet<std::pair<QString, std::pair<QString, QString>>> Zuordnungen;
-    QSet<std::pair<QString, std::pair<QString, QString>>> AktiveZuordnungen;
+    // (start, (target, sub-model)) of every assignment: true when one of them is not deleted.
+    QHash<std::pair<QString, std::pair<QString, QString>>, bool> Zuordnungen;
+    bool vorhanden(const QString& start, const QString& ziel, const QString& modell) const
+    {
+        return Zuordnungen.contains({start, {ziel, modell}});
+    }
+    bool aktiv(const QString& start, const QString& ziel, const QString& modell) const
+    {
+        return Zuordnungen.value({start, {ziel, modell}}, false);
+    }
 
     const Trefferliste* größen(const QString& modell, const QString& text) const
     {
@@ -131,9 +138,8 @@ cBerechnung::Namensverzeichnis& cBerechnung::verzeichnis()
         v.Raten[r.Name].dazu(j, NameOderZeichen);
     }
     for (const auto& z : Zuordnungen_) {
-        v.Zuordnungen.insert({z->GrößenNameStart, {z->GrößenNameZiel, z->TeilModellName}});
-        if (!z->Gelöscht)
-            v.AktiveZuordnungen.insert({z->GrößenNameStart, {z->GrößenNameZiel, z->TeilModellName}});
+        bool& aktiv = v.Zuordnungen[{z->GrößenNameStart, {z->GrößenNameZiel, z->TeilModellName}}];
+        aktiv = aktiv || !z->Gelöscht;
     }
     return v;
 }
@@ -405,7 +411,7 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, const QString& N, const QSt
             return;
         M = r->TeilModellName;
     }
-    if (verzeichnis().Zuordnungen.contains({G, {N, M}}))
+    if (verzeichnis().vorhanden(G, N, M))
         return;
 
     // The sentence is formed only when it is reported: with automatic assignments most uses
@@ -425,7 +431,7 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, const QString& N, const QSt
         return;
     // The same assignment may already have been made for another use (a branch operand is
     // written as text, the assignment by name): it is not made twice.
-    if (verzeichnis().AktiveZuordnungen.contains({S, {Z, M}}))
+    if (verzeichnis().aktiv(S, Z, M))
         return;
     // An assignment that the reading pass would tie to other elements than this use would be
     // dropped again and created again without end; such a use is reported instead.
@@ -527,8 +533,7 @@ void cBerechnung::ZuordnungAnlegen(const QString& M, const QString& S, const QSt
     z->GrößenArtZiel = static_cast<short>(t);
     z->Verwendet = true;
     ++AngelegteZuordnungen_;
-    verzeichnis().Zuordnungen.insert({S, {Z, M}});
-    verzeichnis().AktiveZuordnungen.insert({S, {Z, M}});
+    verzeichnis().Zuordnungen.insert({S, {Z, M}}, true);
 }
 
 bool cBerechnung::LesefolgeStabil() const
