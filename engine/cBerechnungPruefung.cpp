@@ -14,9 +14,9 @@ namespace Applikation {
 
 namespace {
 
-// What a text is to an element: its name or symbol, its symbol, its symbol less a leading "- ",
-// or a name an assignment may end at (name, symbol or a branch operand).
-enum Rolle : unsigned char { NameOderZeichen = 1, Zeichen = 2, ZeichenMitStrich = 4, ZielName = 8 };
+// What a text is to an element: its name or symbol, its symbol less a leading "- ", or a name an
+// assignment may end at (name, symbol or a branch operand).
+enum Rolle : unsigned char { NameOderZeichen = 1, ZeichenMitStrich = 2, ZielName = 4 };
 
 struct Treffer {
     int Index; // 0-based in the element list
@@ -99,7 +99,7 @@ namespace {
 // A symbol written with a leading "- " is found by the text after it as well.
 void zeichenEintragen(Texte& texte, const QString& zeichen, int index)
 {
-    texte[zeichen].dazu(index, NameOderZeichen | Zeichen);
+    texte[zeichen].dazu(index, NameOderZeichen);
     if (zeichen.startsWith(strich()))
         texte[zeichen.mid(2)].dazu(index, ZeichenMitStrich);
 }
