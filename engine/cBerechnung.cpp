@@ -353,8 +353,9 @@ void cBerechnung::EindeutigkeitPrüfen()
 
     // Elements with equal sub-model and name (or symbol) form a group, numbered as met; only
     // the pairs within groups of two or more need looking at, and only those keep a list of
-    // their members (in list order).
-    using Schlüssel = std::pair<QString, QString>;
+    // their members (in list order). The keys look at the elements' texts, which stay while the
+    // groups are formed; each key is looked up once (0: not met before, else number + 1).
+    using Schlüssel = std::pair<QStringView, QStringView>;
     struct Gruppen {
         QHash<Schlüssel, int> Nummer;
         std::vector<int> VonElement;
@@ -365,13 +366,13 @@ void cBerechnung::EindeutigkeitPrüfen()
             Nummer.reserve(static_cast<qsizetype>(liste.size()));
             VonElement.resize(liste.size());
             for (std::size_t i = 0; i < liste.size(); ++i) {
-                auto it = Nummer.constFind({*liste[i].TeilModell, *(liste[i].*text)});
-                if (it == Nummer.cend()) {
-                    it = Nummer.insert({*liste[i].TeilModell, *(liste[i].*text)}, static_cast<int>(Größe.size()));
+                int& nummer = Nummer[{liste[i].TeilModell->view(), (liste[i].*text)->view()}];
+                if (nummer == 0) {
                     Größe.push_back(0);
+                    nummer = static_cast<int>(Größe.size());
                 }
-                VonElement[i] = *it;
-                ++Größe[static_cast<std::size_t>(*it)];
+                VonElement[i] = nummer - 1;
+                ++Größe[static_cast<std::size_t>(nummer - 1)];
             }
             Mitglieder.resize(Größe.size());
             for (std::size_t i = 0; i < liste.size(); ++i)

@@ -423,7 +423,9 @@ private:
 
     // Write-back: the lines of one sub-model, in store order.
     struct Rohzeile;
-    void TeilModellSchreiben(const QString& name, std::vector<Rohzeile>& zeilen) const;
+    // One sub-model of the write-back: its elements and kept lines, then its lines.
+    struct Kapitel;
+    void TeilModellSchreiben(Kapitel& kapitel) const;
     // The complete line of an element (1 quantity, 2 rate, 3 assignment) as the write-back forms
     // it, under the element's sub-model; no value for an unknown element or kind.
     std::optional<Rohzeile> ElementZeile(short Elementart, short Elementnummer) const;
@@ -433,7 +435,8 @@ private:
     void TeilModellNamenErsetzen(const QString& alt, const QString& Nachher);
 
     // Syntax check.
-    void ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n, short u);
+    void ZuordnungPrüfen(const QString& A, const QString& N, const QString& U, const QString& G, short t, short n,
+                         short u);
     // Appends an assignment from S to Z in M that the check created for the use of quantity u by
     // element n of type t; the reading cycle writes it back and reads the model again.
     void ZuordnungAnlegen(const QString& M, const QString& S, const QString& Z, short u, short t, short n);

@@ -8,37 +8,103 @@
 
 #include <QHash>
 
+#include <cstdint>
+
 namespace Applikation {
 
 namespace {
 
-using Paar = std::pair<QString, QString>;
+// What a text is to an element: its name or symbol, its symbol less a leading "- ", or a name an
+// assignment may end at (name, symbol or a branch operand).
+enum Rolle : unsigned char { NameOderZeichen = 1, ZeichenMitStrich = 2, ZielName = 4 };
 
-// Distinct element indices (0-based) per key, in list order.
-void eintragen(QHash<Paar, std::vector<int>>& tabelle, const Paar& schlüssel, int index)
+struct Treffer {
+    int Index; // 0-based in the element list
+    unsigned char Rollen;
+};
+
+// The elements that carry one text, in list order, each once with all the roles the text plays
+// for it. Most texts belong to one element, which needs no list of its own.
+class Trefferliste {
+public:
+    void dazu(int index, unsigned char rolle)
+    {
+        if (erster_.Index < 0) {
+            erster_ = {index, rolle};
+            return;
+        }
+        Treffer& letzter = weitere_.empty() ? erster_ : weitere_.back();
+        if (letzter.Index == index)
+            letzter.Rollen |= rolle;
+        else
+            weitere_.push_back({index, rolle});
+    }
+    template <typename Tun>
+    void fürAlle(Tun tun) const
+    {
+        if (erster_.Index < 0)
+            return;
+        if (!tun(erster_))
+            return;
+        for (const Treffer& t : weitere_)
+            if (!tun(t))
+                return;
+    }
+
+private:
+    Treffer erster_{-1, 0};
+    std::vector<Treffer> weitere_;
+};
+
+using Texte = QHash<QString, Trefferliste>;
+
+const Trefferliste* eintrag(const Texte& texte, const QString& text)
 {
-    std::vector<int>& liste = tabelle[schlüssel];
-    if (liste.empty() || liste.back() != index)
-        liste.push_back(index);
+    const auto it = texte.constFind(text);
+    return it == texte.cend() ? nullptr : &*it;
+}
+
+const QString& strich()
+{
+    static const QString s = QStringLiteral("- ");
+    return s;
 }
 
 } // namespace
 
 struct cBerechnung::Namensverzeichnis {
-    // (sub-model, text): quantities whose name or symbol is the text, and those whose symbol is.
-    QHash<Paar, std::vector<int>> Größen;
-    QHash<Paar, std::vector<int>> GrößenZeichen;
-    // (sub-model, text): quantities that carry the text as name, symbol or branch operand.
-    QHash<Paar, std::vector<int>> GrößenAlsZiel;
-    // Rates whose name or symbol is the text: per (sub-model, text), and over all sub-models by
-    // the text alone; and rates of any sub-model by their symbol.
-    QHash<Paar, std::vector<int>> Raten;
-    QHash<QString, std::vector<int>> RatenÜberall;
-    QHash<QString, std::vector<int>> RatenZeichenÜberall;
-    // (start, (target, sub-model)) of every assignment, and of those not deleted.
-    QSet<std::pair<QString, Paar>> Zuordnungen;
-    QSet<std::pair<QString, Paar>> AktiveZuordnungen;
+    // Quantities by sub-model, then by text; rates of every sub-model by text.
+    QHash<QString, Texte> Größen;
+    Texte Raten;
+    // (start, (target, sub-model)) of every assignment: true when one of them is not deleted.
+    QHash<std::pair<QString, std::pair<QString, QString>>, bool> Zuordnungen;
+    bool vorhanden(const QString& start, const QString& ziel, const QString& modell) const
+    {
+        return Zuordnungen.contains({start, {ziel, modell}});
+    }
+    bool aktiv(const QString& start, const QString& ziel, const QString& modell) const
+    {
+        return Zuordnungen.value({start, {ziel, modell}}, false);
+    }
+
+    const Trefferliste* größen(const QString& modell, const QString& text) const
+    {
+        const auto m = Größen.constFind(modell);
+        return m == Größen.cend() ? nullptr : eintrag(*m, text);
+    }
 };
+
+namespace {
+
+// A symbol written with a leading "- " is found by the text after it as well.
+void zeichenEintragen(Texte& texte, const QString& zeichen, int index)
+{
+    texte[zeichen].dazu(index, NameOderZeichen);
+    if (zeichen.startsWith(strich()))
+        texte[zeichen.mid(2)].dazu(index, ZeichenMitStrich);
+}
+
+} // namespace
 
 cBerechnung::Namensverzeichnis& cBerechnung::verzeichnis()
 {
@@ -46,31 +112,34 @@ cBerechnung::Namensverzeichnis& cBerechnung::verzeichnis()
         return *Verzeichnis_;
     Verzeichnis_ = {new Namensverzeichnis, [](Namensverzeichnis* v) { delete v; }};
     Namensverzeichnis& v = *Verzeichnis_;
+    // Elements come in long runs of one sub-model: its table is kept at hand.
+    Texte* texte = nullptr;
+    QString modell;
     for (int i = 0; i < static_cast<int>(Größen_.size()); ++i) {
         const cGröße& g = *Größen_[static_cast<std::size_t>(i)];
-        const QString m = g.TeilModellName;
-        for (const QString& text : {g.Formelzeichen.text(), g.Name.text()})
-            eintragen(v.Größen, {m, text}, i);
-        eintragen(v.GrößenZeichen, {m, g.Formelzeichen}, i);
+        if (!texte || !(g.TeilModellName == modell)) {
+            modell = g.TeilModellName;
+            texte = &v.Größen[modell];
+        }
+        const QString zeichen = g.Formelzeichen;
+        const QString name = g.Name;
+        zeichenEintragen(*texte, zeichen, i);
+        (*texte)[name].dazu(i, NameOderZeichen);
+        // An assignment never ends at an empty name, so empty operands are not entered.
         const cGröße::Bezüge& z = g.bezüge();
-        for (const QString& text : {z.VerweisName2, z.VerweisName1, z.ArgumentName2, z.ArgumentName1,
-                                    g.Formelzeichen.text(), g.Name.text()})
-            eintragen(v.GrößenAlsZiel, {m, text}, i);
+        for (const QString* text : {&z.VerweisName2, &z.VerweisName1, &z.ArgumentName2, &z.ArgumentName1, &zeichen,
+                                    &name})
+            if (!text->isEmpty())
+                (*texte)[*text].dazu(i, ZielName);
     }
     for (int j = 0; j < static_cast<int>(Änderungen_.size()); ++j) {
         const cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j)];
-        for (const QString& text : {r.Formelzeichen.text(), r.Name.text()}) {
-            eintragen(v.Raten, {r.TeilModellName, text}, j);
-            std::vector<int>& überall = v.RatenÜberall[text];
-            if (überall.empty() || überall.back() != j)
-                überall.push_back(j);
-        }
-        v.RatenZeichenÜberall[r.Formelzeichen].push_back(j);
+        zeichenEintragen(v.Raten, r.Formelzeichen, j);
+        v.Raten[r.Name].dazu(j, NameOderZeichen);
     }
     for (const auto& z : Zuordnungen_) {
-        v.Zuordnungen.insert({z->GrößenNameStart, {z->GrößenNameZiel, z->TeilModellName}});
-        if (!z->Gelöscht)
-            v.AktiveZuordnungen.insert({z->GrößenNameStart, {z->GrößenNameZiel, z->TeilModellName}});
+        bool& aktiv = v.Zuordnungen[{z->GrößenNameStart, {z->GrößenNameZiel, z->TeilModellName}}];
+        aktiv = aktiv || !z->Gelöscht;
     }
     return v;
 }
@@ -83,9 +152,17 @@ struct cBerechnung::Prüflauf {
     cBerechnung& b;
     const QString ziel = QStringLiteral("kann nicht Ziel einer Zuordnung sein");
     const QString suffixMeldung = QStringLiteral("entält ein Skalar mit einem Suffix");
-    // The assignments by (target, kind, start); those the check creates join the table.
-    QHash<std::pair<std::pair<int, int>, int>, std::vector<short>> nachZiel;
-    std::size_t eingetragen = 0;
+    // The assignments by (target, kind, start), those the check creates joining them: the last
+    // assignment number of each key, and for each assignment the one before it of the same key.
+    QHash<std::uint64_t, short> nachZiel;
+    std::vector<short> davor;
+
+    static std::uint64_t schlüssel(short zielNr, short zielArt, short start)
+    {
+        return static_cast<std::uint64_t>(static_cast<std::uint16_t>(zielNr))
+            | static_cast<std::uint64_t>(static_cast<std::uint16_t>(zielArt)) << 16
+            | static_cast<std::uint64_t>(static_cast<std::uint16_t>(start)) << 32;
+    }
 
     // Once the first assignment of a model in another order than a write-back's is made, the
     // rest of the check is left to the next reading pass.
@@ -150,15 +227,16 @@ struct cBerechnung::Prüflauf {
     // Marks every assignment from start to the element as used; false when there is none.
     bool verwenden(short start, short zielNr, short zielArt)
     {
-        for (; eingetragen < b.Zuordnungen_.size(); ++eingetragen) {
-            const cZuordnung& z = *b.Zuordnungen_[eingetragen];
-            nachZiel[{{z.GrößenNummerZiel, z.GrößenArtZiel}, z.GrößenNummerStart}].push_back(
-                static_cast<short>(eingetragen + 1));
+        for (std::size_t d = davor.size(); d < b.Zuordnungen_.size(); ++d) {
+            const cZuordnung& z = *b.Zuordnungen_[d];
+            short& letzte = nachZiel[schlüssel(z.GrößenNummerZiel, z.GrößenArtZiel, z.GrößenNummerStart)];
+            davor.push_back(letzte);
+            letzte = static_cast<short>(d + 1);
         }
-        const auto treffer = nachZiel.constFind({{zielNr, zielArt}, start});
+        const auto treffer = nachZiel.constFind(schlüssel(zielNr, zielArt, start));
         if (treffer == nachZiel.cend())
             return false;
-        for (short d : *treffer)
+        for (short d = *treffer; d > 0; d = davor[static_cast<std::size_t>(d - 1)])
             b.zuordnungNr(d)->Verwendet = true;
         return true;
     }
@@ -170,10 +248,10 @@ struct cBerechnung::Prüflauf {
     {
         for (int k = 1; holen(nr) && k <= holen(nr)->AnzahlElemente; ++k) {
             const auto* e = holen(nr);
-            if (Formelzelle::ganzeZahl(e->Codierung(k, 1)) != 2)
+            if (e->GanzeZahl(k, 1) != 2)
                 continue;
-            const short u = static_cast<short>(Formelzelle::ganzeZahl(e->Codierung(k, 2)));
-            const int suffix = Formelzelle::ganzeZahl(e->Codierung(k, 6));
+            const short u = static_cast<short>(e->GanzeZahl(k, 2));
+            const int suffix = e->GanzeZahl(k, 6);
             const cGröße* benutzt = b.größeNr(u);
             if (!verwenden(u, nr, zielArt)) {
                 b.ZuordnungPrüfen(artText, e->Name, QStringLiteral("Größe"), benutzt ? benutzt->Name.text() : QString(),
@@ -318,8 +396,8 @@ void cBerechnung::Syntaxprüfung()
     lauf.wechselseitigeLinks();
 }
 
-void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U, QString G, short t, short n,
-                                  short u)
+void cBerechnung::ZuordnungPrüfen(const QString& A, const QString& N, const QString& U, const QString& G, short t,
+                                  short n, short u)
 {
     QString M;
     if (t == 1) {
@@ -333,13 +411,18 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U
             return;
         M = r->TeilModellName;
     }
-    if (verzeichnis().Zuordnungen.contains({G, {N, M}}))
+    if (verzeichnis().vorhanden(G, N, M))
         return;
 
-    const QString meldung = QStringLiteral("enthält die nicht legitimierte ") + U + QStringLiteral(" `") + G
-                            + QStringLiteral("´");
+    // The sentence is formed only when it is reported: with automatic assignments most uses
+    // get an assignment instead.
+    const auto melden = [&] {
+        FehlerMelden(A, N, QStringLiteral("enthält die nicht legitimierte ") + U + QStringLiteral(" `") + G
+                               + QStringLiteral("´"),
+                     t, n);
+    };
     if (mDefinitionen::ZuordnungenAutomatisch == 0) {
-        FehlerMelden(A, N, meldung, t, n);
+        melden();
         return;
     }
     const QString S = ElementNameSuchen(M, G);
@@ -348,12 +431,12 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U
         return;
     // The same assignment may already have been made for another use (a branch operand is
     // written as text, the assignment by name): it is not made twice.
-    if (verzeichnis().AktiveZuordnungen.contains({S, {Z, M}}))
+    if (verzeichnis().aktiv(S, Z, M))
         return;
     // An assignment that the reading pass would tie to other elements than this use would be
     // dropped again and created again without end; such a use is reported instead.
     if (!ZuordnungTrifft(M, S, Z, u, t, n)) {
-        FehlerMelden(A, N, meldung, t, n);
+        melden();
         return;
     }
     ZuordnungAnlegen(M, S, Z, u, t, n);
@@ -361,30 +444,26 @@ void cBerechnung::ZuordnungPrüfen(const QString& A, QString N, const QString& U
 
 namespace {
 
-// Of the elements in liste that are not deleted: how many there are (counting stops at two) and
-// the last of them.
+// Of the elements in liste that carry the text in one of the roles, belong to the sub-model (when
+// one is given) and are not deleted: how many there are (counting stops at two) and the last.
 template <typename Liste>
-std::pair<int, int> einzige(const std::vector<int>* liste, const Liste& elemente)
+std::pair<int, int> einzige(const Trefferliste* liste, unsigned char rollen, const Liste& elemente,
+                            const QString* modell = nullptr)
 {
     int anzahl = 0;
     int letzter = -1;
     if (!liste)
         return {0, -1};
-    for (int k : *liste) {
-        if (elemente[static_cast<std::size_t>(k)]->Gelöscht)
-            continue;
-        letzter = k;
-        if (++anzahl == 2)
-            break;
-    }
+    liste->fürAlle([&](const Treffer& t) {
+        if (!(t.Rollen & rollen))
+            return true;
+        const auto& e = *elemente[static_cast<std::size_t>(t.Index)];
+        if (e.Gelöscht || (modell && !(e.TeilModellName == *modell)))
+            return true;
+        letzter = t.Index;
+        return ++anzahl < 2;
+    });
     return {anzahl, letzter};
-}
-
-template <typename Tabelle, typename Schlüssel>
-const std::vector<int>* eintrag(const Tabelle& tabelle, const Schlüssel& schlüssel)
-{
-    const auto it = tabelle.constFind(schlüssel);
-    return it == tabelle.cend() ? nullptr : &*it;
 }
 
 } // namespace
@@ -394,16 +473,16 @@ bool cBerechnung::ZuordnungTrifft(const QString& M, const QString& S, const QStr
 {
     const Namensverzeichnis& v = *Verzeichnis_;
     // Start: the only quantity of the sub-model that carries S as name or symbol must be u.
-    const auto [starts, start] = einzige(eintrag(v.Größen, Paar{M, S}), Größen_);
+    const auto [starts, start] = einzige(v.größen(M, S), NameOderZeichen, Größen_);
     if (starts != 1 || start + 1 != u)
         return false;
 
     // Target: rates are matched after the quantities and win; a quantity target must be the
     // only element that carries Z, a rate target the only rate that does.
-    const auto [raten, rate] = einzige(eintrag(v.Raten, Paar{M, Z}), Änderungen_);
+    const auto [raten, rate] = einzige(eintrag(v.Raten, Z), NameOderZeichen, Änderungen_, &M);
     if (t == 2)
         return raten == 1 && rate + 1 == n;
-    const auto [größen, größe] = einzige(eintrag(v.GrößenAlsZiel, Paar{M, Z}), Größen_);
+    const auto [größen, größe] = einzige(v.größen(M, Z), ZielName, Größen_);
     return raten == 0 && größen == 1 && größe + 1 == n;
 }
 
@@ -414,34 +493,22 @@ QString cBerechnung::ElementNameSuchen(const QString& M, const QString& T) const
     const QString H = punkt >= 0 ? T.left(punkt) : T;
     // Quantities of M and rates of every sub-model whose symbol is "- " + H or H, or whose name is
     // H; an element that matches twice counts once.
-    const std::vector<int>* mitStrich = eintrag(v.GrößenZeichen, Paar{M, QStringLiteral("- ") + H});
-    const std::vector<int>* ohne = eintrag(v.Größen, Paar{M, H});
-    const std::vector<int>* raten = eintrag(v.RatenÜberall, H);
-    const std::vector<int>* ratenMitStrich = eintrag(v.RatenZeichenÜberall, QStringLiteral("- ") + H);
     int treffer = 0;
     QString name;
-    const auto zählen = [&](const std::vector<int>* a, const std::vector<int>* b, auto name_von) {
-        // a and b are ascending; their union without repeats.
-        std::size_t i = 0;
-        std::size_t k = 0;
-        const std::size_t na = a ? a->size() : 0;
-        const std::size_t nb = b ? b->size() : 0;
-        while ((i < na || k < nb) && treffer < 2) {
-            int e = 0;
-            if (k >= nb || (i < na && (*a)[i] <= (*b)[k]))
-                e = (*a)[i];
-            else
-                e = (*b)[k];
-            while (i < na && (*a)[i] == e)
-                ++i;
-            while (k < nb && (*b)[k] == e)
-                ++k;
-            ++treffer;
-            name = name_von(e);
-        }
+    const auto zählen = [&](const Trefferliste* liste, const auto& elemente) {
+        if (!liste)
+            return;
+        liste->fürAlle([&](const Treffer& t) {
+            if (t.Rollen & (NameOderZeichen | ZeichenMitStrich)) {
+                ++treffer;
+                name = elemente[static_cast<std::size_t>(t.Index)]->Name;
+            }
+            return treffer < 2;
+        });
     };
-    zählen(mitStrich, ohne, [this](int e) { return Größen_[static_cast<std::size_t>(e)]->Name; });
-    zählen(ratenMitStrich, raten, [this](int e) { return Änderungen_[static_cast<std::size_t>(e)]->Name; });
+    zählen(v.größen(M, H), Größen_);
+    if (treffer < 2)
+        zählen(eintrag(v.Raten, H), Änderungen_);
     return treffer == 1 ? name : QString();
 }
 
@@ -466,8 +533,7 @@ void cBerechnung::ZuordnungAnlegen(const QString& M, const QString& S, const QSt
     z->GrößenArtZiel = static_cast<short>(t);
     z->Verwendet = true;
     ++AngelegteZuordnungen_;
-    verzeichnis().Zuordnungen.insert({S, {Z, M}});
-    verzeichnis().AktiveZuordnungen.insert({S, {Z, M}});
+    verzeichnis().Zuordnungen.insert({S, {Z, M}}, true);
 }
 
 bool cBerechnung::LesefolgeStabil() const

@@ -1,7 +1,8 @@
 #include "engine/mBerechnung.h"
 
 #include "engine/mGrafikraumZeichenflaeche.h"
-#include "platform/Texte.h"
+
+#include <QVarLengthArray>
 
 namespace Applikation::mBerechnung {
 
@@ -59,30 +60,41 @@ QString VergleichsZeichen(int code)
 
 QString FormelTextAufbereiten(const QString& text)
 {
+    // Written into room for the longest outcome, four characters for each (a comparison sign
+    // with its blanks), and made a text once: models are read and written with thousands of
+    // formulas.
     const QChar blank(QLatin1Char(' '));
-    QString ergebnis;
-    ergebnis.reserve(text.size() * 3);
+    QVarLengthArray<QChar, 512> puffer(text.size() * 4);
+    QChar* const anfang = puffer.data();
+    QChar* p = anfang;
     bool erstes = true;
     for (const QChar c : text) {
         if (c == blank)
             continue;
         if (istVergleichszeichen(c)) {
-            if (!erstes)
-                ergebnis += QLatin1String("  ");
-            ergebnis += c;
-            ergebnis += blank;
+            if (!erstes) {
+                *p++ = blank;
+                *p++ = blank;
+            }
+            *p++ = c;
+            *p++ = blank;
         } else if (istOperatorzeichen(c)) {
-            if (!erstes && !ergebnis.endsWith(blank))
-                ergebnis += blank;
-            ergebnis += c;
-            ergebnis += blank;
+            if (!erstes && p[-1] != blank)
+                *p++ = blank;
+            *p++ = c;
+            *p++ = blank;
         } else {
-            ergebnis += c;
+            *p++ = c;
         }
         erstes = false;
     }
     // Only blanks are trimmed; other white space stays as written.
-    return Plattform::ohneRandBlanks(ergebnis);
+    const QChar* von = anfang;
+    while (von < p && *von == blank)
+        ++von;
+    while (p > von && p[-1] == blank)
+        --p;
+    return QString(von, p - von);
 }
 
 QString Mehrzahlendung(short anzahl)

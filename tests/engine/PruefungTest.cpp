@@ -38,6 +38,39 @@ TEST_F(Pruefung, OhneAutomatikWirdDieVerwendungGemeldet)
     EXPECT_TRUE(speicher().filter(QStringLiteral("|Zuordnung|")).isEmpty());
 }
 
+// Without automatic assignments every kind of use reports its own sentence, marked at the using
+// element (a formula quantity, a table quantity, a branch operand as written, a rate).
+TEST_F(Pruefung, NichtLegitimierteVerwendungJeArt)
+{
+    const struct {
+        const char* zeile;
+        short typ, nummer;
+        const char* satz;
+    } fälle[] = {
+        {"Zwischengröße|Summe;f;Formel;a * 2;;;;1;Skalar", 1, 3,
+         "Zwischengröße Summe enthält die nicht legitimierte Größe `Alpha´."},
+        {"Zwischengröße|Kurve;k;Tabelle;a;;Kennlinie;;1;Skalar", 1, 3,
+         "Zwischengröße Kurve enthält die nicht legitimierte Bezugsgröße `Alpha´."},
+        {"Verzweigung|Wahl;w;;1;Skalar;a.x;>;0;1;2", 1, 3, "Verzweigung Wahl enthält die nicht legitimierte Größe `a.x´."},
+        {"Änderung|Zufluss;ds;Stand;a + 1", 2, 1, "Änderungsrate Zufluss enthält die nicht legitimierte Größe `Alpha´."},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.zeile);
+        mModellraum::zurücksetzen();
+        mDefinitionen::ZuordnungenAutomatisch = 0;
+        z("Parameter", "Alpha; a; ; 1; Vektor; ; 2");
+        z("Zustand", "Stand; s; ; 1; Skalar; ; 0");
+        const QStringList teile = QString::fromUtf8(f.zeile).split(QLatin1Char('|'));
+        z(teile.at(0), teile.at(1));
+        cBerechnung c;
+        QStringList eigene;
+        c.FehlerEreignis.verbinden([&eigene](const QString& satz, short) { eigene << satz; });
+        c.setHauptModellName("M");
+        EXPECT_EQ(eigene.filter(QStringLiteral("legitimierte")), QStringList{QString::fromUtf8(f.satz)});
+        EXPECT_TRUE(c.FehlerEinzeln(f.nummer, f.typ).value_or(QString()).contains(QStringLiteral("legitimierte")));
+    }
+}
+
 TEST_F(Pruefung, UnbenutzteZuordnungNurMitAutomatikGelöscht)
 {
     for (short automatisch : {1, 0}) {
@@ -176,6 +209,75 @@ TEST_F(Pruefung, VieleFehlendeZuordnungen)
     EXPECT_EQ(speicher().filter(QStringLiteral("|Zuordnung|")).size(), 12);
     schritte("Euler-Cauchy", 1, 0.0);
     EXPECT_EQ(g("f").x(), 78.0);
+}
+
+} // namespace
+
+namespace {
+
+// Which element a text names for an automatic assignment: quantities of the sub-model and rates
+// of every sub-model, by name, by symbol or by a symbol written with a leading "- ", the text cut
+// at its last dot; a text that names no element or more than one names none.
+class Namenssuche : public Pruefung {
+protected:
+    void SetUp() override
+    {
+        Pruefung::SetUp();
+        for (const char* l : {"M|Untermodell|U", "M|Parameter|Alpha;a;;1;Skalar;;2", "M|Parameter|Beta;- b;;1;Skalar;;2",
+                              "M|Parameter|Gleich;Gleich;;1;Skalar;;2", "M|Parameter|Dora;d;;1;Skalar;;2",
+                              "M|Parameter|Emil;Dora;;1;Skalar;;2", "M|Parameter|Quelle;q;;1;Skalar;;2",
+                              "M|Zustand|Stand;s;;1;Skalar;;0", "M|Änderung|Zufluss;ds;Stand;1",
+                              "M|Verzweigung|Wahl;w;;1;Skalar;Alpha;>;0;Dora;5",
+                              "U|Zustand|Stand2;s2;;1;Skalar;;0", "U|Änderung|Abfluss;- du;Stand2;1",
+                              "U|Änderung|Quer;q;Stand2;1"}) {
+            const QStringList teile = QString::fromUtf8(l).split(QLatin1Char('|'));
+            zeile(teile.at(0), teile.at(1), teile.at(2));
+        }
+        Z::HauptModellName(b) = QStringLiteral("M");
+        Z::Lesepass(b);
+    }
+};
+
+TEST_F(Namenssuche, FindetGenauEinElement)
+{
+    const struct {
+        const char* modell;
+        const char* text;
+        const char* name;
+    } fälle[] = {
+        {"M", "Alpha", "Alpha"}, {"M", "a", "Alpha"},       {"M", "a.x", "Alpha"},    {"M", "a.x.y", ""},
+        {"M", "b", "Beta"},      {"M", "- b", "Beta"},      {"M", "Gleich", "Gleich"}, {"M", "Dora", ""},
+        {"M", "d", "Dora"},         {"M", "ds", "Zufluss"},    {"M", "du", "Abfluss"},    {"U", "du", "Abfluss"},
+        {"M", "q", ""},          {"U", "Alpha", ""},        {"U", "s2", "Stand2"},     {"M", "", ""},
+        {"X", "Zufluss", "Zufluss"},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(Z::NameSuchen(b, QString::fromUtf8(f.modell), QString::fromUtf8(f.text)), QString::fromUtf8(f.name))
+            << f.modell << " " << f.text;
+}
+
+// An assignment fits a use when its start names only that quantity of the sub-model and its
+// target names only the using element: a rate by its name or symbol, a quantity also by a
+// branch operand it carries, a rate before any quantity.
+TEST_F(Namenssuche, ZuordnungTrifftNurEindeutigesZiel)
+{
+    const struct {
+        const char* start;
+        const char* ziel;
+        short u, t, n;
+        bool trifft;
+    } fälle[] = {
+        {"Alpha", "Quelle", 1, 1, 6, true},  {"a", "Quelle", 1, 1, 6, true},   {"Alpha", "Quelle", 2, 1, 6, false},
+        {"Alpha", "Quelle", 1, 1, 5, false}, {"Dora", "Quelle", 4, 1, 6, false}, {"Emil", "Quelle", 5, 1, 6, true},
+        {"d", "Quelle", 4, 1, 6, true},
+        {"Alpha", "ds", 1, 2, 1, true},      {"Alpha", "Zufluss", 1, 2, 1, true}, {"Alpha", "Zufluss", 1, 1, 1, false},
+        {"Alpha", "Wahl", 1, 1, 8, true},    {"Alpha", "Dora", 1, 1, 4, false}, {"s2", "Quelle", 9, 1, 6, false},
+        {"Quelle", "Stand", 6, 1, 7, true},
+    };
+    for (const auto& f : fälle)
+        EXPECT_EQ(Z::Trifft(b, QStringLiteral("M"), QString::fromUtf8(f.start), QString::fromUtf8(f.ziel), f.u, f.t, f.n),
+                  f.trifft)
+            << f.start << " " << f.ziel << " " << f.u << " " << f.t << " " << f.n;
 }
 
 } // namespace

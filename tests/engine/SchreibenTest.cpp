@@ -180,6 +180,50 @@ TEST_F(Schreiben, BehalteneZeileFolgtIhremElement)
     }
 }
 
+// A kept line whose element moves to another sub-model goes with it, written whole, and leaves
+// the sub-model it was read in; the kept lines of the other sub-model stay where they were.
+TEST_F(Schreiben, BehalteneZeileWandertMitIhremElement)
+{
+    z("Untermodell", "U");
+    z("Parameter", "Kaputt; k; ; 1; Skalar; ; keine Zahl");
+    z("Parameter", "Länge; l; ; 1; Skalar; ; 1");
+    z("Gibtsnicht", "irgendwas");
+    z("Parameter", "Fest; f; ; 1; Skalar; ; nichts", QStringLiteral("U"));
+    cBerechnung e;
+    e.setHauptModellName("M");
+    const short n = e.GrößenNummer(QStringLiteral("Kaputt"));
+    ASSERT_GT(n, 0);
+    e.GrößeTeilModellÄndern(n, 1, QStringLiteral("U"));
+    EXPECT_EQ(speicher(), (QStringList{
+                              "M|Nullpunkt|0;0",
+                              "M|Untermodell|U",
+                              "M|Parameter|Länge;l;;1;Skalar;;1;0;0;0;0;-10000;10000;-10000;10000;-10000;10000",
+                              "M|Gibtsnicht|irgendwas",
+                              "U|Nullpunkt|0;0",
+                              "U|Parameter|Kaputt;k;;1;Skalar;;0;0;0;0;0;-10000;10000;-10000;10000;-10000;10000",
+                              "U|Parameter|Fest; f; ; 1; Skalar; ; nichts",
+                          }))
+        << speicher().join('\n').toStdString();
+}
+
+// A line is written whole however long it is, also where it outgrows the room a line usually
+// takes.
+TEST_F(Schreiben, LangeZeileGanz)
+{
+    for (int summanden : {1, 57, 58, 100, 400}) {
+        SCOPED_TRACE(summanden);
+        mModellraum::zurücksetzen();
+        const QString formel = QStringList(summanden, QStringLiteral("a")).join(QStringLiteral(" + "));
+        z("Parameter", "Alpha; a; ; 1; Skalar; ; 2");
+        z("Zwischengröße", "Lang; l; Formel; " + QString(formel).remove(' ') + "; ; ; ; 1; Skalar");
+        cBerechnung e;
+        e.setHauptModellName("M");
+        e.ModellNeuSchreiben();
+        EXPECT_EQ(speicher().filter(QStringLiteral("|Zwischengröße|")),
+                  QStringList{"M|Zwischengröße|Lang;l;Formel;" + formel + ";;;;1;Skalar;0;0"});
+    }
+}
+
 // A vector mark the reader does not know is reported, and the line is kept as the user wrote
 // it: the next write-back does not turn its y and z into 0.
 TEST_F(Schreiben, UnbekannteVektormarkeBleibtStehen)

@@ -43,6 +43,22 @@ struct cBerechnungZugang {
     {
         b.FehlerMelden(art, name, meldung, typ, nummer);
     }
+    // The check's name look-ups, on the elements the engine holds now.
+    static QString NameSuchen(cBerechnung& b, const QString& modell, const QString& text)
+    {
+        b.verzeichnis();
+        const QString name = b.ElementNameSuchen(modell, text);
+        b.Verzeichnis_.reset();
+        return name;
+    }
+    static bool Trifft(cBerechnung& b, const QString& modell, const QString& start, const QString& ziel, short u,
+                       short t, short n)
+    {
+        b.verzeichnis();
+        const bool trifft = b.ZuordnungTrifft(modell, start, ziel, u, t, n);
+        b.Verzeichnis_.reset();
+        return trifft;
+    }
     static cGröße* NeueGröße(cBerechnung& b) { return b.neueGröße(); }
     static cÄnderung* NeueÄnderung(cBerechnung& b) { return b.neueÄnderung(); }
     static Formelvorrat& Vorrat() { return cBerechnung::formelvorrat(); }

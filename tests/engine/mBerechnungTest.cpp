@@ -317,6 +317,11 @@ TEST(mBerechnungTexte, FormelTextAufbereiten)
         EXPECT_EQ(ergebnis, QString::fromUtf8(f.ergebnis)) << f.text;
         EXPECT_EQ(FormelTextAufbereiten(ergebnis), ergebnis) << "applied twice: " << f.text;
     }
+    // Texts that grow the most, short and long.
+    for (int n : {1, 2, 127, 128, 129, 300}) {
+        const QString ergebnis = FormelTextAufbereiten(QString(n, QLatin1Char('=')));
+        EXPECT_EQ(ergebnis, QStringLiteral("=") + QStringLiteral("   =").repeated(n - 1)) << n;
+    }
 }
 
 TEST(mBerechnungTexte, Mehrzahlendung)
