@@ -1,11 +1,13 @@
 #pragma once
 // The fields of one model line: the text with a ";" appended, cut at every ";" into at most 20
 // fields, each without its outer blanks (tabs stay). Where a line carries its keyword in front,
-// the first field also ends at the first blank. The twenty texts are kept between lines, so
-// splitting a line allocates only for the fields themselves.
-#include "platform/Texte.h"
-
+// the first field also ends at the first blank. The fields are views into the line, so splitting
+// a line allocates nothing; a field is copied into a text of its own only when asked for as one.
+// The line must therefore outlive the reading of its fields.
 #include <QString>
+#include <QStringView>
+
+#include <cstdint>
 
 namespace Applikation {
 
@@ -17,37 +19,68 @@ public:
     bool zerlegen(const QString& zeile, bool schlüsselwortBisBlank = false)
     {
         anzahl_ = 0;
-        const QChar semikolon(QLatin1Char(';'));
-        const QChar blank(QLatin1Char(' '));
-        const qsizetype länge = zeile.size();
+        kopiert_ = 0;
+        zeile_ = &zeile;
+        const QStringView z(zeile);
+        const qsizetype länge = z.size();
         qsizetype anfang = 0;
         // i == länge stands for the appended ";".
         for (qsizetype i = 0; i <= länge; ++i) {
-            const bool ende = i == länge || zeile[i] == semikolon
-                              || (schlüsselwortBisBlank && anzahl_ == 0 && zeile[i] == blank);
+            const bool ende = i == länge || z[i] == u';' || (schlüsselwortBisBlank && anzahl_ == 0 && z[i] == u' ');
             if (!ende)
                 continue;
             if (anzahl_ == MaxFelder) {
                 anzahl_ = 0;
                 return false;
             }
-            felder_[anzahl_++] = Plattform::ohneRandBlanks(zeile.mid(anfang, i - anfang));
+            qsizetype a = anfang;
+            qsizetype e = i;
+            while (a < e && z[a] == u' ')
+                ++a;
+            while (e > a && z[e - 1] == u' ')
+                --e;
+            felder_[anzahl_++] = z.sliced(a, e - a);
             anfang = i + 1;
         }
         return true;
     }
+    // The fields would point into a line that is gone.
+    bool zerlegen(QString&&, bool = false) = delete;
 
     int anzahl() const { return anzahl_; }
 
-    // Field 1..anzahl(); the empty text for any other number.
+    // Field 1..anzahl(); the empty view for any other number.
+    QStringView feld(int nummer) const
+    {
+        return nummer >= 1 && nummer <= anzahl_ ? felder_[nummer - 1] : QStringView();
+    }
+
+    // The same field as a text of its own; the empty text for any other number.
     const QString& text(int nummer) const
     {
         static const QString leer;
-        return nummer >= 1 && nummer <= anzahl_ ? felder_[nummer - 1] : leer;
+        if (nummer < 1 || nummer > anzahl_)
+            return leer;
+        const std::uint32_t bit = std::uint32_t{1} << (nummer - 1);
+        QString& t = texte_[nummer - 1];
+        if (!(kopiert_ & bit)) {
+            const QStringView f = felder_[nummer - 1];
+            // A field that is the whole line shares its characters.
+            if (f.size() == zeile_->size())
+                t = *zeile_;
+            else
+                t = f.toString();
+            kopiert_ |= bit;
+        }
+        return t;
     }
 
 private:
-    QString felder_[MaxFelder];
+    const QString* zeile_ = nullptr;
+    QStringView felder_[MaxFelder];
+    mutable QString texte_[MaxFelder];
+    // Bit k - 1: texte_[k - 1] holds field k of the current line.
+    mutable std::uint32_t kopiert_ = 0;
     int anzahl_ = 0;
 };
 

@@ -656,10 +656,15 @@ private:
             stelle = Textvorrat_.insert(Plattform::Festtext(text).text());
         return *stelle;
     }
-    // Numbers of the lines read in the running pass, by text (see the line parser); emptied
-    // before and after each pass, so that a change of the regional settings between passes
-    // is seen.
-    QHash<QString, double> Zahlenvorrat_;
+    // The same for a field of a line: looked up in place, copied only when new.
+    const QString& geteilterText(QStringView text)
+    {
+        const QString roh = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), text.size());
+        auto stelle = Textvorrat_.constFind(roh);
+        if (stelle == Textvorrat_.cend())
+            stelle = Textvorrat_.insert(Plattform::Festtext(text).text());
+        return *stelle;
+    }
     Raumvektor Nullvektor_{};
     bool LinkEntfernenNötig_ = false;
     std::vector<QString> TeilModelle_;

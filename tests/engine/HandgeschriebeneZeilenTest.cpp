@@ -142,11 +142,15 @@ TEST_P(Zerlegung, GibtDieseFelder)
     const Teilung& fall = GetParam();
     Modellfelder f;
     // The fields of a line read before must not show through.
-    ASSERT_TRUE(f.zerlegen(QStringLiteral("a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t"), fall.schlüsselwort));
+    const QString vorher = QStringLiteral("a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t");
+    ASSERT_TRUE(f.zerlegen(vorher, fall.schlüsselwort));
+    const QString zeile = text16(fall.zeile);
     QStringList t;
-    t << QString::number(f.zerlegen(text16(fall.zeile), fall.schlüsselwort)) << QString::number(f.anzahl());
-    for (int k = 0; k <= f.anzahl() + 1; ++k)
+    t << QString::number(f.zerlegen(zeile, fall.schlüsselwort)) << QString::number(f.anzahl());
+    for (int k = 0; k <= f.anzahl() + 1; ++k) {
         t << sichtbar(f.text(k));
+        EXPECT_EQ(f.feld(k), f.text(k)) << k;
+    }
     const QString ist = t.join(QLatin1Char('|'));
     EXPECT_EQ(ist, QString::fromLatin1(fall.erwartet)) << "IST " << ist.toStdString();
 }
