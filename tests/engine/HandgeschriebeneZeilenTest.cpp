@@ -128,6 +128,31 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"SchluesselwortMitTab", {{u"Zustand\t"sv, u"v; v; ; 1; Skalar; ; 0"sv}}, "N|0|0|F|Anweisung Zustand\\u0009 wurde nicht erkannt.|U|M|Zustand\\u0009|v; v; ; 1; Skalar; ; 0"}),
     [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
+// Converted texts are kept across lines, passes and engines up to a bound; more distinct texts
+// than that (numbers, units, names) still read each as written, also when met again later.
+TEST_F(LeereRäume, MehrVerschiedeneTexteAlsBehaltenWerdenLesenSichRichtig)
+{
+    constexpr int anzahl = 9000;
+    const auto lesen = [](cBerechnung& b, int i) {
+        Z::Zeile(b, QStringLiteral("Parameter"),
+                 QStringLiteral("teil %1; p%1; u%1*s; 1; Skalar; ; %1").arg(i), 3, QStringLiteral("M"));
+    };
+    cBerechnung b;
+    for (int i = 1; i <= anzahl; ++i)
+        lesen(b, i);
+    for (int i = 1; i <= 3; ++i)
+        lesen(b, i);
+    ASSERT_EQ(b.AnzahlGrößen(), anzahl + 3);
+    EXPECT_EQ(b.AnzahlFehler(), 0);
+    for (int k = 1; k <= anzahl + 3; ++k) {
+        const int i = k <= anzahl ? k : k - anzahl;
+        const cGröße& g = *Z::Größe(b, k);
+        ASSERT_EQ(g.StartX(), i) << k;
+        ASSERT_EQ(g.Einheit, QStringLiteral("u%1 * s").arg(i)) << k;
+        ASSERT_EQ(g.Name, QStringLiteral("Teil %1").arg(i)) << k;
+    }
+}
+
 // The splitter itself, also in the form that ends the first field at the first blank.
 struct Teilung {
     std::u16string_view zeile;
