@@ -22,27 +22,21 @@ public:
         kopiert_ = 0;
         zeile_ = &zeile;
         const QStringView z(zeile);
+        const char16_t* zeichen = z.utf16();
         const qsizetype länge = z.size();
         qsizetype anfang = 0;
-        // i == länge stands for the appended ";".
-        for (qsizetype i = 0; i <= länge; ++i) {
-            const bool ende = i == länge || z[i] == u';' || (schlüsselwortBisBlank && anzahl_ == 0 && z[i] == u' ');
-            if (!ende)
+        bool blankEndet = schlüsselwortBisBlank;
+        for (qsizetype i = 0; i < länge; ++i) {
+            const char16_t c = zeichen[i];
+            if (c != u';' && (c != u' ' || !blankEndet))
                 continue;
-            if (anzahl_ == MaxFelder) {
-                anzahl_ = 0;
+            if (!anhängen(z, anfang, i))
                 return false;
-            }
-            qsizetype a = anfang;
-            qsizetype e = i;
-            while (a < e && z[a] == u' ')
-                ++a;
-            while (e > a && z[e - 1] == u' ')
-                --e;
-            felder_[anzahl_++] = z.sliced(a, e - a);
+            blankEndet = false;
             anfang = i + 1;
         }
-        return true;
+        // The appended ";".
+        return anhängen(z, anfang, länge);
     }
     // The fields would point into a line that is gone.
     bool zerlegen(QString&&, bool = false) = delete;
@@ -76,6 +70,22 @@ public:
     }
 
 private:
+    // The field from anfang to ende without its outer blanks; false, with no field kept, when
+    // the line already holds 20.
+    bool anhängen(QStringView z, qsizetype anfang, qsizetype ende)
+    {
+        if (anzahl_ == MaxFelder) {
+            anzahl_ = 0;
+            return false;
+        }
+        while (anfang < ende && z[anfang] == u' ')
+            ++anfang;
+        while (ende > anfang && z[ende - 1] == u' ')
+            --ende;
+        felder_[anzahl_++] = z.sliced(anfang, ende - anfang);
+        return true;
+    }
+
     const QString* zeile_ = nullptr;
     QStringView felder_[MaxFelder];
     mutable QString texte_[MaxFelder];
