@@ -347,7 +347,6 @@ void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
         }
     }
     namensindizesFreigeben();
-    Textvorrat_.clear();
 }
 
 // ---- References --------------------------------------------------------------------------

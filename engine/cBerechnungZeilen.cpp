@@ -7,6 +7,7 @@
 #include "platform/Zahlen.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 #include <iterator>
@@ -67,6 +68,18 @@ double zahlVon(const Modellfelder& f, int nummer)
         const double wert = Plattform::CDbl(text, &ok);
         return ok && std::isfinite(wert) ? wert : std::numeric_limits<double>::quiet_NaN();
     });
+}
+
+// The texts the engines share (see cBerechnung::geteilterText). Held for every engine: the
+// models of a configuration repeat the same names, units and formulas, and each is read several
+// times while it opens. A full store starts again empty; texts already handed out stay with
+// their holders.
+QSet<QString>& geteilteTexte()
+{
+    static QSet<QString> texte;
+    if (texte.size() >= 16384)
+        texte.clear();
+    return texte;
 }
 
 // The line's fields with the conversions the line readers need.
@@ -132,6 +145,24 @@ int vektorMarke(QStringView text)
 }
 
 } // namespace
+
+const QString& cBerechnung::geteilterText(const QString& text)
+{
+    QSet<QString>& texte = geteilteTexte();
+    auto stelle = texte.constFind(text);
+    if (stelle == texte.cend())
+        stelle = texte.insert(Plattform::Festtext(text).text());
+    return *stelle;
+}
+
+const QString& cBerechnung::geteilterText(QStringView text)
+{
+    QSet<QString>& texte = geteilteTexte();
+    auto stelle = texte.constFind(roh(text));
+    if (stelle == texte.cend())
+        stelle = texte.insert(Plattform::Festtext(text).text());
+    return *stelle;
+}
 
 // The reader of one model line: the line's fields and what its element has become so far. One
 // reader function per line kind, chosen by the keyword table below.
