@@ -116,20 +116,6 @@ public:
     {
         return feld(nummer).isEmpty() ? vorgabe : geteilt(nummer, siFaktor);
     }
-
-    // A formula or unit in the spacing the engine keeps.
-    const QString& gespaced(int nummer) const
-    {
-        static Umwandlungen<QString> texte;
-        return texte.von(*this, nummer, [](const QString& text) { return mBerechnung::FormelTextAufbereiten(text); });
-    }
-
-    // A quantity name as the engine keeps it: each word begins upper case.
-    const QString& eigenname(int nummer) const
-    {
-        static Umwandlungen<QString> namen;
-        return namen.von(*this, nummer, [](const QString& text) { return Plattform::ProperCase(text); });
-    }
 };
 
 // Vector mark: 0 vector, 1 scalar, -1 neither.
@@ -269,6 +255,23 @@ struct cBerechnung::Zeilenleser {
         b.UngeleseneZeilen_.push_back(std::move(roh));
     }
 
+    // A formula or unit in the spacing the engine keeps, as a shared text.
+    const QString& gespaced(int nummer)
+    {
+        static Umwandlungen<QString> texte;
+        return texte.von(f, nummer, [](const QString& text) {
+            return cBerechnung::geteilterText(mBerechnung::FormelTextAufbereiten(text));
+        });
+    }
+
+    // A quantity name as the engine keeps it (each word begins upper case), as a shared text.
+    const QString& eigenname(int nummer)
+    {
+        static Umwandlungen<QString> namen;
+        return namen.von(f, nummer,
+                         [](const QString& text) { return cBerechnung::geteilterText(Plattform::ProperCase(text)); });
+    }
+
     // Link to another sub-model: the whole text, untrimmed, is its name.
     void untermodell()
     {
@@ -307,10 +310,10 @@ struct cBerechnung::Zeilenleser {
         const int marke = vektorMarke(f.feld(5));
         if (marke >= 0)
             g->Vektoriell = marke;
-        g->Name = b.geteilterText(f.eigenname(1));
+        g->Name = eigenname(1);
         g->Formelzeichen = b.geteilterText(f.feld(2));
         b.NamenGeändert();
-        g->Einheit = b.geteilterText(f.gespaced(3));
+        g->Einheit = gespaced(3);
         g->SIFaktor = f.pflichtzahl(4);
         return marke;
     }
@@ -376,7 +379,7 @@ struct cBerechnung::Zeilenleser {
         g->Typ = cGröße::Zwischengröße;
         const int marke = vektorMarke(f.feld(9));
         g->Vektoriell = marke >= 0 ? marke : cGröße::Unbekannt;
-        g->Name = b.geteilterText(f.eigenname(1));
+        g->Name = eigenname(1);
         g->Formelzeichen = b.geteilterText(f.feld(2));
         b.NamenGeändert();
         const QStringView variante = f.feld(3);
@@ -384,13 +387,13 @@ struct cBerechnung::Zeilenleser {
         static constexpr QStringView tabelle[] = {u"Tabelle", u"tabelle"};
         if (variante == formel[0] || variante == formel[1]) {
             g->ZwischengrößenVariante = cGröße::VarianteFormel;
-            g->Formel = b.geteilterText(f.gespaced(4));
+            g->Formel = gespaced(4);
         } else if (variante == tabelle[0] || variante == tabelle[1]) {
             g->ZwischengrößenVariante = cGröße::VarianteTabelle;
-            g->bezügeSchreiben().TabellenGröße = f.gespaced(4);
-            g->setTabellenKapitel(f.gespaced(6));
+            g->bezügeSchreiben().TabellenGröße = gespaced(4);
+            g->setTabellenKapitel(gespaced(6));
         }
-        g->Einheit = b.geteilterText(f.gespaced(7));
+        g->Einheit = gespaced(7);
         g->SIFaktor = f.pflichtzahl(8);
         if (marke < 0) {
             markeFehlt(g, nummer);
@@ -452,7 +455,7 @@ struct cBerechnung::Zeilenleser {
         a->Name = b.geteilterText(f.feld(1));
         a->Formelzeichen = b.geteilterText(f.feld(2));
         a->ZustandsName = b.geteilterText(f.feld(3));
-        a->Rate = b.geteilterText(f.gespaced(4));
+        a->Rate = gespaced(4);
         f.zahlWennGegeben(5, a->SymbolX);
         f.zahlWennGegeben(6, a->SymbolY);
     }
