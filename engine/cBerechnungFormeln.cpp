@@ -137,8 +137,9 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
     // again would write the same cells and report nothing. The form is taken over by a code
     // not yet written, or left as it is when the code already holds it.
     const bool unbeschrieben = code.unbeschrieben();
-    const auto gilt = [this, &M](const Formelvorrat::Bezug& b) {
-        const Namensindizes& index = namensindizes();
+    // Nothing below changes the quantities until a stored form is taken or compiling begins.
+    const Namensindizes& index = namensindizes();
+    const auto gilt = [this, &M, &index](const Formelvorrat::Bezug& b) {
         const int gefunden = std::max(index.Name.letzte(M, b.Name), index.Zeichen.letzte(M, b.Zeichen));
         return gefunden == b.Nummer && NamensArt(gefunden, b.Suffix) == b.Art;
     };
