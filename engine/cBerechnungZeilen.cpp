@@ -132,22 +132,29 @@ int vektorMarke(QStringView text)
 
 } // namespace
 
-const QString& cBerechnung::geteilterText(const QString& text)
+namespace {
+
+// The shared text equal to schlüssel, made from text when there is none yet.
+template <class Text>
+const QString& geteilt(const QString& schlüssel, const Text& text)
 {
     QSet<QString>& texte = geteilteTexte();
-    auto stelle = texte.constFind(text);
+    auto stelle = texte.constFind(schlüssel);
     if (stelle == texte.cend())
         stelle = texte.insert(Plattform::Festtext(text).text());
     return *stelle;
 }
 
+} // namespace
+
+const QString& cBerechnung::geteilterText(const QString& text)
+{
+    return geteilt(text, text);
+}
+
 const QString& cBerechnung::geteilterText(QStringView text)
 {
-    QSet<QString>& texte = geteilteTexte();
-    auto stelle = texte.constFind(roh(text));
-    if (stelle == texte.cend())
-        stelle = texte.insert(Plattform::Festtext(text).text());
-    return *stelle;
+    return geteilt(roh(text), text);
 }
 
 // The reader of one model line: the line's fields and what its element has become so far. One
