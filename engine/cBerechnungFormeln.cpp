@@ -138,9 +138,18 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
     // not yet written, or left as it is when the code already holds it.
     const bool unbeschrieben = code.unbeschrieben();
     // Nothing below changes the quantities until a stored form is taken or compiling begins.
+    // The names and symbols of sub-model M are looked up once, for all names of all forms.
     const Namensindizes& index = namensindizes();
-    const auto gilt = [this, &M, &index](const Formelvorrat::Bezug& b) {
-        const int gefunden = std::max(index.Name.letzte(M, b.Name), index.Zeichen.letzte(M, b.Zeichen));
+    bool modellGesucht = false;
+    const Namensindex::Namen* namen = nullptr;
+    const Namensindex::Namen* zeichen = nullptr;
+    const auto gilt = [&](const Formelvorrat::Bezug& b) {
+        if (!modellGesucht) {
+            namen = index.Name.modell(M);
+            zeichen = index.Zeichen.modell(M);
+            modellGesucht = true;
+        }
+        const int gefunden = std::max(Namensindex::letzte(namen, b.Name), Namensindex::letzte(zeichen, b.Zeichen));
         return gefunden == b.Nummer && NamensArt(gefunden, b.Suffix) == b.Art;
     };
     if (const Formelvorrat::Eintrag* e = formelvorrat().finden(F, gilt)) {
