@@ -70,18 +70,6 @@ double zahlVon(const Modellfelder& f, int nummer)
     });
 }
 
-// The texts the engines share (see cBerechnung::geteilterText). Held for every engine: the
-// models of a configuration repeat the same names, units and formulas, and each is read several
-// times while it opens. A full store starts again empty; texts already handed out stay with
-// their holders.
-QSet<QString>& geteilteTexte()
-{
-    static QSet<QString> texte;
-    if (texte.size() >= 16384)
-        texte.clear();
-    return texte;
-}
-
 // The line's fields with the conversions the line readers need.
 class Felder : public Modellfelder {
 public:
@@ -130,18 +118,26 @@ int vektorMarke(QStringView text)
     return -1;
 }
 
-} // namespace
+// The shared text equal to schlüssel, made from text when there is none yet. The texts are held
+// for every engine (see cBerechnung::geteilterText): the models of a configuration repeat the
+// same names, units and formulas, and each is read several times while it opens. A full store
+// starts again empty; texts already handed out stay with their holders.
+QSet<QString>& geteilteTexte()
+{
+    static QSet<QString> texte;
+    return texte;
+}
 
-namespace {
-
-// The shared text equal to schlüssel, made from text when there is none yet.
 template <class Text>
 const QString& geteilt(const QString& schlüssel, const Text& text)
 {
     QSet<QString>& texte = geteilteTexte();
     auto stelle = texte.constFind(schlüssel);
-    if (stelle == texte.cend())
+    if (stelle == texte.cend()) {
+        if (texte.size() >= 16384)
+            texte.clear();
         stelle = texte.insert(Plattform::Festtext(text).text());
+    }
     return *stelle;
 }
 
