@@ -8,11 +8,11 @@ void Formelvorrat::merken(const QString& text, const Formelcode& code, std::vect
         Einträge_.clear();
     auto& formen = Einträge_[text];
     if (formen.size() >= static_cast<std::size_t>(FormenJeText))
-        formen.erase(formen.begin());
+        formen.pop_back();
     auto eintrag = std::make_unique<Eintrag>();
     eintrag->Code.übernehmen(code);
     eintrag->Bezüge = std::move(bezüge);
-    formen.push_back(std::move(eintrag));
+    formen.insert(formen.begin(), std::move(eintrag));
 }
 
 void Formelvorrat::leeren()

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,29 +33,35 @@ public:
         std::vector<Bezug> Bezüge;
     };
 
-    // The first stored form of text whose names all still resolve as recorded (gilt(bezug)
-    // true for every one); nullptr when there is none.
+    // A stored form of text whose names all still resolve as recorded (gilt(bezug) true for
+    // every one); nullptr when there is none. Two such forms are the same form, so which one
+    // is found does not matter: the one found moves to the front, where the next search for
+    // this text begins (the passes over one model mostly number its quantities alike).
     template <class Gilt>
-    const Eintrag* finden(const QString& text, Gilt&& gilt) const
+    const Eintrag* finden(const QString& text, Gilt&& gilt)
     {
         const auto stelle = Einträge_.find(text);
         if (stelle == Einträge_.end())
             return nullptr;
-        for (const auto& e : stelle->second) {
+        auto& formen = stelle->second;
+        for (auto e = formen.begin(); e != formen.end(); ++e) {
             bool gültig = true;
-            for (const Bezug& b : e->Bezüge)
+            for (const Bezug& b : (*e)->Bezüge)
                 if (!gilt(b)) {
                     gültig = false;
                     break;
                 }
-            if (gültig)
-                return e.get();
+            if (gültig) {
+                std::rotate(formen.begin(), e, e + 1);
+                return formen.front().get();
+            }
         }
         return nullptr;
     }
 
-    // Stores the form of text with the names it resolved. A text keeps a few forms (a model read
-    // in two orders numbers its quantities twice); a full store starts again empty.
+    // Stores the form of text with the names it resolved, in front. A text keeps a few forms (a
+    // model read in two orders numbers its quantities twice), the last one found or stored
+    // going first when there are too many; a full store starts again empty.
     void merken(const QString& text, const Formelcode& code, std::vector<Bezug> bezüge);
     void leeren();
     std::size_t anzahlTexte() const { return Einträge_.size(); }

@@ -52,13 +52,31 @@ public:
         return n ? n->Letzte : 0;
     }
 
-private:
     // Most keys have one number, which needs no list of its own; from the second number on,
     // Weitere holds them all.
     struct Nummern {
         int Letzte = 0;
         std::vector<int> Weitere;
     };
+    using Namen = QHash<QString, Nummern>;
+
+    // The texts of one model, for many look-ups in it; nullptr when it has none. Valid until
+    // the index changes.
+    const Namen* modell(const QString& modell) const
+    {
+        const auto m = Modelle_.constFind(modell);
+        return m == Modelle_.cend() ? nullptr : &m.value();
+    }
+    // The last number of text among namen (from modell()); 0 when none.
+    static int letzte(const Namen* namen, const QString& text)
+    {
+        if (!namen)
+            return 0;
+        const auto it = namen->constFind(text);
+        return it == namen->cend() ? 0 : it->Letzte;
+    }
+
+private:
     const Nummern* finden(const QString& modell, const QString& text) const
     {
         const auto m = Modelle_.constFind(modell);
@@ -67,7 +85,6 @@ private:
         const auto it = m->constFind(text);
         return it == m->cend() ? nullptr : &it.value();
     }
-    using Namen = QHash<QString, Nummern>;
     QHash<QString, Namen> Modelle_;
     Namen* letztes_ = nullptr;
     QString letzterName_;

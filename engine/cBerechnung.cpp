@@ -131,11 +131,6 @@ void cBerechnung::ModellEinlesenUndPrüfen()
     Änderungen_.clear();
     Zuordnungen_.clear();
     UngeleseneZeilen_.clear();
-    Zahlenvorrat_.clear();
-    struct Freigeben {
-        QHash<QString, double>& zahlen;
-        ~Freigeben() { zahlen.clear(); }
-    } freigeben{Zahlenvorrat_};
 
     try {
         for (std::size_t i = 0; i < TeilModelle_.size(); ++i) {

@@ -647,22 +647,14 @@ private:
     bool NeuSchreibenNötig_ = false;
     // Every report is announced, also one that a full list or a full repeat count no longer keeps.
     Fehlerbuch Fehler_{Fehlerbuch::AmEnde::JedeMeldung};
-    // Short texts met while a model is read and compiled (units, element texts, names in
+    // Short texts met while models are read and compiled (units, element texts, names in
     // assignments, names of quantities and rates, formulas), so that equal texts share one
-    // copy; emptied after each pass. Kept in the form of a Festtext, so that the elements'
-    // Festtext members take them over without a copy.
-    QSet<QString> Textvorrat_;
-    const QString& geteilterText(const QString& text)
-    {
-        auto stelle = Textvorrat_.constFind(text);
-        if (stelle == Textvorrat_.cend())
-            stelle = Textvorrat_.insert(Plattform::Festtext(text).text());
-        return *stelle;
-    }
-    // Numbers of the lines read in the running pass, by text (see the line parser); emptied
-    // before and after each pass, so that a change of the regional settings between passes
-    // is seen.
-    QHash<QString, double> Zahlenvorrat_;
+    // copy, in every engine and every pass (see the line parser). Kept in the form of a
+    // Festtext, so that the elements' Festtext members take them over without a copy. The
+    // reference is valid until the next call.
+    static const QString& geteilterText(const QString& text);
+    // The same for a field of a line: looked up in place, copied only when new.
+    static const QString& geteilterText(QStringView text);
     Raumvektor Nullvektor_{};
     bool LinkEntfernenNötig_ = false;
     std::vector<QString> TeilModelle_;

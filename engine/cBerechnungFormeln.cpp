@@ -137,9 +137,19 @@ void cBerechnung::FormelÜbersetzen(Formelcode& code, const QString& F, const QS
     // again would write the same cells and report nothing. The form is taken over by a code
     // not yet written, or left as it is when the code already holds it.
     const bool unbeschrieben = code.unbeschrieben();
-    const auto gilt = [this, &M](const Formelvorrat::Bezug& b) {
-        const Namensindizes& index = namensindizes();
-        const int gefunden = std::max(index.Name.letzte(M, b.Name), index.Zeichen.letzte(M, b.Zeichen));
+    // Nothing below changes the quantities until a stored form is taken or compiling begins.
+    // The names and symbols of sub-model M are looked up once, for all names of all forms.
+    const Namensindizes& index = namensindizes();
+    bool modellGesucht = false;
+    const Namensindex::Namen* namen = nullptr;
+    const Namensindex::Namen* zeichen = nullptr;
+    const auto gilt = [&](const Formelvorrat::Bezug& b) {
+        if (!modellGesucht) {
+            namen = index.Name.modell(M);
+            zeichen = index.Zeichen.modell(M);
+            modellGesucht = true;
+        }
+        const int gefunden = std::max(Namensindex::letzte(namen, b.Name), Namensindex::letzte(zeichen, b.Zeichen));
         return gefunden == b.Nummer && NamensArt(gefunden, b.Suffix) == b.Art;
     };
     if (const Formelvorrat::Eintrag* e = formelvorrat().finden(F, gilt)) {
@@ -347,7 +357,6 @@ void cBerechnung::FormelnEinlesen(bool OhneFehlermeldungen)
         }
     }
     namensindizesFreigeben();
-    Textvorrat_.clear();
 }
 
 // ---- References --------------------------------------------------------------------------

@@ -7,8 +7,10 @@
 #include "platform/Zahlen.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Applikation {
@@ -19,30 +21,62 @@ namespace {
 // ends at the failing field.
 struct Syntaxfehler {};
 
+// The text of a field for a look-up in place, without copying its characters.
+QString roh(QStringView feld)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(feld.data()), feld.size());
+}
+
+// Results of one conversion of texts, by the text converted. The lines of a configuration
+// repeat the same few numbers, units, formulas and names in every model, and every model is
+// read several times while a configuration opens: converting a text again costs far more than
+// looking it up. A full store starts again empty, so that a file of very many distinct texts
+// holds no more than this many.
+template <class Wert>
+class Umwandlungen {
+public:
+    static constexpr qsizetype MaxTexte = 8192;
+
+    // The result for the field's text, converting it (umwandeln(text)) when it is new.
+    template <class Umwandeln>
+    const Wert& von(const Modellfelder& f, int nummer, Umwandeln&& umwandeln)
+    {
+        if (const auto stelle = werte_.constFind(roh(f.feld(nummer))); stelle != werte_.cend())
+            return *stelle;
+        if (werte_.size() >= MaxTexte)
+            werte_.clear();
+        const QString& text = f.text(nummer);
+        return *werte_.insert(text, umwandeln(text));
+    }
+    void leeren() { werte_.clear(); }
+
+private:
+    QHash<QString, Wert> werte_;
+};
+
+// Numbers by their text (NaN: no number), valid for the regional settings they were read with.
+double zahlVon(const Modellfelder& f, int nummer)
+{
+    static Umwandlungen<double> zahlen;
+    static QLocale gelesenMit = Plattform::programmLocale();
+    if (gelesenMit != Plattform::programmLocale()) {
+        zahlen.leeren();
+        gelesenMit = Plattform::programmLocale();
+    }
+    return zahlen.von(f, nummer, [](const QString& text) {
+        bool ok = false;
+        const double wert = Plattform::CDbl(text, &ok);
+        return ok && std::isfinite(wert) ? wert : std::numeric_limits<double>::quiet_NaN();
+    });
+}
+
 // The line's fields with the conversions the line readers need.
 class Felder : public Modellfelder {
 public:
-    // Numbers already converted in this reading pass, by their text (NaN: no number): the
-    // lines of a model repeat the same few numbers, and converting one by the regional
-    // settings costs far more than looking it up.
-    QHash<QString, double>* zahlen = nullptr;
-
     // A number the line must hold: missing or wrong ends the line as a syntax error.
     double pflichtzahl(int nummer) const
     {
-        const QString& feld = text(nummer);
-        double wert = 0.0;
-        if (const auto stelle = zahlen ? zahlen->constFind(feld) : QHash<QString, double>::const_iterator();
-            zahlen && stelle != zahlen->cend()) {
-            wert = *stelle;
-        } else {
-            bool ok = false;
-            wert = Plattform::CDbl(feld, &ok);
-            if (!ok || !std::isfinite(wert))
-                wert = std::numeric_limits<double>::quiet_NaN();
-            if (zahlen)
-                zahlen->insert(feld, wert);
-        }
+        const double wert = zahlVon(*this, nummer);
         if (std::isnan(wert))
             throw Syntaxfehler{};
         return wert;
@@ -62,32 +96,62 @@ public:
     // Converted when given; otherwise the value stays.
     void zahlWennGegeben(int nummer, double& ziel) const
     {
-        if (!text(nummer).isEmpty())
+        if (!feld(nummer).isEmpty())
             ziel = pflichtzahl(nummer);
     }
 
     double grenze(int nummer, double siFaktor, double vorgabe) const
     {
-        return text(nummer).isEmpty() ? vorgabe : geteilt(nummer, siFaktor);
+        return feld(nummer).isEmpty() ? vorgabe : geteilt(nummer, siFaktor);
     }
 };
 
-QString gespaced(const QString& text)
-{
-    return mBerechnung::FormelTextAufbereiten(text);
-}
-
 // Vector mark: 0 vector, 1 scalar, -1 neither.
-int vektorMarke(const QString& text)
+int vektorMarke(QStringView text)
 {
-    if (text == QLatin1String("Vektor"))
+    static constexpr QStringView vektor = u"Vektor";
+    static constexpr QStringView skalar = u"Skalar";
+    if (text == vektor)
         return cGröße::Vektor;
-    if (text == QLatin1String("Skalar"))
+    if (text == skalar)
         return cGröße::Skalar;
     return -1;
 }
 
+// The shared text equal to schlüssel, made from text when there is none yet. The texts are held
+// for every engine (see cBerechnung::geteilterText): the models of a configuration repeat the
+// same names, units and formulas, and each is read several times while it opens. A full store
+// starts again empty; texts already handed out stay with their holders.
+QSet<QString>& geteilteTexte()
+{
+    static QSet<QString> texte;
+    return texte;
+}
+
+template <class Text>
+const QString& geteilt(const QString& schlüssel, const Text& text)
+{
+    QSet<QString>& texte = geteilteTexte();
+    auto stelle = texte.constFind(schlüssel);
+    if (stelle == texte.cend()) {
+        if (texte.size() >= 16384)
+            texte.clear();
+        stelle = texte.insert(Plattform::Festtext(text).text());
+    }
+    return *stelle;
+}
+
 } // namespace
+
+const QString& cBerechnung::geteilterText(const QString& text)
+{
+    return geteilt(text, text);
+}
+
+const QString& cBerechnung::geteilterText(QStringView text)
+{
+    return geteilt(roh(text), text);
+}
 
 // The reader of one model line: the line's fields and what its element has become so far. One
 // reader function per line kind, chosen by the keyword table below.
@@ -107,11 +171,32 @@ struct cBerechnung::Zeilenleser {
     // A vector mark the reader does not know: the line is read on, but kept as written.
     bool markeUnbekannt = false;
 
-    // The reader of a keyword (in lower case); nullptr for an unknown one.
-    static Leser leserFür(const QString& klein)
+    // The reader of a keyword in any letter case; nullptr for an unknown one. The keywords are
+    // ASCII letters, blanks and German umlauts: a word of such characters is lowered in place,
+    // any other takes the full lowering.
+    static Leser leserFürWort(const QString& wort)
+    {
+        char16_t klein[24];
+        const qsizetype länge = wort.size();
+        bool einfach = länge <= static_cast<qsizetype>(std::size(klein));
+        for (qsizetype i = 0; einfach && i < länge; ++i) {
+            char16_t c = wort[i].unicode();
+            if ((c >= u'A' && c <= u'Z') || c == u'Ä' || c == u'Ö' || c == u'Ü')
+                c = static_cast<char16_t>(c + 0x20);
+            else if (c >= 0x80 && c != u'ä' && c != u'ö' && c != u'ü' && c != u'ß')
+                einfach = false;
+            klein[i] = c;
+        }
+        if (!einfach)
+            return leserFür(Plattform::LCase(wort));
+        return leserFür(QStringView(klein, länge));
+    }
+
+    // The reader of a keyword in lower case.
+    static Leser leserFür(QStringView klein)
     {
         static const struct {
-            const char16_t* wort;
+            QStringView wort;
             Leser leser;
         } tabelle[] = {
             {u"nullpunkt", &Zeilenleser::nullpunkt},
@@ -131,7 +216,7 @@ struct cBerechnung::Zeilenleser {
             {u"zuordnung", &Zeilenleser::zuordnung},
         };
         for (const auto& eintrag : tabelle)
-            if (klein == QStringView(eintrag.wort))
+            if (klein == eintrag.wort)
                 return eintrag.leser;
         return nullptr;
     }
@@ -173,6 +258,23 @@ struct cBerechnung::Zeilenleser {
         b.UngeleseneZeilen_.push_back(std::move(roh));
     }
 
+    // A formula or unit in the spacing the engine keeps, as a shared text.
+    const QString& gespaced(int nummer)
+    {
+        static Umwandlungen<QString> texte;
+        return texte.von(f, nummer, [](const QString& text) {
+            return cBerechnung::geteilterText(mBerechnung::FormelTextAufbereiten(text));
+        });
+    }
+
+    // A quantity name as the engine keeps it (each word begins upper case), as a shared text.
+    const QString& eigenname(int nummer)
+    {
+        static Umwandlungen<QString> namen;
+        return namen.von(f, nummer,
+                         [](const QString& text) { return cBerechnung::geteilterText(Plattform::ProperCase(text)); });
+    }
+
     // Link to another sub-model: the whole text, untrimmed, is its name.
     void untermodell()
     {
@@ -208,13 +310,13 @@ struct cBerechnung::Zeilenleser {
     // line that ends early keeps it), name, symbol, unit and SI factor. Gives the mark.
     int kopfLesen(cGröße* g)
     {
-        const int marke = vektorMarke(f.text(5));
+        const int marke = vektorMarke(f.feld(5));
         if (marke >= 0)
             g->Vektoriell = marke;
-        g->Name = b.geteilterText(Plattform::ProperCase(f.text(1)));
-        g->Formelzeichen = b.geteilterText(f.text(2));
+        g->Name = eigenname(1);
+        g->Formelzeichen = b.geteilterText(f.feld(2));
         b.NamenGeändert();
-        g->Einheit = b.geteilterText(gespaced(f.text(3)));
+        g->Einheit = gespaced(3);
         g->SIFaktor = f.pflichtzahl(4);
         return marke;
     }
@@ -246,7 +348,7 @@ struct cBerechnung::Zeilenleser {
         g->MinimumX = g->MinimumY = g->MinimumZ = -10000.0;
         g->MaximumX = g->MaximumY = g->MaximumZ = 10000.0;
         const int marke = kopfLesen(g);
-        g->Individuell = b.geteilterText(f.text(6));
+        g->Individuell = b.geteilterText(f.feld(6));
         const double startX = f.geteilt(7, g->SIFaktor);
         g->setX(startX);
         g->setStartX(startX);
@@ -278,21 +380,23 @@ struct cBerechnung::Zeilenleser {
         cGröße* g = zeilenGröße();
         const short nummer = b.AnzahlGrößen();
         g->Typ = cGröße::Zwischengröße;
-        const int marke = vektorMarke(f.text(9));
+        const int marke = vektorMarke(f.feld(9));
         g->Vektoriell = marke >= 0 ? marke : cGröße::Unbekannt;
-        g->Name = b.geteilterText(Plattform::ProperCase(f.text(1)));
-        g->Formelzeichen = b.geteilterText(f.text(2));
+        g->Name = eigenname(1);
+        g->Formelzeichen = b.geteilterText(f.feld(2));
         b.NamenGeändert();
-        const QString& variante = f.text(3);
-        if (variante == QLatin1String("Formel") || variante == QLatin1String("formel")) {
+        const QStringView variante = f.feld(3);
+        static constexpr QStringView formel[] = {u"Formel", u"formel"};
+        static constexpr QStringView tabelle[] = {u"Tabelle", u"tabelle"};
+        if (variante == formel[0] || variante == formel[1]) {
             g->ZwischengrößenVariante = cGröße::VarianteFormel;
-            g->Formel = b.geteilterText(gespaced(f.text(4)));
-        } else if (variante == QLatin1String("Tabelle") || variante == QLatin1String("tabelle")) {
+            g->Formel = gespaced(4);
+        } else if (variante == tabelle[0] || variante == tabelle[1]) {
             g->ZwischengrößenVariante = cGröße::VarianteTabelle;
-            g->bezügeSchreiben().TabellenGröße = gespaced(f.text(4));
-            g->setTabellenKapitel(gespaced(f.text(6)));
+            g->bezügeSchreiben().TabellenGröße = gespaced(4);
+            g->setTabellenKapitel(gespaced(6));
         }
-        g->Einheit = b.geteilterText(gespaced(f.text(7)));
+        g->Einheit = gespaced(7);
         g->SIFaktor = f.pflichtzahl(8);
         if (marke < 0) {
             markeFehlt(g, nummer);
@@ -310,13 +414,13 @@ struct cBerechnung::Zeilenleser {
         g->Typ = cGröße::Zwischengröße;
         g->ZwischengrößenVariante = cGröße::VarianteReferenz;
         g->Vektoriell = cGröße::Unbekannt;
-        g->Name = b.geteilterText(f.text(1));
-        g->Formelzeichen = b.geteilterText(f.text(2));
+        g->Name = b.geteilterText(f.feld(1));
+        g->Formelzeichen = b.geteilterText(f.feld(2));
         b.NamenGeändert();
         g->bezügeSchreiben().ReferenzObjektName = f.text(3);
         g->bezügeSchreiben().ReferenzModell = f.text(4);
         g->bezügeSchreiben().ReferenzGrößeName = f.text(5);
-        g->Individuell = b.geteilterText(f.text(6));
+        g->Individuell = b.geteilterText(f.feld(6));
         f.zahlWennGegeben(7, g->SymbolX);
         f.zahlWennGegeben(8, g->SymbolY);
     }
@@ -351,10 +455,10 @@ struct cBerechnung::Zeilenleser {
         elementNummer = b.AnzahlÄnderungen();
         a->TeilModellName = TeilModell;
         a->DateiZeile = Zeilennummer;
-        a->Name = b.geteilterText(f.text(1));
-        a->Formelzeichen = b.geteilterText(f.text(2));
-        a->ZustandsName = b.geteilterText(f.text(3));
-        a->Rate = b.geteilterText(gespaced(f.text(4)));
+        a->Name = b.geteilterText(f.feld(1));
+        a->Formelzeichen = b.geteilterText(f.feld(2));
+        a->ZustandsName = b.geteilterText(f.feld(3));
+        a->Rate = gespaced(4);
         f.zahlWennGegeben(5, a->SymbolX);
         f.zahlWennGegeben(6, a->SymbolY);
     }
@@ -369,8 +473,8 @@ struct cBerechnung::Zeilenleser {
         elementNummer = b.AnzahlZuordnungen();
         z->TeilModellName = TeilModell;
         z->DateiZeile = Zeilennummer;
-        z->GrößenNameStart = b.geteilterText(f.text(1));
-        z->GrößenNameZiel = b.geteilterText(f.text(2));
+        z->GrößenNameStart = b.geteilterText(f.feld(1));
+        z->GrößenNameZiel = b.geteilterText(f.feld(2));
         z->RelMitteX = 0.5;
         z->RelMitteY = 0.5;
         f.zahlWennGegeben(3, z->RelMitteX);
@@ -382,7 +486,6 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
                                        short Zeilennummer, const QString& wTeilModellName)
 {
     Zeilenleser z{*this, Zeilenart, Zeilentext, Zeilennummer, wTeilModellName, {}};
-    z.f.zahlen = &Zahlenvorrat_;
 
     // 1. Link to another sub-model.
     if (Zeilenart == QLatin1String("Untermodell") || Zeilenart == QLatin1String("untermodell")) {
@@ -398,7 +501,7 @@ void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& 
     }
 
     // 3. Keyword.
-    const Zeilenleser::Leser leser = Zeilenleser::leserFür(Plattform::LCase(Zeilenart));
+    const Zeilenleser::Leser leser = Zeilenleser::leserFürWort(Zeilenart);
     if (!leser) {
         FehlerMelden(QStringLiteral("Anweisung"), Zeilenart, QStringLiteral("wurde nicht erkannt"));
         UngeleseneZeilen_.push_back(Rohzeile{wTeilModellName, Zeilenart, Zeilentext});

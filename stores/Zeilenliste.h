@@ -4,7 +4,9 @@
 // every change other than appending at the end advances stand(); lines appended since the index
 // was made are seen from the size. The members that read are those of a vector, so that code
 // reading the store reads as it would with one. Each line is held by its own pointer: removing
-// lines moves only pointers, however many lines follow.
+// lines moves only pointers, however many lines follow, and those in whole blocks (the pointers
+// are plain ones that the list owns, so a block moves as one copy of memory).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -16,7 +18,7 @@ namespace Applikation {
 
 template <typename Zeile>
 class Zeilenliste {
-    using Zeiger = std::vector<std::unique_ptr<Zeile>>;
+    using Zeiger = std::vector<Zeile*>;
 
 public:
     using value_type = Zeile;
@@ -32,7 +34,7 @@ public:
         const_iterator() = default;
         explicit const_iterator(typename Zeiger::const_iterator i) : i_(i) {}
         reference operator*() const { return **i_; }
-        pointer operator->() const { return i_->get(); }
+        pointer operator->() const { return *i_; }
         const_iterator& operator++()
         {
             ++i_;
@@ -60,13 +62,18 @@ public:
     const Zeile& back() const { return *zeilen_.back(); }
 
     // Changes that leave every line before the end as it was: an index only adds the new lines.
-    void push_back(Zeile z) { zeilen_.push_back(std::make_unique<Zeile>(std::move(z))); }
+    void push_back(Zeile z)
+    {
+        auto neu = std::make_unique<Zeile>(std::move(z));
+        zeilen_.push_back(neu.get());
+        neu.release();
+    }
     void reserve(std::size_t n) { zeilen_.reserve(n); }
 
     // Changes that move or remove lines: an index must be made anew.
     void clear()
     {
-        zeilen_.clear();
+        freigeben();
         ++stand_;
     }
     // Removes the lines at the places orte (0-based, ascending); the others keep their order and
@@ -76,34 +83,49 @@ public:
         if (orte.empty())
             return;
         ++stand_;
-        std::size_t ziel = static_cast<std::size_t>(orte.front());
-        std::size_t k = 0;
-        for (std::size_t i = ziel; i < zeilen_.size(); ++i) {
-            if (k < orte.size() && static_cast<std::size_t>(orte[k]) == i) {
-                ++k;
-                continue;
-            }
-            zeilen_[ziel++] = std::move(zeilen_[i]);
+        for (const int ort : orte)
+            delete zeilen_[static_cast<std::size_t>(ort)];
+        // The lines between two removed places move down as one block.
+        auto ziel = zeilen_.begin() + orte.front();
+        for (std::size_t k = 0; k < orte.size(); ++k) {
+            const auto von = zeilen_.begin() + orte[k] + 1;
+            const auto bis = k + 1 < orte.size() ? zeilen_.begin() + orte[k + 1] : zeilen_.end();
+            ziel = std::copy(von, bis, ziel);
         }
-        zeilen_.resize(ziel);
+        zeilen_.erase(ziel, zeilen_.end());
     }
 
     std::uint64_t stand() const { return stand_; }
 
     // A copy holds lines of its own; a list given other lines counts as changed.
     Zeilenliste() = default;
-    Zeilenliste(const Zeilenliste& andere) { kopieren(andere); }
+    Zeilenliste(const Zeilenliste& andere)
+    {
+        try {
+            kopieren(andere);
+        } catch (...) {
+            freigeben();
+            throw;
+        }
+    }
     Zeilenliste& operator=(const Zeilenliste& andere)
     {
         if (this != &andere) {
-            zeilen_.clear();
+            freigeben();
             kopieren(andere);
         }
         ++stand_;
         return *this;
     }
+    ~Zeilenliste() { freigeben(); }
 
 private:
+    void freigeben()
+    {
+        for (Zeile* z : zeilen_)
+            delete z;
+        zeilen_.clear();
+    }
     void kopieren(const Zeilenliste& andere)
     {
         zeilen_.reserve(andere.size());

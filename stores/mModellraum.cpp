@@ -160,6 +160,12 @@ void ModellLöschen(const QString& Name)
     for (std::vector<int>& andere : index.orte) {
         if (andere.empty() || andere.back() < erster)
             continue;
+        if (andere.front() > letzter) {
+            // Wholly behind the removed lines (most models): one shift for all.
+            for (int& ort : andere)
+                ort -= anzahl;
+            continue;
+        }
         for (int& ort : andere) {
             if (ort > letzter)
                 ort -= anzahl;

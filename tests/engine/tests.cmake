@@ -7,6 +7,7 @@ kinemora_kerntest(tests_engine
   engine/EngineHilfenTest.cpp
   engine/cGroesseTest.cpp
   engine/ModellZeilenTest.cpp
+  engine/HandgeschriebeneZeilenTest.cpp
   engine/ModellEinlesenTest.cpp
   engine/FehlerTexteTest.cpp
   engine/KommaumbruchTest.cpp

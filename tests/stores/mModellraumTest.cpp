@@ -85,6 +85,42 @@ TEST_F(Modellraum, LöschenBehältReihenfolge)
     EXPECT_TRUE(ModellVorhanden(QStringLiteral("C")));
 }
 
+// Removing a model closes up the lines around every one of its places, wherever they are: first,
+// last, side by side, alone between others, all lines. The others keep their order and text, and
+// the places kept by name fit them.
+TEST_F(Modellraum, LöschenSchließtJedeLückeUndDieOrteStimmen)
+{
+    const struct {
+        const char* vorher;
+        char weg;
+    } fälle[] = {{"BAB", 'B'}, {"ABBA", 'B'}, {"BBACBCB", 'B'}, {"ACBDBBE", 'B'}, {"BBB", 'B'},
+                 {"AB", 'A'}, {"AB", 'B'}, {"ABCABC", 'C'}};
+    for (const auto& fall : fälle) {
+        ModellraumLeeren();
+        QStringList erwartet;
+        int nummer = 0;
+        for (const char* c = fall.vorher; *c; ++c) {
+            const QString name{QLatin1Char(*c)};
+            const QString inhalt = QString::number(++nummer);
+            zeile(name, QStringLiteral("Zustand"), inhalt);
+            if (*c != fall.weg)
+                erwartet << name + QLatin1Char(':') + inhalt;
+        }
+        for (const char* c = "ABCDE"; *c; ++c)
+            ZeilenDesModells(QString(QLatin1Char(*c)));
+        ModellLöschen(QString(QLatin1Char(fall.weg)));
+        EXPECT_EQ(modelleDerZeilen(), erwartet) << fall.vorher;
+        for (const char* c = "ABCDE"; *c; ++c) {
+            const QString name{QLatin1Char(*c)};
+            std::vector<int> orte;
+            for (std::size_t i = 0; i < ModellZeilen.size(); ++i)
+                if (ModellZeilen[i].Modell == name)
+                    orte.push_back(static_cast<int>(i));
+            EXPECT_EQ(ZeilenDesModells(name), orte) << fall.vorher << " " << *c;
+        }
+    }
+}
+
 // The walk over the store skips comparing a line whose name is the very text of the line
 // before: lines sharing one name text, lines with their own copies of one name, a name that is
 // the start of the name before it held in the same text, and a name after a run of another.
