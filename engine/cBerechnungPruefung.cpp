@@ -236,8 +236,8 @@ struct cBerechnung::Prüflauf {
         const auto treffer = nachZiel.constFind(schlüssel(zielNr, zielArt, start));
         if (treffer == nachZiel.cend())
             return false;
-        for (short d = *treffer; d > 0; d = davor[static_cast<std::size_t>(d - 1)])
-            b.zuordnungNr(d)->Verwendet = true;
+        for (int d = *treffer; d > 0; d = davor[static_cast<std::size_t>(d - 1)])
+            b.zuordnungNr(static_cast<short>(d))->Verwendet = true;
         return true;
     }
 
