@@ -239,9 +239,9 @@ struct cBerechnung::Kapitel {
     QString Name;
     // Element numbers: quantities by group (parameters, states, references, formula and table
     // quantities, branches), rates, assignments; and the link pairs it starts.
-    std::vector<short> Größen[5];
-    std::vector<short> Raten;
-    std::vector<short> Zuordnungen;
+    std::vector<int> Größen[5];
+    std::vector<int> Raten;
+    std::vector<int> Zuordnungen;
     std::vector<std::size_t> Paare;
     // Kept lines it gets, in their order.
     std::vector<Rohzeile> Behalten;
@@ -293,16 +293,16 @@ bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
         const int art = gruppe(*Größen_[k]);
         if (art >= 0 && gehörtDazu(Größen_[k]))
             if (Kapitel* c = finden(Größen_[k]->TeilModellName))
-                c->Größen[art].push_back(static_cast<short>(k + 1));
+                c->Größen[art].push_back(static_cast<int>(k + 1));
     }
     for (std::size_t k = 0; k < Änderungen_.size(); ++k)
         if (gehörtDazu(Änderungen_[k]))
             if (Kapitel* c = finden(Änderungen_[k]->TeilModellName))
-                c->Raten.push_back(static_cast<short>(k + 1));
+                c->Raten.push_back(static_cast<int>(k + 1));
     for (std::size_t k = 0; k < Zuordnungen_.size(); ++k)
         if (gehörtDazu(Zuordnungen_[k]))
             if (Kapitel* c = finden(Zuordnungen_[k]->TeilModellName))
-                c->Zuordnungen.push_back(static_cast<short>(k + 1));
+                c->Zuordnungen.push_back(static_cast<int>(k + 1));
     for (std::size_t j = 0; j < ModellPaarVon_.size() && j < ModellPaarNach_.size(); ++j)
         if (!ModellPaarNach_[j].isEmpty())
             if (Kapitel* c = finden(ModellPaarVon_[j]))
@@ -385,24 +385,24 @@ void cBerechnung::TeilModellSchreiben(Kapitel& c) const
     const auto zeile = [&c](const QString& art, const QString& text) {
         c.Zeilen.push_back(Rohzeile{c.Name, art, text});
     };
-    const auto element = [&c, this](short art, short nummer) {
-        if (std::optional<Rohzeile> z = ElementZeile(art, nummer))
+    const auto element = [&c, this](short art, int nummer) {
+        if (std::optional<Rohzeile> z = ElementZeile(art, static_cast<short>(nummer)))
             c.Zeilen.push_back(std::move(*z));
     };
     std::size_t anzahl = 1 + c.Paare.size() + c.Raten.size() + c.Zuordnungen.size() + c.Behalten.size();
-    for (const std::vector<short>& gruppe : c.Größen)
+    for (const std::vector<int>& gruppe : c.Größen)
         anzahl += gruppe.size();
     c.Zeilen.reserve(anzahl);
 
     zeile(QStringLiteral("Nullpunkt"), gerundet(NullX(c.Name), 2) + QLatin1Char(';') + gerundet(NullY(c.Name), 2));
     for (std::size_t j : c.Paare)
         zeile(QStringLiteral("Untermodell"), ModellPaarNach_[j]);
-    for (const std::vector<short>& gruppe : c.Größen)
-        for (short k : gruppe)
+    for (const std::vector<int>& gruppe : c.Größen)
+        for (int k : gruppe)
             element(1, k);
-    for (short k : c.Raten)
+    for (int k : c.Raten)
         element(2, k);
-    for (short k : c.Zuordnungen)
+    for (int k : c.Zuordnungen)
         element(3, k);
     for (Rohzeile& roh : c.Behalten)
         c.Zeilen.push_back(std::move(roh));
