@@ -655,7 +655,6 @@ private:
     static const QString& geteilterText(const QString& text);
     // The same for a field of a line: looked up in place, copied only when new.
     static const QString& geteilterText(QStringView text);
-    Raumvektor Nullvektor_{};
     bool LinkEntfernenNötig_ = false;
     std::vector<QString> TeilModelle_;
     std::vector<QString> ModellPaarVon_;

@@ -672,7 +672,6 @@ private:
     std::vector<short> SortierteNamen_;
     short AnzahlAblaufpositionen_ = 0;
     QString LetzteZeile_;
-    double Nullvektor_[3] = {0.0, 0.0, 0.0};
 
     // Upper-case name -> first quantity number, rebuilt when a name may have changed.
     mutable QHash<QString, int> NamenIndex_;
