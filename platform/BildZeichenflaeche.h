@@ -43,6 +43,15 @@ private:
 #define KINEMORA_AUCH_BREIT
 #endif
 
+// Marks a helper that takes or gives values of the wide vector types (four doubles) and is
+// called from a function marked KINEMORA_AUCH_BREIT. Such a helper must be inlined into each
+// build of its caller: compiled on its own it follows the narrow build's calling convention
+// (the values in memory), while the wide build's call passes them in the wide registers, so
+// the helper would read values that were never written there. Whether the compiler inlines a
+// helper on its own depends on the optimisation level; this makes it certain, and a helper
+// that cannot be inlined stops the build instead of computing garbage.
+#define KINEMORA_IM_BREITEN [[gnu::always_inline]] inline
+
 // Frees the upper halves of the wide vector registers. The toolkit's fills and string
 // routines use the wide registers and leave their upper halves in use; on some processors
 // every later instruction on the narrow ones (all of the scene's arithmetic) then runs at

@@ -68,7 +68,7 @@ using Zweier = double __attribute__((vector_size(16)));
 using Vierer = double __attribute__((vector_size(32)));
 using Vierermaske = decltype(Vierer{} < Vierer{});
 
-Zweier wurzel(Zweier v)
+KINEMORA_IM_BREITEN Zweier wurzel(Zweier v)
 {
 #ifdef __SSE2__
     return _mm_sqrt_pd(v);
@@ -78,20 +78,20 @@ Zweier wurzel(Zweier v)
 }
 
 // Lane by lane, the correctly rounded square root of each.
-Vierer wurzel(Vierer v)
+KINEMORA_IM_BREITEN Vierer wurzel(Vierer v)
 {
     const Zweier a = wurzel(Zweier{v[0], v[1]}), b = wurzel(Zweier{v[2], v[3]});
     return Vierer{a[0], a[1], b[0], b[1]};
 }
 
-Vierer betrag(Vierer v)
+KINEMORA_IM_BREITEN Vierer betrag(Vierer v)
 {
     constexpr long long OhneVorzeichen = ~(1LL << 63);
     return reinterpret_cast<Vierer>(reinterpret_cast<Vierermaske>(v)
                                     & Vierermaske{OhneVorzeichen, OhneVorzeichen, OhneVorzeichen, OhneVorzeichen});
 }
 
-Vierer gleich(double v) { return Vierer{v, v, v, v}; }
+KINEMORA_IM_BREITEN Vierer gleich(double v) { return Vierer{v, v, v, v}; }
 
 bool gleicheBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
@@ -99,10 +99,10 @@ struct Viervektor {
     Vierer x, y, z;
 };
 
-Vierer skalarprodukt(const Viervektor& a, const Viervektor& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+KINEMORA_IM_BREITEN Vierer skalarprodukt(const Viervektor& a, const Viervektor& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // richtung() for four points at once: the same steps, lane by lane.
-Viervektor richtung(const Viervektor& a, const Raumvektor& b, Vierer& länge)
+KINEMORA_IM_BREITEN Viervektor richtung(const Viervektor& a, const Raumvektor& b, Vierer& länge)
 {
     const Viervektor d{a.x - b.x, a.y - b.y, a.z - b.z};
     länge = wurzel(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -113,7 +113,7 @@ Viervektor richtung(const Viervektor& a, const Raumvektor& b, Vierer& länge)
 }
 
 // kanal() of four faces side by side: the same choices as masks and the same rounding.
-Vierer vierKanäle(Vierer basis, Vierer licht)
+KINEMORA_IM_BREITEN Vierer vierKanäle(Vierer basis, Vierer licht)
 {
     const Vierer c = basis >= 0.0 ? basis * licht : -basis;
     const Vierer positiv = c > 0.0 ? c : Vierer{}; // negative, zero or no number: 0

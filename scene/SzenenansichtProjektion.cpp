@@ -46,7 +46,7 @@ using Maske = decltype(W{} < W{});
 
 // A number in every lane; one already in every lane as it is.
 template <class W>
-inline W alle(double v)
+KINEMORA_IM_BREITEN W alle(double v)
 {
     if constexpr (sizeof(W) == sizeof(Zweier))
         return W{v, v};
@@ -54,7 +54,7 @@ inline W alle(double v)
         return W{v, v, v, v};
 }
 template <class W>
-inline W alle(const W& v)
+KINEMORA_IM_BREITEN W alle(const W& v)
 {
     return v;
 }
@@ -93,7 +93,7 @@ struct Drei {
 // (x, z) to (x sin c + z cos c, x cos c − z sin c): a mirror, not a rotation, which puts the
 // body's own x axis along its direction.
 template <class W, class T>
-Drei<W> drehen(W x, W y, W z, T cosE, T sinE, T cosC, T sinC)
+KINEMORA_IM_BREITEN Drei<W> drehen(W x, W y, W z, T cosE, T sinE, T cosC, T sinC)
 {
     const W x1 = x * cosE - y * sinE;
     const W y1 = x * sinE + y * cosE;
@@ -104,7 +104,7 @@ Drei<W> drehen(W x, W y, W z, T cosE, T sinE, T cosC, T sinC)
 // the point, the offset is not), twisted about the body's x axis, turned to its direction and
 // moved to its position.
 template <class W, class Lage>
-Drei<W> inDieSzene(const Lage& k, W px, W py, W pz)
+KINEMORA_IM_BREITEN Drei<W> inDieSzene(const Lage& k, W px, W py, W pz)
 {
     W x = k.s.x * px + k.verschiebung.x - k.sSchwerpunkt.x;
     W y = k.s.y * py + k.verschiebung.y - k.sSchwerpunkt.y;
@@ -118,7 +118,7 @@ Drei<W> inDieSzene(const Lage& k, W px, W py, W pz)
 
 // A scene point (X, Y, Z) into camera c: heading, elevation, roll.
 template <class W, class Kamera>
-Drei<W> inDieKamera(const Kamera& c, W X, W Y, W Z)
+KINEMORA_IM_BREITEN Drei<W> inDieKamera(const Kamera& c, W X, W Y, W Z)
 {
     const W qx = X - c.auge.x, qy = Y - c.auge.y, qz = Z - c.auge.z;
     W cx = qx * c.cosB - qz * c.sinB;
@@ -260,7 +260,7 @@ namespace {
 // into the polygon list as it is. (v + 1.5 · 2^52) − 1.5 · 2^52 is a whole number within the
 // int range whenever v lies strictly between the ends, and the int's value then.
 template <class W>
-[[gnu::always_inline]] inline W pixelWerte(const W& v)
+KINEMORA_IM_BREITEN W pixelWerte(const W& v)
 {
     constexpr double Runden = 6755399441055744.0;
     const W r = (v + Runden) - Runden;
@@ -281,7 +281,7 @@ struct Bilder {
 // lane gives the bits the single point would. The body's and the camera's numbers may be
 // single numbers or already in every lane.
 template <class W, class Lage, class Kamera>
-[[gnu::always_inline]] inline Bilder<W> mehrereProjizieren(const Lage& k, const Kamera& c, double faktor, W px, W py,
+KINEMORA_IM_BREITEN Bilder<W> mehrereProjizieren(const Lage& k, const Kamera& c, double faktor, W px, W py,
                                                            W pz)
 {
     const Drei<W> r = inDieSzene(k, px, py, pz);
@@ -315,7 +315,7 @@ struct LageInLanes {
     W cosT, sinT, cosE, sinE, cosC, sinC;
 
     template <class Lage>
-    explicit LageInLanes(const Lage& k)
+    KINEMORA_IM_BREITEN explicit LageInLanes(const Lage& k)
         : s{alle<W>(k.s.x), alle<W>(k.s.y), alle<W>(k.s.z)},
           verschiebung{alle<W>(k.verschiebung.x), alle<W>(k.verschiebung.y), alle<W>(k.verschiebung.z)},
           sSchwerpunkt{alle<W>(k.sSchwerpunkt.x), alle<W>(k.sSchwerpunkt.y), alle<W>(k.sSchwerpunkt.z)},
@@ -332,7 +332,7 @@ struct KameraInLanes {
     W cosB, sinB, cosB2, sinB2, cosC, sinC, zoom, halbeBreite, halbeHöhe;
 
     template <class Kamera>
-    explicit KameraInLanes(const Kamera& c)
+    KINEMORA_IM_BREITEN explicit KameraInLanes(const Kamera& c)
         : auge{alle<W>(c.auge.x), alle<W>(c.auge.y), alle<W>(c.auge.z)}, cosB(alle<W>(c.cosB)),
           sinB(alle<W>(c.sinB)), cosB2(alle<W>(c.cosB2)), sinB2(alle<W>(c.sinB2)), cosC(alle<W>(c.cosC)),
           sinC(alle<W>(c.sinC)), zoom(alle<W>(c.zoom)), halbeBreite(alle<W>(c.halbeBreite)),
