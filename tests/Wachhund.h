@@ -14,6 +14,7 @@ class Wachhund {
 public:
     Wachhund(std::string was, std::chrono::seconds frist) : was_(std::move(was))
     {
+        frist *= Dehnung;
         faden_ = std::thread([this, frist] {
             std::unique_lock sperre(m_);
             if (!cv_.wait_for(sperre, frist, [this] { return fertig_; })) {
@@ -36,6 +37,13 @@ public:
     Wachhund& operator=(const Wachhund&) = delete;
 
 private:
+    // Under the sanitizers every memory access is checked and the same work takes several
+    // times as long; a hang still never ends, so the watchdog waits longer there.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr int Dehnung = 4;
+#else
+    static constexpr int Dehnung = 1;
+#endif
     std::string was_;
     std::mutex m_;
     std::condition_variable cv_;

@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless. Exits non-zero on any failure.
+# Installs what is missing, builds, and runs every test headless, twice: from build/ as shipped
+# (Release, -O3), then from build-sanitizer/ at -O2 under AddressSanitizer and
+# UndefinedBehaviorSanitizer, where any report fails its test. Results must not depend on the
+# optimisation level, so both runs must pass. KINEMORA_NUR_RELEASE=1 runs the first alone.
+# Exits non-zero on any failure.
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 "$wurzel/tools/abhaengigkeiten.sh"
+export QT_QPA_PLATFORM=offscreen
+
 "$wurzel/tools/bauen.sh"
 build="${KINEMORA_BUILD:-$wurzel/build}"
-export QT_QPA_PLATFORM=offscreen
-cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 300)
+
+if [ "${KINEMORA_NUR_RELEASE:-0}" = 1 ]; then
+  exit 0
+fi
+# No -g: debug information would tie the compiler cache to this clone's folder.
+KINEMORA_BUILD="$wurzel/build-sanitizer" \
+KINEMORA_CMAKE_ARGS="-DKINEMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=SanitizerO2 -DCMAKE_CXX_FLAGS_SANITIZERO2=-O2 -DKINEMORA_BENCH=OFF" \
+  "$wurzel/tools/bauen.sh"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+(cd "$wurzel/build-sanitizer" && ctest --output-on-failure -j "$(nproc)" --timeout 300)
