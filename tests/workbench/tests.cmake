@@ -11,6 +11,7 @@ target_compile_definitions(tests_workbench_kern PRIVATE KINEMORA_BEISPIELE="${PR
 kinemora_test(tests_workbench
   workbench/mTastaturTest.cpp
   workbench/mStartTest.cpp
+  workbench/ErstesBildTest.cpp
   workbench/fAnwendungTest.cpp
   elements/ElementTestHilfen.cpp
   workbench/KonfigurationAnbindungTest.cpp
