@@ -12,6 +12,7 @@ kinemora_test(tests_workbench
   workbench/mTastaturTest.cpp
   workbench/mStartTest.cpp
   workbench/ErstesBildTest.cpp
+  workbench/DezimalzeichenTest.cpp
   workbench/fAnwendungTest.cpp
   elements/ElementTestHilfen.cpp
   workbench/KonfigurationAnbindungTest.cpp
