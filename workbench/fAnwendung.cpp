@@ -136,8 +136,8 @@ void fAnwendung::ElementeAnordnen()
     // now, so the elements get their boxes, are shown and take the model's values in the
     // opening's first step, as they do when a file is opened in a window already on screen.
     if (!isVisible() && layout()) {
+        layout()->invalidate();
         layout()->activate();
-        layout()->setGeometry(rect());
     }
     register_.ElementeAnordnen(Plattform::twipsAusPixel(fläche->width()), Plattform::twipsAusPixel(fläche->height()));
     elementeAufFensterAnwenden();
