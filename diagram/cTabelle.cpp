@@ -2,6 +2,7 @@
 #include "diagram/cTabelle.h"
 
 #include "elements/Elementdienste.h"
+#include "elements/Zahlzeichen.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenflaeche.h"
 #include "stores/mDefinitionen.h"
@@ -172,22 +173,18 @@ void cTabelle::TasteVerarbeiten(const QString& t)
     if (!bearbeitet())
         return;
     const int länge = static_cast<int>(puffer_.size());
-    const QChar danach = marke_ < länge ? puffer_[marke_] : QChar();
     auto einfügen = [&](const QString& zeichen) {
         if (länge > 9)
             return;
         puffer_.insert(marke_, zeichen);
         ++marke_;
     };
-    if (t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128) {
-        if (danach != QLatin1Char('-'))
-            einfügen(t);
-    } else if (t == QLatin1String("-")) {
-        if (marke_ == 1 && danach != QLatin1Char('-'))
-            einfügen(t);
-    } else if (t == QLatin1String(",")) {
-        if (!puffer_.contains(QLatin1Char(',')))
-            einfügen(t);
+    if (t.size() == 1) {
+        // A cell takes what a number field takes; it has no selection.
+        const QChar z = Zahlzeichen::annehmen(t[0], puffer_, marke_, false, Zahlzeichen::Minus::NurAmAnfang);
+        if (z.isNull())
+            return;
+        einfügen(QString(z));
     } else if (t == QLatin1String("{BackSpace}")) {
         if (marke_ >= 2) {
             puffer_.remove(marke_ - 1, 1);

@@ -162,7 +162,8 @@ private:
     void Festschreiben();
     void TasteBegriff(const QString& token);
     void TasteText(const QString& token);
-    bool zeichenErlaubt(QChar z) const;
+    // The character to insert for a typed one; a null QChar when the type refuses it.
+    QChar zeichenAnnehmen(QChar z) const;
     void markierungLöschen();
     void schreibmarkeSetzen(int position, bool erweitern);
     QString leerlaufText(const QString& wertText) const;

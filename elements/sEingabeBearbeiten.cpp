@@ -3,6 +3,7 @@
 #include "elements/sEingabe.h"
 
 #include "elements/Elementdienste.h"
+#include "elements/Zahlzeichen.h"
 #include "platform/Zahlen.h"
 
 #include <QMouseEvent>
@@ -207,7 +208,7 @@ void sEingabe::schreibmarkeSetzen(int position, bool erweitern)
     markierungsEnde_ = schreibmarke_;
 }
 
-bool sEingabe::zeichenErlaubt(QChar z) const
+QChar sEingabe::zeichenAnnehmen(QChar z) const
 {
     static const QString Buchstaben = QStringLiteral("ÄÖÜäöüß'");
     static const QString Formelzeichen = QStringLiteral("+*/:^.²³ ()");
@@ -215,23 +216,15 @@ bool sEingabe::zeichenErlaubt(QChar z) const
     const bool buchstabe = (z >= u'a' && z <= u'z') || (z >= u'A' && z <= u'Z') || Buchstaben.contains(z);
     switch (eingabeTyp_) {
     case 0: {
-        const int länge = static_cast<int>(bearbeitungstext_.size());
-        const QChar folgend = schreibmarke_ < länge ? bearbeitungstext_[schreibmarke_] : QChar();
-        if (ziffer)
-            return folgend != u'-';
-        if (z == u'-') {
-            const bool alles = markiert_ && std::min(markierungsAnfang_, markierungsEnde_) == 1
-                && std::max(markierungsAnfang_, markierungsEnde_) == länge - 1;
-            const bool amAnfang = schreibmarke_ == 1 && folgend != u'-';
-            return edition_ == Edition::Bibliothek ? amAnfang && !alles : alles || amAnfang;
-        }
-        if (z == u',')
-            return !bearbeitungstext_.contains(u',');
-        return false;
+        const bool alles = markiert_ && std::min(markierungsAnfang_, markierungsEnde_) == 1
+            && std::max(markierungsAnfang_, markierungsEnde_) == static_cast<int>(bearbeitungstext_.size()) - 1;
+        using Zahlzeichen::Minus;
+        return Zahlzeichen::annehmen(z, bearbeitungstext_, schreibmarke_, alles,
+                                     edition_ == Edition::Bibliothek ? Minus::NurAmAnfang : Minus::AmAnfangOderÜberAllem);
     }
-    case 1: return ziffer || buchstabe;
-    case 2: return ziffer || buchstabe || z == u'-' || z == u',' || Formelzeichen.contains(z);
-    default: return false;
+    case 1: return ziffer || buchstabe ? z : QChar();
+    case 2: return ziffer || buchstabe || z == u'-' || z == u',' || Formelzeichen.contains(z) ? z : QChar();
+    default: return {};
     }
 }
 
@@ -284,11 +277,11 @@ void sEingabe::TasteText(const QString& token)
             markierungLöschen();
         else if (schreibmarke_ < länge - 1)
             bearbeitungstext_.remove(schreibmarke_, 1);
-    } else if (token.size() == 1 && zeichenErlaubt(token.front())) {
+    } else if (const QChar z = token.size() == 1 ? zeichenAnnehmen(token.front()) : QChar(); !z.isNull()) {
         if (markiert_)
             markierungLöschen();
         if (bearbeitungstext_.size() < HöchstLänge) {
-            bearbeitungstext_.insert(schreibmarke_, token.front());
+            bearbeitungstext_.insert(schreibmarke_, z);
             ++schreibmarke_;
         }
     } else {

@@ -2,6 +2,7 @@
 list(APPEND CORE_SOURCES
   elements/Elementdienste.cpp
   elements/Element.cpp
+  elements/Zahlzeichen.cpp
 )
 list(APPEND UI_SOURCES
   elements/HintergrundFlaeche.cpp

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 
 namespace Applikation {
@@ -130,6 +131,14 @@ void fAnwendung::ElementeAnordnen()
 {
     if (!fläche)
         return;
+    // A window that is not on screen yet has not given its client area a size: a start from a
+    // file opens it before the window is shown. The area takes the size the window will show
+    // now, so the elements get their boxes, are shown and take the model's values in the
+    // opening's first step, as they do when a file is opened in a window already on screen.
+    if (!isVisible() && layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
     register_.ElementeAnordnen(Plattform::twipsAusPixel(fläche->width()), Plattform::twipsAusPixel(fläche->height()));
     elementeAufFensterAnwenden();
 }

@@ -22,10 +22,12 @@
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QResizeEvent>
 
 #include <dlfcn.h>
 
@@ -47,9 +49,9 @@ public:
     float Top() const override { return static_cast<float>(w()->y() * Plattform::TwipsProPixel); }
     void setTop(float v) override { w()->move(w()->x(), Plattform::pixelAusTwips(v)); }
     float Width() const override { return static_cast<float>(w()->width() * Plattform::TwipsProPixel); }
-    void setWidth(float v) override { w()->resize(Plattform::pixelAusTwips(v), w()->height()); }
+    void setWidth(float v) override { größeSetzen(Plattform::pixelAusTwips(v), w()->height()); }
     float Height() const override { return static_cast<float>(w()->height() * Plattform::TwipsProPixel); }
-    void setHeight(float v) override { w()->resize(w()->width(), Plattform::pixelAusTwips(v)); }
+    void setHeight(float v) override { größeSetzen(w()->width(), Plattform::pixelAusTwips(v)); }
     bool Visible() const override { return !w()->isHidden(); }
     void setVisible(bool v) override { w()->setVisible(v); }
     Applikation::Element* element() override
@@ -61,6 +63,22 @@ public:
     }
 
 protected:
+    // A control takes a new size at once, shown or not. A component lays its children out and
+    // draws into them before its area is on screen (Getriebe's engine curve at the start), and
+    // a hidden widget would learn its size only when it is shown: its diagram would scale the
+    // curve to a picture of no size and keep the axes it had.
+    void größeSetzen(int breite, int höhe)
+    {
+        W* x = w();
+        const QSize alt = x->size();
+        x->resize(breite, höhe);
+        if (x->testAttribute(Qt::WA_PendingResizeEvent)) {
+            x->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent e(x->size(), alt);
+            QCoreApplication::sendEvent(x, &e);
+        }
+    }
+
     // The control, or a refusal once its area is gone.
     W* w() const
     {

@@ -53,6 +53,7 @@ kinemora_test(tests_quindel
   library/accessories/InformationTest.cpp
   library/accessories/sFahrzeugWahlTest.cpp
   library/components/BeispielordnerTest.cpp
+  library/components/GetriebeKennlinieTest.cpp
 )
 target_link_libraries(tests_quindel PRIVATE quindel)
 target_compile_definitions(tests_quindel PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")

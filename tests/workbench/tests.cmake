@@ -11,6 +11,8 @@ target_compile_definitions(tests_workbench_kern PRIVATE KINEMORA_BEISPIELE="${PR
 kinemora_test(tests_workbench
   workbench/mTastaturTest.cpp
   workbench/mStartTest.cpp
+  workbench/ErstesBildTest.cpp
+  workbench/DezimalzeichenTest.cpp
   workbench/fAnwendungTest.cpp
   elements/ElementTestHilfen.cpp
   workbench/KonfigurationAnbindungTest.cpp
