@@ -18,7 +18,8 @@ protected:
                 zeilen << z.Art + QLatin1Char('|') + z.Inhalt;
         mModellraum::ModellLöschen(QStringLiteral("M"));
         for (const QString& z : zeilen) {
-            const QString zeile = z.section(QLatin1Char('|'), 1).startsWith(QLatin1String("Geschwindigkeit;")) ? neu : z;
+            const bool geschwindigkeit = z.section(QLatin1Char('|'), 1).startsWith(QLatin1String("Geschwindigkeit;"));
+            const QString zeile = geschwindigkeit ? neu : z;
             const qsizetype strich = zeile.indexOf(QLatin1Char('|'));
             if (strich >= 0)
                 mModellraum::ModellZeileHinzufügen(QStringLiteral("M"), zeile.left(strich), zeile.mid(strich + 1));
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Falsch{"FeldVerschoben", QStringLiteral("Zustand|Geschwindigkeit;;v;;m/s;Skalar;;0")},
                       Falsch{"ZeichenVertippt", QStringLiteral("Zustand|Geschwindigkeit; w; m/s; 1; Skalar; ; 0")},
                       Falsch{"ZeichenLeer", QStringLiteral("Zustand|Geschwindigkeit; ; m/s; 1; Skalar; ; 0")},
-                      Falsch{"SchluesselwortVertippt", QStringLiteral("Zustnad|Geschwindigkeit; v; m/s; 1; Skalar; ; 0")},
+                      Falsch{"SchluesselwortVertippt",
+                             QStringLiteral("Zustnad|Geschwindigkeit; v; m/s; 1; Skalar; ; 0")},
                       Falsch{"ZeileFehlt", QString()}),
     [](const ::testing::TestParamInfo<Falsch>& info) { return std::string(info.param.Fall); });
 
