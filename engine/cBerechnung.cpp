@@ -1,6 +1,7 @@
 // The engine's data and its reading cycle.
 #include "engine/cBerechnung.h"
 
+#include "engine/Wartezeilen.h"
 #include "stores/mModellraum.h"
 
 #include <QHash>
@@ -139,8 +140,8 @@ void cBerechnung::ModellEinlesenUndPrüfen()
         }
         AktuellesTeilModell_ = TeilModelle_.front();
         ModellBaumAufbauen();
-        ÄnderungenAuflösen();
-        ZuordnungenAuflösen();
+        const Namensindex wartendeRaten = ÄnderungenAuflösen();
+        ZuordnungenAuflösen(wartendeRaten);
         EindeutigkeitPrüfen();
         if (LinkEntfernenNötig_) {
             ModellVerknüpfungEntfernen(QString());
@@ -258,18 +259,20 @@ void cBerechnung::namensindizesFreigeben()
     Namensindizes_ = Namensindizes{};
 }
 
-void cBerechnung::ÄnderungenAuflösen()
+Namensindex cBerechnung::ÄnderungenAuflösen()
 {
     const int anzahl = AnzahlÄnderungen();
     // Built with the assignments' part: the assignments are resolved next, from the same lists.
     namensindizes(true, true);
+    std::vector<bool> wartet(static_cast<std::size_t>(anzahl), false);
     for (int c = 1; c <= anzahl; ++c) {
         cÄnderung* rate = änderungNr(c);
+        // A handler of an earlier report may have read the model anew.
+        if (!rate)
+            break;
         const QString s = rate->ZustandsName;
-        if (s.isEmpty()) {
-            LöscheÄnderung(static_cast<short>(c));
-            NeuSchreibenNötig_ = true;
-        }
+        if (s.isEmpty())
+            wartet[static_cast<std::size_t>(c - 1)] = true;
         // The last quantity of the sub-model whose symbol or name is s.
         const Namensindizes& index = namensindizes();
         const int q = std::max(index.Zeichen.letzte(rate->TeilModellName, s), index.Name.letzte(rate->TeilModellName, s));
@@ -282,18 +285,38 @@ void cBerechnung::ÄnderungenAuflösen()
                 FehlerMelden(QStringLiteral("Größe"), s,
                              QStringLiteral("kann nicht durch eine Änderungsrate referenziert werden"));
         } else {
-            LöscheÄnderung(static_cast<short>(c));
-            NeuSchreibenNötig_ = true;
+            wartet[static_cast<std::size_t>(c - 1)] = true;
         }
     }
+    // A handler of the reports above may have changed the list: only the rates looked at wait.
+    Namensindex wartende;
+    const auto wartetNr = [&](short nummer) {
+        return nummer <= anzahl && wartet[static_cast<std::size_t>(nummer - 1)];
+    };
+    for (int c = 1; c <= anzahl && c <= AnzahlÄnderungen(); ++c)
+        if (wartetNr(static_cast<short>(c))) {
+            const cÄnderung& r = *änderungNr(c);
+            wartende.hinzufügen(r.TeilModellName, r.Name, c);
+            wartende.hinzufügen(r.TeilModellName, r.Formelzeichen, c);
+        }
+    if (Wartezeilen::zurückstellen(Änderungen_, 2, UngeleseneZeilen_, wartetNr,
+                                   [this](short nummer) { return GeleseneZeile(2, nummer); })
+        > 0) {
+        StrukturGeändert();
+        NamenGeändert();
+    }
+    return wartende;
 }
 
-void cBerechnung::ZuordnungenAuflösen()
+void cBerechnung::ZuordnungenAuflösen(const Namensindex& wartendeRaten)
 {
     const int anzahl = AnzahlZuordnungen();
     namensindizes(false, true);
+    std::vector<bool> wartet(static_cast<std::size_t>(anzahl), false);
     for (int d = 1; d <= anzahl; ++d) {
         cZuordnung* zu = zuordnungNr(d);
+        if (!zu)
+            break;
         const QString a = zu->GrößenNameStart;
         const QString z = zu->GrößenNameZiel;
         const QString t = zu->TeilModellName;
@@ -324,11 +347,37 @@ void cBerechnung::ZuordnungenAuflösen()
             zu->GrößenArtZiel = 2;
             ziel = true;
         }
-        if (!start || !ziel) {
+        if (!ziel && wartendeRaten.letzte(t, z) > 0) {
+            wartet[static_cast<std::size_t>(d - 1)] = true;
+        } else if (!start || !ziel) {
             LöscheZuordnung(static_cast<short>(d));
             NeuSchreibenNötig_ = true;
         }
     }
+    Wartezeilen::zurückstellen(
+        Zuordnungen_, 3, UngeleseneZeilen_,
+        [&](short nummer) { return nummer <= anzahl && wartet[static_cast<std::size_t>(nummer - 1)]; },
+        [this](short nummer) { return GeleseneZeile(3, nummer); });
+}
+
+cBerechnung::Rohzeile cBerechnung::GeleseneZeile(short art, short nummer) const
+{
+    QString modell;
+    short zeile = 0;
+    if (const cÄnderung* r = art == 2 ? änderungNr(nummer) : nullptr) {
+        modell = r->TeilModellName;
+        zeile = r->DateiZeile;
+    } else if (const cZuordnung* z = art == 3 ? zuordnungNr(nummer) : nullptr) {
+        modell = z->TeilModellName;
+        zeile = z->DateiZeile;
+    }
+    // The reading pass does not change the store: the element's line number still names its line.
+    const auto i = static_cast<std::size_t>(zeile - 1);
+    if (zeile >= 1 && i < mModellraum::ModellZeilen.size() && mModellraum::ModellZeilen[i].Modell == modell) {
+        const mModellraum::ModellZeile& gelesen = mModellraum::ModellZeilen[i];
+        return Rohzeile{modell, gelesen.Art, gelesen.Inhalt};
+    }
+    return ElementZeile(art, nummer).value_or(Rohzeile{});
 }
 
 void cBerechnung::EindeutigkeitPrüfen()

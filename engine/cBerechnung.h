@@ -529,9 +529,15 @@ private:
     void TeilModellEinlesen(const QString& wTeilModellName);
     void ModellBaumAufbauen();
     // Steps of the reading pass: the state quantity of every rate, start and target of
-    // every assignment, unique names and symbols per sub-model.
-    void ÄnderungenAuflösen();
-    void ZuordnungenAuflösen();
+    // every assignment, unique names and symbols per sub-model. A rate without its state
+    // quantity, and an assignment that ends at one, wait as lines (engine/Wartezeilen.h); the
+    // first step gives the names and symbols of the waiting rates to the second.
+    Namensindex ÄnderungenAuflösen();
+    void ZuordnungenAuflösen(const Namensindex& wartendeRaten);
+    // The line element `nummer` of kind `art` (2 rate, 3 assignment) was read from, as the
+    // store holds it; the element's line as the write-back forms it when the store line is
+    // not that element's.
+    Rohzeile GeleseneZeile(short art, short nummer) const;
     // Numbers of quantities and rates by (sub-model, name) for the resolving passes: built at
     // the start of a pass and again whenever elements or their names changed (a handler may
     // change them while a pass reports).

@@ -280,6 +280,12 @@ bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
     // Elements whose line was only partly read are left out: their original line follows
     // among the kept lines.
     const auto gehörtDazu = [](const auto& e) { return !e->Gelöscht && !e->Unvollständig; };
+    // A rate goes with the state quantity it was tied to when that is deleted: the user removed
+    // the state, and the rate's line must not wait for it (engine/Wartezeilen.h).
+    const auto ohneZustand = [this](const cÄnderung& r) {
+        const cGröße* zustand = größeNr(r.Zustandsnummer);
+        return zustand && zustand->Gelöscht;
+    };
     const auto gruppe = [](const cGröße& g) {
         switch (g.Typ) {
         case cGröße::Parameter: return 0;
@@ -296,7 +302,7 @@ bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
                 c->Größen[art].push_back(static_cast<int>(k + 1));
     }
     for (std::size_t k = 0; k < Änderungen_.size(); ++k)
-        if (gehörtDazu(Änderungen_[k]))
+        if (gehörtDazu(Änderungen_[k]) && !ohneZustand(*Änderungen_[k]))
             if (Kapitel* c = finden(Änderungen_[k]->TeilModellName))
                 c->Raten.push_back(static_cast<int>(k + 1));
     for (std::size_t k = 0; k < Zuordnungen_.size(); ++k)
@@ -310,13 +316,13 @@ bool cBerechnung::ModellNeuSchreiben(const QString& Auslassen)
     // Kept lines, after the elements of their sub-model: the rule of what each gets is asked
     // only of the sub-model a line was read in and of its element's sub-model now, the only two
     // that can get it, with the element's state formed once.
-    const auto standVon = [this](short art, short nummer) {
+    const auto standVon = [this, &ohneZustand](short art, short nummer) {
         Elementstand s;
         if (const cGröße* g = art == 1 ? größeNr(nummer) : nullptr) {
             s.Gelöscht = g->Gelöscht;
             s.TeilModellName = g->TeilModellName;
         } else if (const cÄnderung* r = art == 2 ? änderungNr(nummer) : nullptr) {
-            s.Gelöscht = r->Gelöscht;
+            s.Gelöscht = r->Gelöscht || ohneZustand(*r);
             s.TeilModellName = r->TeilModellName;
         } else if (const cZuordnung* z = art == 3 ? zuordnungNr(nummer) : nullptr) {
             s.Gelöscht = z->Gelöscht;

@@ -4,6 +4,7 @@
 #include "engine/cBerechnung.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace Applikation {
@@ -23,6 +24,9 @@ public:
     QString GrößeRichtung = QStringLiteral("Richtung");
     QString GrößeDrehwinkel = QStringLiteral("Drehwinkel");
     QString GrößeAusdehnung;
+    // Lines of its record in the configuration file that held a number too large for a
+    // double: given back as they stood on saving.
+    QStringList BehalteneZeilen;
 
     short FarbeRot() const { return FarbeRot_; }
     short FarbeGrün() const { return FarbeGrün_; }

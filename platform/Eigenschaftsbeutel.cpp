@@ -75,6 +75,37 @@ std::optional<double> alsZahl(const QString& text)
     return std::nullopt;
 }
 
+// The text in the type of the default; no value for a text that does not convert.
+std::optional<QVariant> alsTyp(const QString& t, const QVariant& standard)
+{
+    switch (standard.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const auto d = alsZahl(t);
+        return d ? std::optional<QVariant>(QVariant(*d)) : std::nullopt;
+    }
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong: {
+        const auto d = alsZahl(t);
+        if (!d || *d < -2147483648.0 || *d > 2147483647.0)
+            return std::nullopt;
+        QVariant v(CInt(*d));
+        v.convert(standard.metaType());
+        return v;
+    }
+    case QMetaType::Bool: {
+        if (const auto w = Wahrheitswort(t))
+            return QVariant(*w);
+        const auto d = alsZahl(t);
+        return d ? std::optional<QVariant>(QVariant(*d != 0.0)) : std::nullopt;
+    }
+    default:
+        return QVariant(t);
+    }
+}
+
 } // namespace
 
 QString Eigenschaftsbeutel::index(const QString& schlüssel) const
@@ -103,33 +134,7 @@ QVariant Eigenschaftsbeutel::lesen(const QString& schlüssel, const QVariant& st
     const int i = finde(schlüssel);
     if (i < 0)
         return standard;
-    const QString& t = einträge_[static_cast<std::size_t>(i)].wert;
-    switch (standard.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const auto d = alsZahl(t);
-        return d ? QVariant(*d) : standard;
-    }
-    case QMetaType::Int:
-    case QMetaType::Short:
-    case QMetaType::Long:
-    case QMetaType::LongLong: {
-        const auto d = alsZahl(t);
-        if (!d || *d < -2147483648.0 || *d > 2147483647.0)
-            return standard;
-        QVariant v(CInt(*d));
-        v.convert(standard.metaType());
-        return v;
-    }
-    case QMetaType::Bool: {
-        if (const auto w = Wahrheitswort(t))
-            return *w;
-        const auto d = alsZahl(t);
-        return d ? QVariant(*d != 0.0) : standard;
-    }
-    default:
-        return t;
-    }
+    return alsTyp(einträge_[static_cast<std::size_t>(i)].wert, standard).value_or(standard);
 }
 
 void Eigenschaftsbeutel::schreiben(const QString& schlüssel, const QVariant& wert, const QVariant& standard)
@@ -139,6 +144,10 @@ void Eigenschaftsbeutel::schreiben(const QString& schlüssel, const QVariant& we
     // A value equal to its default is not stored: a reader gets the default anyway, and a later
     // change of the default then reaches bags saved before it.
     if (standard.isValid() && t == alsText(standard)) {
+        // A stored text that does not convert (a word, a number too large for a double) reads
+        // as the default as well: it stays as the user wrote it instead of going unseen.
+        if (i >= 0 && !alsTyp(einträge_[static_cast<std::size_t>(i)].wert, standard))
+            return;
         if (i >= 0) {
             einträge_.erase(einträge_.begin() + i);
             position_.clear();

@@ -27,7 +27,8 @@ public:
     // numbers; a text that does not convert, or a missing key, gives the default.
     QVariant lesen(const QString& schlüssel, const QVariant& standard) const;
     // Stores the value as text under the key; a value equal to the default is not stored and
-    // removes an older value of the key.
+    // removes an older value of the key, unless that value does not convert to the default's
+    // type (reading it gives the default too): such a text stays as it was written.
     void schreiben(const QString& schlüssel, const QVariant& wert, const QVariant& standard = QVariant());
     bool enthält(const QString& schlüssel) const;
     // The stored text under the key; empty when absent.

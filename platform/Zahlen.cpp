@@ -64,7 +64,7 @@ QString CStr(double wert)
     return text;
 }
 
-double CDbl(const QString& text, bool* ok)
+double CDbl(const QString& text, bool* ok, bool* überlauf)
 {
     const QString t = text.trimmed();
     bool gut = false;
@@ -74,6 +74,10 @@ double CDbl(const QString& text, bool* ok)
         locale.setNumberOptions(QLocale::RejectGroupSeparator);
         wert = locale.toDouble(t, &gut);
     }
+    // The conversion gives an infinity, and no success, for a number beyond the range only;
+    // "inf" and "nan" written out succeed and are no overflow.
+    if (überlauf)
+        *überlauf = !gut && std::isinf(wert);
     if (!gut || !std::isfinite(wert)) {
         gut = false;
         wert = 0.0;

@@ -16,8 +16,9 @@ QString CStr(double wert);
 
 // Locale-aware text -> number. Accepts the locale's decimal separator, a sign, an exponent and
 // surrounding blanks; under a German locale "3.5" is not a number. ok tells whether the text was a number;
-// a text that is not a number gives 0.
-double CDbl(const QString& text, bool* ok = nullptr);
+// a text that is not a number gives 0. A number too large for a double ("1E400", 400 digits) is
+// no number either; überlauf (when given) tells it from other texts.
+double CDbl(const QString& text, bool* ok = nullptr, bool* überlauf = nullptr);
 
 // The leading number of a text with a point as decimal separator, blanks ignored, 0 when the
 // text does not start with a number; "&H" and "&O" prefixes read hexadecimal and octal.

@@ -4,6 +4,7 @@
 #include "engine/Raumvektor.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace Applikation {
 
@@ -20,6 +21,9 @@ struct KameraDaten {
     short BezugsObjektNummer = 0;
     QString BezugsObjekt;
     double Zoom = 0.0;
+    // Lines of its record in the configuration file that held a number too large for a
+    // double: given back as they stood on saving.
+    QStringList BehalteneZeilen;
 };
 
 } // namespace Applikation

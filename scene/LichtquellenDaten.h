@@ -2,6 +2,8 @@
 // One light source of the scene.
 #include "engine/Raumvektor.h"
 
+#include <QStringList>
+
 namespace Applikation {
 
 struct LichtquellenDaten {
@@ -13,6 +15,9 @@ struct LichtquellenDaten {
     Raumvektor Richtung;
     // Opening angle of the light cone in radians; 0 = light in all directions.
     double Abstrahlwinkel = 0.0;
+    // Lines of its record in the configuration file that held a number too large for a
+    // double: given back as they stood on saving.
+    QStringList BehalteneZeilen;
 };
 
 } // namespace Applikation

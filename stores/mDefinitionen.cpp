@@ -19,6 +19,7 @@ void zurücksetzen()
     AktuelleDatei.clear();
     VersionsText.clear();
     TempDateiAufzeichnung.clear();
+    BehalteneZeilen.clear();
 }
 
 } // namespace Applikation::mDefinitionen

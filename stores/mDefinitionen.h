@@ -2,6 +2,7 @@
 // The program-wide settings that a configuration file sets and every part of the workbench
 // reads. Defaults are set by the main window at start; zurücksetzen() restores them for tests.
 #include <QString>
+#include <QStringList>
 
 namespace Applikation::mDefinitionen {
 
@@ -20,6 +21,9 @@ inline QString KomponentenName;
 inline QString AktuelleDatei;
 inline QString VersionsText;
 inline QString TempDateiAufzeichnung;
+// Lines of the general settings of the open configuration that held a number too large for a
+// double: given back as they stood on saving. Emptied with the workbench's content.
+inline QStringList BehalteneZeilen;
 
 // Restores every setting above to its default (the folder and file names to empty).
 void zurücksetzen();

@@ -194,6 +194,73 @@ void KonfigurationAnbindung::elementZeileBewahren(const QString& zeile)
         e->BewahrteZeilen.append(zeile);
 }
 
+void KonfigurationAnbindung::zeileBehalten(Abschnitt abschnitt, const QString& variante,
+                                           const QString& zeile)
+{
+    switch (abschnitt) {
+    case Abschnitt::Allgemein:
+        mDefinitionen::BehalteneZeilen.append(zeile);
+        break;
+    case Abschnitt::Element:
+        if (ElementEintrag* e = m_elemente.NeuesterEintrag(); e && e->Steuerelement) {
+            // Lines outside a variant stay in front of every variant's group (ElementSicht).
+            QStringList& zeilen = e->BewahrteZeilen;
+            if (variante.isEmpty()) {
+                qsizetype i = 0;
+                while (i < zeilen.size() && !zeilen[i].startsWith(QLatin1Char('#')))
+                    ++i;
+                zeilen.insert(i, zeile);
+                break;
+            }
+            const QString marke = QLatin1Char('#') + variante;
+            qsizetype letzte = -1;
+            for (qsizetype i = 0; i < zeilen.size(); ++i)
+                if (zeilen[i].startsWith(QLatin1Char('#')))
+                    letzte = i;
+            if (letzte < 0 || zeilen[letzte] != marke)
+                zeilen.append(marke);
+            zeilen.append(zeile);
+        }
+        break;
+    case Abschnitt::Objekt:
+        if (m_objektAngelegt && !mObjektraum::Objekte.empty())
+            mObjektraum::Objekte.back()->BehalteneZeilen.append(zeile);
+        break;
+    case Abschnitt::Lichtquelle:
+        if (m_lichtAngelegt && !mObjektraum::Lichtquellen.empty())
+            mObjektraum::Lichtquellen.back().BehalteneZeilen.append(zeile);
+        break;
+    case Abschnitt::Kamera:
+        if (m_kameraAngelegt && !mObjektraum::Kameras.empty())
+            mObjektraum::Kameras.back().BehalteneZeilen.append(zeile);
+        break;
+    }
+}
+
+QStringList KonfigurationAnbindung::behalteneZeilen(Abschnitt abschnitt, int n) const
+{
+    const auto stelle = static_cast<std::size_t>(n - 1);
+    switch (abschnitt) {
+    case Abschnitt::Allgemein:
+        return mDefinitionen::BehalteneZeilen;
+    case Abschnitt::Objekt:
+        if (const cObjekt* o = mObjektraum::Objekt(n))
+            return o->BehalteneZeilen;
+        break;
+    case Abschnitt::Lichtquelle:
+        if (n >= 1 && stelle < mObjektraum::Lichtquellen.size())
+            return mObjektraum::Lichtquellen[stelle].BehalteneZeilen;
+        break;
+    case Abschnitt::Kamera:
+        if (n >= 1 && stelle < mObjektraum::Kameras.size())
+            return mObjektraum::Kameras[stelle].BehalteneZeilen;
+        break;
+    case Abschnitt::Element:
+        break;
+    }
+    return {};
+}
+
 int KonfigurationAnbindung::anzahlStandard() const
 {
     return m_elemente.Anzahl(QStringLiteral("Standard"));
@@ -475,6 +542,8 @@ void KonfigurationAnbindung::fehlerZeigen(const QString& text)
 
 void KonfigurationAnbindung::allesZurücksetzen()
 {
+    // The kept general lines belong to the file being replaced.
+    mDefinitionen::BehalteneZeilen.clear();
     if (m_haken.allesZurücksetzen)
         m_haken.allesZurücksetzen();
 }

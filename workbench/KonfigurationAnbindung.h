@@ -40,6 +40,8 @@ public:
                                double wert) override;
     bool elementSetzen(const QString& member, const QVariantList& argumente) override;
     void elementZeileBewahren(const QString& zeile) override;
+    void zeileBehalten(Abschnitt abschnitt, const QString& variante, const QString& zeile) override;
+    QStringList behalteneZeilen(Abschnitt abschnitt, int n) const override;
     int anzahlStandard() const override;
     int anzahlElemente() const override;
     ElementSicht element(int n) const override;

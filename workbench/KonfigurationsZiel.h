@@ -41,6 +41,10 @@ enum class KameraFeld {
     RichtungZ, BezugsObjekt, DrehWinkel, Zoom
 };
 
+// The records a line the reader keeps can belong to: the general settings, the newest element,
+// the newest scene object, light source or camera.
+enum class Abschnitt { Allgemein, Element, Objekt, Lichtquelle, Kamera };
+
 // One element of the element table as the writer sees it.
 struct ElementSicht {
     QString art;
@@ -51,6 +55,9 @@ struct ElementSicht {
     bool steuerelement = true;
     // Lines that such a record carried in the file (variant, box and settings lines, as they
     // stood and in their order); the writer gives them back in place of a box of its own.
+    // An element with its control keeps here the lines with a number too large for a double
+    // (zeileBehalten): first those read outside a layout variant, then each variant's after
+    // a line "#" and the variant's name.
     QStringList bewahrteZeilen;
 };
 
@@ -99,6 +106,14 @@ public:
     // writes back what the workbench cannot interpret yet. A target that keeps no record for
     // such an element has nowhere to keep it.
     virtual void elementZeileBewahren(const QString&) {}
+    // A key line with a number too large for a double sets nothing, and is reported as not
+    // interpreted; the record it belongs to keeps it as written, so that a save gives it back
+    // and the next opening reports it again. variante is the element's layout variant the line
+    // stood in (empty for none).
+    virtual void zeileBehalten(Abschnitt, const QString& /*variante*/, const QString& /*zeile*/) {}
+    // The kept lines of the general settings (n unused) or of scene record n (1-based) of its
+    // kind; an element's come with its ElementSicht.
+    virtual QStringList behalteneZeilen(Abschnitt, int /*n*/) const { return {}; }
     // Element n (1-based, standard-area elements first) for the writer.
     virtual int anzahlStandard() const = 0;
     virtual int anzahlElemente() const = 0;

@@ -100,6 +100,7 @@ KonfigurationAnbindung::Haken importHaken(fAnwendung& fenster)
 
 void fAnwendung::SpeicherLeeren()
 {
+    mDefinitionen::BehalteneZeilen.clear();
     mObjektraum::ObjekteLöschen();
     mModellraum::ModellraumLeeren();
     mTabellenRaum::TabellenLeeren();

@@ -25,6 +25,8 @@ struct Zustand {
     QString ZeilenSchlüssel;
     QString ZeilenWert;
     bool ZeileVerwendet = false;
+    // The current line holds a number too large for a double in a field that takes a number.
+    bool ZahlZuGroß = false;
     bool ElementGültig = false; // the newest element record created its element
     // The newest element record is in the table without its element: its lines are kept for
     // the next save.

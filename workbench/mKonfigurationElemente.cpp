@@ -89,17 +89,17 @@ bool gleich(const QString& a, const char* b)
 QString member(const char* name) { return QString::fromUtf8(name); }
 
 // The arguments a row hands to its member, or nothing when the value does not fit the form.
-std::optional<QVariantList> argumente(const ElementSchlüssel& zeile, const QString& wert)
+std::optional<QVariantList> argumente(const ElementSchlüssel& zeile, const QString& wert, bool* zuGroß)
 {
     switch (zeile.form) {
     case F::Zahl: {
-        const std::optional<double> zahl = alsZahl(wert);
+        const std::optional<double> zahl = alsZahl(wert, zuGroß);
         if (!zahl || (zeile.positiv && !(*zahl > 0)))
             return std::nullopt;
         return QVariantList{*zahl};
     }
     case F::Ganzzahl: {
-        const std::optional<short> zahl = alsGanzzahl(wert);
+        const std::optional<short> zahl = alsGanzzahl(wert, zuGroß);
         if (!zahl)
             return std::nullopt;
         return QVariantList{QVariant::fromValue(*zahl)};
@@ -116,8 +116,8 @@ std::optional<QVariantList> argumente(const ElementSchlüssel& zeile, const QStr
         const QStringList t = teile(wert);
         if (t.size() < 9)
             return std::nullopt;
-        const std::optional<short> verbinden = alsGanzzahl(t[0]);
-        const std::optional<double> dicke = alsZahl(t[1]);
+        const std::optional<short> verbinden = alsGanzzahl(t[0], zuGroß);
+        const std::optional<double> dicke = alsZahl(t[1], zuGroß);
         if (!verbinden || !dicke)
             return std::nullopt;
         QVariantList liste{QVariant::fromValue(*verbinden), *dicke};
@@ -131,14 +131,14 @@ std::optional<QVariantList> argumente(const ElementSchlüssel& zeile, const QStr
     return std::nullopt;
 }
 
-bool vektorLesen(KonfigurationsZiel& ziel, const QString& wert)
+bool vektorLesen(KonfigurationsZiel& ziel, const QString& wert, bool* zuGroß)
 {
     const QStringList t = teile(wert);
     if (t.size() < 10)
         return false;
     std::array<double, 8> zahlen{};
     for (int i = 0; i < 8; ++i) {
-        const std::optional<double> zahl = alsZahl(t[i + 2]);
+        const std::optional<double> zahl = alsZahl(t[i + 2], zuGroß);
         if (!zahl)
             return false;
         zahlen[i] = *zahl;
@@ -153,7 +153,7 @@ std::span<const ElementSchlüssel> elementSchlüssel() { return tabelle; }
 
 bool elementSchlüsselLesen(KonfigurationsZiel& ziel, const QString& art,
                            const QString& schlüssel, const QString& wert,
-                           ElementLeseZustand& zustand)
+                           ElementLeseZustand& zustand, bool* zuGroß)
 {
     const ElementSchlüssel* treffer = nullptr;
     for (const ElementSchlüssel& zeile : tabelle) {
@@ -166,10 +166,10 @@ bool elementSchlüsselLesen(KonfigurationsZiel& ziel, const QString& art,
         return false;
 
     if (treffer->form == F::Vektor) {
-        vektorLesen(ziel, wert);
+        vektorLesen(ziel, wert, zuGroß);
         return true;
     }
-    const std::optional<QVariantList> args = argumente(*treffer, wert);
+    const std::optional<QVariantList> args = argumente(*treffer, wert, zuGroß);
     if (!args)
         return true;
 

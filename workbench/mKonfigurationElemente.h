@@ -28,10 +28,11 @@ struct ElementLeseZustand {
 };
 
 // Reads one key line of the newest element, whose kind is art. True when the key belongs to the
-// kind (the line then counts as interpreted, whether or not the value converted).
+// kind (the line then counts as interpreted, whether or not the value converted). A number too
+// large for a double sets zuGroß (when given), as alsZahl does.
 bool elementSchlüsselLesen(KonfigurationsZiel& ziel, const QString& art,
                            const QString& schlüssel, const QString& wert,
-                           ElementLeseZustand& zustand);
+                           ElementLeseZustand& zustand, bool* zuGroß = nullptr);
 
 // Writes the settings lines of element n. False when the element lacks a member that its kind
 // needs; the save then fails as a whole.

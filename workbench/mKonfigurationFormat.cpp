@@ -62,21 +62,24 @@ QStringList teile(const QString& wert)
     return liste;
 }
 
-std::optional<double> alsZahl(const QString& text)
+std::optional<double> alsZahl(const QString& text, bool* zuGroß)
 {
     bool ok = false;
-    const double wert = Plattform::CDbl(text, &ok);
+    bool überlauf = false;
+    const double wert = Plattform::CDbl(text, &ok, &überlauf);
+    if (überlauf && zuGroß)
+        *zuGroß = true;
     if (!ok)
         return std::nullopt;
     return wert;
 }
 
-std::optional<short> alsGanzzahl(const QString& text)
+std::optional<short> alsGanzzahl(const QString& text, bool* zuGroß)
 {
     const QString t = text.trimmed();
     if (const std::optional<bool> wahr = Plattform::Wahrheitswort(t))
         return short(*wahr ? -1 : 0);
-    const std::optional<double> zahl = alsZahl(t);
+    const std::optional<double> zahl = alsZahl(t, zuGroß);
     if (!zahl || !Plattform::passtInInt16(*zahl))
         return std::nullopt;
     return static_cast<short>(Plattform::CInt(*zahl));

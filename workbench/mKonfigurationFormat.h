@@ -36,9 +36,11 @@ std::optional<SchlüsselWert> schlüsselZeile(const QString& zeile);
 QStringList teile(const QString& wert);
 
 // Value forms. Ganzzahl is a 16-bit integer; besides numbers it accepts the truth words that
-// older files carry ("Wahr", "Falsch", "True", "False").
-std::optional<double> alsZahl(const QString& text);
-std::optional<short> alsGanzzahl(const QString& text);
+// older files carry ("Wahr", "Falsch", "True", "False"). A number too large for a double gives no
+// value either, and sets zuGroß (when given; it is never cleared), so that the reader can keep
+// the line instead of losing what the user wrote.
+std::optional<double> alsZahl(const QString& text, bool* zuGroß = nullptr);
+std::optional<short> alsGanzzahl(const QString& text, bool* zuGroß = nullptr);
 
 // A value as the writer puts it into the file: numbers with the regional settings, truth values
 // as 1 and 0 (so that they read back through the integer form), texts as they stand, without

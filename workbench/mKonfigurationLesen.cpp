@@ -42,12 +42,12 @@ void allgemeinLesen(KonfigurationsZiel& ziel)
             continue;
         switch (zeile.form) {
         case Form::Zahl:
-            if (const auto zahl = alsZahl(zustand.ZeilenWert))
+            if (const auto zahl = alsZahl(zustand.ZeilenWert, &zustand.ZahlZuGroß))
                 ziel.allgemeinSetzen(zeile.feld, *zahl);
             break;
         case Form::Ganzzahl:
             // A font of no size cannot be drawn, and the model view scales by it: the default stands.
-            if (const auto zahl = alsGanzzahl(zustand.ZeilenWert);
+            if (const auto zahl = alsGanzzahl(zustand.ZeilenWert, &zustand.ZahlZuGroß);
                 zahl && (zeile.feld != Allgemein::Schriftgröße || *zahl > 0))
                 ziel.allgemeinSetzen(zeile.feld, QVariant::fromValue(*zahl));
             break;
@@ -64,17 +64,17 @@ void elementLesen(KonfigurationsZiel& ziel)
     if (zustand.VariantenName.isEmpty()) {
         for (int k = 0; k < 4; ++k)
             if (schlüsselPrüfen(QLatin1StringView(kanten[k])))
-                if (const auto zahl = alsZahl(zustand.ZeilenWert))
+                if (const auto zahl = alsZahl(zustand.ZeilenWert, &zustand.ZahlZuGroß))
                     ziel.elementKanteSetzen(static_cast<Kante>(k), *zahl);
     } else {
         for (const char* schlüssel : {"Oben", "Unten", "Links", "Rechts", "Sichtbar"})
             if (schlüsselPrüfen(QLatin1StringView(schlüssel)))
-                if (const auto zahl = alsZahl(zustand.ZeilenWert))
+                if (const auto zahl = alsZahl(zustand.ZeilenWert, &zustand.ZahlZuGroß))
                     ziel.variantenWertZuweisen(zustand.VariantenName, zustand.ZeilenSchlüssel,
                                                *zahl);
     }
     if (elementSchlüsselLesen(ziel, zustand.EintragsName, zustand.ZeilenSchlüssel,
-                              zustand.ZeilenWert, zustand.Element))
+                              zustand.ZeilenWert, zustand.Element, &zustand.ZahlZuGroß))
         zustand.ZeileVerwendet = true;
 }
 
@@ -95,11 +95,11 @@ void szenenZeileLesen(std::span<const SzenenSchlüssel> tabelle, Setzen setzen, 
             setzen(feld, QVariant(t[i]));
             break;
         case 1:
-            if (const auto zahl = alsGanzzahl(t[i]))
+            if (const auto zahl = alsGanzzahl(t[i], &zustand.ZahlZuGroß))
                 setzen(feld, QVariant::fromValue(*zahl));
             break;
         default:
-            if (const auto zahl = alsZahl(t[i]))
+            if (const auto zahl = alsZahl(t[i], &zustand.ZahlZuGroß))
                 setzen(feld, QVariant(*zahl));
             break;
         }
@@ -115,7 +115,8 @@ void individuellenWertLesen(KonfigurationsZiel& ziel)
         return;
     IndividuellerWert wert;
     wert.größe = s.mid(1, s.size() - 2);
-    const auto x = alsZahl(t[0]), y = alsZahl(t[1]), z = alsZahl(t[2]);
+    bool* zuGroß = &zustand.ZahlZuGroß;
+    const auto x = alsZahl(t[0], zuGroß), y = alsZahl(t[1], zuGroß), z = alsZahl(t[2], zuGroß);
     if (!x || !y || !z)
         return;
     wert.x = *x;
@@ -211,6 +212,26 @@ short eintragLesen(KonfigurationsZiel& ziel, ZeilenArt art, const QString& zeile
     }
 }
 
+// The record a key line of the current entry belongs to.
+std::optional<Abschnitt> abschnittDerZeile()
+{
+    const QString& art = zustand.EintragsArt;
+    const QString& name = zustand.EintragsName;
+    if (art.isEmpty())
+        return Abschnitt::Allgemein;
+    if (art == artElement)
+        return Abschnitt::Element;
+    if (art != artObjekt)
+        return std::nullopt;
+    if (name == artObjekt)
+        return Abschnitt::Objekt;
+    if (name == QLatin1String("Lichtquelle") || name == QLatin1String("LichtQuelle"))
+        return Abschnitt::Lichtquelle;
+    if (name == QLatin1String("Kamera"))
+        return Abschnitt::Kamera;
+    return std::nullopt;
+}
+
 } // namespace
 
 void zurücksetzen() { zustand = Zustand{}; }
@@ -274,6 +295,7 @@ short KonfigurationsZeileInterpretieren(KonfigurationsZiel& ziel, const QString&
                                         short importArt)
 {
     zustand.ZeileVerwendet = false;
+    zustand.ZahlZuGroß = false;
     const ZeilenArt art = zeilenArt(zeile);
     switch (art) {
     case ZeilenArt::Leer:
@@ -339,6 +361,14 @@ short KonfigurationsZeileInterpretieren(KonfigurationsZiel& ziel, const QString&
             ziel.elementZeileBewahren(zeile);
     } else if (e == artObjekt) {
         szeneLesen(ziel, importArt);
+    }
+    if (zustand.ZahlZuGroß) {
+        // A number too large for a double sets nothing, as a text that is no number; but the
+        // save would put the field's value in place of what the user wrote. The line is
+        // reported and its record keeps it as written.
+        if (const std::optional<Abschnitt> abschnitt = abschnittDerZeile())
+            ziel.zeileBehalten(*abschnitt, zustand.VariantenName, zeile);
+        return 0;
     }
     return zustand.ZeileVerwendet ? -1 : 0;
 }

@@ -40,6 +40,17 @@ void elementeSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s, bool 
         }
         s.KonfigurationsZeileSchreiben(standard ? QLatin1Char('{') + e.art + QLatin1Char('}')
                          : QLatin1Char('[') + e.art + QLatin1Char(']'));
+        // Kept lines read outside a layout variant come before the first variant line; those of
+        // a variant after everything else, each group behind its variant line, so that no line
+        // of the element's own falls into a variant that only a kept line named.
+        const qsizetype ersteVariante = [&e] {
+            for (qsizetype i = 0; i < e.bewahrteZeilen.size(); ++i)
+                if (e.bewahrteZeilen[i].startsWith(QLatin1Char('#')))
+                    return i;
+            return e.bewahrteZeilen.size();
+        }();
+        for (qsizetype i = 0; i < ersteVariante; ++i)
+            s.ZeileUnverändertSchreiben(e.bewahrteZeilen[i]);
         const QList<VarianteSicht> varianten = ziel.varianten(e.name);
         for (const VarianteSicht& v : varianten) {
             s.KonfigurationsZeileSchreiben(QLatin1Char('#') + v.name);
@@ -58,7 +69,16 @@ void elementeSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s, bool 
         }
         if (e.steuerelement)
             ok = ElementEinstellungenSchreiben(ziel, n, s);
+        for (qsizetype i = ersteVariante; i < e.bewahrteZeilen.size(); ++i)
+            s.ZeileUnverändertSchreiben(e.bewahrteZeilen[i]);
     }
+}
+
+// The kept lines of a record, as they stood.
+void behalteneSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s, Abschnitt abschnitt, int n)
+{
+    for (const QString& zeile : ziel.behalteneZeilen(abschnitt, n))
+        s.ZeileUnverändertSchreiben(zeile);
 }
 
 // Writes a scene record's rows; wert(feld) gives one field.
@@ -91,12 +111,14 @@ void szeneSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s)
                                      w.referenzGröße};
             s.KonfigurationsZeileSchreiben(QLatin1Char('<') + w.größe + QLatin1Char('>'), teileText(werte));
         }
+        behalteneSchreiben(ziel, s, Abschnitt::Objekt, n);
     }
     for (int n = 1; n <= ziel.anzahlLichtquellen(); ++n) {
         s.KonfigurationsZeileSchreiben(QString());
         s.KonfigurationsZeileSchreiben(QStringLiteral("(Lichtquelle)"));
         szenenZeilenSchreiben<LichtFeld>(
             s, lichtSchlüssel(), [&](LichtFeld f) { return QVariant(ziel.lichtWert(n, f)); });
+        behalteneSchreiben(ziel, s, Abschnitt::Lichtquelle, n);
     }
     for (int n = 1; n <= ziel.anzahlKameras(); ++n) {
         s.KonfigurationsZeileSchreiben(QString());
@@ -107,6 +129,7 @@ void szeneSchreiben(const KonfigurationsZiel& ziel, ZeilenSchreiber& s)
                               f == KameraFeld::RichtungsModus || f == KameraFeld::BezugsObjekt;
             return text ? QVariant(wert.toString()) : QVariant(wert.toDouble());
         });
+        behalteneSchreiben(ziel, s, Abschnitt::Kamera, n);
     }
 }
 
@@ -153,6 +176,7 @@ bool KonfigurationsZeilen(const KonfigurationsZiel& ziel, QStringList& zeilen)
     s.KonfigurationsZeileSchreiben(QString());
     for (const AllgemeinerSchlüssel& zeile : allgemeineSchlüssel())
         s.KonfigurationsZeileSchreiben(QString::fromUtf8(zeile.schlüssel), ziel.allgemeinWert(zeile.feld));
+    behalteneSchreiben(ziel, s, Abschnitt::Allgemein, 0);
 
     bool ok = true;
     s.KonfigurationsZeileSchreiben(QString());

@@ -599,9 +599,19 @@ private:
     void KapitelEinlesen(const QString& N);
     void ModellZeileAuswerten(const QString& L, short n, const QString& M);
     void ModellBaumAufbauen();
-    void ÄnderungenAuflösen();
-    void ZuordnungenAuflösen();
+    // A rate without its state quantity, and an assignment that ends at one, wait as lines
+    // (engine/Wartezeilen.h); the first step gives the keys (sub-model, name or symbol) of the
+    // waiting rates to the second.
+    QSet<QString> ÄnderungenAuflösen();
+    void ZuordnungenAuflösen(const QSet<QString>& wartendeRaten);
     void EindeutigkeitPrüfen();
+    // The lines the rates and the assignments of the load were read from, by element number,
+    // while the load resolves them: a waiting element is kept as the user wrote it.
+    std::vector<QString> Ratenzeilen_;
+    std::vector<QString> Zuordnungszeilen_;
+    // The line of rate (art 2) or assignment (3) `nummer` as read; the element's own line when
+    // none is known.
+    Rohzeile gelesen(short art, short nummer) const;
     QString ArbeitsDateiAnlegen() const;
     // The path of a file of the folder Pfad; a name that would lead out of it gives the empty
     // text and records the refusal under kind "Datei".

@@ -3,6 +3,7 @@
 #include "library/engine/cBerechnung.h"
 
 #include "engine/Modellfelder.h"
+#include "engine/Wartezeilen.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Ordnerdatei.h"
 #include "platform/Texte.h"
@@ -141,7 +142,18 @@ void cBerechnung::ModellDateiEinlesen()
     Änderungen_.clear();
     Zuordnungen_.clear();
     BehalteneZeilen_.clear();
+    Ratenzeilen_.clear();
+    Zuordnungszeilen_.clear();
     NamenIndexGültig_ = false;
+    // The lines of the load are not needed once it is over, however it ends.
+    struct Freigeben {
+        cBerechnung& b;
+        ~Freigeben()
+        {
+            b.Ratenzeilen_ = {};
+            b.Zuordnungszeilen_ = {};
+        }
+    } freigeben{*this};
 
     Modelltext text;
     Modelltext_ = &text;
@@ -151,8 +163,7 @@ void cBerechnung::ModellDateiEinlesen()
             KapitelEinlesen(QString(TeilModelle_[i]));
         AktuellesTeilModell_ = HauptModellName_;
         ModellBaumAufbauen();
-        ÄnderungenAuflösen();
-        ZuordnungenAuflösen();
+        ZuordnungenAuflösen(ÄnderungenAuflösen());
         EindeutigkeitPrüfen();
     } catch (const Ladefehler&) {
         Modelltext_ = nullptr;
@@ -437,6 +448,7 @@ void cBerechnung::ModellZeileAuswerten(const QString& L, short n, const QString&
         }
         case Zeilenart::Änderung: {
             cÄnderung* e = neueÄnderung(M, n);
+            Ratenzeilen_.push_back(L);
             e->Name = f.text(2);
             e->Formelzeichen = f.text(3);
             e->ZustandsName = f.text(4);
@@ -447,6 +459,7 @@ void cBerechnung::ModellZeileAuswerten(const QString& L, short n, const QString&
         }
         case Zeilenart::Zuordnung: {
             cZuordnung* z = neueZuordnung(M, n);
+            Zuordnungszeilen_.push_back(L);
             z->GrößenNameStart = f.text(2);
             z->GrößenNameZiel = f.text(3);
             z->RelMitteX = f.text(4).isEmpty() ? 0.5 : zahl(f.text(4));
@@ -489,7 +502,7 @@ void cBerechnung::ModellZeileAuswerten(const QString& L, short n, const QString&
 
 // ---- Ties between elements -----------------------------------------------------------------------
 
-void cBerechnung::ÄnderungenAuflösen()
+QSet<QString> cBerechnung::ÄnderungenAuflösen()
 {
     // Per sub-model and text, the last quantity with that name and the last with that symbol.
     QHash<QString, int> nachName;
@@ -499,12 +512,12 @@ void cBerechnung::ÄnderungenAuflösen()
         nachName.insert(schlüssel(g.TeilModellName, g.Name), d);
         nachZeichen.insert(schlüssel(g.TeilModellName, g.Formelzeichen), d);
     }
-    for (int j = 1; j <= AnzahlÄnderungen(); ++j) {
+    const int anzahl = AnzahlÄnderungen();
+    std::vector<bool> wartet(static_cast<std::size_t>(anzahl), false);
+    for (int j = 1; j <= anzahl && j <= AnzahlÄnderungen(); ++j) {
         cÄnderung& e = *Änderungen_[static_cast<std::size_t>(j - 1)];
-        if (e.ZustandsName.isEmpty()) {
-            LöscheÄnderung(static_cast<short>(j));
-            KorrekturNötig_ = -1;
-        }
+        if (e.ZustandsName.isEmpty())
+            wartet[static_cast<std::size_t>(j - 1)] = true;
         const QString k = schlüssel(e.TeilModellName, e.ZustandsName);
         const int d = std::max(nachName.value(k, 0), nachZeichen.value(k, 0));
         if (d > 0) {
@@ -513,13 +526,37 @@ void cBerechnung::ÄnderungenAuflösen()
                 FehlerEintragen(QStringLiteral("Größe"), e.ZustandsName,
                                 QStringLiteral("kann nicht durch eine Änderungsrate referenziert werden"), 0, 0);
         } else {
-            LöscheÄnderung(static_cast<short>(j));
-            KorrekturNötig_ = -1;
+            wartet[static_cast<std::size_t>(j - 1)] = true;
         }
     }
+    QSet<QString> wartende;
+    const auto wartetNr = [&](short nummer) {
+        return nummer <= anzahl && wartet[static_cast<std::size_t>(nummer - 1)];
+    };
+    for (int j = 1; j <= anzahl && j <= AnzahlÄnderungen(); ++j)
+        if (wartetNr(static_cast<short>(j))) {
+            const cÄnderung& r = *Änderungen_[static_cast<std::size_t>(j - 1)];
+            wartende.insert(schlüssel(r.TeilModellName, r.Name));
+            wartende.insert(schlüssel(r.TeilModellName, r.Formelzeichen));
+        }
+    Applikation::Wartezeilen::zurückstellen(Änderungen_, 2, BehalteneZeilen_, wartetNr, [this](short nummer) {
+        return gelesen(2, nummer);
+    });
+    return wartende;
 }
 
-void cBerechnung::ZuordnungenAuflösen()
+cBerechnung::Rohzeile cBerechnung::gelesen(short art, short nummer) const
+{
+    const std::vector<QString>& zeilen = art == 2 ? Ratenzeilen_ : Zuordnungszeilen_;
+    const auto i = static_cast<std::size_t>(nummer - 1);
+    const QString modell = art == 2 ? (änderungNr(nummer) ? änderungNr(nummer)->TeilModellName.text() : QString())
+                                    : (zuordnungNr(nummer) ? zuordnungNr(nummer)->TeilModellName : QString());
+    if (nummer >= 1 && i < zeilen.size())
+        return Rohzeile{modell, zeilen[i]};
+    return Rohzeile{modell, ElementZeile(art, nummer)};
+}
+
+void cBerechnung::ZuordnungenAuflösen(const QSet<QString>& wartendeRaten)
 {
     QHash<QString, int> startNachText;
     // Per sub-model and text, the quantities (in order, each once) that bear the text as name,
@@ -545,7 +582,9 @@ void cBerechnung::ZuordnungenAuflösen()
         zielÄnderungen.insert(schlüssel(r.TeilModellName, r.Formelzeichen), e);
         zielÄnderungen.insert(schlüssel(r.TeilModellName, r.Name), e);
     }
-    for (int j = 1; j <= AnzahlZuordnungen(); ++j) {
+    const int anzahl = AnzahlZuordnungen();
+    std::vector<bool> wartet(static_cast<std::size_t>(anzahl), false);
+    for (int j = 1; j <= anzahl && j <= AnzahlZuordnungen(); ++j) {
         cZuordnung& z = *Zuordnungen_[static_cast<std::size_t>(j - 1)];
         const int start = startNachText.value(schlüssel(z.TeilModellName, z.GrößenNameStart), 0);
         if (start > 0)
@@ -568,11 +607,17 @@ void cBerechnung::ZuordnungenAuflösen()
             z.GrößenArtZiel = 2;
             zielGefunden = true;
         }
-        if (start == 0 || !zielGefunden) {
+        if (!zielGefunden && wartendeRaten.contains(k)) {
+            wartet[static_cast<std::size_t>(j - 1)] = true;
+        } else if (start == 0 || !zielGefunden) {
             LöscheZuordnung(static_cast<short>(j));
             KorrekturNötig_ = -1;
         }
     }
+    Applikation::Wartezeilen::zurückstellen(
+        Zuordnungen_, 3, BehalteneZeilen_,
+        [&](short nummer) { return nummer <= anzahl && wartet[static_cast<std::size_t>(nummer - 1)]; },
+        [this](short nummer) { return gelesen(3, nummer); });
 }
 
 void cBerechnung::EindeutigkeitPrüfen()

@@ -14,6 +14,7 @@
 #include "platform/Zahlen.h"
 
 #include <QFile>
+#include <type_traits>
 
 namespace Quindel {
 
@@ -158,9 +159,19 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
     // Elements by sub-model, in the engine's order; one whose line was only partly read
     // follows among the kept lines.
     QHash<QString, std::vector<QString>> zeilen;
+    // A rate goes with the state quantity it was tied to when that is deleted: the user removed
+    // the state, and the rate's line must not wait for it (engine/Wartezeilen.h).
+    const auto entfällt = [this](const auto& e) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(e)>, cÄnderung>) {
+            const cGröße* zustand = größeNr(e.Zustandsnummer);
+            return e.Gelöscht || (zustand && zustand->Gelöscht);
+        } else {
+            return e.Gelöscht != 0;
+        }
+    };
     const auto elemente = [&](short art, const auto& liste) {
         for (std::size_t k = 0; k < liste.size(); ++k)
-            if (!liste[k]->Gelöscht && !liste[k]->Unvollständig) {
+            if (!entfällt(*liste[k]) && !liste[k]->Unvollständig) {
                 const QString z = ElementZeile(art, static_cast<short>(k + 1));
                 if (!z.isEmpty())
                     zeilen[liste[k]->TeilModellName].push_back(z);
@@ -169,11 +180,11 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
     elemente(1, Größen_);
     elemente(2, Änderungen_);
     elemente(3, Zuordnungen_);
-    const auto stand = [this](short art, short nummer) {
+    const auto stand = [this, &entfällt](short art, short nummer) {
         Applikation::Elementstand s;
         const auto übernehmen = [&](const auto* e) {
             if (e) {
-                s.Gelöscht = e->Gelöscht;
+                s.Gelöscht = entfällt(*e);
                 s.TeilModellName = e->TeilModellName;
             }
         };

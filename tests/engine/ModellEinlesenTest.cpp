@@ -214,13 +214,16 @@ TEST_F(Einlesen, RateFindetZustandNurInEigenemTeilmodellUndMitGleicherSchreibung
     zeile(QStringLiteral("M"), QStringLiteral("Änderung"), QStringLiteral("e; e; ; 1"));
     pass();
     EXPECT_TRUE(sätze.isEmpty());
+    // The rates without their state take no part: they wait as lines, and need no write-back.
+    ASSERT_EQ(b.AnzahlÄnderungen(), 2);
     EXPECT_FALSE(Z::Änderung(b, 1)->Gelöscht);
-    EXPECT_FALSE(Z::Änderung(b, 2)->Gelöscht);
+    EXPECT_EQ(Z::Änderung(b, 2)->Name, QStringLiteral("w"));
     EXPECT_EQ(Z::Änderung(b, 2)->Zustandsnummer, 1);
-    EXPECT_TRUE(Z::Änderung(b, 3)->Gelöscht); // names are stored in proper case
-    EXPECT_TRUE(Z::Änderung(b, 4)->Gelöscht); // another sub-model
-    EXPECT_TRUE(Z::Änderung(b, 5)->Gelöscht);
-    EXPECT_TRUE(Z::NeuSchreibenNötig(b));
+    ASSERT_EQ(Z::AnzahlUngelesen(b), 3u);
+    EXPECT_EQ(Z::Ungelesen(b, 0), QStringLiteral("M|Änderung|x; x; weg; 1")); // names are stored in proper case
+    EXPECT_EQ(Z::Ungelesen(b, 1), QStringLiteral("M|Änderung|y; y; t; 1"));   // another sub-model
+    EXPECT_EQ(Z::Ungelesen(b, 2), QStringLiteral("M|Änderung|e; e; ; 1"));
+    EXPECT_FALSE(Z::NeuSchreibenNötig(b));
 }
 
 TEST_F(Einlesen, ZuordnungenFindenStartUndZiel)
@@ -306,8 +309,8 @@ TEST_F(Einlesen, AktuellesTeilmodellIstDanachDasHauptmodell)
 }
 
 // A write-back that never removes the cause of a rewrite must not keep the cycle running:
-// here every pass, while it reads the main model, gets a new rate without state quantity in
-// the linked sub-model, however the store was written back.
+// here every pass, while it reads the main model, gets a new assignment whose names match
+// nothing in the linked sub-model, however the store was written back.
 TEST_F(Einlesen, ZyklusEndetWennZurückschreibenNichtHilft)
 {
     zeile(QStringLiteral("M"), QStringLiteral("Unsinn"), QStringLiteral("x"));
@@ -317,8 +320,8 @@ TEST_F(Einlesen, ZyklusEndetWennZurückschreibenNichtHilft)
         if (!satz.startsWith(QStringLiteral("Anweisung")))
             return;
         ++pässe;
-        mModellraum::ModellZeileHinzufügen(QStringLiteral("T"), QStringLiteral("Änderung"),
-                                           QStringLiteral("r; r; fehlt; 1"));
+        mModellraum::ModellZeileHinzufügen(QStringLiteral("T"), QStringLiteral("Zuordnung"),
+                                           QStringLiteral("fehlt; nirgends"));
     });
     lesen();
     EXPECT_EQ(pässe, 10);
@@ -426,7 +429,9 @@ protected:
     }
 };
 
-TEST_F(Zurückschreiben, UnaufgelösteRatenUndZuordnungenVerschwinden)
+// An assignment whose start is missing goes; a rate whose state is missing takes no part but
+// keeps its line, written back as it stands.
+TEST_F(Zurückschreiben, UnaufgelösteZuordnungenVerschwindenRatenOhneZustandBleibenAlsZeile)
 {
     zustand(QStringLiteral("M"), QStringLiteral("weg"), QStringLiteral("s"));
     zeile(QStringLiteral("M"), QStringLiteral("Änderung"), QStringLiteral("r; r; fehlt; 1"));
@@ -435,8 +440,8 @@ TEST_F(Zurückschreiben, UnaufgelösteRatenUndZuordnungenVerschwinden)
     EXPECT_EQ(b.AnzahlFehler(), 0);
     EXPECT_EQ(b.AnzahlÄnderungen(), 0);
     EXPECT_EQ(b.AnzahlZuordnungen(), 0);
-    for (const QString& z : zeilenVon(QStringLiteral("M")))
-        EXPECT_FALSE(z.contains(QStringLiteral("fehlt"))) << z.toStdString();
+    const QStringList zeilen = zeilenVon(QStringLiteral("M"));
+    EXPECT_EQ(zeilen.filter(QStringLiteral("fehlt")), QStringList{QStringLiteral("Änderung = r; r; fehlt; 1")});
 }
 
 // A line the reader could not take in whole survives the write-back as the user wrote it, and
@@ -449,8 +454,12 @@ TEST_F(Zurückschreiben, UnleserlicheZeilenBleibenImStore)
     zeile(QStringLiteral("M"), QStringLiteral("Zustand"), lang);
     zeile(QStringLiteral("M"), QStringLiteral("Geheimnis"), QStringLiteral("42"));
     zeile(QStringLiteral("M"), QStringLiteral("Änderung"), QStringLiteral("r; r; fehlt; 1"));
+    // The unresolved assignment makes the cycle write the model back.
+    zeile(QStringLiteral("M"), QStringLiteral("Zuordnung"), QStringLiteral("fehlt; nirgends"));
     lesen();
     const QStringList zeilen = zeilenVon(QStringLiteral("M"));
+    EXPECT_FALSE(zeilen.contains(QStringLiteral("Zuordnung = fehlt; nirgends")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Änderung = r; r; fehlt; 1")));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("Parameter = ") + kaputt));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("Zustand = ") + lang));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("Geheimnis = 42")));

@@ -27,4 +27,5 @@ kinemora_kerntest(tests_engine
   engine/SchrittprogrammTest.cpp
   engine/OperatorenTest.cpp
   engine/NamensaufloesungTest.cpp
+  engine/WartendeRatenTest.cpp
 )

@@ -79,3 +79,22 @@ TEST(Eigenschaftsbeutel, StandardwerteWerdenNichtGespeichert)
     EXPECT_EQ(b.lesen("Titel", QString()).toString(), "x");
     EXPECT_EQ(b.zeilen(), QStringList({"Titel = x"}));
 }
+
+// A value that does not convert reads as the default; writing the default back keeps what the
+// user wrote (a number too large for a double, a word), and any other value replaces it.
+TEST(Eigenschaftsbeutel, UnlesbarerWertBleibtBeimStandard)
+{
+    const QString riesig = QString(400, u'9');
+    Eigenschaftsbeutel b;
+    b.ausZeilen({"Rand = " + riesig, "Tief = -1e400", "Ganz = 1e400", "Wahr = vielleicht", "Wort = abc",
+                 "Ersetzt = 1e400"});
+    for (const char* schlüssel : {"Rand", "Tief"})
+        b.schreiben(schlüssel, b.lesen(schlüssel, 0.4), 0.4);
+    b.schreiben("Ganz", b.lesen("Ganz", 3), 3);
+    b.schreiben("Wahr", b.lesen("Wahr", true), true);
+    b.schreiben("Wort", b.lesen("Wort", 1.0), 1.0);
+    b.schreiben("Ersetzt", 2.5, 1.0);
+    EXPECT_EQ(b.zeilen(), QStringList({"Rand = " + riesig, "Tief = -1e400", "Ganz = 1e400", "Wahr = vielleicht",
+                                       "Wort = abc", "Ersetzt = 2,5"}));
+    EXPECT_DOUBLE_EQ(b.lesen("Rand", 0.4).toDouble(), 0.4);
+}

@@ -53,15 +53,22 @@ TEST(Zahlen, CStrMitAndererLocale)
 
 TEST(Zahlen, CDbl)
 {
-    const struct { const char* text; double wert; bool ok; } fälle[] = {
-        {"1,5", 1.5, true}, {" -2,5 ", -2.5, true}, {"1,5E+03", 1500.0, true}, {"1.5", 0.0, false},
-        {"36", 36.0, true}, {"", 0.0, false}, {"abc", 0.0, false}, {"1,2,3", 0.0, false},
-        {"1e999", 0.0, false},
+    const QByteArray vierhundert = QByteArray(400, '9');
+    const QByteArray minusVierhundert = "-" + vierhundert;
+    const struct { const char* text; double wert; bool ok; bool überlauf; } fälle[] = {
+        {"1,5", 1.5, true, false}, {" -2,5 ", -2.5, true, false}, {"1,5E+03", 1500.0, true, false},
+        {"1.5", 0.0, false, false}, {"36", 36.0, true, false}, {"", 0.0, false, false}, {"abc", 0.0, false, false},
+        {"1,2,3", 0.0, false, false}, {"1e999", 0.0, false, true}, {"1E400", 0.0, false, true},
+        {"-1e400", 0.0, false, true}, {vierhundert.constData(), 0.0, false, true},
+        {minusVierhundert.constData(), 0.0, false, true}, {"1e-400", 0.0, false, false},
+        {"inf", 0.0, false, false}, {"nan", 0.0, false, false}, {"1e400x", 0.0, false, false},
     };
     for (const auto& f : fälle) {
         bool ok = !f.ok;
-        EXPECT_DOUBLE_EQ(CDbl(QString::fromUtf8(f.text), &ok), f.wert) << f.text;
+        bool überlauf = !f.überlauf;
+        EXPECT_DOUBLE_EQ(CDbl(QString::fromUtf8(f.text), &ok, &überlauf), f.wert) << f.text;
         EXPECT_EQ(ok, f.ok) << f.text;
+        EXPECT_EQ(überlauf, f.überlauf) << f.text;
     }
 }
 

@@ -520,3 +520,97 @@ TEST_F(KonfigurationAnbindungTest, FremdeUndMissgebildeteKöpfeBleibenWörtlich)
     ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel2));
     EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
 }
+
+// A number too large for a double, in the fields of every kind of record: each line is reported
+// on opening and saved as the user wrote it, once, where it was read; the fields keep their
+// values. A second round gives the same file.
+TEST_F(KonfigurationAnbindungTest, ZuGroßeZahlenBleibenWieGeschrieben)
+{
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Riesig.kmr");
+    const QByteArray riesig(400, '9');
+    const QList<QByteArray> zuGroß = {"Rand = " + riesig,
+                                      "Oben = -" + riesig,
+                                      "Unten = 1e400",
+                                      "Unten = 1E400",
+                                      "Minimum = 1e400",
+                                      "Farbe = 1e400;0;0",
+                                      "<v> = 1;-1e400;0;;;",
+                                      "Helligkeit = 1e400",
+                                      "Zoom = -1e400"};
+    bytesSchreiben(mKonfiguration::KonfigurationsPfad(),
+                   "Rand = 7\r\n" + zuGroß[0] + "\r\n{Logo}\r\n[Ausgabe]\r\nOben = 10\r\n" + zuGroß[1]
+                       + "\r\n#Klein\r\n" + zuGroß[2] + "\r\n[Regler]\r\n#Groß\r\nOben = 5\r\n" + zuGroß[3]
+                       + "\r\n" + zuGroß[4] + "\r\n(Objekt)\r\nObjektName = Auto\r\nFarbe = 1;2;3\r\n" + zuGroß[5]
+                       + "\r\n" + zuGroß[6] + "\r\n(Lichtquelle)\r\nHelligkeit = 2\r\n" + zuGroß[7]
+                       + "\r\n(Kamera)\r\nZoom = 3\r\n" + zuGroß[8] + "\r\n");
+    EXPECT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), QString::number(zuGroß.size()))
+        << mKonfiguration::FehlerErgebnis().toStdString();
+    EXPECT_TRUE(mKonfiguration::FehlerErgebnis().contains(QString::fromLatin1(zuGroß[1])));
+    EXPECT_EQ(r.Rand, 7.0);
+    ASSERT_NE(r.Eintrag(QStringLiteral("Ausgabe1")), nullptr);
+    EXPECT_EQ(r.Eintrag(QStringLiteral("Ausgabe1"))->Oben, 10.0);
+    EXPECT_TRUE(r.VariantenVon(QStringLiteral("Ausgabe1")).empty());
+    ASSERT_EQ(r.VariantenVon(QStringLiteral("Regler1")).size(), 1u);
+    EXPECT_EQ(r.VariantenVon(QStringLiteral("Regler1"))[0]->Oben, 5.0);
+    EXPECT_EQ(mObjektraum::Objekt(1)->FarbeRot(), 1);
+    EXPECT_EQ(mObjektraum::Lichtquellen[0].Helligkeit, 2.0);
+    EXPECT_EQ(mObjektraum::Kameras[0].Zoom, 3.0);
+
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
+    for (const QByteArray& zeile : zuGroß)
+        EXPECT_EQ(erstes.count("\r\n" + zeile + "\r\n"), 1) << zeile.toStdString();
+    EXPECT_TRUE(erstes.contains("\r\nRand = 7\r\n"));
+    EXPECT_TRUE(erstes.contains("\r\n[Ausgabe]\r\n" + zuGroß[1] + "\r\nOben = 10\r\n"));
+    EXPECT_FALSE(erstes.contains("Oben = 0\r\n"));
+
+    ElementRegister r2(fabrik());
+    KonfigurationAnbindung ziel2 = anbindung(r2);
+    EXPECT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel2), QString::number(zuGroß.size()));
+    EXPECT_EQ(r2.Rand, 7.0);
+    EXPECT_EQ(r2.Eintrag(QStringLiteral("Ausgabe1"))->Oben, 10.0);
+    EXPECT_TRUE(r2.VariantenVon(QStringLiteral("Ausgabe1")).empty());
+    EXPECT_EQ(r2.VariantenVon(QStringLiteral("Regler1"))[0]->Oben, 5.0);
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel2));
+    EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+}
+
+// A model whose state line the user misspelt: saved, the line mended by hand, opened again, its
+// rate computes.
+TEST_F(KonfigurationAnbindungTest, RateEinesFalschGeschriebenenZustandsÜberstehtDasSpeichern)
+{
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::AktuelleDatei = QStringLiteral("Tippfehler.kmr");
+    const QByteArray falsch = "Zustand = Geschwindigkeit;;v;;m/s;Skalar;;0";
+    const QByteArray richtig = "Zustand = Geschwindigkeit; v; m/s; 1; Skalar; ; 0";
+    bytesSchreiben(mKonfiguration::KonfigurationsPfad(),
+                   "(Objekt)\r\nObjektName = Auto\r\nModellName = M\r\n*M*\r\n"
+                   "Parameter = Beschleunigung; a; m/s²; 1; Skalar; ; 2\r\n" + falsch + "\r\n"
+                   "Änderung = Beschleunigen; dv; v; a; 2; 3\r\nZuordnung = a; dv; 0,25; 0,5\r\n");
+    mKonfiguration::KonfigurationsDateiÖffnen(ziel);
+    ASSERT_EQ(mObjektraum::AnzahlObjekte(), 1);
+    EXPECT_EQ(mObjektraum::Objekt(1)->Berechnung.AnzahlÄnderungen(), 0);
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    QByteArray datei = dateiBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_TRUE(datei.contains("\r\nÄnderung = Beschleunigen; dv; v; a; 2; 3\r\n")) << datei.toStdString();
+    EXPECT_TRUE(datei.contains("\r\nZuordnung = a; dv; 0,25; 0,5\r\n"));
+
+    ASSERT_TRUE(datei.contains(falsch));
+    datei.replace(falsch, richtig);
+    bytesSchreiben(mKonfiguration::KonfigurationsPfad(), datei);
+    ElementRegister r2(fabrik());
+    KonfigurationAnbindung ziel2 = anbindung(r2);
+    mKonfiguration::KonfigurationsDateiÖffnen(ziel2);
+    cBerechnung& b = mObjektraum::Objekt(1)->Berechnung;
+    EXPECT_EQ(b.AnzahlFehler(), 0) << b.FehlerGesamt().toStdString();
+    ASSERT_EQ(b.AnzahlÄnderungen(), 1);
+    ASSERT_EQ(b.AnzahlZuordnungen(), 1);
+    mDefinitionen::Iterationsverfahren = QStringLiteral("Euler-Cauchy");
+    b.Zeitschritt(0.5);
+    EXPECT_DOUBLE_EQ(b.XN(b.GrößenNummer(QStringLiteral("Geschwindigkeit"))), 1.0);
+}

@@ -61,6 +61,8 @@ public:
     QList<std::array<double, 11>> lichter;
     QList<QMap<KameraFeld, QVariant>> kameras;
     QList<BlockZeile> modelle, zeichnungen, tabellen;
+    // Lines kept for a number too large: section, variant, line.
+    QList<std::tuple<Abschnitt, QString, QString>> behalten;
     QStringList ablauf;      // names of the steps the reader called, in order
     QStringList beschriftungen;
     QStringList fehler;
@@ -69,6 +71,10 @@ public:
     qsizetype speicherGrenze = 1000000; // lines the model and table stores take
 
     void allgemeinSetzen(Allgemein s, const QVariant& w) override { allgemein[s] = w; }
+    void zeileBehalten(Abschnitt a, const QString& variante, const QString& zeile) override
+    {
+        behalten.append({a, variante, zeile});
+    }
     QVariant allgemeinWert(Allgemein s) const override { return allgemein.value(s); }
 
     bool elementErzeugen(const QString& art, int bereich) override

@@ -495,8 +495,10 @@ TEST_F(KonfigurationDatei, UnsinnigeUndLangeDateienWerdenGelesen)
         bytes += "Zeile ohne Sinn\r\n";
     bytesSchreiben(pfad(), bytes);
     TestZiel ziel;
-    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("100004"));
+    // The individual value too large for a double is reported too.
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("100005"));
     EXPECT_TRUE(FehlerErgebnis().startsWith(QStringLiteral("(7/100013) (\n(8/100013) *\n")));
+    EXPECT_TRUE(FehlerErgebnis().contains(QStringLiteral("\n(13/100013) <v> = 1E999;0;0;;;\n")));
     ASSERT_EQ(ziel.elemente.size(), 1);
     EXPECT_TRUE(ziel.elemente[0].werte.isEmpty());
     EXPECT_TRUE(ziel.elemente[0].datenreihen.isEmpty());

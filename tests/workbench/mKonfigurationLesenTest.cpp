@@ -330,3 +330,65 @@ TEST(KonfigurationLesen, ZeilenOhneGleichheitszeichenSetzenNichts)
     EXPECT_FALSE(ziel.objekte[0].felder.contains(ObjektFeld::Name));
     EXPECT_TRUE(ziel.modelle.isEmpty());
 }
+
+// A number too large for a double, in every kind of field that takes a number: the line is
+// reported, the field keeps the value it had, and the record keeps the line as written. Texts
+// that are no number, or a number too small to hold, stay as they were read: nothing set, nothing
+// reported.
+TEST(KonfigurationLesen, ZuGroßeZahlWirdGemeldetUndBehalten)
+{
+    const QString riesig = QString(400, QLatin1Char('9'));
+    const QString ganz = QStringLiteral("Rand = ") + riesig;
+    const QStringList zuGroß = {
+        ganz,
+        "Schriftgröße = 1e400",
+        "Oben = -" + riesig,
+        "Minimum = 1E400",
+        "Unten = -1e400",
+        "Nachkommastellen = 1e400",
+        "Datenreihe = 1;1e400;rot;Auto;Auto;t;x;x;x",
+        "Vektor = Auto;v;1;2;0;0;0;1e400;0;0",
+        "Farbe = 1e400;0;0",
+        "<v> = 20;1e400;0;;;",
+        "Helligkeit = 1e400",
+        "Zoom = -1e400",
+    };
+    TestZiel ziel;
+    const QStringList fremd = lesen(ziel, {
+        "Rand = 7", zuGroß[0], "Schriftgröße = 9", zuGroß[1], "Zeitfaktor = breit", "Abstand = 1e-400",
+        "[Regler]", "Oben = 10", zuGroß[2], "Minimum = 2", zuGroß[3], "#Groß", "Unten = 5", zuGroß[4],
+        "[Ausgabe]", "Nachkommastellen = 3", zuGroß[5],
+        "[Diagramm]", zuGroß[6], "MaßstabX = 1e-400",
+        "[Simulation]", zuGroß[7],
+        "(Objekt)", "Farbe = 1;2;3", zuGroß[8], zuGroß[9],
+        "(Lichtquelle)", "Helligkeit = 2", zuGroß[10],
+        "(Kamera)", "Zoom = 3", zuGroß[11],
+    });
+    EXPECT_EQ(fremd, zuGroß);
+
+    EXPECT_EQ(ziel.allgemein[Allgemein::Rand], QVariant(7.0));
+    EXPECT_EQ(ziel.allgemein[Allgemein::Schriftgröße].toInt(), 9);
+    EXPECT_EQ(ziel.allgemein[Allgemein::Zeitfaktor], QVariant(1.0));
+    EXPECT_EQ(ziel.allgemein[Allgemein::Abstand], QVariant(120.0));
+    ASSERT_EQ(ziel.elemente.size(), 4);
+    EXPECT_EQ(ziel.elemente[0].kante[0], 10.0);
+    EXPECT_EQ(ziel.elemente[0].werte["Min"], QVariant(2.0));
+    ASSERT_EQ(ziel.variantenListe.size(), 1);
+    EXPECT_EQ(ziel.variantenListe[0].werte[1], 5.0);
+    EXPECT_EQ(ziel.elemente[1].werte["Nachkommastellen"].toInt(), 3);
+    EXPECT_TRUE(ziel.elemente[2].datenreihen.isEmpty());
+    EXPECT_TRUE(ziel.vektoren.isEmpty());
+    EXPECT_EQ(ziel.objekte[0].felder[ObjektFeld::FarbeRot].toInt(), 1);
+    EXPECT_TRUE(ziel.objekte[0].individuell.isEmpty());
+    EXPECT_EQ(ziel.lichter[0][int(LichtFeld::Helligkeit)], 2.0);
+    EXPECT_EQ(ziel.kameras[0][KameraFeld::Zoom], QVariant(3.0));
+
+    using A = Abschnitt;
+    const QList<std::tuple<Abschnitt, QString, QString>> erwartet = {
+        {A::Allgemein, "", zuGroß[0]}, {A::Allgemein, "", zuGroß[1]}, {A::Element, "", zuGroß[2]},
+        {A::Element, "", zuGroß[3]},   {A::Element, "Groß", zuGroß[4]}, {A::Element, "", zuGroß[5]},
+        {A::Element, "", zuGroß[6]},   {A::Element, "", zuGroß[7]},    {A::Objekt, "", zuGroß[8]},
+        {A::Objekt, "", zuGroß[9]},    {A::Lichtquelle, "", zuGroß[10]}, {A::Kamera, "", zuGroß[11]},
+    };
+    EXPECT_EQ(ziel.behalten, erwartet);
+}

@@ -72,7 +72,7 @@ TEST_F(QuindelLesen, ZeilenUndIhreFelder)
                     "Zwischengröße Impuls ; p ; Formel ; m*v ; ; ; kg*m/s ; 1 ; ",
                     "Verzweigung Wahl ; w2 ; m ; 1 ; Skalar ; a ; größergleich ; b ; c ; d",
                     "Parameter Masse ; m ; kg ; 0 ; Skalar ; 1",
-                    "Änderung Rate ; r ; Weg ; v*2",
+                    "Änderung Rate ; r ; v ; v*2",
                     "Zuordnung v ; r",
                     "Nullpunkt 1,5 ; 2",
                     " Zustand Leer",
@@ -199,8 +199,9 @@ TEST_F(QuindelLesen, ElementeVerknuepfen)
     EXPECT_EQ(b.ÄnderungsZielgrößeN(1), 1);
     EXPECT_EQ(b.ÄnderungsZielgrößeN(2), 2);
     EXPECT_FALSE(b.änderungNr(2)->Gelöscht);
-    EXPECT_TRUE(b.änderungNr(3)->Gelöscht);
-    EXPECT_TRUE(b.änderungNr(4)->Gelöscht);
+    // The rates without their state (none named, or one of another sub-model) take no part:
+    // they wait as lines.
+    EXPECT_EQ(b.AnzahlÄnderungen(), 2);
     EXPECT_EQ(b.ZuordnungsZielartN(1), 2);
     EXPECT_EQ(b.ZuordnungsStartgrößeN(1), 3);
     EXPECT_EQ(b.ZuordnungsZielgrößeN(2), 2);
@@ -219,9 +220,8 @@ TEST_F(QuindelLesen, RateGehtVorGroesseAlsZiel)
                     "Änderung Rate ; v ; s ; 1", "Zuordnung s ; v", "Einbinden B", "[B]", "Änderung Andere ; w ; s ; 1"});
     EXPECT_EQ(e->b.ZuordnungsZielartN(1), 2);
     EXPECT_EQ(e->b.ZuordnungsZielgrößeN(1), 1);
-    // The rate of B finds no state in B.
-    ASSERT_EQ(e->b.AnzahlÄnderungen(), 2);
-    EXPECT_TRUE(e->b.änderungNr(2)->Gelöscht);
+    // The rate of B finds no state in B: it waits as its line.
+    EXPECT_EQ(e->b.AnzahlÄnderungen(), 1);
 }
 
 TEST_F(QuindelLesen, NichtEindeutigeNamen)

@@ -269,3 +269,59 @@ TEST_F(QuindelSchreiben, UebernommeneKapitelBehaltenIhreBytes)
     EXPECT_EQ(f.b.größeNr(1)->Name, QString::fromUtf8("Größe"));
     EXPECT_EQ(f.b.größeNr(1)->Einheit, QString::fromUtf8("°"));
 }
+
+// A misspelt state line does not cost the rate of that state: saved, mended and read again, the
+// rate computes, and its assignment is there with it.
+TEST_F(QuindelSchreiben, RateOhneZustandWartetBisZurKorrektur)
+{
+    const QString rate = "Änderung Beschleunigen ; dv ; v ; a ; 2 ; 3";
+    const QString zuordnung = "Zuordnung a ; dv ; 0,25 ; 0,5";
+    const QString richtig = "Zustand Geschwindigkeit ; v ; m/s ; 1 ; Skalar ; 0 ; ; ; 0 ; 0";
+    for (const char* falsch : {"Zustand Geschwindigkeit ; ; v ; ; m/s ; Skalar ; 0",
+                               "Zustand Geschwindigkeit ; w ; m/s ; 1 ; Skalar ; 0 ; ; ; 0 ; 0",
+                               "Zustnad Geschwindigkeit ; v ; m/s ; 1 ; Skalar ; 0 ; ; ; 0 ; 0"}) {
+        SCOPED_TRACE(falsch);
+        auto e = laden({"[A]", "Parameter Beschleunigung ; a ; ; 1 ; Skalar ; 2 ; ; ; 0 ; 0", falsch, rate,
+                        zuordnung});
+        EXPECT_EQ(e->b.AnzahlÄnderungen(), 0);
+        EXPECT_EQ(e->b.AnzahlZuordnungen(), 0);
+        e->b.setStartXN(e->b.GrößenNummer("Beschleunigung"), 2);
+        e->b.ModellNeuSchreiben(0, QString());
+        QStringList z = modellZeilen();
+        EXPECT_EQ(z.count(rate), 1) << z.join('\n').toStdString();
+        EXPECT_EQ(z.count(zuordnung), 1);
+
+        // The user mends the state line.
+        for (QString& zeile : z)
+            if (zeile.contains("Geschwindigkeit"))
+                zeile = richtig;
+        dateiSchreiben("m.mod", z);
+        Engine f;
+        f.b.setPfad(pfad());
+        f.b.setModellDatei("m.mod");
+        f.b.setHauptModellName("A");
+        EXPECT_EQ(f.b.AnzahlFehler(), 0) << f.b.FehlerGesamt().toStdString();
+        ASSERT_EQ(f.b.AnzahlÄnderungen(), 1);
+        ASSERT_EQ(f.b.AnzahlZuordnungen(), 1);
+        EXPECT_EQ(f.b.ZuordnungRelMitteXN(1), 0.25);
+        f.b.setIterationsVerfahren(0);
+        f.b.Zeitschritt(0.5);
+        EXPECT_DOUBLE_EQ(f.b.größeNr(f.b.GrößenNummer("Geschwindigkeit"))->X, 1.0);
+    }
+}
+
+// The model element deletes a state quantity: its rate goes with it and does not wait.
+TEST_F(QuindelSchreiben, GeloeschterZustandNimmtSeineRateMit)
+{
+    auto e = laden({"[A]", "Parameter Beschleunigung ; a ; ; 1 ; Skalar ; 2 ; ; ; 0 ; 0",
+                    "Zustand Geschwindigkeit ; v ; m/s ; 1 ; Skalar ; 0 ; ; ; 0 ; 0",
+                    "Änderung Beschleunigen ; dv ; v ; a ; 2 ; 3", "Zuordnung a ; dv"});
+    ASSERT_EQ(e->b.AnzahlÄnderungen(), 1);
+    e->b.LöscheGröße(e->b.GrößenNummer("Geschwindigkeit"));
+    e->b.ModellNeuSchreiben(0, QString());
+    e->b.ModellNeuEinlesen();
+    e->b.ModellNeuSchreiben(0, QString());
+    const QString z = modellZeilen().join('\n');
+    EXPECT_FALSE(z.contains("Beschleunigen")) << z.toStdString();
+    EXPECT_TRUE(z.contains("Parameter Beschleunigung"));
+}

@@ -129,9 +129,10 @@ TEST(QuindelEngineFehler, ZaehlerBleibenIn16Bit)
 
 TEST_F(QuindelEngineDatei, NeuEinlesenLeertFehlerUndEndet)
 {
-    // The rate without a state is deleted: the corrected model is written into the working
-    // copy and read again, which no longer has the rate; the unknown line stays.
-    auto e = laden({"[A]", "Änderung R ; r ; fehlt ; 1", "Unsinn"});
+    // The assignment between names that match nothing is deleted: the corrected model is
+    // written into the working copy and read again, which no longer has it; the unknown line
+    // stays, and so does the rate without a state, which takes no part.
+    auto e = laden({"[A]", "Änderung R ; r ; fehlt ; 1", "Zuordnung x ; y", "Unsinn"});
     e->b.setHauptModellName("A");
     EXPECT_EQ(e->b.FehlerWiederholungen(1), 1);
     e->b.ModellNeuEinlesen();
@@ -139,5 +140,6 @@ TEST_F(QuindelEngineDatei, NeuEinlesenLeertFehlerUndEndet)
     EXPECT_EQ(e->b.FehlerWiederholungen(1), 0);
     EXPECT_EQ(e->b.FehlerText(1), "wurde nicht erkannt");
     EXPECT_EQ(e->b.AnzahlÄnderungen(), 0);
+    EXPECT_EQ(e->b.AnzahlZuordnungen(), 0);
     EXPECT_EQ(e->b.ModellGeändert(), -1);
 }
