@@ -30,4 +30,5 @@ list(APPEND UI_SOURCES
   elements/sGroessenwahl.cpp
   elements/fHinweis.cpp
   elements/mMeldungen.cpp
+  elements/Dateidialog.cpp
 )

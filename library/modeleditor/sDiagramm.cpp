@@ -3,6 +3,7 @@
 #include "library/modeleditor/sDiagramm.h"
 
 #include "diagram/mGrafikraum.h"
+#include "elements/Dateidialog.h"
 #include "elements/Elementdienste.h"
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/sEingabe.h"
@@ -280,6 +281,7 @@ void sDiagramm::SpeichernMitDialog()
     QFileDialog dialog(this, aufzeichnung ? QStringLiteral("Aufzeichnung speichern") : QStringLiteral("Diagramm speichern"),
                        Pfad(), Plattform::dateiFilter(aufzeichnung ? QStringLiteral("Aufzeichnungen (*.rec)|*.rec")
                                                                    : QStringLiteral("Diagramm (*.dia)|*.dia")));
+    Applikation::Dateidialog::einrichten(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(aufzeichnung ? QStringLiteral("rec") : QStringLiteral("dia"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -295,6 +297,7 @@ void sDiagramm::ÖffnenMitDialog()
     QFileDialog dialog(this, aufzeichnung ? QStringLiteral("Aufzeichnung öffnen") : QStringLiteral("Diagramm öffnen"),
                        Pfad(), Plattform::dateiFilter(aufzeichnung ? QStringLiteral("Aufzeichnungen (*.rec)|*.rec")
                                                                    : QStringLiteral("Diagramm (*.dia)|*.dia")));
+    Applikation::Dateidialog::einrichten(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(aufzeichnung ? QStringLiteral("rec") : QStringLiteral("dia"));
