@@ -42,7 +42,8 @@ public:
             blatt.exec();
         });
         QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-        datei->addAction(QStringLiteral("&Speichern"), this, [this] { speichern(); });
+        datei->addAction(QStringLiteral("&Speichern"), this, [this] { speichern(false); });
+        datei->addAction(QStringLiteral("Speichern &unter..."), this, [this] { speichern(true); });
         datei->addAction(QStringLiteral("&Beenden"), this, [this] { close(); });
         // The client area at the component's own opening size, within the screen.
         const QSize innen(Plattform::pixelAusTwips(wirt.komponente().tabelle().anfangsBreite),
@@ -80,11 +81,13 @@ private:
             QMessageBox::warning(this, QStringLiteral("quindel-host"), v.text());
         }
     }
-    void speichern()
+    // Writes the bag to the file it came from, or to one chosen in the dialog ("unter", or when
+    // the host was started without a bag).
+    void speichern(bool unter)
     {
-        QString ziel = beutel_;
+        QString ziel = unter ? QString() : beutel_;
         if (ziel.isEmpty()) {
-            QFileDialog dialog(this, QStringLiteral("Eigenschaften speichern"), QString(),
+            QFileDialog dialog(this, QStringLiteral("Eigenschaften speichern"), beutel_,
                                QStringLiteral("Eigenschaften (*.txt);;Alle Dateien (*)"));
             Applikation::Dateidialog::einrichten(dialog);
             dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -96,7 +99,9 @@ private:
             return;
         const QString fehler = wirt_->speichern(ziel);
         if (!fehler.isEmpty())
-            QMessageBox::warning(this, QStringLiteral("quindel-host"), fehler);
+            QMessageBox::warning(this, QStringLiteral("quindel-host"),
+                                 fehler + QStringLiteral("\nMit \"Speichern unter...\" können Sie die Eigenschaften in "
+                                                         "einem Ordner speichern, in dem Sie schreiben dürfen."));
         else
             beutel_ = ziel;
     }
