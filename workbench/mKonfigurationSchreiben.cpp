@@ -216,7 +216,7 @@ QString SpeicherFehlerText(const QString& datei, const QString& grund)
     // The user learns why, and that another place is open to the same configuration.
     return text + u'\n' + grund + u'\n'
            + QStringLiteral("Mit \"Datei speichern unter...\" können Sie die Konfiguration in einem Ordner "
-                            "speichern, in dem Sie schreiben dürfen, etwa in Ihrem persönlichen Ordner.");
+                            "speichern, in dem Sie schreiben dürfen.");
 }
 
 } // namespace Applikation::mKonfiguration

@@ -5,6 +5,7 @@
 #include "diagram/mGrafikraum.h"
 #include "elements/Dateidialog.h"
 #include "elements/Elementdienste.h"
+#include "library/modeleditor/Fehlerkasten.h"
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sGroessenwahl.h"
@@ -129,7 +130,7 @@ sDiagramm::sDiagramm(QWidget* eltern) : Applikation::Diagrammelement<cDiagramm, 
     FehlerkastenFarben();
     fehlerKasten_->hide();
     Fehler.verbinden([this](const QString& text) {
-        fehlerText_->setText(text);
+        Fehlerkasten::textSetzen(*fehlerKasten_, *fehlerText_, text);
         fehlerKasten_->show();
         fehlerKasten_->raise();
     });

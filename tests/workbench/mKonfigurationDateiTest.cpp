@@ -424,7 +424,7 @@ TEST_F(KonfigurationDatei, EintragOhneSteuerelementBehältArtUndKasten)
 TEST_F(KonfigurationDatei, NichtBeschreibbaresZielLässtDieAlteDatei)
 {
     const QString ausweg = QStringLiteral("Mit \"Datei speichern unter...\" können Sie die Konfiguration in einem "
-                                          "Ordner speichern, in dem Sie schreiben dürfen, etwa in Ihrem persönlichen Ordner.");
+                                          "Ordner speichern, in dem Sie schreiben dürfen.");
     bytesSchreiben(pfad(), "alt\r\n");
     // The file's name is taken by a folder: nothing can be written there.
     mDefinitionen::AktuelleDatei = QStringLiteral("Ordner.kmr");
