@@ -112,12 +112,13 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
 {
     if (AktuellesTeilModell_.isEmpty())
         return false;
-    // A refusal of the system adds its reason and the way out; the record's sentence ends in the
-    // point it is given.
-    auto fehlschlag = [this](const QString& grund = QString()) {
+    // A refusal of the system adds its reason, and for the component's folder the way out (the
+    // working copy lies in the temporary folder); the record's sentence gets its point from the
+    // record.
+    auto fehlschlag = [this](const QString& grund = QString(), bool imOrdner = true) {
         QString text = QStringLiteral("konnte nicht neu geschrieben werden");
-        if (const QString hinweis = mBerechnung::Speicherhinweis(grund, true); !hinweis.isEmpty())
-            text += QStringLiteral(". ") + hinweis.chopped(1);
+        if (!grund.isEmpty())
+            text += QStringLiteral(". ") + (imOrdner ? mBerechnung::Speicherhinweis(grund, true) : grund).chopped(1);
         FehlerEintragen(QStringLiteral("Modelldatei"), AktuellesTeilModell_, text, 0, 0);
         return false;
     };
@@ -221,7 +222,7 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
         }
     }
     if (const QString grund = Plattform::Textdatei::schreibenBytes(ausgabe, aus); !grund.isEmpty())
-        return fehlschlag(grund);
+        return fehlschlag(grund, false);
     if (Temporär == -1 || Temporär == 1) {
         ArbeitsDatei_ = ausgabe;
         return true;
