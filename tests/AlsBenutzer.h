@@ -1,6 +1,6 @@
 #pragma once
-// Runs a piece of a test as an ordinary user. Root may write into any folder, so a test of a
-// locked folder run by root would see the write succeed: there the piece runs in a child
+// Runs a step of a test as an ordinary user. Root may write into any folder, so a test of a
+// locked folder run by root would see the write succeed: there the step runs in a child
 // process that has given up root for the user "nobody" (65534). Another user runs it here.
 #include <QString>
 
@@ -13,7 +13,7 @@
 
 namespace TestHilfe {
 
-// The text the piece returns; nullopt when the child could not become an ordinary user.
+// The text the step returns; nullopt when the child could not become an ordinary user.
 inline std::optional<QString> alsGewöhnlicherBenutzer(const std::function<QString()>& stück)
 {
     if (::geteuid() != 0)
