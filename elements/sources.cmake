@@ -31,4 +31,5 @@ list(APPEND UI_SOURCES
   elements/sGroessenwahl.cpp
   elements/fHinweis.cpp
   elements/mMeldungen.cpp
+  elements/Dateidialog.cpp
 )

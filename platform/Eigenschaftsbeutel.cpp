@@ -215,7 +215,10 @@ QString Eigenschaftsbeutel::laden(const QString& pfad)
 
 QString Eigenschaftsbeutel::speichern(const QString& pfad) const
 {
-    return Textdatei::schreiben(pfad, zeilen());
+    const QString grund = Textdatei::schreiben(pfad, zeilen());
+    if (grund.isEmpty())
+        return grund;
+    return QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden. ").arg(pfad) + grund;
 }
 
 } // namespace Plattform

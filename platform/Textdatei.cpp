@@ -8,7 +8,10 @@
 
 #include <optional>
 
+#include "platform/Schreibgrund.h"
 #include "platform/Texte.h"
+
+#include <cerrno>
 
 namespace Plattform::Textdatei {
 
@@ -199,15 +202,28 @@ QString schreibenBytes(const QString& pfadText, const QByteArray& bytes)
     if (gemerkt)
         gemerkt->clear();
     QSaveFile datei(pfad);
+    errno = 0;
     if (!datei.open(QIODevice::WriteOnly))
-        return QStringLiteral("Die Datei '%1' kann nicht zum Schreiben geöffnet werden.").arg(pfad);
+        return Schreibgrund::nachFehlschlag(pfad, errno);
     if (datei.write(bytes) != bytes.size()) {
+        const int nummer = errno;
         datei.cancelWriting();
-        return QStringLiteral("Die Datei '%1' konnte nicht vollständig geschrieben werden.").arg(pfad);
+        return Schreibgrund::nachFehlschlag(pfad, nummer);
     }
     if (!datei.commit())
-        return QStringLiteral("Die Datei '%1' konnte nicht gespeichert werden.").arg(pfad);
+        return Schreibgrund::nachFehlschlag(pfad, errno);
     return {};
+}
+
+QString kopieren(const QString& von, const QString& nach)
+{
+    QFile quelle(pfadNormal(von));
+    if (!quelle.open(QIODevice::ReadOnly))
+        return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden.").arg(quelle.fileName());
+    const QByteArray bytes = quelle.readAll();
+    if (quelle.error() != QFileDevice::NoError)
+        return QStringLiteral("Die Datei '%1' kann nicht gelesen werden.").arg(quelle.fileName());
+    return schreibenBytes(nach, bytes);
 }
 
 } // namespace Plattform::Textdatei

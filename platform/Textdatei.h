@@ -3,7 +3,8 @@
 // valid UTF-8; lines may end in CR LF, LF or a lone CR; a UTF-8 byte order mark is dropped.
 // Writing gives UTF-8 with CR LF after every line and replaces the old file only once the new
 // one is complete. Paths may be written with "\". Both return a German error text, empty on
-// success.
+// success; a failed write gives the system's reason (Schreibgrund), which a save adds to its own
+// message.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -47,5 +48,8 @@ QByteArray zeilenBytes(const QString& zeile);
 // Writes the bytes as the file's whole content, replacing the old file only once the new one
 // is complete.
 QString schreibenBytes(const QString& pfad, const QByteArray& bytes);
+// Copies any file whole (not only text), replacing the target only once the copy is complete;
+// a German text when the source cannot be read, the reason when the target cannot be written.
+QString kopieren(const QString& von, const QString& nach);
 
 } // namespace Plattform::Textdatei

@@ -11,6 +11,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Tastatur.cpp
   platform/Joystick.cpp
   platform/Textdatei.cpp
+  platform/Schreibgrund.cpp
   platform/Ordnerdatei.cpp
   platform/Zufall.cpp
   platform/Schriften.cpp

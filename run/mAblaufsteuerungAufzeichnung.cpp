@@ -4,13 +4,13 @@
 // stopped run; only export and import report.
 #include "run/mAblaufsteuerung.h"
 
+#include "platform/Textdatei.h"
 #include "run/mAblaufsteuerungIntern.h"
 #include "stores/cAufzeichnungsDatei.h"
 #include "stores/mDefinitionen.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
@@ -85,32 +85,6 @@ QString aufzeichnungPrüfen(const QString& quelle)
                 "Die Datei ist unvollständig: der letzte Schritt ist nicht abgeschlossen."));
     }
     return QString();
-}
-
-// Copies a file in full to a new file that replaces the target only when complete.
-bool kopieren(const QString& quelle, const QString& ziel)
-{
-    QFile ein(quelle);
-    if (!ein.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly))
-        return false;
-    char puffer[1 << 14];
-    for (;;) {
-        const qint64 n = ein.read(puffer, sizeof puffer);
-        if (n < 0) {
-            aus.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (aus.write(puffer, n) != n) {
-            aus.cancelWriting();
-            return false;
-        }
-    }
-    return aus.commit();
 }
 
 Dateidialog dialogEinstellungen(const QString& titel, const QString& filter)
@@ -329,8 +303,11 @@ void AufzeichnungSuchen()
 
 QString AufzeichnungExportierenNach(const QString& Ziel)
 {
-    if (Ziel.isEmpty() || !kopieren(pfad(), Ziel))
-        return QStringLiteral("Die Aufzeichnungsdatei konnte nicht gespeichert werden.");
+    const QString meldung = QStringLiteral("Die Aufzeichnungsdatei konnte nicht gespeichert werden.");
+    if (Ziel.isEmpty())
+        return meldung;
+    if (const QString grund = Plattform::Textdatei::kopieren(pfad(), Ziel); !grund.isEmpty())
+        return meldung + u'\n' + grund;
     return QString();
 }
 
@@ -341,7 +318,7 @@ QString AufzeichnungImportierenVon(const QString& Quelle)
         return fehler;
     if (pfad().isEmpty())
         AufzeichnungsDateiAnlegen();
-    if (!kopieren(Quelle, pfad()))
+    if (!Plattform::Textdatei::kopieren(Quelle, pfad()).isEmpty())
         return fehlerÖffnen(QString());
     mDefinitionen::AufzeichnungsStatus = 0;
     AblaufInitialisieren();

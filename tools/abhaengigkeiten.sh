@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the workbench need; skips what is present.
+# With the argument "paket", only what building the Debian package needs (tools/paket.sh).
 # qt6-translations-l10n brings the toolkit's German texts ("Ja", "Nein", "Abbrechen", file dialogs).
 set -euo pipefail
-pakete=(build-essential cmake ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-        libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
-        qt6-translations-l10n)
-# The install test checks the desktop entry and the file type, and the package is built with dpkg.
-pakete+=(desktop-file-utils libxml2-utils shared-mime-info dpkg-dev)
+# What the programs and the library are built with, and CPack's tools (file, dpkg-shlibdeps).
+pakete=(build-essential cmake qt6-base-dev libgl-dev dpkg-dev file)
+if [ "${1:-}" != "paket" ]; then
+  pakete+=(ccache libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
+           qt6-translations-l10n)
+  # The install test checks the desktop entry, the file type and the manual pages, and lintian
+  # checks the package.
+  pakete+=(desktop-file-utils libxml2-utils shared-mime-info man-db lintian)
+fi
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

@@ -39,7 +39,7 @@ foto() {
   echo "$ziel: $(stat -c %s "$ziel") Bytes"
 }
 
-werkbank="$build/apps/applikation/applikation"
+werkbank="$build/apps/applikation/kinemora"
 wirt="$build/apps/quindel-host/quindel-host"
 ziel="$wurzel/hilfe/Hilfe-Bilder"
 mkdir -p "$ziel" "$wurzel/hilfe/Quindel-Bilder"

@@ -5,7 +5,7 @@
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 "$wurzel/tools/abhaengigkeiten.sh"
-"$wurzel/tools/bauen.sh" --target applikation
+"$wurzel/tools/bauen.sh" --target kinemora
 build="${KINEMORA_BUILD:-$wurzel/build}"
 datei="${1:-}"
 if [ -z "$datei" ]; then
@@ -15,6 +15,6 @@ args=()
 [ -n "$datei" ] && args=("$datei")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Keine Anzeige gefunden: die Werkbank läuft unter xvfb-run."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/apps/applikation/applikation" "${args[@]}"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/apps/applikation/kinemora" "${args[@]}"
 fi
-exec "$build/apps/applikation/applikation" "${args[@]}"
+exec "$build/apps/applikation/kinemora" "${args[@]}"

@@ -23,21 +23,13 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 
-#include "platform/Dateiansicht.h"
+#include "elements/Dateidialog.h"
 #include "platform/Dateifilter.h"
 #include <QFileInfo>
 
 namespace Applikation {
 
 namespace {
-
-// The toolkit's own dialog, whose file list then shows sizes, types and dates in German whatever
-// the system's locale.
-void deutscheSpalten(QFileDialog& f)
-{
-    f.setOption(QFileDialog::DontUseNativeDialog);
-    f.setProxyModel(new Plattform::DeutscheDateiansicht(&f));
-}
 
 // What the configuration reader and writer reach of the window.
 KonfigurationAnbindung::Haken konfigurationsHaken(fAnwendung& f)
@@ -146,7 +138,7 @@ void fAnwendung::AblaufsteuerungAnbinden()
     auto dialog = [this](const mAblaufsteuerung::Dateidialog& d, bool speichern) {
         const QString start = d.Ordner.isEmpty() ? d.DateiName : d.Ordner + u'/' + d.DateiName;
         QFileDialog f(this, d.Titel, start, Plattform::dateiFilter(d.Filter));
-        deutscheSpalten(f);
+        Dateidialog::einrichten(f);
         f.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (!speichern)
             f.setFileMode(QFileDialog::ExistingFile);
@@ -196,7 +188,7 @@ void fAnwendung::standardDialogeSetzen()
         const QString start = AktuellerPfad();
         QFileDialog dialog(this, speichern ? QStringLiteral("Kinemora - Speichern") : QStringLiteral("Kinemora - Öffnen"),
                            start, filter);
-        deutscheSpalten(dialog);
+        Dateidialog::einrichten(dialog);
         if (speichern) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(QStringLiteral("kmr"));

@@ -68,5 +68,8 @@ bool KonfigurationsZeilen(const KonfigurationsZiel& ziel, QStringList& zeilen);
 // path followed by ".bak". The old file is replaced only by a completely written new one. False,
 // and the German error through the target, when the file could not be saved.
 bool KonfigurationsDateiSpeichern(KonfigurationsZiel& ziel);
+// The message of a failed save of `datei`: with the system's reason `grund`, when the file could
+// not be written, that reason and the way out through "Datei speichern unter...".
+QString SpeicherFehlerText(const QString& datei, const QString& grund);
 
 } // namespace Applikation::mKonfiguration

@@ -214,6 +214,7 @@ bool KonfigurationsDateiSpeichern(KonfigurationsZiel& ziel)
 
     QStringList zeilen;
     bool ok = KonfigurationsZeilen(ziel, zeilen);
+    QString grund;
     if (ok) {
         // The backup is made first; the old file itself is replaced only once the new one is
         // completely written, so a failed save leaves it as it was.
@@ -222,13 +223,24 @@ bool KonfigurationsDateiSpeichern(KonfigurationsZiel& ziel)
             QFile::remove(sicherung);
             QFile::copy(pfad, sicherung);
         }
-        ok = Plattform::Textdatei::schreiben(pfad, zeilen).isEmpty();
+        grund = Plattform::Textdatei::schreiben(pfad, zeilen);
+        ok = grund.isEmpty();
     }
     ziel.beschriftungSetzen(titel);
     if (!ok)
-        ziel.fehlerZeigen(QStringLiteral("Die Datei ") + mDefinitionen::AktuelleDatei +
-                          QStringLiteral(" konnte nicht gespeichert werden."));
+        ziel.fehlerZeigen(SpeicherFehlerText(mDefinitionen::AktuelleDatei, grund));
     return ok;
+}
+
+QString SpeicherFehlerText(const QString& datei, const QString& grund)
+{
+    const QString text = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht gespeichert werden.");
+    if (grund.isEmpty())
+        return text;
+    // The user learns why, and that another place is open to the same configuration.
+    return text + u'\n' + grund + u'\n'
+           + QStringLiteral("Mit \"Datei speichern unter...\" können Sie die Konfiguration in einem Ordner "
+                            "speichern, in dem Sie schreiben dürfen.");
 }
 
 } // namespace Applikation::mKonfiguration

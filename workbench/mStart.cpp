@@ -12,7 +12,12 @@ namespace Applikation::mStart {
 
 namespace {
 
-constexpr int VersionHaupt = 2, VersionNeben = 0, VersionRevision = 0;
+// The build's one version number, which the package carries as well.
+#ifndef KINEMORA_VERSION_HAUPT
+#error "KINEMORA_VERSION_HAUPT, _NEBEN and _REVISION come from the project's version"
+#endif
+constexpr int VersionHaupt = KINEMORA_VERSION_HAUPT, VersionNeben = KINEMORA_VERSION_NEBEN,
+              VersionRevision = KINEMORA_VERSION_REVISION;
 
 void meldungSetzen(const QString& Meldung)
 {

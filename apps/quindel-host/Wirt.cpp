@@ -14,8 +14,17 @@ namespace QuindelWirt {
 QString gebrauch()
 {
     return QStringLiteral("Aufruf: quindel-host <Name> [--bag Datei] [--pfad Ordner] [--speichern Datei] "
-                          "[--protokoll]\nKomponenten: ")
-           + Quindel::Komponentenfabrik::klassen().join(QStringLiteral(", "));
+                          "[--protokoll]\n"
+                          "Bettet eine Lernkomponente ein und zeigt sie in einem Fenster.\n"
+                          "  <Name>             die Komponente: ")
+           + Quindel::Komponentenfabrik::klassen().join(QStringLiteral(", "))
+           + QStringLiteral("\n"
+                            "  --bag Datei        stellt die Eigenschaften aus der Datei wieder her (Zeilen\n"
+                            "                     \"Schlüssel = Wert\"); fehlt sie, beginnt die Komponente neu\n"
+                            "  --pfad Ordner      der Ordner mit Modell, Szene, Objekten und Diagrammen\n"
+                            "  --speichern Datei  schreibt die Eigenschaften in die Datei und endet, ohne Fenster\n"
+                            "  --protokoll        gibt die Ereignisse der Komponente aus\n"
+                            "  -h, --help         zeigt diese Hilfe");
 }
 
 QString aufrufLesen(const QStringList& argumente, Aufruf& a)
@@ -32,6 +41,9 @@ QString aufrufLesen(const QStringList& argumente, Aufruf& a)
         else if (arg == QLatin1String("--protokoll")) {
             a.protokoll = true;
             continue;
+        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            a.hilfe = true;
+            return QString();
         } else if (arg.startsWith(QLatin1String("--")))
             return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
         else if (a.name.isEmpty()) {

@@ -21,10 +21,12 @@ struct Aufruf {
     QString speichern; // --speichern: write the bag there and end
     bool protokoll = false;
     bool fenster = true;
+    bool hilfe = false; // --help or -h: print the usage and end
 };
 
 // Reads the command line; a German error text, empty on success.
 QString aufrufLesen(const QStringList& argumente, Aufruf& aufruf);
+// The usage: the command line, each option with what it does, and the components' names.
 QString gebrauch();
 
 class Wirt {

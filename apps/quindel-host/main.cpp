@@ -6,6 +6,7 @@
 #include "Seitenfenster.h"
 #include "Wirt.h"
 
+#include "elements/Dateidialog.h"
 #include "library/components/Verweigerung.h"
 #include "platform/Tastatur.h"
 #include "platform/Twips.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -40,9 +42,16 @@ public:
             blatt.exec();
         });
         QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-        datei->addAction(QStringLiteral("&Speichern"), this, [this] { speichern(); });
+        datei->addAction(QStringLiteral("&Speichern"), this, [this] { speichern(false); });
+        datei->addAction(QStringLiteral("Speichern &unter..."), this, [this] { speichern(true); });
         datei->addAction(QStringLiteral("&Beenden"), this, [this] { close(); });
-        resize(640, 480);
+        // The client area at the component's own opening size, within the screen.
+        const QSize innen(Plattform::pixelAusTwips(wirt.komponente().tabelle().anfangsBreite),
+                          Plattform::pixelAusTwips(wirt.komponente().tabelle().anfangsHöhe));
+        QSize fenster(innen.width(), innen.height() + menuBar()->sizeHint().height());
+        if (const QScreen* bildschirm = screen())
+            fenster = fenster.boundedTo(bildschirm->availableSize());
+        resize(fenster);
     }
 
 protected:
@@ -72,17 +81,27 @@ private:
             QMessageBox::warning(this, QStringLiteral("quindel-host"), v.text());
         }
     }
-    void speichern()
+    // Writes the bag to the file it came from, or to one chosen in the dialog ("unter", or when
+    // the host was started without a bag).
+    void speichern(bool unter)
     {
-        QString ziel = beutel_;
-        if (ziel.isEmpty())
-            ziel = QFileDialog::getSaveFileName(this, QStringLiteral("Eigenschaften speichern"), QString(),
-                                                QStringLiteral("Eigenschaften (*.txt);;Alle Dateien (*)"));
+        QString ziel = unter ? QString() : beutel_;
+        if (ziel.isEmpty()) {
+            QFileDialog dialog(this, QStringLiteral("Eigenschaften speichern"), beutel_,
+                               QStringLiteral("Eigenschaften (*.txt);;Alle Dateien (*)"));
+            Applikation::Dateidialog::einrichten(dialog);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("txt"));
+            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+                ziel = dialog.selectedFiles().constFirst();
+        }
         if (ziel.isEmpty())
             return;
         const QString fehler = wirt_->speichern(ziel);
         if (!fehler.isEmpty())
-            QMessageBox::warning(this, QStringLiteral("quindel-host"), fehler);
+            QMessageBox::warning(this, QStringLiteral("quindel-host"),
+                                 fehler + QStringLiteral("\nMit \"Speichern unter...\" können Sie die Eigenschaften in "
+                                                         "einem Ordner speichern, in dem Sie schreiben dürfen."));
         else
             beutel_ = ziel;
     }
@@ -106,6 +125,10 @@ int main(int argc, char** argv)
         fehler << text << Qt::endl << QuindelWirt::gebrauch() << Qt::endl;
         return 1;
     }
+    if (aufruf.hilfe) {
+        aus << QuindelWirt::gebrauch() << Qt::endl;
+        return 0;
+    }
     // Saving a bag shows no window, so it needs no display.
     if (!aufruf.fenster && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -124,7 +147,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (!aufruf.fenster) {
-        wirt.größeSetzen(640.0 * Plattform::TwipsProPixel, 480.0 * Plattform::TwipsProPixel);
+        wirt.größeSetzen(wirt.komponente().tabelle().anfangsBreite, wirt.komponente().tabelle().anfangsHöhe);
         text = wirt.speichern(aufruf.speichern);
         if (!text.isEmpty()) {
             fehler << text << Qt::endl;

@@ -83,15 +83,19 @@ void Information::HilfeKlick()
     Plattform::Hilfe::Öffnen(Hilfedatei);
 }
 
-QUrl Information::logoAdresse(int logo)
+QUrl Information::logoAdresse(int)
 {
-    return QUrl(logo == 0 ? QStringLiteral("https://kinemora.example/") : QStringLiteral("https://kinemora.example/quindel/"));
+    // The program has no place on the net and assumes no network: no address belongs to the
+    // logos, which are pictures only.
+    return QUrl();
 }
 
 void Information::LogoKlick(int logo)
 {
-    if (LinkÖffnen && (logo == 0 || logo == 1))
-        LinkÖffnen(logoAdresse(logo));
+    if (!LinkÖffnen || (logo != 0 && logo != 1))
+        return;
+    if (const QUrl adresse = logoAdresse(logo); adresse.isValid())
+        LinkÖffnen(adresse);
 }
 
 std::span<const Eigenschaft> Information::eigeneEigenschaften() const
@@ -195,7 +199,7 @@ void Information::paintEvent(QPaintEvent*)
         p.drawRoundedRect(l.adjusted(2, 2, -2, -2), 10, 10);
         p.setPen(Blau);
         p.setFont(Plattform::schrift(QStringLiteral("Arial"), 10));
-        p.drawText(l, Qt::AlignCenter, i == 0 ? QStringLiteral("Kinemora") : QStringLiteral("Quindel\nim Netz"));
+        p.drawText(l, Qt::AlignCenter, i == 0 ? QStringLiteral("Kinemora") : QStringLiteral("Quindel\nLernkomponenten"));
     }
 
     // The pictures "Hilfe" and "OK".

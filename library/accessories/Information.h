@@ -2,7 +2,8 @@
 // The information panel of the learning components: a white frame with a title picture, a
 // caption line, credits, two logos and the pictures "Hilfe" and "OK". The panel keeps the size
 // of its frame whatever its host asks; "OK" closes it by telling the host (Klick), "Hilfe" opens
-// the library's help file, a logo asks the host to open its web address.
+// the library's help file. A logo asks the host to open the address that belongs to it; as the
+// program assumes no network, none does, and the logos are pictures only.
 #include "elements/Element.h"
 #include "platform/Ereignis.h"
 
@@ -30,13 +31,14 @@ public:
     // The help file; by default the components' guide "Quindel.html" in the library's folder.
     QString Hilfedatei;
     static QString standardHilfedatei();
-    // The host's hyperlink service; without one a logo click does nothing.
+    // The host's hyperlink service; without one, or without an address, a logo click does nothing.
     std::function<void(const QUrl&)> LinkÖffnen;
 
     // What a click on each picture does.
     void OKKlick();
     void HilfeKlick();
     void LogoKlick(int logo); // 0 the left logo, 1 the right one
+    // The address of a logo; an empty one for both.
     static QUrl logoAdresse(int logo);
 
     QWidget* steuerelement() override { return this; }

@@ -25,6 +25,9 @@ Komponententabelle bauen()
     const QString Z = QStringLiteral("EingabenAnzeigen");
     const QString B = QStringLiteral("BremsverzögerungSetzen");
     Komponententabelle t = anfangen(QStringLiteral("Anhalteweg"));
+    // The form's own size; the wider frame of the other components is not needed here.
+    t.anfangsBreite = 10995;
+    t.anfangsHöhe = 7995;
     auto& z = t.eigenschaften;
     modellRechnung<Anhalteweg>(z);
     // The iteration settings are read from the upper scene and written to both.

@@ -64,6 +64,9 @@ struct Komponententabelle {
     QStringList schreibfolge;
     QStringList seiten;
     QStringList methoden;
+    // The inner size in twips a host gives a new instance: the size at which every label of the
+    // component's layout shows whole at the default font.
+    double anfangsBreite = 14400, anfangsHöhe = 10440;
 };
 
 class Komponente {

@@ -9,6 +9,7 @@
 #include "engine/Umbenennung.h"
 #include "library/engine/mBerechnung.h"
 #include "platform/Ordnerdatei.h"
+#include "platform/Schreibgrund.h"
 #include "platform/Textdatei.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -112,9 +113,14 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
 {
     if (AktuellesTeilModell_.isEmpty())
         return false;
-    auto fehlschlag = [this]() {
-        FehlerEintragen(QStringLiteral("Modelldatei"), AktuellesTeilModell_,
-                        QStringLiteral("konnte nicht neu geschrieben werden"), 0, 0);
+    // A refusal of the system adds its reason, and for the component's folder the way out (the
+    // working copy lies in the temporary folder); the record's sentence gets its point from the
+    // record.
+    auto fehlschlag = [this](const QString& grund = QString(), bool imOrdner = true) {
+        QString text = QStringLiteral("konnte nicht neu geschrieben werden");
+        if (!grund.isEmpty())
+            text += QStringLiteral(". ") + (imOrdner ? mBerechnung::Speicherhinweis(grund, true) : grund).chopped(1);
+        FehlerEintragen(QStringLiteral("Modelldatei"), AktuellesTeilModell_, text, 0, 0);
         return false;
     };
     if (ModellDatei_.size() < 4)
@@ -226,26 +232,26 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
             }
         }
     }
-    if (!Plattform::Textdatei::schreibenBytes(ausgabe, aus).isEmpty())
-        return fehlschlag();
+    if (const QString grund = Plattform::Textdatei::schreibenBytes(ausgabe, aus); !grund.isEmpty())
+        return fehlschlag(grund, false);
     if (Temporär == -1 || Temporär == 1) {
         ArbeitsDatei_ = ausgabe;
         return true;
     }
     // The working copy is forgotten only once the model file holds it: a failed commit keeps
     // the unsaved changes, and a fresh output that cannot be committed is not left behind.
-    auto commitFehlgeschlagen = [&]() {
+    auto commitFehlgeschlagen = [&](const QString& grund) {
         if (ArbeitsDatei_.isEmpty())
             QFile::remove(ausgabe);
-        return fehlschlag();
+        return fehlschlag(grund);
     };
     if (mBerechnung::DateiVorhanden(modell)) {
         QFile::remove(sicherung);
         if (!QFile::copy(modell, sicherung))
-            return commitFehlgeschlagen();
+            return commitFehlgeschlagen(Plattform::Schreibgrund::nachFehlschlag(sicherung, 0));
     }
-    if (!Plattform::Textdatei::schreibenBytes(modell, aus).isEmpty())
-        return commitFehlgeschlagen();
+    if (const QString grund = Plattform::Textdatei::schreibenBytes(modell, aus); !grund.isEmpty())
+        return commitFehlgeschlagen(grund);
     ArbeitsDatei_.clear();
     QFile::remove(ausgabe);
     return true;

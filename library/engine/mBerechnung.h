@@ -70,6 +70,10 @@ void SzenenZufallsdatenErzeugen();
 // The folder of the library's files: the program's folder until it is set.
 QString Bibliotheksordner();
 void setBibliotheksordner(const QString& ordner);
+// What a failed save of the library adds to its message: the system's reason `grund` and the way
+// out, for a file in the component's folder (`imOrdner`) or one chosen in a save dialog. Empty
+// when there is no reason (the failure was not the system's refusal to write).
+QString Speicherhinweis(const QString& grund, bool imOrdner);
 // True when the path names an existing entry that is not a folder; false for an empty path
 // and whenever the entry cannot be examined.
 bool DateiVorhanden(const QString& pfad);

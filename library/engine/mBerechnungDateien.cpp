@@ -167,4 +167,16 @@ std::optional<QStringList> KapitelZeilen(const QString& pfad, const QString& kap
     return daten;
 }
 
+QString Speicherhinweis(const QString& grund, bool imOrdner)
+{
+    if (grund.isEmpty())
+        return grund;
+    // The component reads its files from its folder: a folder of its own is a copy of that one.
+    return grund + u' '
+           + (imOrdner ? QStringLiteral("Kopieren Sie den Ordner der Komponente an einen Ort, an dem Sie schreiben "
+                                        "dürfen, und tragen Sie ihn in den Eigenschaften unter \"Name des "
+                                        "Verzeichnisses\" ein.")
+                       : QStringLiteral("Wählen Sie beim Speichern einen Ordner, in dem Sie schreiben dürfen."));
+}
+
 } // namespace Quindel::mBerechnung

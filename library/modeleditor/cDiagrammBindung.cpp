@@ -9,7 +9,6 @@
 #include "platform/Zahlen.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 
 namespace Quindel {
@@ -40,19 +39,12 @@ QString liste(Applikation::Element& quelle, const char16_t* name, int objekt)
         quelle.aufrufen(QString::fromUtf16(name), {objekt, true, true}).value_or(QVariant()));
 }
 
-// A copy that replaces the target only once it is complete.
-bool kopieren(const QString& von, const QString& nach)
+// A copy that replaces the target only once it is complete; the reason when it could not.
+QString kopieren(const QString& von, const QString& nach)
 {
-    QFile quelle(von);
-    if (von.isEmpty() || nach.isEmpty() || !quelle.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray inhalt = quelle.readAll();
-    if (quelle.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile ziel(nach);
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(inhalt) != inhalt.size())
-        return false;
-    return ziel.commit();
+    if (von.isEmpty() || nach.isEmpty())
+        return QStringLiteral("Es ist keine Datei genannt.");
+    return Plattform::Textdatei::kopieren(von, nach);
 }
 
 QString zahl(double wert, int stellen) { return Plattform::CStr(Plattform::Round(wert, stellen)); }
@@ -300,9 +292,9 @@ void cDiagramm::KonfigurationSpeichern()
         FehlerAnzeigen(fehler);
         return;
     }
-    if (!Plattform::Textdatei::schreiben(pfad, KonfigurationsZeilen()).isEmpty())
+    if (const QString grund = Plattform::Textdatei::schreiben(pfad, KonfigurationsZeilen()); !grund.isEmpty())
         FehlerAnzeigen(QStringLiteral("Diagramm-Konfiguration '") + konfigDatei_
-                       + QStringLiteral("' konnte nicht geschrieben werden."));
+                       + QStringLiteral("' konnte nicht geschrieben werden. ") + mBerechnung::Speicherhinweis(grund, true));
 }
 
 void cDiagramm::KonfigurationÖffnen()
@@ -433,16 +425,23 @@ void cDiagramm::KonfigurationÖffnen()
 bool cDiagramm::Speichern(const QString& dateiName)
 {
     const QString quelle = modus_ == 0 ? punktDatei_ : tempDateiAufzeichnung_;
-    if (kopieren(quelle, Plattform::pfadNormal(dateiName)))
+    const QString meldung = QStringLiteral("Fehler beim Speichern der Diagramm-Konfiguration.");
+    if (!mBerechnung::DateiVorhanden(quelle)) {
+        FehlerAnzeigen(meldung);
+        return false;
+    }
+    const QString grund = kopieren(quelle, Plattform::pfadNormal(dateiName));
+    if (grund.isEmpty())
         return true;
-    FehlerAnzeigen(QStringLiteral("Fehler beim Speichern der Diagramm-Konfiguration."));
+    // The copy's source is there: what failed is the writing of the chosen file.
+    FehlerAnzeigen(meldung + u' ' + mBerechnung::Speicherhinweis(grund, false));
     return false;
 }
 
 bool cDiagramm::Öffnen(const QString& dateiName)
 {
     const QString ziel = modus_ == 0 ? punktDatei_ : tempDateiAufzeichnung_;
-    if (!kopieren(Plattform::pfadNormal(dateiName), ziel)) {
+    if (!kopieren(Plattform::pfadNormal(dateiName), ziel).isEmpty()) {
         FehlerAnzeigen(QStringLiteral("Fehler beim Öffnen der Datei."));
         return false;
     }

@@ -3,7 +3,9 @@
 #include "library/modeleditor/sDiagramm.h"
 
 #include "diagram/mGrafikraum.h"
+#include "elements/Dateidialog.h"
 #include "elements/Elementdienste.h"
+#include "library/modeleditor/Fehlerkasten.h"
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sGroessenwahl.h"
@@ -128,7 +130,7 @@ sDiagramm::sDiagramm(QWidget* eltern) : Applikation::Diagrammelement<cDiagramm, 
     FehlerkastenFarben();
     fehlerKasten_->hide();
     Fehler.verbinden([this](const QString& text) {
-        fehlerText_->setText(text);
+        Fehlerkasten::textSetzen(*fehlerKasten_, *fehlerText_, text);
         fehlerKasten_->show();
         fehlerKasten_->raise();
     });
@@ -280,6 +282,7 @@ void sDiagramm::SpeichernMitDialog()
     QFileDialog dialog(this, aufzeichnung ? QStringLiteral("Aufzeichnung speichern") : QStringLiteral("Diagramm speichern"),
                        Pfad(), Plattform::dateiFilter(aufzeichnung ? QStringLiteral("Aufzeichnungen (*.rec)|*.rec")
                                                                    : QStringLiteral("Diagramm (*.dia)|*.dia")));
+    Applikation::Dateidialog::einrichten(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(aufzeichnung ? QStringLiteral("rec") : QStringLiteral("dia"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -295,6 +298,7 @@ void sDiagramm::ÖffnenMitDialog()
     QFileDialog dialog(this, aufzeichnung ? QStringLiteral("Aufzeichnung öffnen") : QStringLiteral("Diagramm öffnen"),
                        Pfad(), Plattform::dateiFilter(aufzeichnung ? QStringLiteral("Aufzeichnungen (*.rec)|*.rec")
                                                                    : QStringLiteral("Diagramm (*.dia)|*.dia")));
+    Applikation::Dateidialog::einrichten(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(aufzeichnung ? QStringLiteral("rec") : QStringLiteral("dia"));

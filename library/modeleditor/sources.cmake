@@ -32,6 +32,7 @@ list(APPEND QUINDEL_SOURCES
   library/modeleditor/sModellEditierfeld.cpp
   library/modeleditor/sModellKurzeingabe.cpp
   library/modeleditor/sDiagramm.cpp
+  library/modeleditor/Fehlerkasten.cpp
 )
 # The library's own small controls: clock dial, lever, object bar and grid table.
 list(APPEND QUINDEL_SOURCES

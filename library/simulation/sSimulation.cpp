@@ -2,6 +2,7 @@
 #include "library/simulation/sSimulation.h"
 
 #include "library/engine/mBerechnung.h"
+#include "library/modeleditor/Fehlerkasten.h"
 #include "library/modeleditor/mModell.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sGroessenwahl.h"
@@ -536,7 +537,7 @@ void sSimulation::TimerStartStop()
 
 void sSimulation::FehlerAnzeigen(const QString& text)
 {
-    FehlerText_->setText(text);
+    Fehlerkasten::textSetzen(*FehlerKasten_, *FehlerText_, text);
     FehlerKasten_->show();
     FehlerKasten_->raise();
 }

@@ -457,7 +457,8 @@ private:
     void AufzeichnungSchreiben();
     void AufzeichnungLesen();
     void KopfSchreiben(Applikation::cAufzeichnungsDatei& datei);
-    bool AufzeichnungKopieren(const QString& von, const QString& nach);
+    // The reason when the copy failed, empty on success.
+    QString AufzeichnungKopieren(const QString& von, const QString& nach);
     QString dateiWählen(bool speichern, const QString& titel, const QString& filter);
 
     SimulationEinstellungen e_;

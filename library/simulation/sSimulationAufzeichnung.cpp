@@ -4,9 +4,12 @@
 // copies to and from ".rec" files.
 #include "library/simulation/sSimulation.h"
 
+#include "elements/Dateidialog.h"
+#include "library/engine/mBerechnung.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/simulation/AufzeichnungsPruefung.h"
 #include "platform/Dateifilter.h"
+#include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "stores/cAufzeichnungsDatei.h"
 
@@ -251,31 +254,26 @@ void sSimulation::Neustart()
 
 // ---- Copies ------------------------------------------------------------------------------------
 
-bool sSimulation::AufzeichnungKopieren(const QString& von, const QString& nach)
+QString sSimulation::AufzeichnungKopieren(const QString& von, const QString& nach)
 {
-    // The copy is made next to the target and takes its place only when whole.
-    const QString neu = nach + QStringLiteral(".neu");
-    QFile::remove(neu);
-    if (!QFile::copy(von, neu))
-        return false;
-    QFile::remove(nach);
-    if (!QFile::rename(neu, nach)) {
-        QFile::remove(neu);
-        return false;
-    }
-    return true;
+    // The copy takes the target's place only when whole.
+    return Plattform::Textdatei::kopieren(von, nach);
 }
 
 void sSimulation::AufzeichnungSpeichern(const QString& DateiName)
 {
-    if (DateiName.isEmpty() || !QFile::exists(TempDateiAufzeichnung_) ||
-        !AufzeichnungKopieren(TempDateiAufzeichnung_, DateiName))
-        FehlerAnzeigen(QStringLiteral("Fehler beim Speichern der Datei."));
+    const QString meldung = QStringLiteral("Fehler beim Speichern der Datei.");
+    if (DateiName.isEmpty() || !QFile::exists(TempDateiAufzeichnung_)) {
+        FehlerAnzeigen(meldung);
+        return;
+    }
+    if (const QString grund = AufzeichnungKopieren(TempDateiAufzeichnung_, DateiName); !grund.isEmpty())
+        FehlerAnzeigen(meldung + u' ' + mBerechnung::Speicherhinweis(grund, false));
 }
 
 void sSimulation::AufzeichnungÖffnen(const QString& DateiName)
 {
-    if (!AufzeichnungGültig(DateiName) || !AufzeichnungKopieren(DateiName, TempDateiAufzeichnung_))
+    if (!AufzeichnungGültig(DateiName) || !AufzeichnungKopieren(DateiName, TempDateiAufzeichnung_).isEmpty())
         FehlerAnzeigen(QString::fromUtf16(u"Fehler beim Öffnen der Datei."));
 }
 
@@ -284,6 +282,7 @@ QString sSimulation::dateiWählen(bool speichern, const QString& titel, const QS
     if (DateiDialog)
         return DateiDialog(speichern, titel, filter);
     QFileDialog f(this, titel, e_.Pfad, Plattform::dateiFilter(filter));
+    Applikation::Dateidialog::einrichten(f);
     f.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     f.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     f.setDefaultSuffix(QStringLiteral("rec"));

@@ -112,9 +112,9 @@ void sSimulation::VektorDateiSchreiben()
                           .join(trenner));
     // The new file takes the old one's place only once it is complete.
     const QString pfad = Plattform::pfadNormal(e_.Pfad + u'/' + e_.VektorDatei);
-    if (!Plattform::Textdatei::schreiben(pfad, zeilen).isEmpty()) {
+    if (const QString grund = Plattform::Textdatei::schreiben(pfad, zeilen); !grund.isEmpty()) {
         FehlerAnzeigen(QStringLiteral("Vektor-Datei '") + e_.VektorDatei +
-                       QStringLiteral("' konnte nicht geschrieben werden."));
+                       QStringLiteral("' konnte nicht geschrieben werden. ") + mBerechnung::Speicherhinweis(grund, true));
         FehlerSichtbar_ = true;
     }
 }

@@ -397,10 +397,10 @@ void sSimulation::ObjektDateiSchreiben()
                            o->Farbe2()});
     const QString pfad = Plattform::pfadNormal(e_.Pfad + u'/' + e_.ObjektDatei);
     // The old file is replaced only once the new one is complete.
-    if (!Plattform::Textdatei::schreiben(pfad, ObjektDatei::zeilen(KamerapositionX_, KamerapositionY_,
-                                                                   KamerapositionZ_, objekte))
-             .isEmpty()) {
-        FehlerAnzeigen(ObjektDatei::FehlerSchreiben(e_.ObjektDatei));
+    const QString grund = Plattform::Textdatei::schreiben(
+        pfad, ObjektDatei::zeilen(KamerapositionX_, KamerapositionY_, KamerapositionZ_, objekte));
+    if (!grund.isEmpty()) {
+        FehlerAnzeigen(ObjektDatei::FehlerSchreiben(e_.ObjektDatei) + u' ' + mBerechnung::Speicherhinweis(grund, true));
         FehlerSichtbar_ = true;
     }
 }

@@ -45,6 +45,7 @@ kinemora_test(tests_quindel
   library/modeleditor/BibliothekReglerTest.cpp
   library/modeleditor/sObjektleisteTest.cpp
   library/modeleditor/sTabelleTest.cpp
+  library/modeleditor/FehlerkastenTest.cpp
   library/components/BibliotheksbausatzTest.cpp
   library/components/KomponentenElementTest.cpp
   library/components/AnhaltewegSteuerelementeTest.cpp

@@ -38,7 +38,9 @@ TEST(InstallationTest, OrdnerNimmtErstDenOrtDanebenDannDenInstallierten)
     };
     for (const Fall& f : fälle) {
         QTemporaryDir wurzel;
-        const QString ordner = wurzel.filePath(f.ort == Ort::Programm ? "bin" : "lib");
+        // Deep enough that the way up to the data folder (the library's lies in a folder of the
+        // architecture's library folder) stays inside the temporary folder.
+        const QString ordner = wurzel.filePath(f.ort == Ort::Programm ? "a/b/c/bin" : "a/b/c/lib");
         QDir().mkpath(ordner);
         const QString installiert = Plattform::Installation::Datenordner(ordner, f.ort);
         if (f.daneben)

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include "platform/Textdatei.h"
+#include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
 
 using namespace Plattform;
@@ -91,24 +92,36 @@ TEST(Textdatei, FehlgeschlagenesSchreibenLaesstAlteDateiStehen)
     const QString fehler = Textdatei::schreiben(pfad, großeZeilen);
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, alterHandler);
-    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(fehler, QString::fromUtf8("Die Datei würde größer, als das System erlaubt."));
     EXPECT_EQ(dateiBytes(pfad), QByteArray("alter Inhalt\r\n"));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList({"alt.txt"}));
 }
 
 TEST(Textdatei, GesperrterOrdnerLaesstAlteDateiStehen)
 {
+    // A folder the user may read but not write, as the installed examples' folder.
     QTemporaryDir ordner;
+    QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                             | QFileDevice::ReadOther | QFileDevice::ExeOther);
     const QString unterordner = ordner.filePath("gesperrt");
     ASSERT_TRUE(QDir().mkpath(unterordner));
     const QString pfad = unterordner + "/alt.txt";
     bytesSchreiben(pfad, "alter Inhalt\r\n");
-    QFile::setPermissions(unterordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString fehler = Textdatei::schreiben(pfad, {"neu"});
+    QFile::setPermissions(unterordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                           | QFileDevice::ExeOther);
+    const std::optional<QString> fehler =
+        TestHilfe::alsGewöhnlicherBenutzer([&] { return Textdatei::schreiben(pfad, {"neu"}); });
+    const std::optional<QString> kopie = TestHilfe::alsGewöhnlicherBenutzer(
+        [&] { return Textdatei::kopieren(pfad, unterordner + "/kopie.txt"); });
     QFile::setPermissions(unterordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (fehler.isEmpty())
-        GTEST_SKIP() << "this user may write into a locked folder";
+    if (!fehler || !kopie)
+        GTEST_SKIP() << "no ordinary user to run as";
+    // The reason names the folder; the old file stays.
+    const QString grund = QStringLiteral("Im Ordner '%1' fehlt die Berechtigung zum Schreiben.").arg(unterordner);
+    EXPECT_EQ(*fehler, grund);
+    EXPECT_EQ(*kopie, grund);
     EXPECT_EQ(dateiBytes(pfad), QByteArray("alter Inhalt\r\n"));
+    EXPECT_FALSE(QFile::exists(unterordner + "/kopie.txt"));
 }
 
 TEST(Textdatei, RohzeilenBehaltenIhreBytes)

@@ -6,6 +6,7 @@ kinemora_kerntest(tests_platform
   platform/EigenschaftsbeutelTest.cpp
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
+  platform/SchreibgrundTest.cpp
   platform/OrdnerdateiTest.cpp
   platform/HilfeTest.cpp
   platform/InstallationTest.cpp

@@ -169,8 +169,10 @@ TEST_F(Ablauf, AbgebrochenerDialogSchreibtNichts)
 TEST_F(Ablauf, ExportInEinenFehlendenOrdnerMeldetDenFehler)
 {
     liveLauf(1);
+    // The message and, on its next line, the system's reason.
     EXPECT_EQ(mA::AufzeichnungExportierenNach(ordner.filePath(QStringLiteral("fehlt/a.rec"))),
-              QStringLiteral("Die Aufzeichnungsdatei konnte nicht gespeichert werden."));
+              QStringLiteral("Die Aufzeichnungsdatei konnte nicht gespeichert werden.\nDen Ordner '%1' gibt es nicht.")
+                  .arg(ordner.filePath(QStringLiteral("fehlt"))));
 }
 
 TEST_F(Ablauf, BeschädigteAufzeichnungWirdAbgewiesen)

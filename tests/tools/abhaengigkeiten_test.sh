@@ -20,4 +20,13 @@ PATH="$bin" "$BASH" "$wurzel/tools/abhaengigkeiten.sh" > "$tmp/aus" 2> "$tmp/feh
 [ "$(wc -l < "$tmp/fehler")" -eq 1 ] || { echo "Nicht eine Zeile:"; cat "$tmp/fehler"; exit 1; }
 grep -q "^Es fehlen Pakete; bitte als root installieren: apt-get install build-essential cmake" "$tmp/fehler" \
   || { echo "Unerwartete Meldung:"; cat "$tmp/fehler"; exit 1; }
+
+# The package build (tools/paket.sh) asks for the same way, for what building the package needs
+# only: no test or benchmark libraries.
+status=0
+PATH="$bin" "$BASH" "$wurzel/tools/abhaengigkeiten.sh" paket > "$tmp/aus" 2> "$tmp/fehler" || status=$?
+[ "$status" -ne 0 ] && [ ! -e "$tmp/apt-get-lief" ] || { echo "Paketbau: Erfolg gemeldet oder apt-get ohne Rechte"; exit 1; }
+grep -q "^Es fehlen Pakete; bitte als root installieren: apt-get install build-essential cmake .*qt6-base-dev" "$tmp/fehler" \
+  || { echo "Paketbau: unerwartete Meldung:"; cat "$tmp/fehler"; exit 1; }
+! grep -q "libgtest-dev\|libbenchmark-dev" "$tmp/fehler" || { echo "Paketbau verlangt Testpakete"; exit 1; }
 echo ok

@@ -1,6 +1,7 @@
 #include "tests/workbench/KonfigurationTestZiel.h"
 #include "stores/mDefinitionen.h"
 #include "workbench/mKonfiguration.h"
+#include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
 
 #include <QDir>
@@ -422,26 +423,48 @@ TEST_F(KonfigurationDatei, EintragOhneSteuerelementBehältArtUndKasten)
 
 TEST_F(KonfigurationDatei, NichtBeschreibbaresZielLässtDieAlteDatei)
 {
+    const QString ausweg = QStringLiteral("Mit \"Datei speichern unter...\" können Sie die Konfiguration in einem "
+                                          "Ordner speichern, in dem Sie schreiben dürfen.");
     bytesSchreiben(pfad(), "alt\r\n");
     // The file's name is taken by a folder: nothing can be written there.
     mDefinitionen::AktuelleDatei = QStringLiteral("Ordner.kmr");
     ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Ordner.kmr/inhalt")));
     TestZiel ziel;
     EXPECT_FALSE(KonfigurationsDateiSpeichern(ziel));
-    EXPECT_EQ(ziel.fehler, QStringList({"Die Datei Ordner.kmr konnte nicht gespeichert werden."}));
+    EXPECT_EQ(ziel.fehler, QStringList({"Die Datei Ordner.kmr konnte nicht gespeichert werden.\n'" + pfad()
+                                        + "' ist ein Ordner.\n" + ausweg}));
     EXPECT_TRUE(QDir(pfad()).exists(QStringLiteral("inhalt")));
 
-    // A folder that does not let anyone write in it keeps the old file.
+    // A folder the user may read but not write, as the installed examples' folder: the message
+    // names the folder and the way out, and the old file stays.
     mDefinitionen::AktuelleDatei = QStringLiteral("Test.kmr");
-    QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(ordner.path() + QStringLiteral("/probe"));
-    const bool beschreibbar = probe.open(QIODevice::WriteOnly);
-    if (!beschreibbar) {
-        EXPECT_FALSE(KonfigurationsDateiSpeichern(ziel));
-        EXPECT_EQ(dateiBytes(pfad()), QByteArray("alt\r\n"));
-    }
+    const auto lesen = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(ordner.path(), lesen);
+    const std::optional<QString> meldung = TestHilfe::alsGewöhnlicherBenutzer([&] {
+        TestZiel z;
+        return KonfigurationsDateiSpeichern(z) ? QStringLiteral("gespeichert") : z.fehler.join(u'|');
+    });
     QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                              QFileDevice::ExeOwner);
+    if (!meldung)
+        GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(*meldung, "Die Datei Test.kmr konnte nicht gespeichert werden.\nIm Ordner '" + ordner.path()
+                            + "' fehlt die Berechtigung zum Schreiben.\n" + ausweg);
+    EXPECT_EQ(dateiBytes(pfad()), QByteArray("alt\r\n"));
+}
+
+TEST_F(KonfigurationDatei, FehlertextNenntGrundUndAuswegNurBeimSchreiben)
+{
+    // A save that stopped before writing (an element lacks a member) keeps the message alone.
+    EXPECT_EQ(SpeicherFehlerText(QStringLiteral("Bremsweg.kmr"), QString()),
+              QStringLiteral("Die Datei Bremsweg.kmr konnte nicht gespeichert werden."));
+    const QStringList zeilen =
+        SpeicherFehlerText(QStringLiteral("Bremsweg.kmr"), QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei."))
+            .split(u'\n');
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_EQ(zeilen[0], QStringLiteral("Die Datei Bremsweg.kmr konnte nicht gespeichert werden."));
+    EXPECT_EQ(zeilen[1], QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei."));
+    EXPECT_TRUE(zeilen[2].startsWith(QStringLiteral("Mit \"Datei speichern unter...\"")));
 }
 
 TEST_F(KonfigurationDatei, PunktImNamenBleibtErhalten)

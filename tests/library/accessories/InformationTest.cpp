@@ -89,8 +89,8 @@ TEST(Information, HilfeUndLogos)
     info.LinkÖffnen = [&](const QUrl& u) { links << u; };
     info.LogoKlick(0);
     info.LogoKlick(1);
-    EXPECT_EQ(links, (QList<QUrl>{Information::logoAdresse(0), Information::logoAdresse(1)}));
-    EXPECT_NE(links[0], links[1]);
+    // No network is assumed: no logo asks the host to open a web address.
+    EXPECT_TRUE(links.isEmpty());
 
     const QImage bild = info.grab().toImage();
     if (!qEnvironmentVariableIsEmpty("KINEMORA_BILDER"))

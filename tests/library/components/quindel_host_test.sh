@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # quindel-host from the command line: a new instance starts once and saves no key, a saved bag comes back byte
-# for byte, a path in a file name is not taken, an unknown component ends with a German
-# message and exit code 1.
+# for byte, a path in a file name is not taken, --help prints the usage, an unknown component ends
+# with a German message and exit code 1.
 set -euo pipefail
 wirt="$1"
 tmp="$(mktemp -d)"
@@ -48,6 +48,13 @@ cmp "$tmp/s2.txt" "$tmp/s3.txt"
 printf 'ModellDatei = x.mod\r\nKurveAnzeigenReal = 0\r\n' > "$tmp/getriebe-beutel.txt"
 "$wirt" Getriebe --bag "$tmp/getriebe-beutel.txt" --speichern "$tmp/getriebe-beutel2.txt"
 printf 'ModellDatei = x.mod\r\nKurveAnzeigenReal = 0\r\n' | cmp - "$tmp/getriebe-beutel2.txt"
+
+# --help prints the usage with every option to the standard output and ends without error.
+"$wirt" --help > "$tmp/hilfe.txt"
+grep -q "^Aufruf: quindel-host <Name>" "$tmp/hilfe.txt" || { echo "Keine Hilfe:"; cat "$tmp/hilfe.txt"; exit 1; }
+for option in --bag --pfad --speichern --protokoll Stoßdämpfer; do
+  grep -q -- "$option" "$tmp/hilfe.txt" || { echo "Hilfe ohne $option"; exit 1; }
+done
 
 set +e
 "$wirt" Fahrrad --speichern "$tmp/e.txt" 2> "$tmp/e.err"

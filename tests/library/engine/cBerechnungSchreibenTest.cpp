@@ -60,7 +60,11 @@ TEST_F(QuindelSchreiben, ArbeitskopieUndFehlgeschlagenesSchreiben)
     QDir(pfad()).mkdir("m.bak");
     e->b.ModellNeuSchreiben(0, QString());
     EXPECT_EQ(modellZeilen(), vorher);
-    EXPECT_EQ(e->b.FehlerText(e->b.AnzahlFehler()), "konnte nicht neu geschrieben werden");
+    // The record names the reason and the way out; its sentence gets its point from the record.
+    EXPECT_EQ(e->b.FehlerText(e->b.AnzahlFehler()),
+              "konnte nicht neu geschrieben werden. '" + pfad() + "/m.bak' ist ein Ordner. Kopieren Sie den Ordner der "
+              "Komponente an einen Ort, an dem Sie schreiben dürfen, und tragen Sie ihn in den Eigenschaften unter "
+              "\"Name des Verzeichnisses\" ein");
     EXPECT_EQ(e->b.FehlerArt(e->b.AnzahlFehler()), "Modelldatei");
 }
 

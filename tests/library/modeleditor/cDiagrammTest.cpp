@@ -599,7 +599,9 @@ TEST_F(BibliotheksDiagramm, KonfigurationsdateiMitUnzulässigenWerten)
     meldungen.clear();
     d->setPfad(pfad("fehlt"));
     d->KonfigurationSpeichern();
-    EXPECT_EQ(meldungen, QStringList({"Diagramm-Konfiguration 'Datenreihen.ddr' konnte nicht geschrieben werden."}));
+    EXPECT_EQ(meldungen, QStringList({"Diagramm-Konfiguration 'Datenreihen.ddr' konnte nicht geschrieben werden. "
+                                      + mBerechnung::Speicherhinweis(
+                                          QStringLiteral("Den Ordner '%1' gibt es nicht.").arg(pfad("fehlt")), true)}));
     // Every line but the bad one took effect, also the one after it; a key in lower case never.
     EXPECT_DOUBLE_EQ(d->RandLinks(), 0.6);
     EXPECT_DOUBLE_EQ(d->RandRechts(), 0.7);

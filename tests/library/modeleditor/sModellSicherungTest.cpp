@@ -1,6 +1,7 @@
 // The library's model element when its files cannot be written: a failed save or working-copy
 // write keeps the edit, keeps it marked as unsaved, leaves the model file as it was and says why.
 #include "ModellElementAufbau.h"
+#include "library/engine/mBerechnung.h"
 #include "platform/Eigenschaftsbeutel.h"
 
 #include <QDir>
@@ -26,13 +27,18 @@ protected:
 
     double wegX() { return m.Berechnung().SymbolXN(static_cast<short>(nummer("Weg"))); }
 
-    // The failure is recorded and stays shown: the model is not read again, which would clear it.
-    void fehlerGezeigt(const char* fall)
+    // The failure is recorded with the reason, the file `gesperrt` taken by a folder, and stays
+    // shown: the model is not read again, which would clear it. A file of the component's folder
+    // adds the way out; the working copy in the temporary folder does not.
+    void fehlerGezeigt(const char* fall, const QString& gesperrt, bool imOrdner)
     {
         const auto& b = m.Berechnung();
         ASSERT_GE(b.AnzahlFehler(), 1) << fall;
         EXPECT_EQ(b.FehlerArt(b.AnzahlFehler()), "Modelldatei") << fall;
-        EXPECT_EQ(b.FehlerText(b.AnzahlFehler()), "konnte nicht neu geschrieben werden") << fall;
+        const QString grund = "'" + gesperrt + "' ist ein Ordner.";
+        EXPECT_EQ(b.FehlerText(b.AnzahlFehler()),
+                  "konnte nicht neu geschrieben werden. " + (imOrdner ? Quindel::mBerechnung::Speicherhinweis(grund, true) : grund).chopped(1))
+            << fall;
         EXPECT_TRUE(b.FehlerGesamt().contains("konnte nicht neu geschrieben werden")) << fall;
     }
 };
@@ -82,7 +88,7 @@ TEST_F(ModellSicherung, FehlgeschlagenesSpeichernBehaeltDieAenderung)
         EXPECT_TRUE(m.ModellGeändert()) << f.name;
         EXPECT_DOUBLE_EQ(wegX(), 3.5) << f.name;
         EXPECT_EQ(änderungen, 0) << f.name;
-        fehlerGezeigt(f.name);
+        fehlerGezeigt(f.name, f.gesperrt, true);
         // The working copy still holds the edit: reading the model again keeps it.
         m.ModellEinlesen();
         EXPECT_DOUBLE_EQ(wegX(), 3.5) << f.name;
@@ -123,7 +129,7 @@ TEST_F(ModellSicherung, FehlgeschlageneArbeitskopieBehaeltDieAenderung)
     EXPECT_NE(nummer("Verdoppelt"), 0);
     EXPECT_DOUBLE_EQ(wegX(), 3.5);
     EXPECT_TRUE(m.ModellGeändert());
-    fehlerGezeigt("Arbeitskopie");
+    fehlerGezeigt("Arbeitskopie", arbeitskopie, false);
     EXPECT_EQ(dateiZeilen(), vorher);
 
     QDir(arbeitskopie).removeRecursively();

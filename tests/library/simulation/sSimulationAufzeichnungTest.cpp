@@ -2,6 +2,7 @@
 // playback paced by a handed-in clock, the end of a playback, recording on from mid-playback,
 // and saving and opening ".rec" files, broken ones included.
 #include "Simulationsaufbau.h"
+#include "library/engine/mBerechnung.h"
 #include "platform/Textdatei.h"
 #include "stores/cAufzeichnungsDatei.h"
 #include "tests/Dateibytes.h"
@@ -263,7 +264,9 @@ TEST_F(Aufzeichnung, SavingAndOpeningCopyAndCheckTheFile)
 
     s.AufzeichnungSpeichern(ordner.filePath(QStringLiteral("fehlt/x.rec")));
     EXPECT_TRUE(s.FehlerKastenSichtbar());
-    EXPECT_EQ(s.FehlerText(), QStringLiteral("Fehler beim Speichern der Datei."));
+    EXPECT_EQ(s.FehlerText(), QStringLiteral("Fehler beim Speichern der Datei. ")
+                                  + mBerechnung::Speicherhinweis(
+                                      QStringLiteral("Den Ordner '%1' gibt es nicht.").arg(ordner.filePath("fehlt")), false));
 }
 
 TEST_F(Aufzeichnung, AModelOfTheMostQuantitiesIsCreatedAndRecorded)

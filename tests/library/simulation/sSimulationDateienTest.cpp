@@ -1,6 +1,7 @@
 // The traffic view's scenario file: roads, lights, houses and trees line by line, the words of
 // types, views and phases, broken lines and files, and the example scene drawn.
 #include "Simulationsaufbau.h"
+#include "library/engine/mBerechnung.h"
 #include "library/simulation/SzenarioWoerter.h"
 #include "platform/Zahlen.h"
 #include "tests/Dateibytes.h"
@@ -251,7 +252,9 @@ TEST_F(VektorDatei, BadLinesAndFiles)
     // A write into a missing folder leaves no partial file and reports.
     s.setPfad(ordner.filePath(QStringLiteral("fehlt")));
     s.VektorDateiSchreiben();
-    EXPECT_EQ(s.FehlerText(), QStringLiteral("Vektor-Datei 't.vkt' konnte nicht geschrieben werden."));
+    EXPECT_EQ(s.FehlerText(), QStringLiteral("Vektor-Datei 't.vkt' konnte nicht geschrieben werden. ")
+                                  + mBerechnung::Speicherhinweis(
+                                      QStringLiteral("Den Ordner '%1' gibt es nicht.").arg(ordner.filePath("fehlt")), true));
 }
 
 } // namespace

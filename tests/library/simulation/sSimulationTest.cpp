@@ -1,6 +1,7 @@
 // The traffic view as a control: a new instance, its bag, scene building, the object file,
 // scale and camera, and the scene drawn off-screen.
 #include "Simulationsaufbau.h"
+#include "library/engine/mBerechnung.h"
 #include "library/modeleditor/sEingabe.h"
 #include "library/modeleditor/sGroessenwahl.h"
 #include "library/modeleditor/sLeiste.h"
@@ -242,7 +243,9 @@ TEST_F(sSimulationTest, AFailedWriteKeepsTheOldFile)
     s.setPfad(dir.path() + QStringLiteral("/fehlt"));
     s.ObjektDateiSchreiben();
     EXPECT_TRUE(s.FehlerKastenSichtbar());
-    EXPECT_EQ(s.FehlerText(), QStringLiteral("Objekt-Datei 'Standard.obj' konnte nicht geschrieben werden."));
+    EXPECT_EQ(s.FehlerText(), QStringLiteral("Objekt-Datei 'Standard.obj' konnte nicht geschrieben werden. ")
+                                  + mBerechnung::Speicherhinweis(
+                                      QStringLiteral("Den Ordner '%1/fehlt' gibt es nicht.").arg(dir.path()), true));
     EXPECT_TRUE(s.FehlerSichtbar());
     // A file that cannot be replaced (a folder of that name) stays as it is.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Standard.obj")));

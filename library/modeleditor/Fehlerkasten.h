@@ -1,0 +1,17 @@
+#pragma once
+// The error boxes of the library's controls ("Fehlerreport": title band, text, button) have the
+// size of their design. A text longer than the design's text area, as a save's message with its
+// reason, makes the box grow downward instead of being cut.
+class QLabel;
+class QString;
+class QWidget;
+
+namespace Quindel::Fehlerkasten {
+
+// Shows `text` in `feld`, a label of the box `kasten`. The box and every child that spans the
+// label's foot grow by what the text needs beyond the label's design height; children below it
+// move down by as much. Each call starts again from the design, so a shorter text shrinks the
+// box back.
+void textSetzen(QWidget& kasten, QLabel& feld, const QString& text);
+
+} // namespace Quindel::Fehlerkasten
