@@ -8,6 +8,7 @@
 #include "tests/Wachhund.h"
 #include "tests/workbench/BeispielImFenster.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
