@@ -61,7 +61,7 @@ fAnwendung::fAnwendung()
 fAnwendung::~fAnwendung()
 {
     // The elements go before the window's own children are torn down.
-    register_.ElementeEntfernen();
+    ElementeEntfernen();
     if (hauptfenster == this) {
         mBerechnung::MenüHakenSetzen = nullptr;
         AblaufsteuerungTrennen();
@@ -116,13 +116,18 @@ bool fAnwendung::ElementErzeugen(const QString& art, short stand)
 
 void fAnwendung::ElementeEntfernen()
 {
+    // What is posted for the element widgets and not yet delivered (every new widget's polish
+    // request, layout and update requests) is delivered first, in one pass, as the event loop
+    // would: a widget destroyed with events still posted searches the program's whole queue of
+    // posted events for them, and thousands of widgets leave thousands there.
+    QCoreApplication::sendPostedEvents();
     register_.ElementeEntfernen();
 }
 
 void fAnwendung::AllesZurücksetzen()
 {
     register_.VariantenLöschen();
-    register_.ElementeEntfernen();
+    ElementeEntfernen();
     SpeicherLeeren();
 }
 
@@ -136,7 +141,7 @@ void fAnwendung::ElementeAnordnen()
 
 void fAnwendung::elementeAufFensterAnwenden()
 {
-    auto& einträge = register_.Einträge();
+    const auto einträge = register_.Einträge();
     for (const ElementEintrag& e : einträge) {
         QWidget* w = e.Steuerelement ? e.Steuerelement->steuerelement() : nullptr;
         if (!w)
