@@ -2,7 +2,9 @@
 // steering sample Lenken.kmr with n further standard-area lines of one kind appended at its end
 // (after its user-area elements and its models), opened through the shown main window, then the
 // sample itself opened again, which first removes every element of the large file. Both are
-// timed with the events they post, as the program's event loop delivers them right after.
+// timed with the events they post, as the program's event loop delivers them right after; the
+// variant "OhneSchleife" delivers none, as when a file is opened again before the event loop
+// ran (a start with a file followed at once by another, a test).
 // Counters: Öffnen and Wiederöffnen in milliseconds, the opening's time per element in
 // microseconds, the resident memory after the opening and its peak during it, and the memory the
 // opening added per element (held from the allocator), in megabytes and kilobytes.
@@ -71,20 +73,22 @@ void schreiben(const QString& pfad, const QByteArray& inhalt)
         datei.write(inhalt);
 }
 
-// Opens a file of the folder and delivers what the opening posted; the time in milliseconds.
-double öffnen(fAnwendung& f, const QString& ordner, const QString& datei)
+// Opens a file of the folder and delivers what the opening posted when the event loop is to
+// run; the time in milliseconds.
+double öffnen(fAnwendung& f, const QString& ordner, const QString& datei, bool schleife)
 {
     mDefinitionen::AktuellerOrdner = ordner;
     mDefinitionen::AktuelleDatei = datei;
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(f.KonfigurationsDateiÖffnen());
-    QCoreApplication::processEvents();
+    if (schleife)
+        QCoreApplication::processEvents();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
 
-static void BM_VieleElemente(benchmark::State& state, const char* art)
+static void vieleElemente(benchmark::State& state, const char* art, bool schleife)
 {
     BenchAnwendung::sicherstellen();
     QTemporaryDir ordner;
@@ -103,18 +107,18 @@ static void BM_VieleElemente(benchmark::State& state, const char* art)
     mAblaufsteuerung::AufzeichnungsDateiLöschen();
     mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
     f->show();
-    öffnen(*f, ordner.path(), QStringLiteral("Lenken.kmr"));
+    öffnen(*f, ordner.path(), QStringLiteral("Lenken.kmr"), true);
 
     double öffnenMs = 0, wiederMs = 0, rss = 0, spitze = 0, zuwachs = 0;
     for (auto _ : state) {
         const double vorher = belegtKB();
         spitzeZurücksetzen();
-        öffnenMs = öffnen(*f, ordner.path(), QStringLiteral("Viele.kmr"));
+        öffnenMs = öffnen(*f, ordner.path(), QStringLiteral("Viele.kmr"), schleife);
         rss = statusKB("VmRSS");
         spitze = statusKB("VmHWM");
         zuwachs = belegtKB() - vorher;
         state.counters["Elemente"] = f->Anzahl(QStringLiteral("Element"));
-        wiederMs = öffnen(*f, ordner.path(), QStringLiteral("Lenken.kmr"));
+        wiederMs = öffnen(*f, ordner.path(), QStringLiteral("Lenken.kmr"), schleife);
         state.SetIterationTime((öffnenMs + wiederMs) / 1000);
     }
     state.counters["Öffnen_ms"] = öffnenMs;
@@ -126,9 +130,14 @@ static void BM_VieleElemente(benchmark::State& state, const char* art)
     f.reset();
     mAblaufsteuerung::AufzeichnungsDateiLöschen();
 }
+static void BM_VieleElemente(benchmark::State& state, const char* art) { vieleElemente(state, art, true); }
+static void BM_VieleElementeOhneSchleife(benchmark::State& state, const char* art) { vieleElemente(state, art, false); }
+
 BENCHMARK_CAPTURE(BM_VieleElemente, Panel, "Panel")
     ->Arg(1000)->Arg(2000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_VieleElemente, Steuerung, "Steuerung")
     ->Arg(1000)->Arg(2000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_VieleElemente, Ausgabe, "Ausgabe")
+    ->Arg(1000)->Arg(2000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VieleElementeOhneSchleife, Panel, "Panel")
     ->Arg(1000)->Arg(2000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

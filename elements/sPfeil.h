@@ -61,6 +61,9 @@ public:
     void Zeichnen();
     // The picture as drawn, a noted drawing made first.
     const QImage& bild();
+    // Whether the arrow holds a picture now (none while hidden, unless a drawing without
+    // direction had to keep one).
+    bool hältBild() const { return !bild_.isNull(); }
     Richtung richtung() const;
     bool festeForm() const;
 

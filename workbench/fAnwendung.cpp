@@ -114,13 +114,18 @@ bool fAnwendung::ElementErzeugen(const QString& art, short stand)
     return erzeugt;
 }
 
+void fAnwendung::ausstehendeEreignisseZustellen()
+{
+    // Delivered in one pass, as the event loop would: a widget destroyed with events still
+    // posted for it (every new widget's polish request, layout and update requests) searches the
+    // program's whole queue of posted events for them, and thousands of new widgets leave
+    // thousands there.
+    QCoreApplication::sendPostedEvents();
+}
+
 void fAnwendung::ElementeEntfernen()
 {
-    // What is posted for the element widgets and not yet delivered (every new widget's polish
-    // request, layout and update requests) is delivered first, in one pass, as the event loop
-    // would: a widget destroyed with events still posted searches the program's whole queue of
-    // posted events for them, and thousands of widgets leave thousands there.
-    QCoreApplication::sendPostedEvents();
+    ausstehendeEreignisseZustellen();
     register_.ElementeEntfernen();
 }
 

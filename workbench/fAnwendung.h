@@ -153,6 +153,8 @@ private:
     // Takes KomponentenName, AktuellerOrdner and AktuelleDatei from a chosen path.
     static void namenAusPfad(QString pfad);
     void elementeAufFensterAnwenden();
+    // Delivers what is posted and not yet delivered; called before the elements are removed.
+    static void ausstehendeEreignisseZustellen();
 
     ElementRegister register_;
     Arbeitsfläche* fläche = nullptr;

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Thousands of elements, before and after: runs every case of the benchmark BM_VieleElemente
+# (bench/BenchVieleElemente.cpp) in a process of its own, so that the resident memory of one case
+# is not what an earlier case left, alternately with the two builds' benchmark programs, and
+# prints one table: opening and reopening in ms, the opening's time per element, resident memory
+# after the opening and what the opening took per element; then, per kind and build, how the time
+# per element at 5,000 compares with that at 1,000.
+# Usage: bench_viele_elemente.sh BAUORDNER_VORHER BAUORDNER_NACHHER (each with bench/kinemora_bench).
+set -euo pipefail
+[ $# -eq 2 ] || { echo "Aufruf: $0 BAUORDNER_VORHER BAUORDNER_NACHHER" >&2; exit 2; }
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+export QT_QPA_PLATFORM=offscreen
+fälle=()
+for art in Panel Steuerung Ausgabe; do
+  for n in 1000 2000 5000; do fälle+=("BM_VieleElemente/$art/$n"); done
+done
+for n in 1000 2000 5000; do fälle+=("BM_VieleElementeOhneSchleife/Panel/$n"); done
+for fall in "${fälle[@]}"; do
+  for seite in vorher nachher; do
+    bau="$1"; [ "$seite" = nachher ] && bau="$2"
+    datei="$tmp/$seite-$(echo "$fall" | tr '/' '_').json"
+    "$bau/bench/kinemora_bench" --benchmark_filter="^$fall/" --benchmark_format=json > "$datei" 2> /dev/null
+  done
+done
+python3 - "$tmp" "${fälle[@]}" <<'PY'
+import json, sys, os
+tmp, fälle = sys.argv[1], sys.argv[2:]
+def lesen(seite, fall):
+    with open(os.path.join(tmp, f"{seite}-{fall.replace('/', '_')}.json")) as f:
+        return json.load(f)["benchmarks"][0]
+print("| Fall | Öffnen ms vorher | nachher | Wiederöffnen ms vorher | nachher | µs je Element vorher | nachher | RSS MB vorher | nachher | KB je Element vorher | nachher |")
+print("|---|---|---|---|---|---|---|---|---|---|---|")
+werte = {}
+for fall in fälle:
+    v, n = lesen("vorher", fall), lesen("nachher", fall)
+    werte[fall] = (v, n)
+    def z(k, f="%.0f"):
+        return f % v[k], f % n[k]
+    spalten = [*z("Öffnen_ms"), *z("Wiederöffnen_ms"), *z("je_Element_us"), *z("RSS_MB"), *z("je_Element_KB", "%.1f")]
+    print("| " + fall.replace("BM_", "") + " | " + " | ".join(spalten) + " |")
+print()
+for art in ["VieleElemente/Panel", "VieleElemente/Steuerung", "VieleElemente/Ausgabe", "VieleElementeOhneSchleife/Panel"]:
+    klein, groß = werte[f"BM_{art}/1000"], werte[f"BM_{art}/5000"]
+    print(f"{art}: Zeit je Element 5000 : 1000 vorher {groß[0]['je_Element_us'] / klein[0]['je_Element_us']:.2f}, "
+          f"nachher {groß[1]['je_Element_us'] / klein[1]['je_Element_us']:.2f}")
+PY
