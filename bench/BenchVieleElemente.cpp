@@ -1,11 +1,12 @@
 // Thousands of elements of one kind, as a script or a copy-and-paste accident leaves them: the
 // steering sample Lenken.kmr with n further standard-area lines of one kind appended at its end
 // (after its user-area elements and its models), opened through the shown main window, then the
-// sample itself opened again, which first removes every element of the large file. Both are
+// sample itself opened again, which first removes every element of the large file, and the main
+// window closed with the large file open (its destruction, which removes every element). All are
 // timed with the events they post, as the program's event loop delivers them right after; the
 // variant "OhneSchleife" delivers none, as when a file is opened again before the event loop
 // ran (a start with a file followed at once by another, a test).
-// Counters: Öffnen and Wiederöffnen in milliseconds, the opening's time per element in
+// Counters: Öffnen, Wiederöffnen and Schließen in milliseconds, the opening's time per element in
 // microseconds, the resident memory after the opening and its peak during it, and the memory the
 // opening added per element (held from the allocator), in megabytes and kilobytes.
 #include <benchmark/benchmark.h>
@@ -121,13 +122,16 @@ static void vieleElemente(benchmark::State& state, const char* art, bool schleif
         wiederMs = öffnen(*f, ordner.path(), QStringLiteral("Lenken.kmr"), schleife);
         state.SetIterationTime((öffnenMs + wiederMs) / 1000);
     }
+    öffnen(*f, ordner.path(), QStringLiteral("Viele.kmr"), schleife);
+    const auto start = std::chrono::steady_clock::now();
+    f.reset();
+    state.counters["Schließen_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.counters["Öffnen_ms"] = öffnenMs;
     state.counters["Wiederöffnen_ms"] = wiederMs;
     state.counters["je_Element_us"] = öffnenMs * 1000 / n;
     state.counters["RSS_MB"] = rss / 1024;
     state.counters["Spitze_MB"] = spitze / 1024;
     state.counters["je_Element_KB"] = zuwachs / n;
-    f.reset();
     mAblaufsteuerung::AufzeichnungsDateiLöschen();
 }
 static void BM_VieleElemente(benchmark::State& state, const char* art) { vieleElemente(state, art, true); }

@@ -2,7 +2,7 @@
 # Thousands of elements, before and after: runs every case of the benchmark BM_VieleElemente
 # (bench/BenchVieleElemente.cpp) in a process of its own, so that the resident memory of one case
 # is not what an earlier case left, alternately with the two builds' benchmark programs, and
-# prints one table: opening and reopening in ms, the opening's time per element, resident memory
+# prints one table: opening, reopening and closing the window in ms, the opening's time per element, resident memory
 # after the opening and what the opening took per element; then, per kind and build, how the time
 # per element at 5,000 compares with that at 1,000.
 # Usage: bench_viele_elemente.sh BAUORDNER_VORHER BAUORDNER_NACHHER (each with bench/kinemora_bench).
@@ -29,15 +29,15 @@ tmp, fälle = sys.argv[1], sys.argv[2:]
 def lesen(seite, fall):
     with open(os.path.join(tmp, f"{seite}-{fall.replace('/', '_')}.json")) as f:
         return json.load(f)["benchmarks"][0]
-print("| Fall | Öffnen ms vorher | nachher | Wiederöffnen ms vorher | nachher | µs je Element vorher | nachher | RSS MB vorher | nachher | KB je Element vorher | nachher |")
-print("|---|---|---|---|---|---|---|---|---|---|---|")
+print("| Fall | Öffnen ms vorher | nachher | Wiederöffnen ms vorher | nachher | Schließen ms vorher | nachher | µs je Element vorher | nachher | RSS MB vorher | nachher | KB je Element vorher | nachher |")
+print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
 werte = {}
 for fall in fälle:
     v, n = lesen("vorher", fall), lesen("nachher", fall)
     werte[fall] = (v, n)
     def z(k, f="%.0f"):
         return f % v[k], f % n[k]
-    spalten = [*z("Öffnen_ms"), *z("Wiederöffnen_ms"), *z("je_Element_us"), *z("RSS_MB"), *z("je_Element_KB", "%.1f")]
+    spalten = [*z("Öffnen_ms"), *z("Wiederöffnen_ms"), *z("Schließen_ms"), *z("je_Element_us"), *z("RSS_MB"), *z("je_Element_KB", "%.1f")]
     print("| " + fall.replace("BM_", "") + " | " + " | ".join(spalten) + " |")
 print()
 for art in ["VieleElemente/Panel", "VieleElemente/Steuerung", "VieleElemente/Ausgabe", "VieleElementeOhneSchleife/Panel"]:

@@ -272,7 +272,7 @@ void ElementRegister::VariantenWertZuweisen(const QString& wElement, const QStri
     else if (ist(u"Rechts"))
         v->Rechts = wWert;
     else if (ist(u"Sichtbar"))
-        // The file holds a 16-bit number here; what does not fit leaves the record's 0.
+        // The file holds a 16-bit number here; a value beyond its range stores 0.
         v->Sichtbar = Plattform::passtInInt16(wWert) ? Plattform::CInt(wWert) : 0;
 }
 

@@ -157,32 +157,34 @@ TEST_F(VieleElemente, ZweitausendPanelsÄndernDasBeispielNurUmIhreZeilen)
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
-// 40,000 backgrounds of the standard area behind one of the user area: counts, running numbers
-// and roles go on past 32,767 without wrapping, and opening, laying out and removing them
-// finishes well within the watchdog's time.
+// 40,000 backgrounds, 20,000 of the user area and then 20,000 of the standard area: the standard
+// area goes in front without moving the records read before it, counts, running numbers and
+// roles go on past 32,767 without wrapping, and opening, laying out and removing them finishes
+// well within the watchdog's time.
 TEST_F(VieleElemente, VierzigtausendEinerArtOhneÜberlauf)
 {
-    constexpr int anzahl = 40000;
-    QByteArray inhalt = "[Hintergrund]\r\nOben = 0\r\nUnten = 50\r\nLinks = 0\r\nRechts = 50\r\n";
-    inhalt += QByteArray("{Hintergrund}\r\n").repeated(anzahl);
+    constexpr int hälfte = 20000;
+    QByteArray inhalt = QByteArray("[Hintergrund]\r\n").repeated(hälfte - 1);
+    inhalt += "[Hintergrund]\r\nOben = 0\r\nUnten = 50\r\nLinks = 0\r\nRechts = 50\r\n";
+    inhalt += QByteArray("{Hintergrund}\r\n").repeated(hälfte);
     fAnwendung& fenster = fensterZeigen(QSize(950, 690));
     {
         Wachhund wache("40000 Elemente öffnen und entfernen", std::chrono::seconds(25));
         ASSERT_TRUE(dateiÖffnen(fenster, QStringLiteral("Viele.kmr"), inhalt));
-        EXPECT_EQ(fenster.Anzahl(QStringLiteral("Hintergrund")), anzahl + 1);
-        EXPECT_EQ(fenster.Anzahl(QStringLiteral("Element")), anzahl + 1);
-        EXPECT_EQ(fenster.Anzahl(QStringLiteral("Standard")), anzahl);
-        EXPECT_EQ(fenster.StAnz(QStringLiteral("Hintergrund")), anzahl);
+        EXPECT_EQ(fenster.Anzahl(QStringLiteral("Hintergrund")), 2 * hälfte);
+        EXPECT_EQ(fenster.Anzahl(QStringLiteral("Element")), 2 * hälfte);
+        EXPECT_EQ(fenster.Anzahl(QStringLiteral("Standard")), hälfte);
+        EXPECT_EQ(fenster.StAnz(QStringLiteral("Hintergrund")), hälfte);
         const auto& einträge = fenster.Register().Einträge();
-        ASSERT_EQ(einträge.size(), static_cast<std::size_t>(anzahl + 1));
-        // The standard area first, numbered on from the user-area background read before it.
-        EXPECT_EQ(einträge.front().Name, QStringLiteral("Hintergrund2"));
-        const ElementEintrag& letzter = einträge[anzahl - 1];
-        EXPECT_EQ(letzter.Name, QStringLiteral("Hintergrund40001"));
-        EXPECT_EQ(letzter.Steuerelement->StandardBereich, anzahl + 1);
+        ASSERT_EQ(einträge.size(), static_cast<std::size_t>(2 * hälfte));
+        // The standard area first, numbered on from the user-area backgrounds read before it.
+        EXPECT_EQ(einträge.front().Name, QStringLiteral("Hintergrund20001"));
+        const ElementEintrag& letzter = einträge[hälfte - 1];
+        EXPECT_EQ(letzter.Name, QStringLiteral("Hintergrund40000"));
+        EXPECT_EQ(letzter.Steuerelement->StandardBereich, 2 * hälfte);
         EXPECT_FALSE(letzter.Angezeigt);
         const ElementEintrag& benutzer = einträge.back();
-        EXPECT_EQ(benutzer.Name, QStringLiteral("Hintergrund1"));
+        EXPECT_EQ(benutzer.Name, QStringLiteral("Hintergrund20000"));
         EXPECT_EQ(benutzer.Steuerelement->StandardBereich, 0);
         EXPECT_TRUE(benutzer.Angezeigt);
         EXPECT_TRUE(benutzer.Steuerelement->steuerelement()->isVisible());
