@@ -1,38 +1,47 @@
 #!/usr/bin/env bash
 # Thousands of elements, before and after: runs every case of the benchmark BM_VieleElemente
 # (bench/BenchVieleElemente.cpp) in a process of its own, so that the resident memory of one case
-# is not what an earlier case left, alternately with the two builds' benchmark programs, and
-# prints one table: opening, reopening and closing the window in ms, the opening's time per element, resident memory
-# after the opening and what the opening took per element; then, per kind and build, how the time
-# per element at 5,000 compares with that at 1,000.
+# is not what an earlier case left, alternately with the two builds' benchmark programs, each case
+# WIEDERHOLUNGEN times (default 3) of which the fastest counts, and prints one table: opening,
+# reopening and closing the window in ms, the opening's time per element, resident memory after
+# the opening and what the opening took per element; then, per kind and build, how the time per
+# element at 5,000 compares with that at 1,000.
 # Usage: bench_viele_elemente.sh BAUORDNER_VORHER BAUORDNER_NACHHER (each with bench/kinemora_bench).
 set -euo pipefail
 [ $# -eq 2 ] || { echo "Aufruf: $0 BAUORDNER_VORHER BAUORDNER_NACHHER" >&2; exit 2; }
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 export QT_QPA_PLATFORM=offscreen
-fälle=()
+faelle=()
 for art in Panel Steuerung Ausgabe; do
-  for n in 1000 2000 5000; do fälle+=("BM_VieleElemente/$art/$n"); done
+  for n in 1000 2000 5000; do faelle+=("BM_VieleElemente/$art/$n"); done
 done
-for n in 1000 2000 5000; do fälle+=("BM_VieleElementeOhneSchleife/Panel/$n"); done
-for fall in "${fälle[@]}"; do
-  for seite in vorher nachher; do
+for n in 1000 2000 5000; do faelle+=("BM_VieleElementeOhneSchleife/Panel/$n"); done
+wiederholungen="${WIEDERHOLUNGEN:-3}"
+for fall in "${faelle[@]}"; do
+  for ((w = 1; w <= wiederholungen; ++w)); do for seite in vorher nachher; do
     bau="$1"; [ "$seite" = nachher ] && bau="$2"
-    datei="$tmp/$seite-$(echo "$fall" | tr '/' '_').json"
-    "$bau/bench/kinemora_bench" --benchmark_filter="^$fall/" --benchmark_format=json > "$datei" 2> /dev/null
-  done
+    datei="$tmp/$seite-$(echo "$fall" | tr '/' '_')-$w.json"
+    "$bau/bench/kinemora_bench" --benchmark_filter="^$fall/" --benchmark_out="$datei" \
+      --benchmark_out_format=json > /dev/null 2>&1
+  done; done
 done
-python3 - "$tmp" "${fälle[@]}" <<'PY'
+python3 - "$tmp" "${faelle[@]}" <<'PY'
 import json, sys, os
-tmp, fälle = sys.argv[1], sys.argv[2:]
+tmp, faelle = sys.argv[1], sys.argv[2:]
 def lesen(seite, fall):
-    with open(os.path.join(tmp, f"{seite}-{fall.replace('/', '_')}.json")) as f:
-        return json.load(f)["benchmarks"][0]
+    läufe = []
+    w = 1
+    while os.path.exists(pfad := os.path.join(tmp, f"{seite}-{fall.replace('/', '_')}-{w}.json")):
+        with open(pfad) as f:
+            läufe.append(json.load(f)["benchmarks"][0])
+        w += 1
+    # The fastest run counts: the others were slowed by whatever else ran on the machine.
+    return min(läufe, key=lambda b: b["Öffnen_ms"] + b["Wiederöffnen_ms"])
 print("| Fall | Öffnen ms vorher | nachher | Wiederöffnen ms vorher | nachher | Schließen ms vorher | nachher | µs je Element vorher | nachher | RSS MB vorher | nachher | KB je Element vorher | nachher |")
 print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
 werte = {}
-for fall in fälle:
+for fall in faelle:
     v, n = lesen("vorher", fall), lesen("nachher", fall)
     werte[fall] = (v, n)
     def z(k, f="%.0f"):
