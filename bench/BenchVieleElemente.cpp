@@ -6,7 +6,9 @@
 // timed with the events they post, as the program's event loop delivers them right after; the
 // variant "OhneSchleife" delivers none, as when a file is opened again before the event loop
 // ran (a start with a file followed at once by another, a test).
-// Counters: Öffnen, Wiederöffnen and Schließen in milliseconds, the opening's time per element in
+// Counters: Öffnen, Wiederöffnen and Schließen in milliseconds (wall time; Öffnen_CPU and
+// Wiederöffnen_CPU the process's processor time, which other programs on the machine do not
+// lengthen), the opening's time per element in
 // microseconds, the resident memory after the opening and its peak during it, and the memory the
 // opening added per element (held from the allocator), in megabytes and kilobytes.
 #include <benchmark/benchmark.h>
@@ -23,6 +25,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -74,17 +77,30 @@ void schreiben(const QString& pfad, const QByteArray& inhalt)
         datei.write(inhalt);
 }
 
-// Opens a file of the folder and delivers what the opening posted when the event loop is to
-// run; the time in milliseconds.
-double öffnen(fAnwendung& f, const QString& ordner, const QString& datei, bool schleife)
+// The process's processor time in milliseconds.
+double prozessorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Dauer {
+    double wand = 0, prozessor = 0; // milliseconds
+};
+
+// Opens a file of the folder and delivers what the opening posted when the event loop is to run.
+Dauer öffnen(fAnwendung& f, const QString& ordner, const QString& datei, bool schleife)
 {
     mDefinitionen::AktuellerOrdner = ordner;
     mDefinitionen::AktuelleDatei = datei;
+    const double prozessor = prozessorMs();
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(f.KonfigurationsDateiÖffnen());
     if (schleife)
         QCoreApplication::processEvents();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            prozessorMs() - prozessor};
 }
 
 } // namespace
@@ -110,7 +126,8 @@ static void vieleElemente(benchmark::State& state, const char* art, bool schleif
     f->show();
     öffnen(*f, ordner.path(), QStringLiteral("Lenken.kmr"), true);
 
-    double öffnenMs = 0, wiederMs = 0, rss = 0, spitze = 0, zuwachs = 0;
+    Dauer öffnenMs, wiederMs;
+    double rss = 0, spitze = 0, zuwachs = 0;
     for (auto _ : state) {
         const double vorher = belegtKB();
         spitzeZurücksetzen();
@@ -120,15 +137,17 @@ static void vieleElemente(benchmark::State& state, const char* art, bool schleif
         zuwachs = belegtKB() - vorher;
         state.counters["Elemente"] = f->Anzahl(QStringLiteral("Element"));
         wiederMs = öffnen(*f, ordner.path(), QStringLiteral("Lenken.kmr"), schleife);
-        state.SetIterationTime((öffnenMs + wiederMs) / 1000);
+        state.SetIterationTime((öffnenMs.wand + wiederMs.wand) / 1000);
     }
     öffnen(*f, ordner.path(), QStringLiteral("Viele.kmr"), schleife);
     const auto start = std::chrono::steady_clock::now();
     f.reset();
     state.counters["Schließen_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    state.counters["Öffnen_ms"] = öffnenMs;
-    state.counters["Wiederöffnen_ms"] = wiederMs;
-    state.counters["je_Element_us"] = öffnenMs * 1000 / n;
+    state.counters["Öffnen_ms"] = öffnenMs.wand;
+    state.counters["Wiederöffnen_ms"] = wiederMs.wand;
+    state.counters["Öffnen_CPU_ms"] = öffnenMs.prozessor;
+    state.counters["Wiederöffnen_CPU_ms"] = wiederMs.prozessor;
+    state.counters["je_Element_us"] = öffnenMs.wand * 1000 / n;
     state.counters["RSS_MB"] = rss / 1024;
     state.counters["Spitze_MB"] = spitze / 1024;
     state.counters["je_Element_KB"] = zuwachs / n;
