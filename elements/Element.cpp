@@ -138,7 +138,7 @@ const std::array<Eigenschaft, 1>& gemeinsameEigenschaften()
     static const std::array<Eigenschaft, 1> tabelle{
         Eigenschaft{QStringLiteral("StandardBereich"),
                     [](const Element& e) { return QVariant::fromValue(e.StandardBereich); },
-                    [](Element& e, const QVariant& v) { e.StandardBereich = wertAus<short>(v); }},
+                    [](Element& e, const QVariant& v) { e.StandardBereich = wertAus<int>(v); }},
     };
     return tabelle;
 }

@@ -72,7 +72,7 @@ public:
 
     // The element's role in the standard area: 0 user area, n >= 1 the n-th element of its kind
     // in the standard area. Set by the main window right after creation.
-    short StandardBereich = 0;
+    int StandardBereich = 0;
 
     // The six refresh operations; every element answers all six, doing nothing where it has
     // nothing to do. None of them may fail.

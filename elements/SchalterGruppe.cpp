@@ -15,14 +15,28 @@ QStringList SchalterGruppe::listeTeilen(const QString& liste)
 
 SchalterGruppe::SchalterGruppe(Edition edition, QWidget* eltern, double schalterBreite, double schalterHöhe,
                                Elementdienste::FarbQuelle farbQuelle)
-    : QWidget(eltern), edition_(edition), farbQuelle_(farbQuelle)
+    : QWidget(eltern), edition_(edition), farbQuelle_(farbQuelle),
+      schalterGröße_(Plattform::pixelAusTwips(schalterBreite), Plattform::pixelAusTwips(schalterHöhe))
 {
-    for (int k = 1; k <= AnzahlPlätze; ++k) {
-        auto s = sSchalter::erzeugen(edition, this, farbQuelle);
-        s->resize(Plattform::pixelAusTwips(schalterBreite), Plattform::pixelAusTwips(schalterHöhe));
-        s->Klick.verbinden([this, k] { geklickt(k); });
-        schalter_[static_cast<std::size_t>(k - 1)] = std::move(s);
+}
+
+sSchalter& SchalterGruppe::Schalter(int k)
+{
+    k = std::clamp(k, 1, AnzahlPlätze);
+    // The switches before it are made first, so that the switches lie above one another and
+    // follow one another in the order of their numbers, as when all were made at once.
+    for (int i = 1; i <= k; ++i) {
+        std::unique_ptr<sSchalter>& platz = schalter_[static_cast<std::size_t>(i - 1)];
+        if (platz)
+            continue;
+        auto s = sSchalter::erzeugen(edition_, this, farbQuelle_);
+        s->resize(schalterGröße_);
+        s->hide();
+        s->Klick.verbinden([this, i] { geklickt(i); });
+        platz = std::move(s);
+        schalterEinrichten(*platz);
     }
+    return *schalter_[static_cast<std::size_t>(k - 1)];
 }
 
 void SchalterGruppe::setSchalterListe(const QString& liste)
@@ -52,16 +66,19 @@ void SchalterGruppe::schriftGeben(sSchalter& s, const QString& art, int größe)
     s.setSchriftgröße(größe);
 }
 
+// A switch not made yet takes the colours and the font when it is made.
 void SchalterGruppe::FarbschemaAktualisieren()
 {
     for (auto& s : schalter_)
-        s->FarbschemaAktualisieren();
+        if (s)
+            s->FarbschemaAktualisieren();
 }
 
 void SchalterGruppe::SchriftenAktualisieren()
 {
     for (auto& s : schalter_)
-        s->SchriftenAktualisieren();
+        if (s)
+            s->SchriftenAktualisieren();
     Anordnen();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// What the button bar and the panel share: twenty switches that exist with the control, a list
-// of captions separated by ";" that shows, captions and places the first n of them, and the
-// click of a switch passed on with its caption.
+// What the button bar and the panel share: twenty places for switches, a list of captions
+// separated by ";" that shows, captions and places the first n of them, and the click of a
+// switch passed on with its caption. A switch is made when it is first needed, together with
+// every switch before it, and starts hidden: one that no list ever showed looks and answers
+// exactly as if it had been there from the start, and a panel of the standard area that shows one
+// button does not carry twenty widgets.
 #include "elements/Element.h"
 #include "elements/sSchalter.h"
 #include "platform/Ereignis.h"
@@ -24,8 +27,8 @@ public:
     QString SchalterListe() const { return liste_; }
     void setSchalterListe(const QString& liste);
 
-    // Switch k, 1 to 20.
-    sSchalter& Schalter(int k) { return *schalter_[static_cast<std::size_t>(std::clamp(k, 1, AnzahlPlätze) - 1)]; }
+    // Switch k, 1 to 20; made here when it does not exist yet.
+    sSchalter& Schalter(int k);
     int AnzahlSchalter() const { return static_cast<int>(beschriftungen_.size()); }
     const QStringList& Beschriftungen() const { return beschriftungen_; }
     Edition edition() const { return edition_; }
@@ -54,6 +57,13 @@ protected:
 
     // Switch k was clicked (the switch's own Klick).
     virtual void geklickt(int k);
+    // Switch k when it has been made, else nullptr.
+    sSchalter* gemachterSchalter(int k) const
+    {
+        return k >= 1 && k <= AnzahlPlätze ? schalter_[static_cast<std::size_t>(k - 1)].get() : nullptr;
+    }
+    // Gives a switch just made what the group's layouts have given every switch so far.
+    virtual void schalterEinrichten(sSchalter&) {}
     // Sets the list without laying out.
     void listeSetzen(const QString& liste) { liste_ = liste; }
 
@@ -66,6 +76,7 @@ protected:
 private:
     Edition edition_;
     Elementdienste::FarbQuelle farbQuelle_;
+    QSize schalterGröße_;
     QString liste_ = QStringLiteral("Rot;Grün;Gelb");
     QString schriftart_ = QStringLiteral("Arial");
     int schriftgröße_ = 7;

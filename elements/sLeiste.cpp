@@ -100,11 +100,13 @@ void sLeiste::Anordnen()
         x += twips(s.width());
     }
 
-    // 5. One press, one click; only the listed buttons show.
-    for (int k = 1; k <= AnzahlPlätze; ++k) {
-        Schalter(k).setWiederholung(false);
-        Schalter(k).setVisible(k <= n);
-    }
+    // 5. One press, one click; only the listed buttons show (a switch made later is set up
+    // alike, schalterEinrichten).
+    for (int k = 1; k <= AnzahlPlätze; ++k)
+        if (sSchalter* s = k <= n ? &Schalter(k) : gemachterSchalter(k)) {
+            s->setWiederholung(false);
+            s->setVisible(k <= n);
+        }
     imAnordnen_ = false;
 }
 

@@ -19,6 +19,8 @@ public:
 protected:
     sLeiste(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle = nullptr);
     std::span<const Eigenschaft> eigeneEigenschaften() const override;
+    // A bar's switch gives one click per press, as every layout of the bar sets.
+    void schalterEinrichten(sSchalter& s) override { s.setWiederholung(false); }
 
 private:
     std::array<double, AnzahlPlätze + 1> breiten_{};

@@ -79,11 +79,12 @@ void sPanel::Anordnen()
     const double h = std::abs(schritt - 60.0);
     const bool bibliothek = edition() == Edition::Bibliothek;
     for (int i = 1; i <= AnzahlPlätze; ++i) {
-        sSchalter& s = Schalter(i);
         if (i > n) {
-            s.hide();
+            if (sSchalter* s = gemachterSchalter(i))
+                s->hide();
             continue;
         }
+        sSchalter& s = Schalter(i);
         const QString& beschriftung = beschriftungen_[i - 1];
         const bool markiert = beschriftung == markierung_;
         s.setFett(markiert);

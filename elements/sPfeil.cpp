@@ -109,56 +109,108 @@ std::optional<std::array<QPointF, 7>> sPfeil::ecken(Richtung r, bool fest, doubl
     return std::nullopt;
 }
 
-void sPfeil::Zeichnen()
+sPfeil::Zeichenstand sPfeil::stand() const
 {
-    const QSize größe = size().expandedTo(QSize(1, 1));
+    const bool bibliothek = edition_ == Edition::Bibliothek;
+    Zeichenstand z;
+    z.richtung = richtung();
+    z.fest = festeForm();
+    z.breite = breite_;
+    z.größe = size();
+    z.füllung = füllung_;
+    z.hintergrund = hintergrund_;
+    z.vorder = QGuiApplication::palette().color(QPalette::WindowText);
+    z.beschriftung = beschriftung_;
+    z.schrift = bibliothek ? schriftart_ : mDefinitionen::SchriftName;
+    z.punkte = bibliothek ? schriftgröße_ : mDefinitionen::SchriftGröße;
+    return z;
+}
+
+void sPfeil::zeichnen(const Zeichenstand& z)
+{
+    const QSize größe = z.größe.expandedTo(QSize(1, 1));
     if (bild_.size() != größe) {
         // The picture keeps what it showed where it still reaches.
         QImage neu(größe, QImage::Format_RGB32);
-        neu.fill(hintergrund_);
+        neu.fill(z.hintergrund);
         if (!bild_.isNull()) {
             QPainter p(&neu);
             p.drawImage(0, 0, bild_);
         }
         bild_ = neu;
     }
-    const double W = width(), H = height();
-    const QColor vorder = QGuiApplication::palette().color(QPalette::WindowText);
+    const double W = z.größe.width(), H = z.größe.height();
     {
         Plattform::MalerZeichenfläche f(bild_);
         f.setMaßstab(Plattform::Zeichenfläche::Maßstab::Pixel);
-        double b = breite_;
+        double b = z.breite;
         // A value that is no number has no thickness to show: the picture is cleared.
-        const bool zahl = std::isfinite(b) || festeForm();
+        const bool zahl = std::isfinite(b) || z.fest;
         b = std::clamp(std::isfinite(b) ? b : 0.0, -GrößteBreite, GrößteBreite);
-        if (const auto e = ecken(richtung(), festeForm(), b, W, H)) {
-            f.löschen(hintergrund_);
+        if (const auto e = ecken(z.richtung, z.fest, b, W, H)) {
+            f.löschen(z.hintergrund);
             if (zahl) {
                 std::array<QPointF, 7> punkte;
                 for (std::size_t i = 0; i < punkte.size(); ++i)
                     punkte[i] = QPointF(Plattform::CInt((*e)[i].x()), Plattform::CInt((*e)[i].y()));
-                f.setStift(vorder, 1);
-                f.setFüllung(füllung_);
+                f.setStift(z.vorder, 1);
+                f.setFüllung(z.füllung);
                 f.polygon(punkte);
             }
         }
-        if (!beschriftung_.isEmpty()) {
-            const bool bibliothek = edition_ == Edition::Bibliothek;
-            const QString name = bibliothek ? schriftart_ : mDefinitionen::SchriftName;
-            const short punkte = bibliothek ? schriftgröße_ : mDefinitionen::SchriftGröße;
+        if (!z.beschriftung.isEmpty()) {
             // A font step that fails is skipped.
-            if (punkte > 0)
-                f.setSchrift(name, punkte);
-            f.setTextfarbe(vorder);
-            f.text(QPointF((W - f.textBreite(beschriftung_)) / 2, (H - f.textHöhe(beschriftung_)) / 2),
-                   beschriftung_);
+            if (z.punkte > 0)
+                f.setSchrift(z.schrift, z.punkte);
+            f.setTextfarbe(z.vorder);
+            f.text(QPointF((W - f.textBreite(z.beschriftung)) / 2, (H - f.textHöhe(z.beschriftung)) / 2),
+                   z.beschriftung);
         }
     }
+    // A drawing with a direction clears the whole picture, so it alone tells what the picture shows.
+    if (z.richtung != Keine)
+        gezeichnet_ = z;
+    else
+        gezeichnet_.reset();
+}
+
+void sPfeil::Zeichnen()
+{
+    const Zeichenstand z = stand();
+    // A hidden arrow holds no picture of its size: a drawing with a direction clears the whole
+    // picture, so it is only noted and made when the arrow is shown or painted. One without a
+    // direction keeps what the picture showed, so what is noted is drawn first.
+    if (!isVisible() && z.richtung != Keine) {
+        offen_ = z;
+        bild_ = QImage();
+        gezeichnet_.reset();
+        return;
+    }
+    if (z.richtung == Keine)
+        offenesZeichnen();
+    offen_.reset();
+    zeichnen(z);
     update();
+}
+
+void sPfeil::offenesZeichnen()
+{
+    if (!offen_)
+        return;
+    const Zeichenstand z = *offen_;
+    offen_.reset();
+    zeichnen(z);
+}
+
+const QImage& sPfeil::bild()
+{
+    offenesZeichnen();
+    return bild_;
 }
 
 void sPfeil::paintEvent(QPaintEvent*)
 {
+    offenesZeichnen();
     QPainter p(this);
     p.drawImage(0, 0, bild_);
 }
@@ -173,6 +225,17 @@ void sPfeil::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     Zeichnen();
+}
+
+void sPfeil::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    // A picture that one drawing made whole is given up and drawn again when needed.
+    if (gezeichnet_ && !offen_) {
+        offen_ = gezeichnet_;
+        bild_ = QImage();
+        gezeichnet_.reset();
+    }
 }
 
 // --- Binding and access by name ------------------------------------------------------------------

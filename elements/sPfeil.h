@@ -3,7 +3,8 @@
 // the fixed shape the arrow fills the element; in the value shape its thickness shows a value
 // (Breite) as a share of the element's height (horizontal) or width (vertical). Bound to a
 // quantity, the value comes from the model at every time step. The picture keeps what was
-// drawn on it: an Ausrichtung that names no direction leaves it as it was.
+// drawn on it: an Ausrichtung that names no direction leaves it as it was. A hidden arrow holds
+// no picture: it notes what to draw and draws it when it is shown or painted.
 // The component library's copy (Quindel::sPfeil) takes the direction as a number (0 right,
 // 1 left, 2 up, 3 down) and the shape as a truth value, keeps a font of its own and has no
 // binding.
@@ -56,9 +57,13 @@ public:
     void LeistenBestücken() override;
     QWidget* steuerelement() override { return this; }
 
-    // Draws the arrow anew onto the picture.
+    // Draws the arrow anew onto the picture; while the arrow is hidden, only notes the drawing.
     void Zeichnen();
-    const QImage& bild() const { return bild_; }
+    // The picture as drawn, a noted drawing made first.
+    const QImage& bild();
+    // Whether the arrow holds a picture now (none while hidden, unless a drawing without
+    // direction had to keep one).
+    bool hältBild() const { return !bild_.isNull(); }
     Richtung richtung() const;
     bool festeForm() const;
 
@@ -83,8 +88,24 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    // Everything a drawing depends on, taken when the drawing is asked for.
+    struct Zeichenstand {
+        Richtung richtung = Keine;
+        bool fest = true;
+        double breite = 1.0;
+        QSize größe;
+        QColor füllung, hintergrund, vorder;
+        QString beschriftung, schrift;
+        short punkte = 0;
+    };
+    Zeichenstand stand() const;
+    // The drawing steps onto the picture.
+    void zeichnen(const Zeichenstand& s);
+    void offenesZeichnen();
+
     template <typename T>
     void ändern(T& feld, const T& wert)
     {
@@ -108,6 +129,11 @@ private:
 
     QColor füllung_, hintergrund_;
     QImage bild_;
+    // A drawing asked for while the arrow was hidden and not made yet.
+    std::optional<Zeichenstand> offen_;
+    // What the picture shows when one drawing with a direction made it whole; none after a
+    // drawing without direction, which leaves the old picture under its label.
+    std::optional<Zeichenstand> gezeichnet_;
 };
 
 } // namespace Applikation

@@ -67,7 +67,8 @@ void ElementRegister::ElementeAnordnen(double clientBreite, double clientHöhe)
     bereich.Breite = bereich.Rechts - bereich.Links;
     bereich.Höhe = bereich.Unten - bereich.Oben;
 
-    const short standard = Anzahl(QStringLiteral("Standard"));
+    const int standard = Anzahl(QStringLiteral("Standard"));
+    const auto einträge = Einträge();
     for (std::size_t i = 0; i < einträge.size(); ++i) {
         ElementEintrag& e = einträge[i];
         e.Angezeigt = false;
@@ -114,7 +115,7 @@ void ElementRegister::StandardElementAnordnen(ElementEintrag& e, double clientBr
     // over many standard-area elements does not count the area once per element.
     auto t = [&] { return UL + A / 2 + (LH + A) * StAnz(QStringLiteral("Tacho")); };
     auto r = [&] { return UR - A / 2 - (LH + A) * StAnz(QStringLiteral("Uhr")); };
-    auto s = [](short x) { return x > 0 ? 1.0 : 0.0; };
+    auto s = [](int x) { return x > 0 ? 1.0 : 0.0; };
     auto mindesthöhe = [&e, this]() {
         double m = 0;
         if (Element* el = e.Steuerelement.get()) {
@@ -181,7 +182,7 @@ void ElementRegister::StandardElementAnordnen(ElementEintrag& e, double clientBr
                || n == QStringLiteral("Eingabe4")) {
         const double m = mindesthöhe();
         const int k = n.back().digitValue();
-        const short anzahl = StAnz(QStringLiteral("Eingabe"));
+        const int anzahl = StAnz(QStringLiteral("Eingabe"));
         // With every standard input hidden by its variant there is no share to compute.
         const double links = t();
         const double d = r() - links;
@@ -271,7 +272,8 @@ void ElementRegister::VariantenWertZuweisen(const QString& wElement, const QStri
     else if (ist(u"Rechts"))
         v->Rechts = wWert;
     else if (ist(u"Sichtbar"))
-        v->Sichtbar = Plattform::passtInInt16(wWert) ? static_cast<short>(Plattform::CInt(wWert)) : short(0);
+        // The file holds a 16-bit number here; a value beyond its range stores 0.
+        v->Sichtbar = Plattform::passtInInt16(wWert) ? Plattform::CInt(wWert) : 0;
 }
 
 void ElementRegister::VarianteAktualisieren()
@@ -279,6 +281,7 @@ void ElementRegister::VarianteAktualisieren()
     if (AktuelleVariante.isEmpty() && !varianten.empty())
         AktuelleVariante = varianten.front().VariantenName;
     const long standard = Anzahl(QStringLiteral("Standard"));
+    const auto einträge = Einträge();
     QMultiHash<QString, std::size_t> nachName;
     if (!varianten.empty())
         for (std::size_t i = 0; i < einträge.size(); ++i)

@@ -1,6 +1,7 @@
 #include "workbench/ElementRegister.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Applikation {
 
@@ -13,26 +14,26 @@ ElementRegister::ElementRegister(Fabrik f)
 
 ElementArt* ElementRegister::artEintrag(const QString& art)
 {
-    for (ElementArt& a : arten)
-        if (a.ArtName == art)
-            return &a;
-    return nullptr;
+    const auto it = artNummer.constFind(art);
+    return it == artNummer.constEnd() ? nullptr : &arten[static_cast<std::size_t>(*it)];
 }
 
-short ElementRegister::Anzahl(const QString& art)
+int ElementRegister::Anzahl(const QString& art)
 {
     if (ElementArt* a = artEintrag(art))
         return a->ArtAnzahl;
-    arten.push_back({art, 0});
+    setAnzahl(art, 0);
     return 0;
 }
 
-void ElementRegister::setAnzahl(const QString& art, short anzahl)
+void ElementRegister::setAnzahl(const QString& art, int anzahl)
 {
-    if (ElementArt* a = artEintrag(art))
+    if (ElementArt* a = artEintrag(art)) {
         a->ArtAnzahl = anzahl;
-    else
-        arten.push_back({art, anzahl});
+        return;
+    }
+    artNummer.insert(art, static_cast<int>(arten.size()));
+    arten.push_back({art, anzahl});
 }
 
 void ElementRegister::AnzahlErhöhen(const QString& art, short /*stand*/)
@@ -40,33 +41,34 @@ void ElementRegister::AnzahlErhöhen(const QString& art, short /*stand*/)
     if (ElementArt* a = artEintrag(art))
         ++a->ArtAnzahl;
     else
-        arten.push_back({art, 1});
+        setAnzahl(art, 1);
 }
 
 bool ElementRegister::Vorhanden(const QString& art) const
 {
-    for (const ElementArt& a : arten)
-        if (a.ArtName == art)
-            return true;
-    return false;
+    return artNummer.contains(art);
 }
 
 void ElementRegister::AnzahlZurücksetzen()
 {
     arten.clear();
+    artNummer.clear();
 }
 
-short ElementRegister::StAnz(const QString& art)
+int ElementRegister::StAnz(const QString& art)
 {
-    const std::size_t standard = std::min<std::size_t>(std::max<short>(Anzahl(QStringLiteral("Standard")), 0), einträge.size());
-    short anzahl = 0;
-    for (std::size_t i = 0; i < standard; ++i) {
+    const auto einträge = Einträge();
+    const std::size_t anzahlStandard = std::min<std::size_t>(std::max(Anzahl(QStringLiteral("Standard")), 0), einträge.size());
+    // Summed wide: each visibility value is a 16-bit number from the file, and there may be
+    // more than 65,536 of them.
+    long long anzahl = 0;
+    for (std::size_t i = 0; i < anzahlStandard; ++i) {
         const ElementEintrag& e = einträge[i];
         if (e.Art != art)
             continue;
-        anzahl += VarianteVorhanden(e.Name) ? e.Sichtbar : short(1);
+        anzahl += VarianteVorhanden(e.Name) ? e.Sichtbar : 1;
     }
-    return anzahl;
+    return static_cast<int>(std::clamp<long long>(anzahl, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // --- Elements --------------------------------------------------------------------------------
@@ -78,27 +80,23 @@ bool ElementRegister::ElementErzeugen(const QString& art, short stand)
     if (stand > 0)
         AnzahlErhöhen(QStringLiteral("Standard"), stand);
 
-    const short n = Anzahl(art);
+    const int n = Anzahl(art);
     ElementEintrag e;
     e.Art = art;
     e.Klassenkennung = QStringLiteral("Applikation.s") + art;
     e.Name = art + QString::number(n);
+    e.Erzeugung = ++erzeugt;
     if (fabrik)
         e.Steuerelement = fabrik(e.Klassenkennung);
-    // The standard-area elements stay the first records whatever order a file names them in:
+    // The standard-area records stay the first ones whatever order a file names the elements in:
     // a standard-area element read after user-area ones goes behind the last standard one.
-    std::size_t stelle = einträge.size();
-    if (stand > 0)
-        stelle = std::min<std::size_t>(std::max<short>(Anzahl(QStringLiteral("Standard")) - 1, 0),
-                                       einträge.size());
-    einträge.insert(einträge.begin() + static_cast<std::ptrdiff_t>(stelle), std::move(e));
-    neuester = stelle;
+    neuesterImStandard = stand > 0;
+    ElementEintrag& neu = (neuesterImStandard ? standard : benutzer).emplace_back(std::move(e));
 
-    ElementEintrag& neu = einträge[stelle];
     Element* element = neu.Steuerelement.get();
     if (!element)
         return false;
-    element->StandardBereich = static_cast<short>(stand * n);
+    element->StandardBereich = stand * n;
     if (art == QStringLiteral("Simulation"))
         element->eigenschaftSetzen(QStringLiteral("Bezeichnung"), neu.Name);
     return true;
@@ -106,24 +104,33 @@ bool ElementRegister::ElementErzeugen(const QString& art, short stand)
 
 ElementEintrag* ElementRegister::NeuesterEintrag()
 {
-    return neuester < einträge.size() ? &einträge[neuester] : nullptr;
+    std::vector<ElementEintrag>& bereich = neuesterImStandard ? standard : benutzer;
+    return bereich.empty() ? nullptr : &bereich.back();
 }
 
 void ElementRegister::ElementeEntfernen()
 {
     // The records are emptied first, so that an element that calls back while it is released
-    // finds an empty registry; then the controls are released in record order.
-    std::vector<ElementEintrag> alte;
-    alte.swap(einträge);
-    neuester = 0;
-    for (ElementEintrag& e : alte)
-        e.Steuerelement.reset();
+    // finds an empty registry. The controls are then released in the order of their creation,
+    // the order in which the window took them in: it finds each at the front of its list of
+    // children, whereas record order (standard area first) would search that list anew for
+    // every control read after user-area ones.
+    std::vector<ElementEintrag> alteStandard, alteBenutzer;
+    alteStandard.swap(standard);
+    alteBenutzer.swap(benutzer);
+    neuesterImStandard = false;
+    erzeugt = 0;
+    auto s = alteStandard.begin(), b = alteBenutzer.begin();
+    while (s != alteStandard.end() || b != alteBenutzer.end()) {
+        const bool ausStandard = b == alteBenutzer.end() || (s != alteStandard.end() && s->Erzeugung < b->Erzeugung);
+        (ausStandard ? s++ : b++)->Steuerelement.reset();
+    }
     AnzahlZurücksetzen();
 }
 
 ElementEintrag* ElementRegister::Eintrag(const QString& name)
 {
-    for (ElementEintrag& e : einträge)
+    for (ElementEintrag& e : Einträge())
         if (e.Name == name)
             return &e;
     return nullptr;
@@ -140,7 +147,7 @@ Element* ElementRegister::ElementNachName(const QString& name)
 namespace {
 
 template <typename F>
-void anAlle(std::vector<ElementEintrag>& einträge, F f)
+void anAlle(EintragsFolge<ElementEintrag> einträge, F f)
 {
     // Indexed: an element may create or remove records while it is called.
     for (std::size_t i = 0; i < einträge.size(); ++i)
@@ -152,26 +159,27 @@ void anAlle(std::vector<ElementEintrag>& einträge, F f)
 
 void ElementRegister::ElementeLeistenAktualisieren()
 {
-    anAlle(einträge, [](Element& e) { e.LeistenBestücken(); });
+    anAlle(Einträge(), [](Element& e) { e.LeistenBestücken(); });
 }
 
 void ElementRegister::ElementeAktualisieren()
 {
-    anAlle(einträge, [](Element& e) { e.AnzeigeAktualisieren(); });
+    anAlle(Einträge(), [](Element& e) { e.AnzeigeAktualisieren(); });
 }
 
 void ElementRegister::FarbschemataAktualisieren()
 {
-    anAlle(einträge, [](Element& e) { e.FarbschemaAktualisieren(); });
+    anAlle(Einträge(), [](Element& e) { e.FarbschemaAktualisieren(); });
 }
 
 void ElementRegister::SchriftenAktualisieren()
 {
-    anAlle(einträge, [](Element& e) { e.SchriftenAktualisieren(); });
+    anAlle(Einträge(), [](Element& e) { e.SchriftenAktualisieren(); });
 }
 
 void ElementRegister::ZeitschrittAnElemente(bool nurAnzeigen)
 {
+    const auto einträge = Einträge();
     for (std::size_t i = 0; i < einträge.size(); ++i)
         if (Element* e = einträge[i].Steuerelement.get(); e && einträge[i].Angezeigt)
             if (!nurAnzeigen || !e->SchreibtInsModell())

@@ -10,7 +10,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace Applikation {
@@ -19,7 +21,7 @@ namespace Applikation {
 enum class Tiefe { unverändert, hinten, vorn };
 
 struct ElementEintrag {
-    short Sichtbar = 0; // visibility in the current variant (standard area, with variants)
+    int Sichtbar = 0; // visibility in the current variant (standard area, with variants)
     std::unique_ptr<Element> Steuerelement; // empty when no control of the kind exists
     QString Art;
     QString Name;
@@ -32,18 +34,73 @@ struct ElementEintrag {
     // Result of the last layout pass: whether the element is shown, and its depth order.
     bool Angezeigt = false;
     Tiefe tiefe = Tiefe::unverändert;
+    // Running number of the record's creation since the records were last emptied: the window
+    // releases the controls in this order, the order in which it took them in.
+    int Erzeugung = 0;
 };
 
 struct ElementArt {
     QString ArtName;
-    short ArtAnzahl = 0;
+    int ArtAnzahl = 0;
 };
 
 struct VarianteEintrag {
-    short Sichtbar = 0;
+    int Sichtbar = 0;
     double Oben = 0, Unten = 0, Links = 0, Rechts = 0;
     QString ElementName;
     QString VariantenName;
+};
+
+// The records in their order, numbered from 0: the standard area's first, each area in the order
+// of creation. The two areas are kept apart, so that a standard-area record read after user-area
+// ones joins its area behind the last standard-area record without moving any record.
+template <typename E>
+class EintragsFolge {
+public:
+    using Vektor = std::conditional_t<std::is_const_v<E>, const std::vector<ElementEintrag>, std::vector<ElementEintrag>>;
+
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = ElementEintrag;
+        using difference_type = std::ptrdiff_t;
+        using pointer = E*;
+        using reference = E&;
+        iterator() = default;
+        iterator(Vektor* standard, Vektor* benutzer, std::size_t i) : s_(standard), b_(benutzer), i_(i) {}
+        E& operator*() const { return i_ < s_->size() ? (*s_)[i_] : (*b_)[i_ - s_->size()]; }
+        E* operator->() const { return &**this; }
+        iterator& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator alt = *this;
+            ++i_;
+            return alt;
+        }
+        bool operator==(const iterator& o) const { return i_ == o.i_; }
+
+    private:
+        Vektor* s_ = nullptr;
+        Vektor* b_ = nullptr;
+        std::size_t i_ = 0;
+    };
+
+    EintragsFolge(Vektor& standard, Vektor& benutzer) : s_(&standard), b_(&benutzer) {}
+    std::size_t size() const { return s_->size() + b_->size(); }
+    bool empty() const { return s_->empty() && b_->empty(); }
+    E& operator[](std::size_t i) const { return i < s_->size() ? (*s_)[i] : (*b_)[i - s_->size()]; }
+    E& front() const { return (*this)[0]; }
+    E& back() const { return (*this)[size() - 1]; }
+    iterator begin() const { return iterator(s_, b_, 0); }
+    iterator end() const { return iterator(s_, b_, size()); }
+
+private:
+    Vektor* s_;
+    Vektor* b_;
 };
 
 // The user area of the window, in twips.
@@ -61,13 +118,13 @@ public:
     // --- Kind table ---------------------------------------------------------------------
     // Count of a kind; a kind not yet in the table is entered with 0. "Element" counts all
     // elements, "Standard" those of the standard area.
-    short Anzahl(const QString& art);
-    void setAnzahl(const QString& art, short anzahl);
+    int Anzahl(const QString& art);
+    void setAnzahl(const QString& art, int anzahl);
     void AnzahlErhöhen(const QString& art, short stand = 0);
     bool Vorhanden(const QString& art) const;
     void AnzahlZurücksetzen();
     // Standard-area elements of a kind that take part in the layout.
-    short StAnz(const QString& art);
+    int StAnz(const QString& art);
 
     // --- Elements -----------------------------------------------------------------------
     // Creates an element of a kind for the standard area (stand 1) or the user area (0). The
@@ -75,8 +132,8 @@ public:
     bool ElementErzeugen(const QString& art, short stand);
     void ElementeEntfernen();
     // Records 1 .. Anzahl("Element") (0-based here).
-    std::vector<ElementEintrag>& Einträge() { return einträge; }
-    const std::vector<ElementEintrag>& Einträge() const { return einträge; }
+    EintragsFolge<ElementEintrag> Einträge() { return {standard, benutzer}; }
+    EintragsFolge<const ElementEintrag> Einträge() const { return {standard, benutzer}; }
     // The record ElementErzeugen made last (a standard-area record is not the last record when
     // user-area records exist); nullptr when there is none.
     ElementEintrag* NeuesterEintrag();
@@ -109,7 +166,7 @@ public:
     void ElementeAnordnen(double clientBreite, double clientHöhe);
     const Benutzerbereich& Bereich() const { return bereich; }
 
-    short AnzahlElementVarianten() const { return static_cast<short>(varianten.size()); }
+    int AnzahlElementVarianten() const { return static_cast<int>(varianten.size()); }
     const std::vector<VarianteEintrag>& Varianten() const { return varianten; }
     void VariantenLöschen();
     void VariantenWertZuweisen(const QString& wElement, const QString& wVariante, const QString& wArt, double wWert);
@@ -126,9 +183,15 @@ private:
     static void StandardElementEinrichten(ElementEintrag& e);
 
     Fabrik fabrik;
-    std::vector<ElementEintrag> einträge;
-    std::size_t neuester = 0;
+    // The records of the standard area and of the user area, each in the order of creation.
+    std::vector<ElementEintrag> standard, benutzer;
+    // The area of the record made last: it is the last record of its area.
+    bool neuesterImStandard = false;
+    int erzeugt = 0;
     std::vector<ElementArt> arten;
+    // Index into arten by kind name, so that a file of many kinds does not search the table for
+    // every element.
+    QHash<QString, int> artNummer;
     std::vector<VarianteEintrag> varianten;
     // Look-ups into varianten, so that reading and laying out many variants stays linear: the
     // record of an element and variant name (joined by a line feed, which no name holds), and

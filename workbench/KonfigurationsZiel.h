@@ -64,7 +64,7 @@ struct ElementSicht {
 // One layout variant record of an element.
 struct VarianteSicht {
     QString name;
-    short sichtbar = 0;
+    int sichtbar = 0;
     double oben = 0, unten = 0, links = 0, rechts = 0;
 };
 

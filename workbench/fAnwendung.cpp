@@ -62,7 +62,7 @@ fAnwendung::fAnwendung()
 fAnwendung::~fAnwendung()
 {
     // The elements go before the window's own children are torn down.
-    register_.ElementeEntfernen();
+    ElementeEntfernen();
     if (hauptfenster == this) {
         mBerechnung::MenüHakenSetzen = nullptr;
         AblaufsteuerungTrennen();
@@ -115,15 +115,25 @@ bool fAnwendung::ElementErzeugen(const QString& art, short stand)
     return erzeugt;
 }
 
+void fAnwendung::ausstehendeEreignisseZustellen()
+{
+    // Delivered in one pass, as the event loop would: a widget destroyed with events still
+    // posted for it (every new widget's polish request, layout and update requests) searches the
+    // program's whole queue of posted events for them, and thousands of new widgets leave
+    // thousands there.
+    QCoreApplication::sendPostedEvents();
+}
+
 void fAnwendung::ElementeEntfernen()
 {
+    ausstehendeEreignisseZustellen();
     register_.ElementeEntfernen();
 }
 
 void fAnwendung::AllesZurücksetzen()
 {
     register_.VariantenLöschen();
-    register_.ElementeEntfernen();
+    ElementeEntfernen();
     SpeicherLeeren();
 }
 
@@ -145,7 +155,7 @@ void fAnwendung::ElementeAnordnen()
 
 void fAnwendung::elementeAufFensterAnwenden()
 {
-    auto& einträge = register_.Einträge();
+    const auto einträge = register_.Einträge();
     for (const ElementEintrag& e : einträge) {
         QWidget* w = e.Steuerelement ? e.Steuerelement->steuerelement() : nullptr;
         if (!w)

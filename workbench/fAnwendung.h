@@ -24,7 +24,7 @@ public:
     // --- Settings of the window --------------------------------------------------------
     QString AktuelleVariante() const { return register_.AktuelleVariante; }
     void setAktuelleVariante(const QString& name) { register_.AktuelleVariante = name; }
-    short AnzahlElementVarianten() const { return register_.AnzahlElementVarianten(); }
+    int AnzahlElementVarianten() const { return register_.AnzahlElementVarianten(); }
     double Abstand() const { return register_.Abstand; }
     void setAbstand(double wert) { register_.Abstand = wert; }
     double Rand() const { return register_.Rand; }
@@ -41,9 +41,9 @@ public:
 
     // --- Element registry -------------------------------------------------------------
     ElementRegister& Register() { return register_; }
-    short Anzahl(const QString& art) { return register_.Anzahl(art); }
-    void setAnzahl(const QString& art, short anzahl) { register_.setAnzahl(art, anzahl); }
-    short StAnz(const QString& art) { return register_.StAnz(art); }
+    int Anzahl(const QString& art) { return register_.Anzahl(art); }
+    void setAnzahl(const QString& art, int anzahl) { register_.setAnzahl(art, anzahl); }
+    int StAnz(const QString& art) { return register_.StAnz(art); }
     void AnzahlErhöhen(const QString& art, short stand) { register_.AnzahlErhöhen(art, stand); }
     bool Vorhanden(const QString& art) const { return register_.Vorhanden(art); }
     void AnzahlZurücksetzen() { register_.AnzahlZurücksetzen(); }
@@ -153,6 +153,8 @@ private:
     // Takes KomponentenName, AktuellerOrdner and AktuelleDatei from a chosen path.
     static void namenAusPfad(QString pfad);
     void elementeAufFensterAnwenden();
+    // Delivers what is posted and not yet delivered; called before the elements are removed.
+    static void ausstehendeEreignisseZustellen();
 
     ElementRegister register_;
     Arbeitsfläche* fläche = nullptr;

@@ -160,7 +160,7 @@ void fAnwendung::ElementdiensteAnbinden()
     auto& d = Elementdienste::dienste;
     d.AktuelleVariante = [this] { return AktuelleVariante(); };
     d.setAktuelleVariante = [this](const QString& name) { setAktuelleVariante(name); };
-    d.AnzahlElementVarianten = [this] { return static_cast<int>(AnzahlElementVarianten()); };
+    d.AnzahlElementVarianten = [this] { return AnzahlElementVarianten(); };
     d.ListeVarianten = [this] { return ListeVarianten(); };
     d.ElementeAnordnen = [this] { ElementeAnordnen(); };
     sLogo::ÜberFensterZeigen = &fInfo::Zeigen;

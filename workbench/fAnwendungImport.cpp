@@ -50,10 +50,13 @@ void fAnwendung::Importieren(int importArt)
     }
 
     KonfigurationAnbindung ziel(register_, importHaken(*this));
+    const auto entfernen = [this] {
+        ausstehendeEreignisseZustellen();
+        mImport::AnordnungenEntfernen(register_);
+    };
     const mImport::Ergebnis ergebnis =
         version1 ? mImport::ImportierenVersion1(ziel, pfad, static_cast<short>(importArt))
-                 : mImport::ImportierenVersion2(ziel, pfad, static_cast<short>(importArt),
-                                                [this] { mImport::AnordnungenEntfernen(register_); });
+                 : mImport::ImportierenVersion2(ziel, pfad, static_cast<short>(importArt), entfernen);
     if (!ergebnis.fehler.isEmpty())
         fehler(ergebnis.fehler);
     else if (!ergebnis.gelesen)
@@ -67,8 +70,11 @@ QString fAnwendung::ImportArtName(int importArt) { return mImport::ImportArtName
 QString fAnwendung::ImportierenVersion2(const QString& importdatei, short importArt)
 {
     KonfigurationAnbindung ziel(register_, importHaken(*this));
-    const mImport::Ergebnis e = mImport::ImportierenVersion2(ziel, importdatei, importArt,
-                                                             [this] { mImport::AnordnungenEntfernen(register_); });
+    const auto entfernen = [this] {
+        ausstehendeEreignisseZustellen();
+        mImport::AnordnungenEntfernen(register_);
+    };
+    const mImport::Ergebnis e = mImport::ImportierenVersion2(ziel, importdatei, importArt, entfernen);
     return e.gelungen() ? QString::number(e.nichtInterpretiert.size()) : QStringLiteral("-1");
 }
 

@@ -297,3 +297,35 @@ TEST_F(LeistePanelTest, ZeichnenInBeidenAusgaben)
 }
 
 } // namespace
+
+namespace {
+
+// A switch is made when it is first needed, with every switch before it, and starts hidden; a
+// bar's switch made late gives one click per press like the bar's others, a panel's repeats.
+TEST_F(LeistePanelTest, SchalterEntstehenErstWennSieGebrauchtWerden)
+{
+    Applikation::sLeiste l;
+    Applikation::sPanel p;
+    auto gemacht = [](Applikation::SchalterGruppe& g) {
+        return g.findChildren<Applikation::sSchalter*>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    EXPECT_EQ(gemacht(l).size(), 3);
+    EXPECT_EQ(gemacht(p).size(), 3);
+    l.setSchalterListe("A;B;C;D;E");
+    EXPECT_EQ(gemacht(l).size(), 5);
+    p.setSchalterListe(QString());
+    EXPECT_EQ(gemacht(p).size(), 3);
+    EXPECT_EQ(sichtbare(p), 1);
+
+    Applikation::sSchalter& neun = l.Schalter(9);
+    const auto liste = gemacht(l);
+    ASSERT_EQ(liste.size(), 9);
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(liste[k - 1], &l.Schalter(k)) << k;
+    EXPECT_TRUE(neun.isHidden());
+    EXPECT_FALSE(neun.Wiederholung());
+    EXPECT_TRUE(p.Schalter(7).isHidden());
+    EXPECT_TRUE(p.Schalter(7).Wiederholung());
+}
+
+} // namespace

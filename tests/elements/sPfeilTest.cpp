@@ -149,3 +149,51 @@ TEST_F(PfeilTest, BibliothekMitRichtungsnummerUndEigenemHintergrund)
 }
 
 } // namespace
+
+namespace {
+
+// A hidden arrow holds no picture: its drawings are noted and made when it is shown or painted,
+// and showing, hiding and showing again gives the picture it would have had all along.
+TEST_F(PfeilTest, VerborgenerPfeilHältKeinBild)
+{
+    QWidget fenster;
+    fenster.resize(200, 100);
+    auto* p = new sPfeil(&fenster);
+    p->setGeometry(0, 0, 160, 80);
+    p->FarbschemaAktualisieren();
+    p->setFarbeFüllung("255");
+    EXPECT_FALSE(p->hältBild());
+
+    zeigen(fenster);
+    ASSERT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->hältBild());
+    EXPECT_EQ(abbild(p).pixelColor(40, 40), QColor(255, 0, 0));
+
+    p->hide();
+    EXPECT_FALSE(p->hältBild());
+    p->setAusrichtung("Links");
+    p->resize(120, 80);
+    EXPECT_FALSE(p->hältBild());
+    p->show();
+    const QImage bild = abbild(p);
+    EXPECT_EQ(bild.size(), QSize(120, 80));
+    EXPECT_EQ(bild.pixelColor(10, 40), QColor(255, 0, 0)); // the tip now points left
+    EXPECT_EQ(bild.pixelColor(110, 10), Hintergrund);
+}
+
+// A direction that names none keeps the picture as it was: what a hidden arrow noted before is
+// drawn first, so that the arrow shows the same as if it had drawn while hidden.
+TEST_F(PfeilTest, VerborgenerPfeilOhneRichtungZeigtDasZuletztGezeichnete)
+{
+    sPfeil p;
+    p.resize(160, 80);
+    p.setFarbeFüllung("255");
+    p.setAusrichtung("links");
+    EXPECT_TRUE(p.hältBild());
+    const QImage bild = abbild(&p);
+    EXPECT_EQ(bild.pixelColor(40, 40), QColor(255, 0, 0)); // the arrow to the right, as noted
+    EXPECT_EQ(bild.pixelColor(150, 40), QColor(255, 0, 0));
+    EXPECT_EQ(bild.pixelColor(40, 10), Hintergrund);
+}
+
+} // namespace

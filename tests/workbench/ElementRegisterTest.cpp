@@ -18,6 +18,7 @@ public:
         : protokoll(protokoll), art(std::move(art))
     {
     }
+    ~Attrappe() override { notiere("Ende"); }
     void FarbschemaAktualisieren() override { notiere("Farbschema"); }
     void SchriftenAktualisieren() override { notiere("Schriften"); }
     void BearbeitungAktualisieren() override { notiere("Bearbeitung"); }
@@ -154,6 +155,41 @@ TEST(ElementRegister, ArtentabelleUndEntfernen)
     EXPECT_EQ(r.Anzahl(QStringLiteral("Element")), 0);
     r.ElementErzeugen(QStringLiteral("Logo"), 0);
     EXPECT_EQ(r.Einträge()[0].Name, QStringLiteral("Logo1"));
+}
+
+// A standard-area element read after user-area ones joins the standard area behind its last
+// element and is the newest record, which the key lines after it reach; removing empties the
+// kind table and releases the controls in the order they were made, the order in which the
+// window took them in.
+TEST(ElementRegister, StandardbereichBleibtVornUndFreigabeInErzeugungsfolge)
+{
+    QStringList protokoll;
+    ElementRegister r(fabrik(&protokoll));
+    r.ElementErzeugen(QStringLiteral("Logo"), 1);
+    r.ElementErzeugen(QStringLiteral("Ausgabe"), 0);
+    r.ElementErzeugen(QStringLiteral("Eingabe"), 1);
+    EXPECT_EQ(r.NeuesterEintrag()->Name, QStringLiteral("Eingabe1"));
+    r.ElementErzeugen(QStringLiteral("Tacho"), 0);
+    EXPECT_EQ(r.NeuesterEintrag()->Name, QStringLiteral("Tacho1"));
+    r.ElementErzeugen(QStringLiteral("Logo"), 1);
+    EXPECT_EQ(r.NeuesterEintrag()->Name, QStringLiteral("Logo2"));
+    EXPECT_EQ(r.NeuesterEintrag()->Steuerelement->StandardBereich, 2);
+
+    QStringList namen;
+    for (const ElementEintrag& e : r.Einträge())
+        namen << e.Name;
+    EXPECT_EQ(namen, (QStringList{"Logo1", "Eingabe1", "Logo2", "Ausgabe1", "Tacho1"}));
+    EXPECT_EQ(r.Anzahl(QStringLiteral("Standard")), 3);
+    EXPECT_EQ(r.StAnz(QStringLiteral("Logo")), 2);
+
+    protokoll.clear();
+    r.ElementeEntfernen();
+    EXPECT_EQ(protokoll, (QStringList{"Logo:Ende", "Ausgabe:Ende", "Eingabe:Ende", "Tacho:Ende", "Logo:Ende"}));
+    EXPECT_TRUE(r.Einträge().empty());
+    EXPECT_EQ(r.NeuesterEintrag(), nullptr);
+    EXPECT_FALSE(r.Vorhanden(QStringLiteral("Logo")));
+    r.ElementErzeugen(QStringLiteral("Logo"), 0);
+    EXPECT_EQ(r.NeuesterEintrag()->Name, QStringLiteral("Logo1"));
 }
 
 TEST(ElementRegister, SimulationErhältEigenenNamen)

@@ -24,5 +24,6 @@ kinemora_test(tests_workbench
   workbench/ElementeZweiTest.cpp
   workbench/LenkenTest.cpp
   workbench/SimulationBeispielTest.cpp
+  workbench/VieleElementeTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
