@@ -20,21 +20,10 @@ using namespace Applikation;
 
 namespace {
 
-void anwendungSicherstellen()
-{
-    BenchAnwendung::sicherstellen();
-}
-
-// A main window whose dialogs answer nothing, its recording in the given folder.
+// A main window whose dialogs answer nothing, its recording and its file in the given folder.
 std::unique_ptr<fAnwendung> fenster(const QTemporaryDir& ordner)
 {
-    anwendungSicherstellen();
-    auto f = std::make_unique<fAnwendung>();
-    f->FehlerZeigen = [](const QString&) {};
-    f->HinweisZeigen = [](const QString&) {};
-    f->StandardWerteSetzen();
-    mAblaufsteuerung::AufzeichnungsDateiLöschen();
-    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+    auto f = BenchAnwendung::stillesHauptfenster(ordner);
     mDefinitionen::AktuellerOrdner = ordner.path();
     mDefinitionen::AktuelleDatei = QStringLiteral("Bench.kmr");
     return f;

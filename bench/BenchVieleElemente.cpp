@@ -117,12 +117,7 @@ static void vieleElemente(benchmark::State& state, const char* art, bool schleif
     schreiben(ordner.filePath(QStringLiteral("Viele.kmr")), groß);
     schreiben(ordner.filePath(QStringLiteral("Lenken.kmr")), beispiel());
 
-    auto f = std::make_unique<fAnwendung>();
-    f->FehlerZeigen = [](const QString&) {};
-    f->HinweisZeigen = [](const QString&) {};
-    f->StandardWerteSetzen();
-    mAblaufsteuerung::AufzeichnungsDateiLöschen();
-    mDefinitionen::TempDateiAufzeichnung = ordner.filePath(QStringLiteral("~rec.tmp"));
+    auto f = BenchAnwendung::stillesHauptfenster(ordner);
     f->show();
     öffnen(*f, ordner.path(), QStringLiteral("Lenken.kmr"), true);
 
