@@ -24,8 +24,8 @@ int zurückstellen(Liste& liste, short art, Behalten& behalten, Wartet wartet, Z
 {
     const std::size_t anzahl = liste.size();
     // The new number of each element; 0 for one that waits.
-    std::vector<short> neu(anzahl, 0);
-    short nächste = 0;
+    std::vector<int> neu(anzahl, 0);
+    int nächste = 0;
     int wartende = 0;
     for (std::size_t k = 0; k < anzahl; ++k) {
         if (wartet(static_cast<short>(k + 1)))
@@ -41,7 +41,7 @@ int zurückstellen(Liste& liste, short art, Behalten& behalten, Wartet wartet, Z
             continue;
         const auto k = static_cast<std::size_t>(roh.Elementnummer - 1);
         if (neu[k] != 0) {
-            roh.Elementnummer = neu[k];
+            roh.Elementnummer = static_cast<decltype(roh.Elementnummer)>(neu[k]);
             continue;
         }
         roh.Elementart = 0;
