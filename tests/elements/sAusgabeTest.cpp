@@ -7,6 +7,7 @@
 #include "library/modeleditor/sAusgabe.h"
 #include "platform/Twips.h"
 #include "stores/mDefinitionen.h"
+#include "tests/Fallnamen.h"
 #include "workbench/ElementFabrik.h"
 #include "workbench/ElementRegister.h"
 #include "workbench/KonfigurationAnbindung.h"
@@ -56,6 +57,7 @@ protected:
 };
 
 struct Anzeigefall {
+    const char* name;
     const char* modus;
     double wert;
     short stellen;
@@ -84,22 +86,23 @@ TEST_P(AnzeigeTest, TexteDerDreiModi)
 const double Unendlich = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Ausgabe, AnzeigeTest, ::testing::Values(
-    Anzeigefall{"Einheitenpräfix", 1234.5, 2, "s = 1,23 km", "", ""},
-    Anzeigefall{"Zehnerpotenzen", 1234.5, 2, "s = 1,23", "m", "3"},
-    Anzeigefall{"Zehnerpotenzen", 0.0005, 2, "s = 0,5", "m", "-3"},
-    Anzeigefall{"Zehnerpotenzen", 0.5, 2, "s = 0,5", "m", ""},
-    Anzeigefall{"Zehnerpotenzen", 0.0, 2, "s = 0", "m", ""},
+    Anzeigefall{"Praefix_Kilo", "Einheitenpräfix", 1234.5, 2, "s = 1,23 km", "", ""},
+    Anzeigefall{"Potenz_Tausend", "Zehnerpotenzen", 1234.5, 2, "s = 1,23", "m", "3"},
+    Anzeigefall{"Potenz_Tausendstel", "Zehnerpotenzen", 0.0005, 2, "s = 0,5", "m", "-3"},
+    Anzeigefall{"Potenz_Halb", "Zehnerpotenzen", 0.5, 2, "s = 0,5", "m", ""},
+    Anzeigefall{"Potenz_Null", "Zehnerpotenzen", 0.0, 2, "s = 0", "m", ""},
     // The mantissa is chosen before rounding.
-    Anzeigefall{"Zehnerpotenzen", 999.9999, 2, "s = 1000", "m", ""},
-    Anzeigefall{"Zehnerpotenzen", -2.5e6, 2, "s = -2,5", "m", "6"},
-    Anzeigefall{"Zehnerpotenzen", 2.5e-7, 3, "s = 0,25", "m", "-6"},
+    Anzeigefall{"Potenz_RundetAufTausend", "Zehnerpotenzen", 999.9999, 2, "s = 1000", "m", ""},
+    Anzeigefall{"Potenz_NegativeMillionen", "Zehnerpotenzen", -2.5e6, 2, "s = -2,5", "m", "6"},
+    Anzeigefall{"Potenz_Millionstel", "Zehnerpotenzen", 2.5e-7, 3, "s = 0,25", "m", "-6"},
     // An infinite value has no mantissa and must not hang the loop.
-    Anzeigefall{"Zehnerpotenzen", Unendlich, 2, "s = Unendlich", "m", ""},
-    Anzeigefall{"Ausgeschaltet", 9.8066, 2, "s = 9,81", "m", ""},
-    Anzeigefall{"Ausgeschaltet", 2.5, 0, "s = 2", "m", ""},
+    Anzeigefall{"Potenz_Unendlich", "Zehnerpotenzen", Unendlich, 2, "s = Unendlich", "m", ""},
+    Anzeigefall{"Aus_ZweiStellen", "Ausgeschaltet", 9.8066, 2, "s = 9,81", "m", ""},
+    Anzeigefall{"Aus_KeineStelle", "Ausgeschaltet", 2.5, 0, "s = 2", "m", ""},
     // Negative places round to whole numbers.
-    Anzeigefall{"Ausgeschaltet", 9.8066, -1, "s = 10", "m", ""},
-    Anzeigefall{"Einheitenpräfix", 9.8066, -1, "s = 10 m", "", ""}));
+    Anzeigefall{"Aus_NegativeStellen", "Ausgeschaltet", 9.8066, -1, "s = 10", "m", ""},
+    Anzeigefall{"Praefix_NegativeStellen", "Einheitenpräfix", 9.8066, -1, "s = 10 m", "", ""}),
+    Fallnamen::NachName());
 
 TEST_F(AusgabeTest, NeuesElementZeigtSeineVorgaben)
 {

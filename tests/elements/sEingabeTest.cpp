@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
 #include "stores/mDefinitionen.h"
+#include "tests/Fallnamen.h"
 
 #include <QQueue>
 #include <cmath>
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Eingabe, TastenTest, ::testing::Values(
     TastenFall{"BegriffLinksVomErsten", 3, "A;B;C", "A", {"{Left}", "\r\n"}, "", "C", 1},
     TastenFall{"BegriffEscStelltWiederHer", 3, "A;B;C", "B", {"{Right}", "{Esc}"}, "", "B", 0},
     TastenFall{"BegriffIgnoriertZeichen", 3, "A;B;C", "A", {"x", "{Home}"}, "A", "A", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Fallnamen::NachName());
 
 TEST_F(EingabeTest, AnzeigeWährendDesBearbeitensMitMarkeUndKasten)
 {

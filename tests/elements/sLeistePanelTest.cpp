@@ -7,6 +7,7 @@
 #include "library/modeleditor/sPanel.h"
 #include "platform/Twips.h"
 #include "stores/mDefinitionen.h"
+#include "tests/Fallnamen.h"
 
 #include <cmath>
 #include <QFontInfo>
@@ -38,6 +39,7 @@ int sichtbare(Applikation::SchalterGruppe& g)
 }
 
 struct ListenFall {
+    const char* name;
     QString liste;
     int anzahl;
     QString letzte;
@@ -71,9 +73,11 @@ QString fünfundzwanzig()
 }
 
 INSTANTIATE_TEST_SUITE_P(LeistePanel, ListenTest,
-    ::testing::Values(ListenFall{"", 1, ""}, ListenFall{"Rot;Grün;Gelb", 3, "Gelb"},
-                      ListenFall{"A;B;", 3, ""}, ListenFall{"A;;B", 3, "B"},
-                      ListenFall{" x ", 1, " x "}, ListenFall{fünfundzwanzig(), 20, "20"}));
+    ::testing::Values(ListenFall{"Leer", "", 1, ""}, ListenFall{"DreiFarben", "Rot;Grün;Gelb", 3, "Gelb"},
+                      ListenFall{"LeeresEnde", "A;B;", 3, ""}, ListenFall{"LeeresMittelfeld", "A;;B", 3, "B"},
+                      ListenFall{"Leerzeichen", " x ", 1, " x "},
+                      ListenFall{"HoechstensZwanzig", fünfundzwanzig(), 20, "20"}),
+    Fallnamen::NachName());
 
 double summeMinimalbreiten(Applikation::sLeiste& l)
 {

@@ -4,6 +4,7 @@
 #include "elements/Elementdienste.h"
 #include "elements/sPfeil.h"
 #include "library/modeleditor/sPfeil.h"
+#include "tests/Fallnamen.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -23,6 +24,7 @@ protected:
 };
 
 struct Eckfall {
+    const char* name;
     sPfeil::Richtung richtung;
     bool fest;
     double breite;
@@ -46,15 +48,16 @@ using P = QPointF;
 // An element 160 × 80 pixels.
 INSTANTIATE_TEST_SUITE_P(Pfeil, PfeilEcken, ::testing::Values(
     // Fixed shape: the head is as long as the element is high; the shaft from 5/16 to 11/16.
-    Eckfall{sPfeil::Rechts, true, 1, {P(0, 25), P(80, 25), P(80, 0), P(160, 40), P(80, 80), P(80, 55), P(0, 55)}},
-    Eckfall{sPfeil::Links, true, 1, {P(160, 25), P(80, 25), P(80, 0), P(0, 40), P(80, 80), P(80, 55), P(160, 55)}},
+    Eckfall{"FestRechts", sPfeil::Rechts, true, 1, {P(0, 25), P(80, 25), P(80, 0), P(160, 40), P(80, 80), P(80, 55), P(0, 55)}},
+    Eckfall{"FestLinks", sPfeil::Links, true, 1, {P(160, 25), P(80, 25), P(80, 0), P(0, 40), P(80, 80), P(80, 55), P(160, 55)}},
     // Upward in an element wider than high: the head's base lies below the bottom edge.
-    Eckfall{sPfeil::Oben, true, 1, {P(50, 80), P(50, 160), P(0, 160), P(80, 0), P(160, 160), P(110, 160), P(110, 80)}},
+    Eckfall{"FestOben", sPfeil::Oben, true, 1, {P(50, 80), P(50, 160), P(0, 160), P(80, 0), P(160, 160), P(110, 160), P(110, 80)}},
     // Value shape, Breite 0.5: the band is the middle half; the head starts at 9/16.
-    Eckfall{sPfeil::Rechts, false, 0.5, {P(0, 27.5), P(90, 27.5), P(90, 20), P(160, 40), P(90, 60), P(90, 52.5), P(0, 52.5)}},
-    Eckfall{sPfeil::Unten, false, 0.5, {P(55, 0), P(55, 45), P(40, 45), P(80, 80), P(120, 45), P(105, 45), P(105, 0)}},
+    Eckfall{"WertRechtsHalb", sPfeil::Rechts, false, 0.5, {P(0, 27.5), P(90, 27.5), P(90, 20), P(160, 40), P(90, 60), P(90, 52.5), P(0, 52.5)}},
+    Eckfall{"WertUntenHalb", sPfeil::Unten, false, 0.5, {P(55, 0), P(55, 45), P(40, 45), P(80, 80), P(120, 45), P(105, 45), P(105, 0)}},
     // Breite 0: a line along the middle.
-    Eckfall{sPfeil::Links, false, 0, {P(160, 40), P(70, 40), P(70, 40), P(0, 40), P(70, 40), P(70, 40), P(160, 40)}}));
+    Eckfall{"WertLinksStrich", sPfeil::Links, false, 0, {P(160, 40), P(70, 40), P(70, 40), P(0, 40), P(70, 40), P(70, 40), P(160, 40)}}),
+    Fallnamen::NachName());
 
 TEST_F(PfeilTest, VorgabenUndBreiteBegrenzt)
 {

@@ -3,6 +3,7 @@
 #include "elements/Elementdienste.h"
 #include "elements/sRegler.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "tests/Fallnamen.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -37,6 +38,7 @@ protected:
 };
 
 struct Textfall {
+    const char* name;
     double wert;
     short stellen;
     const char* einheit;
@@ -57,11 +59,14 @@ TEST_P(ReglerWerttext, MitNullenAufgefüllt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Regler, ReglerWerttext, ::testing::Values(
-    Textfall{12.5, 2, "s", "12,50 s"}, Textfall{12.5, 2, "", "12,50"}, Textfall{1.5, 3, "", "1,500"},
-    Textfall{2, 3, "", "2,000"}, Textfall{1.25, 3, "m", "1,250 m"}, Textfall{2.5, 0, "m", "2 m"},
-    Textfall{2.567, 2, "m", "2,57 m"}, Textfall{7, -1, "", "7"}));
+    Textfall{"ZweiStellenMitEinheit", 12.5, 2, "s", "12,50 s"}, Textfall{"ZweiStellen", 12.5, 2, "", "12,50"},
+    Textfall{"DreiStellen", 1.5, 3, "", "1,500"}, Textfall{"GanzeZahlDreiStellen", 2, 3, "", "2,000"},
+    Textfall{"DreiStellenMitEinheit", 1.25, 3, "m", "1,250 m"}, Textfall{"KeineStelle", 2.5, 0, "m", "2 m"},
+    Textfall{"Gerundet", 2.567, 2, "m", "2,57 m"}, Textfall{"NegativeStellen", 7, -1, "", "7"}),
+    Fallnamen::NachName());
 
 struct Strichfall {
+    const char* name;
     double d, schritt;
     int lang;
 };
@@ -76,8 +81,10 @@ TEST_P(ReglerStriche, BandDesBereichs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Regler, ReglerStriche, ::testing::Values(
-    Strichfall{1e-8, 1, 10}, Strichfall{30, 1, 10}, Strichfall{31, 5, 2}, Strichfall{60, 5, 2},
-    Strichfall{180, 10, 5}, Strichfall{600, 30, 2}, Strichfall{3600, 60, 10}, Strichfall{3601, 600, 5}));
+    Strichfall{"Winzig", 1e-8, 1, 10}, Strichfall{"Bereich30", 30, 1, 10}, Strichfall{"Bereich31", 31, 5, 2},
+    Strichfall{"Bereich60", 60, 5, 2}, Strichfall{"Bereich180", 180, 10, 5}, Strichfall{"Bereich600", 600, 30, 2},
+    Strichfall{"Bereich3600", 3600, 60, 10}, Strichfall{"Bereich3601", 3601, 600, 5}),
+    Fallnamen::NachName());
 
 TEST_F(ReglerTest, BereichUndWertWerdenBegrenzt)
 {

@@ -5,6 +5,7 @@
 #include "library/modeleditor/sSchalter.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "stores/mDefinitionen.h"
+#include "tests/Fallnamen.h"
 
 #include <QFocusEvent>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@ protected:
 };
 
 struct KlickFall {
+    const char* name;
     bool bibliothek;
     bool wiederholung;
     int takte; // ticks while held
@@ -63,11 +65,13 @@ TEST_P(SchalterKlickTest, ZähltKlicksMitDerUhr)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schalter, SchalterKlickTest,
-    ::testing::Values(KlickFall{false, true, 0, 1}, KlickFall{false, true, 6, 1},
-                      KlickFall{false, true, 7, 2}, KlickFall{false, true, 10, 5},
-                      KlickFall{false, false, 20, 1}, KlickFall{true, true, 0, 1},
-                      KlickFall{true, true, 4, 1}, KlickFall{true, true, 5, 2},
-                      KlickFall{true, false, 20, 1}));
+    ::testing::Values(KlickFall{"Werkbank_0Takte", false, true, 0, 1}, KlickFall{"Werkbank_6Takte", false, true, 6, 1},
+                      KlickFall{"Werkbank_7Takte", false, true, 7, 2}, KlickFall{"Werkbank_10Takte", false, true, 10, 5},
+                      KlickFall{"Werkbank_OhneWiederholung", false, false, 20, 1},
+                      KlickFall{"Bibliothek_0Takte", true, true, 0, 1}, KlickFall{"Bibliothek_4Takte", true, true, 4, 1},
+                      KlickFall{"Bibliothek_5Takte", true, true, 5, 2},
+                      KlickFall{"Bibliothek_OhneWiederholung", true, false, 20, 1}),
+    Fallnamen::NachName());
 
 TEST_F(SchalterTest, WerkbankKlicktBeimLoslassenBibliothekBeimDrücken)
 {

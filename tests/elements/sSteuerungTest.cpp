@@ -6,6 +6,7 @@
 #include "elements/sSteuerung.h"
 #include "library/modeleditor/sSteuerung.h"
 #include "platform/Joystick.h"
+#include "tests/Fallnamen.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -78,6 +79,7 @@ protected:
 };
 
 struct Mausfall {
+    const char* name;
     QPoint punkt;
     double x, y;
 };
@@ -101,9 +103,11 @@ TEST_P(SteuerungMaus, KnüppelGibtAusschlag)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steuerung, SteuerungMaus, ::testing::Values(
-    Mausfall{{0, 0}, -1, 1}, Mausfall{{100, 100}, 1, -1}, Mausfall{{75, 50}, 0.5, 0},
+    Mausfall{"LinksOben", {0, 0}, -1, 1}, Mausfall{"RechtsUnten", {100, 100}, 1, -1},
+    Mausfall{"HalbRechts", {75, 50}, 0.5, 0},
     // Beyond the element the knob stays on the border.
-    Mausfall{{-40, 300}, -1, -1}, Mausfall{{500, -9}, 1, 1}));
+    Mausfall{"DraussenLinksUnten", {-40, 300}, -1, -1}, Mausfall{"DraussenRechtsOben", {500, -9}, 1, 1}),
+    Fallnamen::NachName());
 
 TEST_F(SteuerungTest, PfeileZeigenZumKnüppel)
 {

@@ -3,6 +3,7 @@
 #include "elements/Elementdienste.h"
 #include "elements/sTacho.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "tests/Fallnamen.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ protected:
 };
 
 struct Schrittfall {
+    const char* name;
     double D, groß, klein;
 };
 
@@ -59,11 +61,14 @@ TEST_P(TachoSchritte, BandDesBereichs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tacho, TachoSchritte, ::testing::Values(
-    Schrittfall{1, 0.1, 0.05}, Schrittfall{5, 0.1, 0.05}, Schrittfall{5.000001, 1, 0.5},
-    Schrittfall{12.5, 1, 0.5}, Schrittfall{70, 10, 1}, Schrittfall{150, 10, 5}, Schrittfall{151, 100, 10},
-    Schrittfall{1500, 100, 50}, Schrittfall{150000, 10000, 5000}, Schrittfall{1e9, 1e5, 1e4},
+    Schrittfall{"Bereich1", 1, 0.1, 0.05}, Schrittfall{"Bereich5", 5, 0.1, 0.05},
+    Schrittfall{"KnappUeber5", 5.000001, 1, 0.5}, Schrittfall{"Bereich12_5", 12.5, 1, 0.5},
+    Schrittfall{"Bereich70", 70, 10, 1}, Schrittfall{"Bereich150", 150, 10, 5}, Schrittfall{"Bereich151", 151, 100, 10},
+    Schrittfall{"Bereich1500", 1500, 100, 50}, Schrittfall{"Bereich150000", 150000, 10000, 5000},
+    Schrittfall{"Bereich1e9", 1e9, 1e5, 1e4},
     // Beyond that the steps grow so that no kind of tick passes 100 000 marks.
-    Schrittfall{1e12, 1e8, 1e7}, Schrittfall{1e300, 1e296, 1e295}));
+    Schrittfall{"Bereich1e12", 1e12, 1e8, 1e7}, Schrittfall{"Bereich1e300", 1e300, 1e296, 1e295}),
+    Fallnamen::NachName());
 
 TEST_F(TachoTest, NeuesElementZeigtNullBisEins)
 {

@@ -3,6 +3,7 @@
 #include "elements/Elementdienste.h"
 #include "elements/sUhr.h"
 #include "library/modeleditor/sUhr.h"
+#include "tests/Fallnamen.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ protected:
 };
 
 struct Zeigerfall {
+    const char* name;
     double uhrzeit;
     int zeiger;
     double grad; // clockwise from twelve
@@ -57,9 +59,11 @@ TEST_P(UhrZeiger, WinkelDerZeiger)
 }
 
 INSTANTIATE_TEST_SUITE_P(Uhr, UhrZeiger, ::testing::Values(
-    Zeigerfall{0, 0, 0}, Zeigerfall{0, 1, 0}, Zeigerfall{0, 2, 0},
-    Zeigerfall{90, 0, 180}, Zeigerfall{90, 1, 9},
-    Zeigerfall{3 * 3600, 2, 90}, Zeigerfall{3 * 3600, 1, 0}, Zeigerfall{3 * 3600, 0, 0}));
+    Zeigerfall{"Null_Sekunden", 0, 0, 0}, Zeigerfall{"Null_Minuten", 0, 1, 0}, Zeigerfall{"Null_Stunden", 0, 2, 0},
+    Zeigerfall{"Sekunde90_Sekunden", 90, 0, 180}, Zeigerfall{"Sekunde90_Minuten", 90, 1, 9},
+    Zeigerfall{"DreiUhr_Stunden", 3 * 3600, 2, 90}, Zeigerfall{"DreiUhr_Minuten", 3 * 3600, 1, 0},
+    Zeigerfall{"DreiUhr_Sekunden", 3 * 3600, 0, 0}),
+    Fallnamen::NachName());
 
 TEST_F(UhrTest, NeueUhrZeigtDieTageszeit)
 {

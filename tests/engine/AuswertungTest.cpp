@@ -1,5 +1,6 @@
 // The formula evaluator: every operator with fitting and misfitting kinds, component suffixes,
 // arithmetic failures and the vector/scalar check of the result.
+#include "tests/Fallnamen.h"
 #include "tests/engine/ModellAufbau.h"
 
 #include <cmath>
@@ -102,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"o.w", "Vektor", {1, 0, 0}, ""},
         Fall{"o.s", "Vektor", {1, 0, 0}, ""},
         Fall{"5", "Vektor", {5, 0, 0}, "wurde als Vektor definiert, die Formel `5´ ergibt aber ein Skalar"},
-        Fall{"v", "Skalar", {3, 0, 0}, "wurde als Skalar definiert, die Formel `v´ ergibt aber einen Vektor"}));
+        Fall{"v", "Skalar", {3, 0, 0}, "wurde als Skalar definiert, die Formel `v´ ergibt aber einen Vektor"}),
+    Fallnamen::NachFormel());
 
 } // namespace

@@ -1,5 +1,6 @@
 // The formula compiler: the coded form, the order, the messages and their suppression, branch
 // operands, and references within one engine and across two.
+#include "tests/Fallnamen.h"
 #include "tests/engine/ModellAufbau.h"
 
 #include "stores/mTabellenRaum.h"
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         Meldungsfall{"v.q", {"Zwischengröße F weist eine Variable mit dem unbekannten Suffix `q´ auf."}},
         Meldungsfall{"", {"Formelausdruck  konnte nicht interpretiert werden.",
                           "Zwischengröße F enthält den unbekannten Ausdruck `´."}},
-        Meldungsfall{"SIN(m)", {"Zwischengröße F enthält den unbekannten Ausdruck `SIN´."}}));
+        Meldungsfall{"SIN(m)", {"Zwischengröße F enthält den unbekannten Ausdruck `SIN´."}}),
+    Fallnamen::NachFormel());
 
 TEST_F(Formeln, OhneMeldungenGleicheCodierung)
 {
@@ -150,6 +152,7 @@ TEST_F(Formeln, MehrAlsHundertElementeWerdenAbgewiesen)
 }
 
 struct Zweigfall {
+    const char* name;
     const char* felder; // fields 5 to 10 of a branch line
     double nummer1;
     short teil1;
@@ -180,18 +183,19 @@ TEST_P(Zweige, OperandenUndMeldungen)
 INSTANTIATE_TEST_SUITE_P(
     Formeln, Zweige,
     ::testing::Values(
-        Zweigfall{"Skalar; m; >; 0; m; 0,5", 1, 0, 0.5, -1, {}},
-        Zweigfall{"Skalar; v; >; 0; m; v.x", 2, 4, 2, 1,
+        Zweigfall{"SkalarAusZahl", "Skalar; m; >; 0; m; 0,5", 1, 0, 0.5, -1, {}},
+        Zweigfall{"VektorImVergleich", "Skalar; v; >; 0; m; v.x", 2, 4, 2, 1,
                   {"Verzweigung Zweig enthält den Vektor `v´ als Vergleichsargument."}},
-        Zweigfall{"Skalar; m; >; 0; m; v", 1, 0, 2, 0,
+        Zweigfall{"SkalarErgibtVektor", "Skalar; m; >; 0; m; v", 1, 0, 2, 0,
                   {"Verzweigung Zweig ist als Skalar definiert, `v´ ergibt aber einen Vektor."}},
-        Zweigfall{"Vektor; m; >; 0; v; m", 1, 0, 1, 0,
+        Zweigfall{"VektorErgibtSkalar", "Vektor; m; >; 0; v; m", 1, 0, 1, 0,
                   {"Verzweigung Zweig ist als Vektor definiert, `m´ ergibt aber eine Skalar."}},
-        Zweigfall{"Vektor; m; >; 0; v; unbekannt", 1, 0, 0, 0,
+        Zweigfall{"VektorErgibtZahl", "Vektor; m; >; 0; v; unbekannt", 1, 0, 0, 0,
                   {"Verzweigung Zweig ist als Vektor definiert, `unbekannt´ ist aber eine Zahl."}},
-        Zweigfall{"Skalar; +; >; 0; m; (", 0, 0, 0, 0,
+        Zweigfall{"UngueltigeAusdruecke", "Skalar; +; >; 0; m; (", 0, 0, 0, 0,
                   {"Verzweigung Zweig enthält den ungültigen Ausdruck `+´ als Vergleichsargument.",
-                   "Verzweigung Zweig enthält den ungültigen Ausdruck `(´ als Ergebnis."}}));
+                   "Verzweigung Zweig enthält den ungültigen Ausdruck `(´ als Ergebnis."}}),
+    Fallnamen::NachName());
 
 // References inside one engine: direction by the depth in the sub-model tree, links on both
 // sides, the source's unit and kind.

@@ -1,6 +1,7 @@
 // Model lines as users write them by hand (stray blanks and tabs, odd separators, huge numbers,
 // truncated lines, stray bytes, keywords in odd letter case) read into the engine: every field
 // the parser sets, every report and every kept line, written out as one text per case.
+#include "tests/Fallnamen.h"
 #include "tests/engine/cBerechnungZugang.h"
 
 #include "engine/Modellfelder.h"
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"SchluesselwortMitKelvinzeichen", {{u"\u212Aonstante"sv, u"k; k; ; 1; Skalar; ; 3"sv}}, "G1|2/0/1/0|K|k||||1|3|0|0|3|0|0|0|0|-10000|10000|-10000|10000|-10000|10000||0|||||||||N|0|0"},
         Fall{"SchluesselwortMitUmlautGross", {{u"ÄNDERUNG"sv, u"r; r; v; 1"sv}}, "R1|r|r|v|1|0|0|0|N|0|0"},
         Fall{"SchluesselwortMitTab", {{u"Zustand\t"sv, u"v; v; ; 1; Skalar; ; 0"sv}}, "N|0|0|F|Anweisung Zustand\\u0009 wurde nicht erkannt.|U|M|Zustand\\u0009|v; v; ; 1; Skalar; ; 0"}),
-    [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+    Fallnamen::NachName());
 
 // Converted texts are kept across lines, passes and engines up to a bound; more distinct texts
 // than that (numbers, units, names) still read each as written, also when met again later.
@@ -155,6 +156,7 @@ TEST_F(LeereRäume, MehrVerschiedeneTexteAlsBehaltenWerdenLesenSichRichtig)
 
 // The splitter itself, also in the form that ends the first field at the first blank.
 struct Teilung {
+    const char* name;
     std::u16string_view zeile;
     bool schlüsselwort;
     const char* erwartet;
@@ -182,13 +184,18 @@ TEST_P(Zerlegung, GibtDieseFelder)
 
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, Zerlegung,
-    ::testing::Values(Teilung{u""sv, false, "1|1|||"}, Teilung{u" "sv, false, "1|1|||"}, Teilung{u";"sv, false, "1|2||||"},
-                      Teilung{u"  a b  ;  ; c"sv, false, "1|3||a b||c|"}, Teilung{u"\ta ;b\t"sv, false, "1|2||\\u0009a|b\\u0009|"},
-                      Teilung{u"a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t"sv, false, "1|20||a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|"},
-                      Teilung{u"a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t;"sv, false, "0|0||"},
-                      Teilung{u"x\x0000y;\uFFFD; \xD800 "sv, false, "1|3||x\\u0000y|\\ufffd|\\ud800|"},
-                      Teilung{u"Zustand Weg; s ; m"sv, true, "1|4||Zustand|Weg|s|m|"}, Teilung{u"  Zustand  Weg"sv, true, "1|2|||Zustand  Weg|"},
-                      Teilung{u"Nullpunkt"sv, true, "1|1||Nullpunkt|"}, Teilung{u"Wort;a b"sv, true, "1|2||Wort|a b|"},
-                      Teilung{u"a b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t"sv, true, "1|20||a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|"}));
+    ::testing::Values(Teilung{"Leer", u""sv, false, "1|1|||"}, Teilung{"Blank", u" "sv, false, "1|1|||"},
+                      Teilung{"NurTrenner", u";"sv, false, "1|2||||"},
+                      Teilung{"BlanksUmFelder", u"  a b  ;  ; c"sv, false, "1|3||a b||c|"},
+                      Teilung{"TabsBleiben", u"\ta ;b\t"sv, false, "1|2||\\u0009a|b\\u0009|"},
+                      Teilung{"ZwanzigFelder", u"a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t"sv, false, "1|20||a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|"},
+                      Teilung{"EinundzwanzigFelder", u"a;b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t;"sv, false, "0|0||"},
+                      Teilung{"NullErsatzUndHalbesPaar", u"x\x0000y;\uFFFD; \xD800 "sv, false, "1|3||x\\u0000y|\\ufffd|\\ud800|"},
+                      Teilung{"Wort_BlankTrennt", u"Zustand Weg; s ; m"sv, true, "1|4||Zustand|Weg|s|m|"},
+                      Teilung{"Wort_Eingerueckt", u"  Zustand  Weg"sv, true, "1|2|||Zustand  Weg|"},
+                      Teilung{"Wort_Allein", u"Nullpunkt"sv, true, "1|1||Nullpunkt|"},
+                      Teilung{"Wort_StrichpunktTrennt", u"Wort;a b"sv, true, "1|2||Wort|a b|"},
+                      Teilung{"Wort_ZwanzigFelder", u"a b;c;d;e;f;g;h;i;j;k;l;m;n;o;p;q;r;s;t"sv, true, "1|20||a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|"}),
+    Fallnamen::NachName());
 
 } // namespace

@@ -1,4 +1,5 @@
 // The line parser: fields, keywords, scaling, defaults and the reports of faulty lines.
+#include "tests/Fallnamen.h"
 #include "tests/engine/cBerechnungZugang.h"
 
 #include <QStringList>
@@ -208,6 +209,6 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_EQ(p.b.AnzahlGrößen(), 0);
                  EXPECT_EQ(Z::AnzahlUngelesen(p.b), 1u);
              }}),
-    [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+    Fallnamen::NachName());
 
 } // namespace

@@ -2,6 +2,7 @@
 // list order: the last match for a rate's state quantity, for a formula's operand and for both
 // ends of an assignment, every matching parameter reported in list order, a rate before a
 // quantity as target, each name within its own sub-model.
+#include "tests/Fallnamen.h"
 #include "tests/engine/ModellAufbau.h"
 
 using namespace Applikation;
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Zustand", "Tempo; v; ; 1; Skalar; ; 0"}, {"Zwischengröße", "Drei; d; Formel; V; ; ; ; 1; Skalar"},
               {"Änderung", "Rate; r; v; 1"}},
              2, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Fallnamen::NachName());
 
 // A sub-model holds a quantity of the same name and symbol.
 class MitUntermodell : public Namensauflösung {};

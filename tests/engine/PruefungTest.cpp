@@ -1,4 +1,5 @@
 // The syntax check and the automatic assignments.
+#include "tests/Fallnamen.h"
 #include "tests/engine/ModellAufbau.h"
 
 using namespace Applikation;
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Wechselseitig",
              {"Untermodell|B", "Untermodell|M|B"},
              "Modelldatei M ist mit Modelldatei `B´ wechselseitig verlinkt."},
-        Fall{"SichSelbst", {"Untermodell|M"}, "Modelldatei M ist mit Modelldatei `M´ wechselseitig verlinkt."}));
+        Fall{"SichSelbst", {"Untermodell|M"}, "Modelldatei M ist mit Modelldatei `M´ wechselseitig verlinkt."}),
+    Fallnamen::NachName());
 
 TEST_F(Pruefung, TabelleAusAnderemTeilmodellBrauchtKeineZuordnung)
 {

@@ -3,6 +3,7 @@
 // value, stage copies 1 and 2 of every quantity, copies 1 to 5 and kinds of every rate, the
 // error list, the error counts and the sequence of reports must be identical, bit for bit.
 #include "bench/WurfVonHand.h"
+#include "tests/Fallnamen.h"
 #include "tests/engine/Schrittvergleich.h"
 #include "tests/engine/cBerechnungZugang.h"
 
@@ -212,7 +213,7 @@ TEST_P(Modelle, HandlerÄndertModell)
     laufen(GetParam(), 6, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Verfahren, Modelle, ::testing::Values("Euler-Cauchy", "Runge-Kutta"));
+INSTANTIATE_TEST_SUITE_P(Verfahren, Modelle, ::testing::Values("Euler-Cauchy", "Runge-Kutta"), Fallnamen::NachText());
 
 // The program grows linearly: n projectiles need n times the instructions and values of one,
 // plus what every program has (temporaries, the zero vector).

@@ -1,5 +1,6 @@
 // A rate of change whose state quantity is missing takes no part in the model, but keeps its line
 // (and the lines of the assignments that end at it) until the state quantity exists again.
+#include "tests/Fallnamen.h"
 #include "tests/engine/ModellAufbau.h"
 
 using namespace Applikation;
@@ -32,7 +33,7 @@ const QString rate = QStringLiteral("M|Änderung|Beschleunigen; dv; v; a; 2; 3")
 const QString zuordnung = QStringLiteral("M|Zuordnung|a; dv; 0,25; 0,5");
 
 struct Falsch {
-    const char* Fall;
+    const char* name;
     QString Zeile; // the state line as the user left it, "" for none
 };
 
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Falsch{"SchluesselwortVertippt",
                              QStringLiteral("Zustnad|Geschwindigkeit; v; m/s; 1; Skalar; ; 0")},
                       Falsch{"ZeileFehlt", QString()}),
-    [](const ::testing::TestParamInfo<Falsch>& info) { return std::string(info.param.Fall); });
+    Fallnamen::NachName());
 
 // A rate line that was only partly read and lacks its state is kept once, as written.
 TEST_F(WartendeRaten, HalbGeleseneRateBleibtEinmal)

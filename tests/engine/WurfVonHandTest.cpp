@@ -1,6 +1,7 @@
 // The benchmark's hand-written projectile computes bit for bit what the engine computes: the
 // ratio of the two times means something only then.
 #include "bench/WurfVonHand.h"
+#include "tests/Fallnamen.h"
 #include "tests/engine/ModellAufbau.h"
 
 #include <cstring>
@@ -57,6 +58,7 @@ TEST_P(WurfVonHandTest, GleichtDerEngineBitFürBit)
     EXPECT_LT(w.r.y, -100.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Verfahren, WurfVonHandTest, ::testing::Values("Euler-Cauchy", "Runge-Kutta"));
+INSTANTIATE_TEST_SUITE_P(Verfahren, WurfVonHandTest, ::testing::Values("Euler-Cauchy", "Runge-Kutta"),
+                         Fallnamen::NachText());
 
 } // namespace

@@ -1,4 +1,5 @@
 // The time step on small models worked by hand: both methods, one and ten steps.
+#include "tests/Fallnamen.h"
 #include "tests/engine/ModellAufbau.h"
 
 #include <cmath>
@@ -33,7 +34,12 @@ INSTANTIATE_TEST_SUITE_P(Verfahren, Wachstum,
                          ::testing::Values(std::make_tuple("Euler-Cauchy", 1, 1.1),
                                            std::make_tuple("Euler-Cauchy", 10, std::pow(1.1, 10)),
                                            std::make_tuple("Runge-Kutta", 1, rk1),
-                                           std::make_tuple("Runge-Kutta", 10, std::pow(rk1, 10))));
+                                           std::make_tuple("Runge-Kutta", 10, std::pow(rk1, 10))),
+                         [](const auto& info) {
+                             const int n = std::get<1>(info.param);
+                             return Fallnamen::testname(std::get<0>(info.param)) + "_" + std::to_string(n) +
+                                    (n == 1 ? "Schritt" : "Schritte");
+                         });
 
 // x' = v, v' = -x from (1, 0); the rate of v stands first, so a rate applied at once would
 // change what the rate of x sees.

@@ -1,6 +1,7 @@
 // Automatic assignments: every missing assignment of a check is created, then the model is read
 // once more. The result (store, elements, errors) is the one that creating them one at a time,
 // each followed by a complete reading cycle, gives in the end.
+#include "tests/Fallnamen.h"
 #include "tests/engine/ModellAufbau.h"
 
 using namespace Applikation;
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Z 3 3 1",
               "Z 1 3 1",
               "F Im Modell wurden 3 Fehler entdeckt: Modell >M< enthält einen Syntaxfehler  in Zeile `8´. Zwischengröße>Tempo<ist sich selbst zugeordnet. Zwischengröße>Wert<entält ein Skalar mit einem Suffix. "}}),
-    [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+    Fallnamen::NachName());
 
 // A formula of n quantities and no assignment lines: the model ends with all n assignments and
 // without an error on the way, also beyond the depth that nested cycles could reach.

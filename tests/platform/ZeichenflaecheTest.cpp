@@ -1,5 +1,6 @@
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/MalerZeichenflaeche.h"
+#include "tests/Fallnamen.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ using Plattform::Zeichenfläche;
 namespace {
 
 struct MaßstabFall {
+    const char* name;
     Zeichenfläche::Maßstab maßstab;
     double wert;
     double pixel;
@@ -27,9 +29,10 @@ TEST_P(MaßstabTest, RechnetInPixelUndZurück)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zeichenflaeche, MaßstabTest,
-    ::testing::Values(MaßstabFall{Zeichenfläche::Maßstab::Twips, 1500, 100},
-                      MaßstabFall{Zeichenfläche::Maßstab::Pixel, 37, 37},
-                      MaßstabFall{Zeichenfläche::Maßstab::Zentimeter, 2.54, 96}));
+    ::testing::Values(MaßstabFall{"Twips", Zeichenfläche::Maßstab::Twips, 1500, 100},
+                      MaßstabFall{"Pixel", Zeichenfläche::Maßstab::Pixel, 37, 37},
+                      MaßstabFall{"Zentimeter", Zeichenfläche::Maßstab::Zentimeter, 2.54, 96}),
+    Fallnamen::NachName());
 
 TEST(Zeichenflaeche, BenutzerMaßstabMitUmgedrehterAchse)
 {

@@ -25,6 +25,12 @@ namespace {
 constexpr int AnzahlMutationen = 3000;
 constexpr int AnzahlTeile = 40;
 
+// The first mutation of a shard; the next shard's first ends it.
+int ersteMutation(int teil)
+{
+    return teil * AnzahlMutationen / AnzahlTeile;
+}
+
 // Numbers at the edges of what a double holds, and texts that only look like numbers.
 const char* const großeZahlen[] = {
     "1,7976931348623157E+308", "-1,7976931348623157E+308", "4,9E-324", "1E400", "-1E-400",
@@ -217,8 +223,8 @@ TEST_P(KonfigurationMutation, GeöffnetUndGespeichertBleibtJedeDateiGleich)
     Mutierer mutierer(20261212u);
     // Every shard draws the whole sequence, so that together they test the same mutations as one
     // run would, and tests its own stretch of it.
-    const int von = GetParam() * AnzahlMutationen / AnzahlTeile;
-    const int bis = (GetParam() + 1) * AnzahlMutationen / AnzahlTeile;
+    const int von = ersteMutation(GetParam());
+    const int bis = ersteMutation(GetParam() + 1);
     int abweichend = 0;
     for (int n = 0; n < bis && abweichend < 5; ++n) {
         const QByteArray eingabe = mutierer.mutieren(vorlagen[n % vorlagen.size()]);
@@ -242,4 +248,8 @@ TEST_P(KonfigurationMutation, GeöffnetUndGespeichertBleibtJedeDateiGleich)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Teil, KonfigurationMutation, ::testing::Range(0, AnzahlTeile));
+// Each shard is named by its mutations, so that a failing one says where to look.
+INSTANTIATE_TEST_SUITE_P(Teil, KonfigurationMutation, ::testing::Range(0, AnzahlTeile), [](const auto& info) {
+    return "Mutationen" + std::to_string(ersteMutation(info.param)) + "bis" +
+           std::to_string(ersteMutation(info.param + 1) - 1);
+});

@@ -2,6 +2,7 @@
 // assignment a formula needs is written out, every data set names quantities the model has,
 // and a few seconds of steps stay finite.
 #include "library/engine/cBerechnung.h"
+#include "tests/Fallnamen.h"
 #include "tests/library/components/Komponentenpruefung.h"
 
 #include <QDir>
@@ -68,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Beispielmodell{"Getriebe", "Getriebe.mod", "Fahrzeug", "Getriebe.dat", "Sportwagen"},
                       Beispielmodell{"Getriebe", "Getriebe.mod", "Fahrzeug", "Getriebe.dat", "Kleinwagen"},
                       Beispielmodell{"Anhalteweg", "Anhalteweg.mod", "Bewegung", "", ""}),
-    [](const auto& info) { return "Modell" + std::to_string(info.index); });
+    [](const auto& info) {
+        const Beispielmodell& m = info.param;
+        return Fallnamen::testname(std::string(m.ordner) + (*m.kapitel ? "_" : "") + m.kapitel);
+    });
 
 // The suspension settles at rest length above the wheel: a raised wheel lifts the body after it.
 TEST(Beispielmodelle, StossdaempferFolgtDemRadAufRuhelaenge)

@@ -14,6 +14,7 @@
 #include "library/simulation/cObjekt.h"
 #include "library/simulation/sSimulation.h"
 #include "platform/Taktgeber.h"
+#include "tests/Fallnamen.h"
 #include "tests/library/components/Komponentenpruefung.h"
 
 #include <QDir>
@@ -120,11 +121,7 @@ TEST_P(Beispielordner, JederVorgegebeneDateinameLiegtImOrdner)
 
 INSTANTIATE_TEST_SUITE_P(Komponenten, Beispielordner,
                          ::testing::Values("Kurvenfahrt", "Getriebe", "Stoßdämpfer", "Punktmassen", "Anhalteweg"),
-                         [](const auto& info) {
-                             const QString n = QString::fromUtf8(info.param);
-                             return n == QStringLiteral("Stoßdämpfer") ? std::string("Stossdaempfer")
-                                                                       : n.toStdString();
-                         });
+                         Fallnamen::NachText());
 
 namespace {
 

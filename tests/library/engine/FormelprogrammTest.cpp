@@ -210,7 +210,8 @@ TEST_P(Verfahren, HandlerÄndertArtUndWert)
     laufen(6, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(EulerUndRungeKutta, Verfahren, ::testing::Values(short(0), short(1)));
+INSTANTIATE_TEST_SUITE_P(EulerUndRungeKutta, Verfahren, ::testing::Values(short(0), short(1)),
+                         [](const auto& info) { return info.param == 0 ? "EulerCauchy" : "RungeKutta"; });
 
 // One change between two steps per row: each must reach the compiled formulas.
 TEST_F(Formelprogramm, ÄnderungenZwischenSchritten)

@@ -124,6 +124,17 @@ void schritt(Ansicht& v, unsigned saat)
     }
 }
 
+const char* handlername(Handler h)
+{
+    switch (h) {
+    case Handler::Keine: return "Keine";
+    case Handler::Melden: return "Melden";
+    case Handler::Verschieben: return "Verschieben";
+    case Handler::Verschachteln: return "Verschachteln";
+    }
+    return "Unbekannt";
+}
+
 class KollisionsPruefung : public ::testing::TestWithParam<Handler> {
 protected:
     void TearDown() override { mZeichnen::zurücksetzen(); }
@@ -198,6 +209,7 @@ TEST_P(KollisionsPruefung, ACrowdOnOneSpotGathersAsInThePlainTest)
 
 INSTANTIATE_TEST_SUITE_P(Handler, KollisionsPruefung,
                          ::testing::Values(Handler::Keine, Handler::Melden, Handler::Verschieben,
-                                           Handler::Verschachteln));
+                                           Handler::Verschachteln),
+                         [](const auto& info) { return handlername(info.param); });
 
 } // namespace
