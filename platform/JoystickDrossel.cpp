@@ -1,5 +1,7 @@
 #include "platform/JoystickDrossel.h"
 
+#include <algorithm>
+
 namespace Plattform {
 
 JoystickDrossel::JoystickDrossel(std::unique_ptr<Joystick> gerät, Uhr uhr)

@@ -68,7 +68,10 @@ TEST_F(SteuerungAbfrage, EinLesenJeTaktFürAlleElemente)
             elemente.push_back(std::make_unique<Quindel::sSteuerung>());
         else
             elemente.push_back(std::make_unique<Applikation::sSteuerung>());
-        elemente.back()->JoystickButton.verbinden([&](long& n) { gemeldet += n == 0b100 ? 1 : 100; });
+        elemente.back()->JoystickButton.verbinden([&](long& n) {
+            EXPECT_EQ(n, 0b100);
+            ++gemeldet;
+        });
     }
     EXPECT_EQ(&elemente[0]->taktgeber(), takt);
     ASSERT_TRUE(takt->läuft());
