@@ -12,12 +12,11 @@
 namespace Applikation {
 
 namespace {
-constexpr int TaktMs = 25;
 double twips(double pixel) { return pixel * Plattform::TwipsProPixel; }
 } // namespace
 
 sSteuerung::sSteuerung(Edition edition, QWidget* eltern, Elementdienste::FarbQuelle farbQuelle)
-    : QWidget(eltern), edition_(edition), farbQuelle_(farbQuelle), uhr_(std::make_unique<Plattform::QtTaktgeber>())
+    : QWidget(eltern), edition_(edition), farbQuelle_(farbQuelle)
 {
     setMouseTracking(true);
     for (auto& p : pfeile_) {
@@ -29,8 +28,10 @@ sSteuerung::sSteuerung(Edition edition, QWidget* eltern, Elementdienste::FarbQue
     resize(Plattform::pixelAusTwips(1600), Plattform::pixelAusTwips(1600));
     BetriebsartEinstellen();
     FarbschemaAktualisieren();
-    uhr_->Tick.verbinden([this] { KnöpfeAbfragen(); });
-    uhr_->starten(TaktMs);
+    // One reading a tick for all elements: thousands of them each with a timer asking the
+    // device kept the idle program busy.
+    abfrage_.emplace(Plattform::Joystickabfrage::programm(),
+                     [this](const Plattform::JoystickStellung& s) { KnöpfePrüfen(s); });
 }
 
 sSteuerung::~sSteuerung() = default;
@@ -39,9 +40,10 @@ void sSteuerung::setTaktgeber(std::unique_ptr<Plattform::Taktgeber> uhr)
 {
     if (!uhr)
         return;
+    abfrage_.reset();
     uhr_ = std::move(uhr);
     uhr_->Tick.verbinden([this] { KnöpfeAbfragen(); });
-    uhr_->starten(TaktMs);
+    uhr_->starten(Plattform::Joystickabfrage::TaktMs);
 }
 
 QColor sSteuerung::farbe(const QString& text) const { return Elementdienste::farbe(text, farbQuelle_); }
@@ -156,6 +158,11 @@ void sSteuerung::KnöpfeAbfragen()
     Plattform::JoystickStellung s;
     if (!Plattform::joystick().stellung(0, s))
         s = Plattform::JoystickStellung{};
+    KnöpfePrüfen(s);
+}
+
+void sSteuerung::KnöpfePrüfen(const Plattform::JoystickStellung& s)
+{
     long b = static_cast<long>(s.knöpfe);
     if (b != 0 && letzteKnöpfe_ == 0)
         JoystickButton(b);

@@ -12,12 +12,14 @@
 #include "elements/Elementdienste.h"
 #include "elements/sSchalter.h"
 #include "platform/Ereignis.h"
+#include "platform/Joystickabfrage.h"
 #include "platform/Taktgeber.h"
 
 #include <QRectF>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Plattform {
 class Zeichenfläche;
@@ -58,10 +60,11 @@ public:
     QRectF pfeilRechteck(int i) const;
     void zeichnen(Plattform::Zeichenfläche& f) const;
 
-    // Replaces the 25 ms button poll (tests drive it by hand).
+    // The buttons are checked with the program's shared joystick poll; a timer of the element's
+    // own replaces it for this element (tests drive it by hand).
     void setTaktgeber(std::unique_ptr<Plattform::Taktgeber> uhr);
-    Plattform::Taktgeber& taktgeber() { return *uhr_; }
-    // The button poll of the timer tick.
+    Plattform::Taktgeber& taktgeber() { return uhr_ ? *uhr_ : Plattform::Joystickabfrage::programm().taktgeber(); }
+    // The button poll of the element's own timer tick: reads the joystick itself.
     void KnöpfeAbfragen();
 
     Plattform::Ereignis<> MausAktion;
@@ -95,6 +98,7 @@ private:
     void MausPositionSetzen(QPointF p);
     void MausZurücksetzen();
     void KnüppelZeichnen();
+    void KnöpfePrüfen(const Plattform::JoystickStellung& s);
     QColor farbe(const QString& text) const;
 
     Edition edition_;
@@ -112,6 +116,8 @@ private:
     std::array<std::unique_ptr<sPfeil>, 2> pfeile_;
     std::array<bool, 2> pfeilSichtbar_{};
     std::unique_ptr<Plattform::Taktgeber> uhr_;
+    // Last, so that it goes first: no tick reaches a half-destroyed element.
+    std::optional<Plattform::Joystickabfrage::Anmeldung> abfrage_;
 };
 
 } // namespace Applikation

@@ -1,5 +1,7 @@
 #include "platform/Joystick.h"
 
+#include "platform/JoystickDrossel.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -108,7 +110,7 @@ Joystick& joystick()
 {
     std::unique_ptr<Joystick>& j = eingesetzt();
     if (!j)
-        j = std::make_unique<LinuxJoystick>();
+        j = geräteJoystick();
     return *j;
 }
 

@@ -63,7 +63,8 @@ private:
     std::array<Gerät, AnzahlGeräte> geräte_;
 };
 
-// The joystick the program asks: the Linux devices unless a test set another.
+// The joystick the program asks: the Linux devices behind JoystickDrossel's waiting time unless
+// a test set another.
 Joystick& joystick();
 // Replaces the program's joystick (nullptr: back to the Linux devices).
 void setJoystick(std::unique_ptr<Joystick> j);

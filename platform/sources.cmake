@@ -10,6 +10,8 @@ list(APPEND PLATFORM_SOURCES
   platform/AufzeichnendeZeichenflaeche.cpp
   platform/Tastatur.cpp
   platform/Joystick.cpp
+  platform/JoystickDrossel.cpp
+  platform/Joystickabfrage.cpp
   platform/Textdatei.cpp
   platform/Schreibgrund.cpp
   platform/Ordnerdatei.cpp

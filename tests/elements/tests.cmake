@@ -15,6 +15,7 @@ kinemora_test(tests_elements
   elements/sPfeilTest.cpp
   elements/sUhrTest.cpp
   elements/sSteuerungTest.cpp
+  elements/sSteuerungAbfrageTest.cpp
   elements/sSimulationTest.cpp
   elements/sGroessenwahlTest.cpp
   elements/mMeldungenTest.cpp

@@ -1,6 +1,7 @@
 // The Linux joystick reader against a stand-in device: a named pipe in a temporary folder that
 // the test writes joystick events into.
 #include "platform/Joystick.h"
+#include "platform/JoystickDrossel.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -109,6 +110,24 @@ TEST_F(JoystickTest, VerschwundenesGerätAntwortetNichtMehr)
     // Plugged in again, it answers again.
     anlegen(0);
     EXPECT_TRUE(j.stellung(0, s));
+}
+
+TEST_F(JoystickTest, SpäterAngestecktesGerätInnerhalbEinerSekunde)
+{
+    using namespace std::chrono_literals;
+    Plattform::JoystickDrossel::Zeitpunkt jetzt{};
+    const auto j = Plattform::geräteJoystick(ordner.path(), [&] { return jetzt; });
+    JoystickStellung s;
+    EXPECT_FALSE(j->stellung(0, s));
+    anlegen(0);
+    jetzt += 999ms;
+    EXPECT_FALSE(j->stellung(0, s)); // not asked again yet
+    jetzt += 1ms;
+    EXPECT_TRUE(j->stellung(0, s));
+    EXPECT_EQ(s.x, 32767u);
+    // The program asks its devices in the same way.
+    Plattform::setJoystick(nullptr);
+    EXPECT_NE(dynamic_cast<Plattform::JoystickDrossel*>(&Plattform::joystick()), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ kinemora_kerntest(tests_platform
   platform/HilfeTest.cpp
   platform/InstallationTest.cpp
   platform/JoystickTest.cpp
+  platform/JoystickabfrageTest.cpp
   platform/FesttextTest.cpp
 )
 # Standard dialogs and fonts need the widget layer.
