@@ -37,8 +37,12 @@ bool cBerechnung::AllgemeinAuswerten(const Schrittbefehl& b, int stufe, double h
     return false;
 }
 
-bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbefehl* ende, int stufe, double h,
-                                   const Schrittbefehl** halt)
+// The dispatch loop of every step runs in here. Its speed depends on where it lies relative to
+// the processor's fetch blocks: the same machine code ran a chain of formulas 1.2 times slower
+// when unrelated code elsewhere in the library moved it by half a cache line. Starting it on a
+// cache line keeps its timing independent of what is linked before it.
+[[gnu::aligned(64)]] bool cBerechnung::BefehleAusführen(const Schrittbefehl* anfang, const Schrittbefehl* ende,
+                                                        int stufe, double h, const Schrittbefehl** halt)
 {
     struct Motor {
         cBerechnung& e;
