@@ -16,6 +16,9 @@ namespace {
 
 using Plattform::pixelAusTwips;
 
+// The status line's foot and single height, and the foot of the subtitle above it, in twips.
+constexpr int AnzeigeFuß = 3935, AnzeigeHöhe = 225, UntertitelFuß = 2250;
+
 QLabel* beschriftung(QWidget* eltern, int links, int oben, int breite, int höhe, double punkte, bool fett, const QColor& farbe)
 {
     auto* l = new QLabel(eltern);
@@ -56,10 +59,22 @@ fSplash::fSplash()
     Balken->setPalette(p);
     Balken->hide();
 
-    Anzeige = beschriftung(this, 120, 3710, 5025, 225, 9, true, Qt::black);
+    Anzeige = beschriftung(this, 120, AnzeigeFuß - AnzeigeHöhe, 5025, AnzeigeHöhe, 9, true, Qt::black);
     Anzeige->setAlignment(Qt::AlignCenter);
     Anzeige->setText(QStringLiteral("Bitte einen Moment Geduld..."));
     Anzeige->raise();
+}
+
+void fSplash::AnzeigeEinpassen()
+{
+    const bool mehrzeilig = Anzeige->text().contains(u'\n');
+    Anzeige->setWordWrap(mehrzeilig);
+    const int fuß = pixelAusTwips(AnzeigeFuß);
+    const int höhe = mehrzeilig
+                         ? std::min(Anzeige->heightForWidth(Anzeige->width()), fuß - pixelAusTwips(UntertitelFuß))
+                         : pixelAusTwips(AnzeigeHöhe);
+    Anzeige->setGeometry(Anzeige->x(), fuß - höhe, Anzeige->width(), höhe);
+    Warnung->setHidden(Anzeige->y() < Warnung->geometry().bottom());
 }
 
 void fSplash::Fortschritt(double Prozent)
@@ -85,7 +100,7 @@ void fSplash::paintEvent(QPaintEvent*)
     f.setBold(false);
     p.setFont(f);
     p.setPen(QColor(232, 153, 16));
-    p.drawText(QRect(0, pixelAusTwips(1800), width(), pixelAusTwips(450)), Qt::AlignCenter,
+    p.drawText(QRect(0, pixelAusTwips(1800), width(), pixelAusTwips(UntertitelFuß - 1800)), Qt::AlignCenter,
                QStringLiteral("Bewegung und Verkehr"));
 }
 

@@ -35,6 +35,8 @@ struct Zustand {
     int ZeilenAnzahl = 0;
     int FehlerAnzahl = 0;
     QStringList FehlerListe;
+    // Why the last opening could not read its file, in German; empty when it could.
+    QString Lesefehler;
     int LetzterFortschritt = -1;
 };
 inline Zustand zustand;
@@ -48,7 +50,8 @@ void EintragZurücksetzen();
 QString KonfigurationsPfad();
 
 // Replaces the workbench's content by the current configuration file. Result: the number of
-// lines not interpreted in decimal ("0" when all were), "-1" when the file cannot be read.
+// lines not interpreted in decimal ("0" when all were), "-1" when the file cannot be read (why:
+// zustand.Lesefehler).
 QString KonfigurationsDateiÖffnen(KonfigurationsZiel& ziel);
 // Interprets one line; -1 when it was interpreted (empty lines and comments included), else 0.
 short KonfigurationsZeileInterpretieren(KonfigurationsZiel& ziel, const QString& zeile,

@@ -386,7 +386,8 @@ QString KonfigurationsDateiÖffnen(KonfigurationsZiel& ziel)
     zustand.LetzterFortschritt = -1;
 
     QStringList zeilen;
-    if (!Plattform::Textdatei::lesen(KonfigurationsPfad(), zeilen).isEmpty()) {
+    zustand.Lesefehler = Plattform::Textdatei::lesen(KonfigurationsPfad(), zeilen);
+    if (!zustand.Lesefehler.isEmpty()) {
         ziel.beschriftungSetzen(titel);
         ziel.fensterAktivieren(true);
         return QStringLiteral("-1");

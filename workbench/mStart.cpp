@@ -1,11 +1,14 @@
 #include "workbench/mStart.h"
 
+#include "platform/Texte.h"
 #include "stores/mDefinitionen.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/fSplash.h"
+#include "workbench/mKonfiguration.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace Applikation::mStart {
@@ -29,6 +32,7 @@ void meldungSetzen(const QString& Meldung)
         s.Anzeige->setPalette(p);
     }
     s.Anzeige->setText(Meldung);
+    s.AnzeigeEinpassen();
 }
 
 void zusatzZeigen()
@@ -36,7 +40,45 @@ void zusatzZeigen()
     Splash().Zusatz->setText(QStringLiteral("Version ") + mDefinitionen::VersionsText);
 }
 
+// Why the file named on the command line did not open. The workbench opens the name with the
+// extension ".kmr": a file of another extension that is there is no configuration; else the
+// reader's reason names the file it looked for.
+QString startDateiGrund(const QString& genannt)
+{
+    const QFileInfo geöffnet(mKonfiguration::KonfigurationsPfad());
+    const QFileInfo datei(genannt);
+    if (!geöffnet.exists() && datei.isFile() && datei.absoluteFilePath() != geöffnet.absoluteFilePath())
+        return QStringLiteral("Die Datei '%1' ist keine Konfiguration (*.kmr).").arg(genannt);
+    return mKonfiguration::zustand.Lesefehler;
+}
+
 } // namespace
+
+QString Versionsnummer()
+{
+    return QStringLiteral("%1.%2.%3").arg(VersionHaupt).arg(VersionNeben).arg(VersionRevision);
+}
+
+QString BefehlszeileBeantworten(const QStringList& argumente)
+{
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& a = argumente[i];
+        if (a == QLatin1String("--version"))
+            return QStringLiteral("kinemora ") + Versionsnummer();
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return QStringLiteral(
+                "Aufruf: kinemora [Datei.kmr]\n"
+                "       kinemora --help | -h | --version\n"
+                "Öffnet die Konfiguration (*.kmr) in der Werkbank; ohne Datei startet sie leer.\n"
+                "Beispiele liegen in /usr/share/kinemora/Beispiele (mit dem Paket installiert;\n"
+                "vor dem Ändern in einen eigenen Ordner kopieren) und, von tools/run.sh angelegt,\n"
+                "in ~/.local/share/kinemora/Beispiele.\n"
+                "  -h, --help   zeigt diese Hilfe\n"
+                "  --version    zeigt die Version\n"
+                "Mehr mit \"man kinemora\".");
+    }
+    return QString();
+}
 
 fAnwendung& Hauptfenster()
 {
@@ -106,8 +148,7 @@ void StartFehlerMelden(const QString& Meldung)
 void ProgrammStarten(QString Befehlszeile)
 {
     namespace D = mDefinitionen;
-    D::VersionsText = QStringLiteral("%1.%2.%3").arg(VersionHaupt).arg(VersionNeben).arg(VersionRevision) + u' '
-                    + QStringLiteral(" DR");
+    D::VersionsText = Versionsnummer() + u' ' + QStringLiteral(" DR");
     fSplash& s = Splash();
     s.Warnung->setText(QStringLiteral("Bitte einen Moment Geduld"));
     StartMeldungZeigen(QStringLiteral("Anwendung wird initialisiert..."));
@@ -123,6 +164,7 @@ void ProgrammStarten(QString Befehlszeile)
     }
 
     f.StandardWerteSetzen();
+    const QString genannt = Plattform::pfadNormal(Befehlszeile);
     D::KomponentenName = PfadDateiname(Befehlszeile);
     zusatzZeigen();
     D::AktuellerOrdner = PfadOrdner(Befehlszeile);
@@ -140,8 +182,10 @@ void ProgrammStarten(QString Befehlszeile)
         if (f.FehlerZeigen)
             f.FehlerZeigen(fAnwendung::NichtInterpretiertText(n, f.FehlerErgebnis));
     } else {
+        const QString grund = startDateiGrund(genannt);
         HauptfensterZeigen();
-        StartFehlerMelden(QStringLiteral("Fehler beim Starten der Anwendung"));
+        StartFehlerMelden(QStringLiteral("Fehler beim Starten der Anwendung")
+                          + (grund.isEmpty() ? QString() : u'\n' + grund));
     }
 }
 

@@ -14,7 +14,13 @@ namespace Applikation::mStart {
 
 // Program entry: the arguments after the program name form one command-line text.
 void Main(const QStringList& argumente);
-// The start sequence for a command-line text (empty: start with an empty workbench).
+// What the command line asks before any window, to be printed: the usage for --help or -h,
+// "kinemora <Version>" for --version; empty when the workbench is to start. Needs no display.
+QString BefehlszeileBeantworten(const QStringList& argumente);
+// The project's version, "2.0.0".
+QString Versionsnummer();
+// The start sequence for a command-line text (empty: start with an empty workbench). A file
+// that does not open gives the start error with the file and why on a line of its own.
 void ProgrammStarten(QString Befehlszeile);
 
 // Status line of the splash window; a text beginning with "Fehler" turns it red for good.

@@ -4,9 +4,19 @@
 #include "workbench/mStart.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    // Usage and version come before the application object: they show no window and so need
+    // no display.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente.append(QString::fromLocal8Bit(argv[i]));
+    if (const QString antwort = Applikation::mStart::BefehlszeileBeantworten(argumente); !antwort.isEmpty()) {
+        QTextStream(stdout) << antwort << Qt::endl;
+        return 0;
+    }
     QApplication app(argc, argv);
     Plattform::deutscheStandardtexteLaden();
     Plattform::Tastatur::installieren();

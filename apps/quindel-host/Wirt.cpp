@@ -11,13 +11,49 @@
 
 namespace QuindelWirt {
 
+namespace {
+
+// A name as it is written without umlauts and ß, as file names often are ("Stossdaempfer").
+QString ohneUmlaute(QString name)
+{
+    static const struct {
+        char16_t zeichen;
+        const char* ersatz;
+    } ersatz[] = {{u'ä', "ae"}, {u'ö', "oe"}, {u'ü', "ue"}, {u'Ä', "Ae"}, {u'Ö', "Oe"}, {u'Ü', "Ue"}, {u'ß', "ss"}};
+    for (const auto& e : ersatz)
+        name.replace(QChar(e.zeichen), QLatin1String(e.ersatz));
+    return name;
+}
+
+// The component's class name for a name given in either spelling; another name stays as it is.
+QString klassenname(const QString& name)
+{
+    for (const QString& klasse : Quindel::Komponentenfabrik::klassen())
+        if (name == ohneUmlaute(klasse))
+            return klasse;
+    return name;
+}
+
+// The components' names, each followed by its spelling without umlauts where that differs.
+QString namensliste()
+{
+    QStringList namen;
+    for (const QString& klasse : Quindel::Komponentenfabrik::klassen()) {
+        const QString ohne = ohneUmlaute(klasse);
+        namen.append(ohne == klasse ? klasse : klasse + QStringLiteral(" (") + ohne + u')');
+    }
+    return namen.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 QString gebrauch()
 {
     return QStringLiteral("Aufruf: quindel-host <Name> [--bag Datei] [--pfad Ordner] [--speichern Datei] "
                           "[--protokoll]\n"
                           "Bettet eine Lernkomponente ein und zeigt sie in einem Fenster.\n"
                           "  <Name>             die Komponente: ")
-           + Quindel::Komponentenfabrik::klassen().join(QStringLiteral(", "))
+           + namensliste()
            + QStringLiteral("\n"
                             "  --bag Datei        stellt die Eigenschaften aus der Datei wieder her (Zeilen\n"
                             "                     \"Schlüssel = Wert\"); fehlt sie, beginnt die Komponente neu\n"
@@ -47,7 +83,7 @@ QString aufrufLesen(const QStringList& argumente, Aufruf& a)
         } else if (arg.startsWith(QLatin1String("--")))
             return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
         else if (a.name.isEmpty()) {
-            a.name = arg;
+            a.name = klassenname(arg);
             continue;
         } else
             return QStringLiteral("Zu viele Angaben: \"%1\".").arg(arg);

@@ -15,7 +15,7 @@ class QWidget;
 namespace QuindelWirt {
 
 struct Aufruf {
-    QString name;
+    QString name;      // the class name; given without umlauts and ß, it is taken in the class's spelling
     QString beutel;    // --bag: the bag to restore from (a new instance when the file is missing)
     QString pfad;      // --pfad: a folder given to the component's Pfad
     QString speichern; // --speichern: write the bag there and end

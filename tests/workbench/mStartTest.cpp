@@ -7,7 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace Applikation;
 
@@ -85,7 +90,8 @@ TEST_F(StartTest, FehlendeDateiMeldetFehlerUndStartetLeer)
 {
     mStart::ProgrammStarten(QStringLiteral("/gibt/es/nicht/Bremsweg.kmr"));
     const QLabel* anzeige = mStart::Splash().Anzeige;
-    EXPECT_EQ(anzeige->text(), QStringLiteral("Fehler: Fehler beim Starten der Anwendung"));
+    EXPECT_EQ(anzeige->text(), QStringLiteral("Fehler: Fehler beim Starten der Anwendung\n"
+                                              "Die Datei '/gibt/es/nicht/Bremsweg.kmr' wurde nicht gefunden."));
     EXPECT_EQ(anzeige->palette().color(QPalette::WindowText), QColor(200, 0, 0));
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->Anzahl(QStringLiteral("Element")), 0);
@@ -94,6 +100,60 @@ TEST_F(StartTest, FehlendeDateiMeldetFehlerUndStartetLeer)
     mStart::StartMeldungAktualisieren(QStringLiteral("weiter"));
     EXPECT_EQ(anzeige->palette().color(QPalette::WindowText), QColor(200, 0, 0));
 }
+
+// A file named on the command line that does not open: the start error names it and says why.
+struct StartDateiFall {
+    const char* name;
+    enum { Nichts, Ordner, Text, Gesperrt } anlegen;
+    const char* datei;
+    const char* grund; // %1: the temporary folder
+};
+
+void PrintTo(const StartDateiFall& f, std::ostream* o) { *o << f.name; }
+
+class StartDateiTest : public StartTest, public ::testing::WithParamInterface<StartDateiFall> {};
+
+TEST_P(StartDateiTest, MeldungNenntDateiUndGrund)
+{
+    const StartDateiFall& f = GetParam();
+    // Root opens any file, whatever its permissions say.
+    if (f.anlegen == StartDateiFall::Gesperrt && ::geteuid() == 0)
+        GTEST_SKIP() << "als root ist jede Datei lesbar";
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath(QString::fromUtf8(f.datei));
+    if (f.anlegen == StartDateiFall::Ordner) {
+        ASSERT_TRUE(QDir().mkdir(pfad));
+    }
+    if (f.anlegen == StartDateiFall::Text || f.anlegen == StartDateiFall::Gesperrt) {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("[Allgemein]\r\n");
+        datei.close();
+        if (f.anlegen == StartDateiFall::Gesperrt) {
+            ASSERT_TRUE(datei.setPermissions({}));
+        }
+    }
+    mStart::ProgrammStarten(pfad);
+    const QLabel* anzeige = mStart::Splash().Anzeige;
+    EXPECT_EQ(anzeige->text(), QStringLiteral("Fehler: Fehler beim Starten der Anwendung\n")
+                                   + QString::fromUtf8(f.grund).arg(ordner.path()));
+    // The status line holds every line of it.
+    EXPECT_GE(anzeige->height(), anzeige->heightForWidth(anzeige->width()));
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->Anzahl(QStringLiteral("Element")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, StartDateiTest,
+    ::testing::Values(
+        StartDateiFall{"Fehlt", StartDateiFall::Nichts, "fehlt.kmr", "Die Datei '%1/fehlt.kmr' wurde nicht gefunden."},
+        StartDateiFall{"Ordner", StartDateiFall::Ordner, "Ordner.kmr", "'%1/Ordner.kmr' ist keine Datei."},
+        StartDateiFall{"Gesperrt", StartDateiFall::Gesperrt, "gesperrt.kmr",
+                       "Die Datei '%1/gesperrt.kmr' kann nicht geöffnet werden."},
+        StartDateiFall{"KeineKonfiguration", StartDateiFall::Text, "notiz.txt",
+                       "Die Datei '%1/notiz.txt' ist keine Konfiguration (*.kmr)."}),
+    [](const ::testing::TestParamInfo<StartDateiFall>& i) { return std::string(i.param.name); });
 
 TEST_F(StartTest, NichtInterpretierteZeilen)
 {

@@ -27,3 +27,7 @@ kinemora_test(tests_workbench
   workbench/VieleElementeTest.cpp
 )
 target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
+# The workbench from its command line, as a user starts it.
+add_test(NAME Werkbank.Befehlszeile
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/workbench/kinemora_befehlszeile_test.sh $<TARGET_FILE:kinemora>
+                 ${PROJECT_VERSION})

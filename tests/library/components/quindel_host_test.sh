@@ -40,6 +40,11 @@ printf 'ObjektDatei = ../x.obj\r\n' > "$tmp/g.txt"
 printf 'StörungsIntervall = 3\r\nStörungsDauer = 0,25\r\n' > "$tmp/s2.txt"
 "$wirt" Stoßdämpfer --bag "$tmp/s2.txt" --speichern "$tmp/s3.txt"
 cmp "$tmp/s2.txt" "$tmp/s3.txt"
+# The name as the sample bag's file writes it, without umlauts and ß, is the same component: it
+# leaves out its own key at the default, which a bag keeps for any other component.
+printf 'StörungsIntervall = 3\r\nStörungsDauer = 0,5\r\n' > "$tmp/s4.txt"
+"$wirt" Stossdaempfer --bag "$tmp/s4.txt" --speichern "$tmp/s5.txt"
+printf 'StörungsIntervall = 3\r\n' | cmp - "$tmp/s5.txt"
 
 # Getriebe starts on the library's controls once; its model file key is "ModelDatei".
 "$wirt" Getriebe --speichern "$tmp/getriebe.txt" --protokoll > "$tmp/getriebe.log"
@@ -55,6 +60,7 @@ grep -q "^Aufruf: quindel-host <Name>" "$tmp/hilfe.txt" || { echo "Keine Hilfe:"
 for option in --bag --pfad --speichern --protokoll Stoßdämpfer; do
   grep -q -- "$option" "$tmp/hilfe.txt" || { echo "Hilfe ohne $option"; exit 1; }
 done
+grep -q "Stoßdämpfer (Stossdaempfer)" "$tmp/hilfe.txt" || { echo "Hilfe ohne Stossdaempfer"; exit 1; }
 
 set +e
 "$wirt" Fahrrad --speichern "$tmp/e.txt" 2> "$tmp/e.err"
