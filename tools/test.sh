@@ -21,6 +21,8 @@ fi
 KINEMORA_BUILD="$wurzel/build-sanitizer" \
 KINEMORA_CMAKE_ARGS="-DKINEMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=SanitizerO2 -DCMAKE_CXX_FLAGS_SANITIZERO2=-O2 -DKINEMORA_BENCH=OFF" \
   "$wurzel/tools/bauen.sh"
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# A report ends the program with a code of its own, which no program of the project uses: a
+# script test that expects a refusal's exit code cannot take a report for it.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:exitcode=86"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=86"
 (cd "$wurzel/build-sanitizer" && ctest --output-on-failure -j "$(nproc)")
