@@ -1,52 +1,134 @@
 #pragma once
 // Runs a step of a test as an ordinary user. Root may write into any folder, so a test of a
 // locked folder run by root would see the write succeed: there the step runs in a child
-// process that has given up root for the user "nobody" (65534). Another user runs it here.
+// process that has given up root for the user "nobody" (65534). Another user keeps its own
+// identity, but the step runs in a child all the same, so that one path serves both.
+// A child that crashes, is stopped by a sanitizer or ends with any code but its own two is a
+// fault of the code under test: it fails the test, it is never taken for a missing user.
+#include <QByteArray>
 #include <QString>
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <functional>
-#include <optional>
 
 #include <grp.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace TestHilfe {
 
-// The text the step returns; nullopt when the child could not become an ordinary user.
-inline std::optional<QString> alsGewöhnlicherBenutzer(const std::function<QString()>& stück)
+enum class Ausgang {
+    Gelaufen,     // the step ran; text holds what it returned
+    KeinBenutzer, // the child could not become an ordinary user: the caller skips
+    Gescheitert,  // the child crashed or failed; befund says how and what it wrote to stderr
+};
+
+struct BenutzerLauf {
+    Ausgang ausgang;
+    QString text;
+    QString befund;
+};
+
+// The child's own code for "could not give up root"; no other end of the child means that.
+inline constexpr int KeinBenutzerCode = 77;
+
+namespace intern {
+
+inline QString statusText(int status)
 {
-    if (::geteuid() != 0)
-        return stück();
-    int rohr[2];
-    if (::pipe(rohr) != 0)
-        return std::nullopt;
+    if (WIFSIGNALED(status))
+        return QStringLiteral("the child ended by signal %1 (%2)")
+            .arg(WTERMSIG(status))
+            .arg(QString::fromLocal8Bit(::strsignal(WTERMSIG(status))));
+    if (WIFEXITED(status))
+        return QStringLiteral("the child ended with exit code %1").arg(WEXITSTATUS(status));
+    return QStringLiteral("the child ended with status %1").arg(status);
+}
+
+// Reads both pipes to their ends together: a child that fills one while the parent waits on
+// the other would never end.
+inline void beideLesen(int textRohr, int fehlerRohr, QByteArray& text, QByteArray& fehler)
+{
+    std::array<pollfd, 2> rohre{{{textRohr, POLLIN, 0}, {fehlerRohr, POLLIN, 0}}};
+    std::array<QByteArray*, 2> ziele{&text, &fehler};
+    int offen = 2;
+    while (offen > 0) {
+        if (::poll(rohre.data(), rohre.size(), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        for (size_t i = 0; i < rohre.size(); ++i) {
+            if (rohre[i].fd < 0 || rohre[i].revents == 0)
+                continue;
+            char puffer[4096];
+            const ssize_t n = ::read(rohre[i].fd, puffer, sizeof puffer);
+            if (n > 0) {
+                ziele[i]->append(puffer, static_cast<qsizetype>(n));
+            } else {
+                ::close(rohre[i].fd);
+                rohre[i].fd = -1;
+                --offen;
+            }
+        }
+    }
+    for (const pollfd& rohr : rohre)
+        if (rohr.fd >= 0)
+            ::close(rohr.fd);
+}
+
+} // namespace intern
+
+inline BenutzerLauf alsGewöhnlicherBenutzer(const std::function<QString()>& stück)
+{
+    const bool wechseln = ::geteuid() == 0;
+    int textRohr[2];
+    int fehlerRohr[2];
+    if (::pipe(textRohr) != 0)
+        return {Ausgang::Gescheitert, {}, QStringLiteral("no pipe: %1").arg(::strerror(errno))};
+    if (::pipe(fehlerRohr) != 0) {
+        ::close(textRohr[0]);
+        ::close(textRohr[1]);
+        return {Ausgang::Gescheitert, {}, QStringLiteral("no pipe: %1").arg(::strerror(errno))};
+    }
     const pid_t kind = ::fork();
     if (kind < 0) {
-        ::close(rohr[0]);
-        ::close(rohr[1]);
-        return std::nullopt;
+        for (int fd : {textRohr[0], textRohr[1], fehlerRohr[0], fehlerRohr[1]})
+            ::close(fd);
+        return {Ausgang::Gescheitert, {}, QStringLiteral("no child: %1").arg(::strerror(errno))};
     }
     if (kind == 0) {
-        ::close(rohr[0]);
+        ::close(textRohr[0]);
+        ::close(fehlerRohr[0]);
+        ::dup2(fehlerRohr[1], STDERR_FILENO);
+        ::close(fehlerRohr[1]);
+        // A crash is reported through the status; a core file would only litter the folder.
+        const rlimit keinAbbild{0, 0};
+        ::setrlimit(RLIMIT_CORE, &keinAbbild);
         constexpr uid_t niemand = 65534;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0)
-            ::_exit(2);
+        if (wechseln && (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0))
+            ::_exit(KeinBenutzerCode);
         const QByteArray text = stück().toUtf8();
-        const bool ganz = ::write(rohr[1], text.constData(), static_cast<size_t>(text.size())) == text.size();
+        const bool ganz = ::write(textRohr[1], text.constData(), static_cast<size_t>(text.size())) == text.size();
         ::_exit(ganz ? 0 : 3);
     }
-    ::close(rohr[1]);
+    ::close(textRohr[1]);
+    ::close(fehlerRohr[1]);
     QByteArray text;
-    char puffer[4096];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
-        text.append(puffer, static_cast<qsizetype>(n));
-    ::close(rohr[0]);
+    QByteArray fehler;
+    intern::beideLesen(textRohr[0], fehlerRohr[0], text, fehler);
     int status = 0;
-    ::waitpid(kind, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return QString::fromUtf8(text);
+    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return {Ausgang::Gelaufen, QString::fromUtf8(text), {}};
+    if (wechseln && WIFEXITED(status) && WEXITSTATUS(status) == KeinBenutzerCode)
+        return {Ausgang::KeinBenutzer, {}, {}};
+    return {Ausgang::Gescheitert, {}, intern::statusText(status) + QStringLiteral("; its stderr:\n") + QString::fromUtf8(fehler)};
 }
 
 } // namespace TestHilfe

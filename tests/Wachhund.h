@@ -37,13 +37,13 @@ public:
     Wachhund& operator=(const Wachhund&) = delete;
 
 private:
-    // Under the sanitizers every memory access is checked and the same work takes several
-    // times as long; a hang still never ends, so the watchdog waits longer there.
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr int Dehnung = 4;
-#else
-    static constexpr int Dehnung = 1;
+    // Under the sanitizers the same work takes several times as long; a hang still never ends,
+    // so the watchdog waits longer there, by the factor that stretches ctest's limits too
+    // (tests/CMakeLists.txt).
+#ifndef KINEMORA_ZEITDEHNUNG
+#error "KINEMORA_ZEITDEHNUNG fehlt: die Testprogramme bekommen es von tests/CMakeLists.txt"
 #endif
+    static constexpr int Dehnung = KINEMORA_ZEITDEHNUNG;
     std::string was_;
     std::mutex m_;
     std::condition_variable cv_;

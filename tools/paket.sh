@@ -4,6 +4,10 @@
 # benchmarks in their own build folder, and runs CPack. KINEMORA_PAKETBAU names another folder.
 # Prints the package's path.
 set -euo pipefail
+# CPack's archive writer takes file names in the locale's encoding: where none is set (a build
+# chroot, a container, env -i) it cannot add a file named with an umlaut. C.UTF-8 comes with
+# every Debian. The install test makes its package under this locale too.
+export LC_ALL=C.UTF-8
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 "$wurzel/tools/abhaengigkeiten.sh" paket
 bau="${KINEMORA_PAKETBAU:-$wurzel/build-paket}"

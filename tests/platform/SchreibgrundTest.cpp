@@ -67,8 +67,10 @@ TEST(Schreibgrund, SchreibgeschützteDateiImOffenenOrdner)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.close();
     QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::ReadOther);
-    const std::optional<QString> grund = TestHilfe::alsGewöhnlicherBenutzer([&] { return Schreibgrund::ermitteln(pfad); });
-    if (!grund)
+    const TestHilfe::BenutzerLauf grund =
+        TestHilfe::alsGewöhnlicherBenutzer([&] { return Schreibgrund::ermitteln(pfad); });
+    if (grund.ausgang == TestHilfe::Ausgang::KeinBenutzer)
         GTEST_SKIP() << "no ordinary user to run as";
-    EXPECT_EQ(*grund, QStringLiteral("Die Datei '%1' ist schreibgeschützt.").arg(pfad));
+    ASSERT_TRUE(grund.ausgang == TestHilfe::Ausgang::Gelaufen) << grund.befund.toStdString();
+    EXPECT_EQ(grund.text, QStringLiteral("Die Datei '%1' ist schreibgeschützt.").arg(pfad));
 }

@@ -109,17 +109,19 @@ TEST(Textdatei, GesperrterOrdnerLaesstAlteDateiStehen)
     bytesSchreiben(pfad, "alter Inhalt\r\n");
     QFile::setPermissions(unterordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                            | QFileDevice::ExeOther);
-    const std::optional<QString> fehler =
+    const TestHilfe::BenutzerLauf fehler =
         TestHilfe::alsGewöhnlicherBenutzer([&] { return Textdatei::schreiben(pfad, {"neu"}); });
-    const std::optional<QString> kopie = TestHilfe::alsGewöhnlicherBenutzer(
+    const TestHilfe::BenutzerLauf kopie = TestHilfe::alsGewöhnlicherBenutzer(
         [&] { return Textdatei::kopieren(pfad, unterordner + "/kopie.txt"); });
     QFile::setPermissions(unterordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!fehler || !kopie)
+    if (fehler.ausgang == TestHilfe::Ausgang::KeinBenutzer || kopie.ausgang == TestHilfe::Ausgang::KeinBenutzer)
         GTEST_SKIP() << "no ordinary user to run as";
+    ASSERT_TRUE(fehler.ausgang == TestHilfe::Ausgang::Gelaufen) << fehler.befund.toStdString();
+    ASSERT_TRUE(kopie.ausgang == TestHilfe::Ausgang::Gelaufen) << kopie.befund.toStdString();
     // The reason names the folder; the old file stays.
     const QString grund = QStringLiteral("Im Ordner '%1' fehlt die Berechtigung zum Schreiben.").arg(unterordner);
-    EXPECT_EQ(*fehler, grund);
-    EXPECT_EQ(*kopie, grund);
+    EXPECT_EQ(fehler.text, grund);
+    EXPECT_EQ(kopie.text, grund);
     EXPECT_EQ(dateiBytes(pfad), QByteArray("alter Inhalt\r\n"));
     EXPECT_FALSE(QFile::exists(unterordner + "/kopie.txt"));
 }

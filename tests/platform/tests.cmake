@@ -7,6 +7,7 @@ kinemora_kerntest(tests_platform
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
   platform/SchreibgrundTest.cpp
+  platform/AlsBenutzerTest.cpp
   platform/OrdnerdateiTest.cpp
   platform/HilfeTest.cpp
   platform/InstallationTest.cpp

@@ -15,7 +15,7 @@ chmod +x "$bin"/*
 
 status=0
 PATH="$bin" "$BASH" "$wurzel/tools/abhaengigkeiten.sh" > "$tmp/aus" 2> "$tmp/fehler" || status=$?
-[ "$status" -ne 0 ] || { echo "Erfolg gemeldet, obwohl nichts installiert wurde"; exit 1; }
+[ "$status" -eq 1 ] || { echo "Exit-Code $status statt 1, obwohl nichts installiert wurde"; exit 1; }
 [ ! -e "$tmp/apt-get-lief" ] || { echo "apt-get ohne Rechte aufgerufen"; exit 1; }
 [ "$(wc -l < "$tmp/fehler")" -eq 1 ] || { echo "Nicht eine Zeile:"; cat "$tmp/fehler"; exit 1; }
 grep -q "^Es fehlen Pakete; bitte als root installieren: apt-get install build-essential cmake" "$tmp/fehler" \
@@ -25,7 +25,7 @@ grep -q "^Es fehlen Pakete; bitte als root installieren: apt-get install build-e
 # only: no test or benchmark libraries.
 status=0
 PATH="$bin" "$BASH" "$wurzel/tools/abhaengigkeiten.sh" paket > "$tmp/aus" 2> "$tmp/fehler" || status=$?
-[ "$status" -ne 0 ] && [ ! -e "$tmp/apt-get-lief" ] || { echo "Paketbau: Erfolg gemeldet oder apt-get ohne Rechte"; exit 1; }
+[ "$status" -eq 1 ] && [ ! -e "$tmp/apt-get-lief" ] || { echo "Paketbau: Exit-Code $status statt 1 oder apt-get ohne Rechte"; exit 1; }
 grep -q "^Es fehlen Pakete; bitte als root installieren: apt-get install build-essential cmake .*qt6-base-dev" "$tmp/fehler" \
   || { echo "Paketbau: unerwartete Meldung:"; cat "$tmp/fehler"; exit 1; }
 ! grep -q "libgtest-dev\|libbenchmark-dev" "$tmp/fehler" || { echo "Paketbau verlangt Testpakete"; exit 1; }

@@ -5,16 +5,14 @@
 # library is found through the host's run path only, the manual pages, copyright and changelog
 # are where Debian wants them, and the installed workbench opens an installed example and keeps
 # running until it is ended. With the second argument "lintian", only the package that CPack
-# makes of the installed files is checked, by lintian, which must find no error (exit code 77,
-# skipped, where lintian is not installed).
+# makes of the installed files is checked: CPack makes it in an empty environment, as
+# tools/paket.sh does, and lintian must find no error in it (exit code 77, skipped, where lintian
+# is not installed).
 # Arguments: the build folder [lintian].
 set -euo pipefail
+wurzel="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$1"
 teil="${2:-}"
-if [ "$teil" = lintian ] && ! command -v lintian > /dev/null; then
-  echo "lintian ist nicht installiert"
-  exit 77
-fi
 tmp="$(mktemp -d)"
 programm=""
 aufräumen() {
@@ -60,11 +58,20 @@ if [ "$teil" = lintian ]; then
   # shellcheck disable=SC2086 # one pattern per word
   bibliothekspakete="$(dpkg -S $gelinkt | awk -F'[:,]' '{print $1}' | sort -u | paste -sd, | sed 's/,/, /g')"
   eigene="$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
-  (cd "$build" && cpack -G DEB --config CPackConfig.cmake -B "$tmp/paket" -D CPACK_INSTALL_CMAKE_PROJECTS= \
+  # Nothing of the caller's environment but the locale tools/paket.sh sets: without one, CPack
+  # cannot add the files named with an umlaut.
+  gebietsschema="$(sed -n 's/^export \(LC_ALL=.*\)$/\1/p' "$wurzel/tools/paket.sh")"
+  [ -n "$gebietsschema" ] || fehler "tools/paket.sh setzt kein Gebietsschema"
+  (cd "$build" && env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin "$gebietsschema" \
+     cpack -G DEB --config CPackConfig.cmake -B "$tmp/paket" -D CPACK_INSTALL_CMAKE_PROJECTS= \
      -D "CPACK_INSTALLED_DIRECTORIES=$usr;usr" -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF \
      -D "CPACK_DEBIAN_PACKAGE_DEPENDS=$eigene, $bibliothekspakete" > "$tmp/cpack.log" 2>&1) \
     || fehler "cpack: $(tail -5 "$tmp/cpack.log")"
   paket="$(ls "$tmp"/paket/kinemora_*.deb)"
+  if ! command -v lintian > /dev/null; then
+    echo "lintian ist nicht installiert"
+    exit 77
+  fi
   lintian --fail-on error "$paket" > "$tmp/lintian.log" 2>&1 || fehler "lintian: $(grep -v '^N: ' "$tmp/lintian.log")"
   echo ok
   exit 0

@@ -440,15 +440,16 @@ TEST_F(KonfigurationDatei, NichtBeschreibbaresZielLässtDieAlteDatei)
     mDefinitionen::AktuelleDatei = QStringLiteral("Test.kmr");
     const auto lesen = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QFile::setPermissions(ordner.path(), lesen);
-    const std::optional<QString> meldung = TestHilfe::alsGewöhnlicherBenutzer([&] {
+    const TestHilfe::BenutzerLauf meldung = TestHilfe::alsGewöhnlicherBenutzer([&] {
         TestZiel z;
         return KonfigurationsDateiSpeichern(z) ? QStringLiteral("gespeichert") : z.fehler.join(u'|');
     });
     QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                              QFileDevice::ExeOwner);
-    if (!meldung)
+    if (meldung.ausgang == TestHilfe::Ausgang::KeinBenutzer)
         GTEST_SKIP() << "no ordinary user to run as";
-    EXPECT_EQ(*meldung, "Die Datei Test.kmr konnte nicht gespeichert werden.\nIm Ordner '" + ordner.path()
+    ASSERT_TRUE(meldung.ausgang == TestHilfe::Ausgang::Gelaufen) << meldung.befund.toStdString();
+    EXPECT_EQ(meldung.text, "Die Datei Test.kmr konnte nicht gespeichert werden.\nIm Ordner '" + ordner.path()
                             + "' fehlt die Berechtigung zum Schreiben.\n" + ausweg);
     EXPECT_EQ(dateiBytes(pfad()), QByteArray("alt\r\n"));
 }
