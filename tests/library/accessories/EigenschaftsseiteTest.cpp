@@ -138,14 +138,15 @@ const Zahleingabe zahleingaben[] = {
     {"ReaktionszeitMitPunkt", "pExtra3", "EingabeSpe", 4, "ReaktionsVorgabe1", "0.5", "0,5", 0.5},
     {"IntervallMitPunkt", "pIteration1", "EingabeIte", 0, "IterationsIntervall", "0.05", "0,05", 0.05},
     {"IntervallZiffernblockPunkt", "pIteration1", "EingabeIte", 0, "IterationsIntervall", "0n05", "0,05", 0.05},
-    {"ReaktionszeitZiffernblockKomma", "pExtra3", "EingabeSpe", 4, "ReaktionsVorgabe1", "0k5", "0,5", 0.5},
-    {"ZweitesDezimalzeichenAbgewiesen", "pExtra3", "EingabeSpe", 0, "Tempo1", "1,2.5n", "1,25", 1.25},
+    {"ZiffernblockKommaZweitesZeichenAbgewiesen", "pExtra3", "EingabeSpe", 0, "Tempo1", "1k2.5n,",
+     "1,25", 1.25},
     {"MinusNurAmAnfang", "pExtra3", "EingabeSpe", 1, "Bremsverzögerung1", "-7-.5", "-7,5", -7.5},
-    {"AllesMarkiertUndUeberschrieben", "pExtra3", "EingabeSpe", 4, "ReaktionsVorgabe1", "5a7", "7", 7.0},
-    {"KeinMinusUeberAllemMarkierten", "pExtra3", "EingabeSpe", 4, "ReaktionsVorgabe1", "5a-", "5", 5.0},
+    {"KeinMinusUeberAllemMarkierten", "pExtra3", "EingabeSpe", 4, "ReaktionsVorgabe1", "5a-7", "7", 7.0},
     {"LeeresFeldZeigtDenBehaltenenWert", "pExtra3", "EingabeSpe", 4, "ReaktionsVorgabe1", "", "1", 1.0},
     {"EinzelnesMinusZeigtDenBehaltenenWert", "pIteration1", "EingabeIte", 0, "IterationsIntervall", "-", "0,01", 0.01},
 };
+
+void PrintTo(const Zahleingabe& f, std::ostream* os) { *os << f.name; }
 
 class Zahlenfeld : public ::testing::TestWithParam<Zahleingabe> {};
 
