@@ -1,10 +1,10 @@
 #pragma once
 // The characters a number field takes as they are typed: digits, a leading minus and one decimal
 // sign. Every field that takes a number uses this filter: the input element and what is built
-// of it (combined input, standard inputs, the model editor's and the library's number fields)
-// and the table window's cells. A typed "." is the decimal sign as "," is: the number pad's
-// decimal key gives "." on many keyboard layouts, and a point dropped silently would turn 2.5
-// into 25.
+// of it (combined input, standard inputs, the model editor's and the library's number fields),
+// the table window's cells and the number boxes of the components' property pages. A typed "."
+// is the decimal sign as "," is: the number pad's decimal key gives "." on many keyboard
+// layouts, and a point dropped silently would turn 2.5 into 25.
 #include <QChar>
 #include <QString>
 

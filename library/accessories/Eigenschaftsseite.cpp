@@ -1,5 +1,6 @@
 #include "library/accessories/Eigenschaftsseite.h"
 
+#include "library/accessories/Zahlenfeld.h"
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
 
@@ -172,7 +173,8 @@ void Eigenschaftsseite::aufbauen()
                     // Number boxes in a narrow column leave their row text the room.
                     const double eb = sw < 3000 ? 375 : std::min(EingabeBreite, sw * 0.4);
                     label(t, sx, sy, sw - eb - 30, 240, f);
-                    auto* e = new QLineEdit(this);
+                    // A box for a number takes only what a number field takes; names stay free text.
+                    auto* e = z.kodierung == Kodierung::Text ? new QLineEdit(this) : new Zahlenfeld(this);
                     e->setFont(f);
                     e->setGeometry(pixel(sx + sw - eb, sy + 8, eb, 225));
                     QObject::connect(e, &QLineEdit::textEdited, this,

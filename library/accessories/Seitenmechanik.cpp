@@ -193,12 +193,15 @@ void Seitenmechanik::eigenschaftSchreiben(int ordnung)
         return;
     case Kodierung::TextZahl:
     case Kodierung::TextDouble: {
-        // A text that is no number is refused; the component keeps its value.
+        // A text that is no number is refused; the component keeps its value, and the box
+        // shows it again so that the user sees the text was not taken.
         bool ok = false;
         const QString& t = zustand_[zeilen.front()].text;
         const double d = Plattform::CDbl(t, &ok);
-        if (!ok || !std::isfinite(d))
+        if (!ok || !std::isfinite(d)) {
+            eigenschaftLesen(ordnung);
             return;
+        }
         if (erste.kodierung == Kodierung::TextDouble)
             schreiben(erste, d);
         else
@@ -235,6 +238,8 @@ void Seitenmechanik::ApplyChanges()
             if (o > seite_.klammerBis)
                 eigenschaftSchreiben(o);
     }
+    // Boxes whose text was refused now show the kept values.
+    Zustand();
 }
 
 void Seitenmechanik::Klick(int zeile, bool wert)

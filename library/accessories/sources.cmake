@@ -7,6 +7,7 @@ list(APPEND QUINDEL_CORE_SOURCES
 )
 list(APPEND QUINDEL_SOURCES
   library/accessories/Eigenschaftsseite.cpp
+  library/accessories/Zahlenfeld.cpp
   library/accessories/Information.cpp
   library/accessories/sFahrzeugWahl.cpp
 )

@@ -1,10 +1,15 @@
 #include "library/accessories/Eigenschaftsseite.h"
+#include "library/components/Anhalteweg.h"
+#include "library/components/AufzeichnendeKinder.h"
+#include "library/components/KomponentenElement.h"
 #include "tests/library/accessories/Testkomponente.h"
 
 #include "platform/Zahlen.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -80,4 +85,125 @@ TEST(Eigenschaftsseite, KlickUndEingabeGehenDurchDieMechanik)
     extra->ApplyChanges();
     EXPECT_EQ(a.werte["ReaktionsVorgabe1"].toString(), QStringLiteral("0,7"));
     EXPECT_EQ(a.werte["ReaktionsModus1"].toInt(), 2);
+}
+
+namespace {
+
+// One key pressed as the keyboard layout gives it: the text is the layout's, the key code only
+// names the key.
+void drücken(QWidget* w, Qt::Key taste, Qt::KeyboardModifiers mod, const QString& text)
+{
+    QKeyEvent runter(QEvent::KeyPress, taste, mod, text);
+    QKeyEvent hoch(QEvent::KeyRelease, taste, mod, text);
+    QCoreApplication::sendEvent(w, &runter);
+    QCoreApplication::sendEvent(w, &hoch);
+}
+
+// The keys of a typed sequence on a US layout; "n" is the number pad's decimal key there ("."),
+// "k" the same key on a German layout (","), "a" Ctrl+A selecting the whole text.
+void tippen(QWidget* w, const char* folge)
+{
+    for (const char* c = folge; *c; ++c) {
+        if (*c == '.')
+            drücken(w, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+        else if (*c == ',')
+            drücken(w, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+        else if (*c == 'n')
+            drücken(w, Qt::Key_Period, Qt::KeypadModifier, QStringLiteral("."));
+        else if (*c == 'k')
+            drücken(w, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
+        else if (*c == 'a')
+            drücken(w, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        else if (*c == '-')
+            drücken(w, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+        else
+            drücken(w, Qt::Key(Qt::Key_0 + (*c - '0')), Qt::NoModifier, QString(QLatin1Char(*c)));
+    }
+}
+
+// A number box of Anhalteweg's pages emptied, typed into, applied as the host applies; then
+// what the box shows, what the component took and what the page shows when opened again.
+struct Zahleingabe {
+    const char* name;
+    const char* seite;
+    const char* feld;
+    int index;
+    const char* eigenschaft;
+    const char* folge;
+    const char* gezeigt;
+    double wert;
+};
+
+const Zahleingabe zahleingaben[] = {
+    {"ReaktionszeitMitPunkt", "pExtra3", "EingabeSpe", 4, "ReaktionsVorgabe1", "0.5", "0,5", 0.5},
+    {"IntervallMitPunkt", "pIteration1", "EingabeIte", 0, "IterationsIntervall", "0.05", "0,05", 0.05},
+    {"IntervallZiffernblockPunkt", "pIteration1", "EingabeIte", 0, "IterationsIntervall", "0n05", "0,05", 0.05},
+    {"ZiffernblockKommaZweitesZeichenAbgewiesen", "pExtra3", "EingabeSpe", 0, "Tempo1", "1k2.5n,",
+     "1,25", 1.25},
+    {"MinusNurAmAnfang", "pExtra3", "EingabeSpe", 1, "Bremsverzögerung1", "-7-.5", "-7,5", -7.5},
+    {"KeinMinusUeberAllemMarkierten", "pExtra3", "EingabeSpe", 4, "ReaktionsVorgabe1", "5a-7", "7", 7.0},
+    {"LeeresFeldZeigtDenBehaltenenWert", "pExtra3", "EingabeSpe", 4, "ReaktionsVorgabe1", "", "1", 1.0},
+    {"EinzelnesMinusZeigtDenBehaltenenWert", "pIteration1", "EingabeIte", 0, "IterationsIntervall", "-", "0,01", 0.01},
+};
+
+void PrintTo(const Zahleingabe& f, std::ostream* os) { *os << f.name; }
+
+class Zahlenfeld : public ::testing::TestWithParam<Zahleingabe> {};
+
+} // namespace
+
+TEST_P(Zahlenfeld, EingetipptAngewendetUndWiedergezeigt)
+{
+    const Zahleingabe& f = GetParam();
+    Plattform::setProgrammLocale(QLocale(QLocale::German, QLocale::Germany));
+    Quindel::AufzeichnenderBausatz bausatz;
+    Quindel::Anhalteweg k(bausatz, std::make_unique<Plattform::HandTaktgeber>());
+    k.InitProperties();
+    k.setEigenschaft(QStringLiteral("ReaktionsModus1"), 1); // the reaction time is given, its box open
+    Quindel::KomponentenElement element(k);
+    const QString eigenschaft = QString::fromUtf8(f.eigenschaft);
+
+    auto seite = Eigenschaftsseite::erzeugen(QString::fromUtf8(f.seite));
+    seite->SelectionChanged({&element});
+    auto* box = static_cast<QLineEdit*>(seite->steuer(f.feld, f.index));
+    ASSERT_TRUE(box->isEnabled());
+    box->selectAll();
+    drücken(box, Qt::Key_Backspace, Qt::NoModifier, QString());
+    tippen(box, f.folge);
+    ASSERT_TRUE(seite->Changed());
+    seite->ApplyChanges();
+    seite->setChanged(false);
+    EXPECT_EQ(box->text(), QString::fromUtf8(f.gezeigt));
+    EXPECT_DOUBLE_EQ(Applikation::wertAus<double>(k.eigenschaft(eigenschaft)), f.wert);
+
+    auto wieder = Eigenschaftsseite::erzeugen(QString::fromUtf8(f.seite));
+    wieder->SelectionChanged({&element});
+    EXPECT_EQ(static_cast<QLineEdit*>(wieder->steuer(f.feld, f.index))->text(), QString::fromUtf8(f.gezeigt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Anhalteweg, Zahlenfeld, ::testing::ValuesIn(zahleingaben),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Eigenschaftsseite, JedesZahlenfeldNimmtDenPunktAlsKommaNamenBehaltenIhn)
+{
+    int zahlen = 0, namen = 0;
+    for (const Quindel::Seiten::Seite& s : Quindel::Seiten::alle())
+        for (const Quindel::Seiten::Zeile& z : s.zeilen) {
+            if (Quindel::Seiten::artVon(z.kodierung) != Quindel::Seiten::Art::Eingabe)
+                continue;
+            auto seite = Eigenschaftsseite::erzeugen(QString::fromUtf8(s.name));
+            auto* box = static_cast<QLineEdit*>(seite->steuer(z.steuer.feld, z.steuer.index));
+            // A box its option has shut is opened as the user opens it: by choosing that option.
+            for (const Quindel::Seiten::Freigabe& f : s.freigaben)
+                if (f.ziel == z.steuer)
+                    seite->mechanik().Klick(seite->mechanik().zeile(f.quellen[0]), true);
+            ASSERT_TRUE(box->isEnabled()) << s.name << " " << z.steuer.feld << z.steuer.index;
+            tippen(box, "2.5");
+            const bool zahl = z.kodierung != Quindel::Seiten::Kodierung::Text;
+            (zahl ? zahlen : namen)++;
+            EXPECT_EQ(box->text(), zahl ? QStringLiteral("2,5") : QStringLiteral("2.5"))
+                << s.name << " " << z.steuer.feld << z.steuer.index;
+        }
+    EXPECT_GT(zahlen, 0);
+    EXPECT_GT(namen, 0);
 }
