@@ -375,7 +375,7 @@ TEST_P(AnwendungEntfernen, WartendeAufrufeLaufenDanach)
     bool imGange = false;
     QStringList aufrufe;
     QMetaObject::invokeMethod(
-        qApp, [&] { aufrufe << (imGange ? QStringLiteral("während") : QStringLiteral("danach")); }, Qt::QueuedConnection);
+        qApp, [&] { aufrufe << (imGange ? QStringLiteral("mittendrin") : QStringLiteral("danach")); }, Qt::QueuedConnection);
     imGange = true;
     GetParam().aktion(fenster);
     imGange = false;
