@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Thousands of elements, before and after: runs every case of the benchmark BM_VieleElemente
 # (bench/BenchVieleElemente.cpp) in a process of its own, so that the resident memory of one case
-# is not what an earlier case left, alternately with the two builds' benchmark programs, each case
-# WIEDERHOLUNGEN times (default 3) of which the fastest counts, and prints one table: opening,
+# is not what an earlier case left, alternately with the two builds' benchmark programs, in
+# WIEDERHOLUNGEN rounds (default 3) of every case, of which the fastest run of each case counts,
+# and prints one table: opening,
 # reopening and closing the window in ms (wall time, and the processor time of opening and
 # reopening, which other programs on the machine do not lengthen), the opening's time per
 # element, resident memory after the opening and what the opening took per element; then, per
@@ -20,8 +21,11 @@ for art in Panel Steuerung Ausgabe; do
 done
 for n in 1000 2000 5000; do faelle+=("BM_VieleElementeOhneSchleife/Panel/$n"); done
 wiederholungen="${WIEDERHOLUNGEN:-3}"
-for fall in "${faelle[@]}"; do
-  for ((w = 1; w <= wiederholungen; ++w)); do for seite in vorher nachher; do
+# Each repetition runs every case once, the sizes of a kind one after the other: a change in the
+# machine's load between repetitions then reaches 1,000 and 5,000 elements alike instead of
+# landing in their ratio.
+for ((w = 1; w <= wiederholungen; ++w)); do
+  for fall in "${faelle[@]}"; do for seite in vorher nachher; do
     bau="$1"; [ "$seite" = nachher ] && bau="$2"
     datei="$tmp/$seite-$(echo "$fall" | tr '/' '_')-$w.json"
     "$bau/bench/kinemora_bench" --benchmark_filter="^$fall/" --benchmark_out="$datei" \

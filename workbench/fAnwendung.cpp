@@ -117,11 +117,16 @@ bool fAnwendung::ElementErzeugen(const QString& art, short stand)
 
 void fAnwendung::ausstehendeEreignisseZustellen()
 {
-    // Delivered in one pass, as the event loop would: a widget destroyed with events still
-    // posted for it (every new widget's polish request, layout and update requests) searches the
-    // program's whole queue of posted events for them, and thousands of new widgets leave
-    // thousands there.
-    QCoreApplication::sendPostedEvents();
+    // A widget destroyed with events still posted for it searches the program's whole queue of
+    // posted events for them, and thousands of new widgets leave thousands there: every new
+    // widget's polish request, the update requests of the shown ones, the layout requests of
+    // those with a layout. These kinds are delivered, as the event loop would, each for every
+    // receiver in one pass over the queue. Nothing else is: a queued call run here would run in
+    // the middle of the removal or inside the window's destructor, where a handler that opens a
+    // file or creates elements would find the elements half removed. It waits for the event loop.
+    static constexpr QEvent::Type arten[] = {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater};
+    for (const QEvent::Type art : arten)
+        QCoreApplication::sendPostedEvents(nullptr, art);
 }
 
 void fAnwendung::ElementeEntfernen()

@@ -153,7 +153,8 @@ private:
     // Takes KomponentenName, AktuellerOrdner and AktuelleDatei from a chosen path.
     static void namenAusPfad(QString pfad);
     void elementeAufFensterAnwenden();
-    // Delivers what is posted and not yet delivered; called before the elements are removed.
+    // Delivers the requests that new and shown widgets leave posted (polish, layout, update),
+    // not queued calls; called before the elements are removed.
     static void ausstehendeEreignisseZustellen();
 
     ElementRegister register_;

@@ -5,6 +5,7 @@
 #include "scene/mObjektraum.h"
 #include "scene/mZeichnungsraum.h"
 #include "stores/mDefinitionen.h"
+#include "workbench/mKonfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
@@ -334,3 +336,53 @@ TEST_F(AnwendungTest, AllesZurücksetzenLässtKeineKörperZurück)
     EXPECT_EQ(Z::AnzahlPunkte(), 0);
     EXPECT_EQ(mObjektraum::AnzahlObjekte(), 0);
 }
+
+namespace {
+
+// An action of the window that removes every element of the open file. The names are those of
+// the test cases, which take no umlauts.
+struct Entfernen {
+    const char* name;
+    void (*aktion)(std::unique_ptr<fAnwendung>& fenster);
+};
+
+void PrintTo(const Entfernen& fall, std::ostream* aus) { *aus << fall.name; }
+
+QString beispiel() { return QStringLiteral(KINEMORA_BEISPIELE "/Lenken.kmr"); }
+
+const Entfernen entfernenFälle[] = {
+    {"Wiederoeffnen", [](std::unique_ptr<fAnwendung>& f) { f->KonfigurationsDateiÖffnen(); }},
+    {"NeueKomponente", [](std::unique_ptr<fAnwendung>& f) { f->NeueKomponente(); }},
+    {"AnordnungenImportieren", [](std::unique_ptr<fAnwendung>& f) { f->ImportierenVersion2(beispiel(), mKonfiguration::Anordnungen); }},
+    {"Schliessen", [](std::unique_ptr<fAnwendung>& f) { f.reset(); }},
+};
+
+class AnwendungEntfernen : public AnwendungTest, public ::testing::WithParamInterface<Entfernen> {};
+
+} // namespace
+
+// A call queued before the elements are removed runs when the event loop next runs, after the
+// action: run inside the removal (or inside the window's destructor), a handler that opens a file
+// or creates elements would find the elements half removed.
+TEST_P(AnwendungEntfernen, WartendeAufrufeLaufenDanach)
+{
+    mDefinitionen::AktuellerOrdner = QFileInfo(beispiel()).path();
+    mDefinitionen::AktuelleDatei = QFileInfo(beispiel()).fileName();
+    ASSERT_EQ(fenster->KonfigurationsDateiÖffnen(), QStringLiteral("0"));
+    ASSERT_GT(fenster->Anzahl(QStringLiteral("Element")), 0);
+    antwort = 1;
+
+    bool imGange = false;
+    QStringList aufrufe;
+    QMetaObject::invokeMethod(
+        qApp, [&] { aufrufe << (imGange ? QStringLiteral("mittendrin") : QStringLiteral("danach")); }, Qt::QueuedConnection);
+    imGange = true;
+    GetParam().aktion(fenster);
+    imGange = false;
+    EXPECT_EQ(aufrufe.join(u' ').toStdString(), "");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(aufrufe.join(u' ').toStdString(), "danach");
+}
+
+INSTANTIATE_TEST_SUITE_P(Aktionen, AnwendungEntfernen, ::testing::ValuesIn(entfernenFälle),
+                         [](const ::testing::TestParamInfo<Entfernen>& info) { return std::string(info.param.name); });
