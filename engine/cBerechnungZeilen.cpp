@@ -104,6 +104,19 @@ public:
     {
         return feld(nummer).isEmpty() ? vorgabe : geteilt(nummer, siFaktor);
     }
+
+    // A field the line kind does not read here holds a number too large for a double: the
+    // write-back would put 0 in its place, so the line counts as a syntax error and is kept
+    // as written.
+    void ungelesenPrüfen(int nummer) const
+    {
+        if (!std::isnan(zahlVon(*this, nummer)))
+            return;
+        bool überlauf = false;
+        Plattform::CDbl(text(nummer), nullptr, &überlauf);
+        if (überlauf)
+            throw Syntaxfehler{};
+    }
 };
 
 // Vector mark: 0 vector, 1 scalar, -1 neither.
@@ -373,6 +386,11 @@ struct cBerechnung::Zeilenleser {
         g->MaximumY = f.grenze(15, g->SIFaktor, 10000.0);
         g->MinimumZ = f.grenze(16, g->SIFaktor, -10000.0);
         g->MaximumZ = f.grenze(17, g->SIFaktor, 10000.0);
+        // A scalar's y and z start values are not read, and written back as 0.
+        if (marke == cGröße::Skalar) {
+            f.ungelesenPrüfen(8);
+            f.ungelesenPrüfen(9);
+        }
     }
 
     void zwischengröße()

@@ -55,7 +55,7 @@ struct ElementSicht {
     bool steuerelement = true;
     // Lines that such a record carried in the file (variant, box and settings lines, as they
     // stood and in their order); the writer gives them back in place of a box of its own.
-    // An element with its control keeps here the lines with a number too large for a double
+    // An element with its control keeps here the lines with a number beyond its field
     // (zeileBehalten): first those read outside a layout variant, then each variant's after
     // a line "#" and the variant's name.
     QStringList bewahrteZeilen;
@@ -106,8 +106,8 @@ public:
     // writes back what the workbench cannot interpret yet. A target that keeps no record for
     // such an element has nowhere to keep it.
     virtual void elementZeileBewahren(const QString&) {}
-    // A key line with a number too large for a double sets nothing, and is reported as not
-    // interpreted; the record it belongs to keeps it as written, so that a save gives it back
+    // A key line with a number beyond its field (too large for a double, or outside the range
+    // of an integer field) sets nothing, and is reported as not interpreted; the record it belongs to keeps it as written, so that a save gives it back
     // and the next opening reports it again. variante is the element's layout variant the line
     // stood in (empty for none).
     virtual void zeileBehalten(Abschnitt, const QString& /*variante*/, const QString& /*zeile*/) {}

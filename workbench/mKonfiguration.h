@@ -25,7 +25,8 @@ struct Zustand {
     QString ZeilenSchlüssel;
     QString ZeilenWert;
     bool ZeileVerwendet = false;
-    // The current line holds a number too large for a double in a field that takes a number.
+    // The current line holds a number beyond its field: too large for a double, or outside the
+    // range of an integer field.
     bool ZahlZuGroß = false;
     bool ElementGültig = false; // the newest element record created its element
     // The newest element record is in the table without its element: its lines are kept for

@@ -57,7 +57,7 @@ constexpr ElementSchlüssel tabelle[] = {
     {"Pfeil", "Farbe", "FarbeFüllung", "FarbeFüllung", F::Text},
     {"Pfeil", "Beschriftung", "Beschriftung", "Beschriftung", F::Text},
     {"Pfeil", "Ausrichtung", "Ausrichtung", "Ausrichtung", F::Text},
-    {"Pfeil", "Breitenanpassung", "Breitenanpassung", "Breitenanpassung", F::Text},
+    {"Pfeil", "Breitenanpassung", "Breitenanpassung", "Breitenanpassung", F::Text, false, Ganzzahltyp::Int16},
 
     {"Regler", "Bezug", "BezugAbfragen", "BezugZuweisen", F::Bezug},
     {"Regler", "Minimum", "Min", "Min", F::Zahl},
@@ -105,6 +105,16 @@ std::optional<QVariantList> argumente(const ElementSchlüssel& zeile, const QStr
         return QVariantList{QVariant::fromValue(*zahl)};
     }
     case F::Text:
+        if (zeile.ganzzahl != Ganzzahltyp::Keiner) {
+            // The member would turn a number beyond its integer into 0.
+            bool jenseits = false;
+            alsZahl(wert, &jenseits, zeile.ganzzahl);
+            if (jenseits) {
+                if (zuGroß)
+                    *zuGroß = true;
+                return std::nullopt;
+            }
+        }
         return QVariantList{wert};
     case F::Bezug: {
         const QStringList t = teile(wert);

@@ -17,6 +17,9 @@ struct ElementSchlüssel {
     const char* setzen;     // member the reader sets or calls
     ElementForm form;
     bool positiv = false;   // only values above 0 are handed on (scales and scale divisions)
+    // A text row whose member holds an integer of this type: the member converts the text, and
+    // a number beyond the type's range is not handed on but kept as the line stood.
+    Ganzzahltyp ganzzahl = Ganzzahltyp::Keiner;
 };
 
 // All rows, grouped by kind, each kind's rows in the order the writer writes them.
@@ -28,8 +31,8 @@ struct ElementLeseZustand {
 };
 
 // Reads one key line of the newest element, whose kind is art. True when the key belongs to the
-// kind (the line then counts as interpreted, whether or not the value converted). A number too
-// large for a double sets zuGroß (when given), as alsZahl does.
+// kind (the line then counts as interpreted, whether or not the value converted). A number beyond
+// its field sets zuGroß (when given), as alsZahl does.
 bool elementSchlüsselLesen(KonfigurationsZiel& ziel, const QString& art,
                            const QString& schlüssel, const QString& wert,
                            ElementLeseZustand& zustand, bool* zuGroß = nullptr);

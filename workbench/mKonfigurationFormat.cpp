@@ -62,11 +62,15 @@ QStringList teile(const QString& wert)
     return liste;
 }
 
-std::optional<double> alsZahl(const QString& text, bool* zuGroß)
+std::optional<double> alsZahl(const QString& text, bool* zuGroß, Ganzzahltyp typ)
 {
     bool ok = false;
     bool überlauf = false;
     const double wert = Plattform::CDbl(text, &ok, &überlauf);
+    if (ok && typ == Ganzzahltyp::Int16 && !Plattform::passtInInt16(wert)) {
+        ok = false;
+        überlauf = true;
+    }
     if (überlauf && zuGroß)
         *zuGroß = true;
     if (!ok)
@@ -79,8 +83,8 @@ std::optional<short> alsGanzzahl(const QString& text, bool* zuGroß)
     const QString t = text.trimmed();
     if (const std::optional<bool> wahr = Plattform::Wahrheitswort(t))
         return short(*wahr ? -1 : 0);
-    const std::optional<double> zahl = alsZahl(t, zuGroß);
-    if (!zahl || !Plattform::passtInInt16(*zahl))
+    const std::optional<double> zahl = alsZahl(t, zuGroß, Ganzzahltyp::Int16);
+    if (!zahl)
         return std::nullopt;
     return static_cast<short>(Plattform::CInt(*zahl));
 }

@@ -35,11 +35,17 @@ std::optional<SchlüsselWert> schlüsselZeile(const QString& zeile);
 // empty part.
 QStringList teile(const QString& wert);
 
+// The integer type a field holds, whose range a number in it must keep: Keiner for a field that
+// holds a double or a text, Int16 for the 16-bit integers of the file.
+enum class Ganzzahltyp { Keiner, Int16 };
+
 // Value forms. Ganzzahl is a 16-bit integer; besides numbers it accepts the truth words that
-// older files carry ("Wahr", "Falsch", "True", "False"). A number too large for a double gives no
-// value either, and sets zuGroß (when given; it is never cleared), so that the reader can keep
-// the line instead of losing what the user wrote.
-std::optional<double> alsZahl(const QString& text, bool* zuGroß = nullptr);
+// older files carry ("Wahr", "Falsch", "True", "False"). A number beyond its field (too large for
+// a double, or outside the range of the integer type typ) gives no value, and sets zuGroß (when
+// given; it is never cleared), so that the reader can keep the line instead of losing what the
+// user wrote.
+std::optional<double> alsZahl(const QString& text, bool* zuGroß = nullptr,
+                              Ganzzahltyp typ = Ganzzahltyp::Keiner);
 std::optional<short> alsGanzzahl(const QString& text, bool* zuGroß = nullptr);
 
 // A value as the writer puts it into the file: numbers with the regional settings, truth values

@@ -67,9 +67,16 @@ void elementLesen(KonfigurationsZiel& ziel)
                 if (const auto zahl = alsZahl(zustand.ZeilenWert, &zustand.ZahlZuGroß))
                     ziel.elementKanteSetzen(static_cast<Kante>(k), *zahl);
     } else {
-        for (const char* schlüssel : {"Oben", "Unten", "Links", "Rechts", "Sichtbar"})
+        // A variant keeps its visibility as a 16-bit integer.
+        static constexpr struct {
+            const char* schlüssel;
+            Ganzzahltyp typ;
+        } variantenSchlüssel[] = {{"Oben", Ganzzahltyp::Keiner}, {"Unten", Ganzzahltyp::Keiner},
+                                  {"Links", Ganzzahltyp::Keiner}, {"Rechts", Ganzzahltyp::Keiner},
+                                  {"Sichtbar", Ganzzahltyp::Int16}};
+        for (const auto& [schlüssel, typ] : variantenSchlüssel)
             if (schlüsselPrüfen(QLatin1StringView(schlüssel)))
-                if (const auto zahl = alsZahl(zustand.ZeilenWert, &zustand.ZahlZuGroß))
+                if (const auto zahl = alsZahl(zustand.ZeilenWert, &zustand.ZahlZuGroß, typ))
                     ziel.variantenWertZuweisen(zustand.VariantenName, zustand.ZeilenSchlüssel,
                                                *zahl);
     }
@@ -363,8 +370,9 @@ short KonfigurationsZeileInterpretieren(KonfigurationsZiel& ziel, const QString&
         szeneLesen(ziel, importArt);
     }
     if (zustand.ZahlZuGroß) {
-        // A number too large for a double sets nothing, as a text that is no number; but the
-        // save would put the field's value in place of what the user wrote. The line is
+        // A number beyond its field (too large for a double, or outside an integer field's
+        // range) sets nothing, as a text that is no number; but the save would put the field's
+        // value in place of what the user wrote. The line is
         // reported and its record keeps it as written.
         if (const std::optional<Abschnitt> abschnitt = abschnittDerZeile())
             ziel.zeileBehalten(*abschnitt, zustand.VariantenName, zeile);

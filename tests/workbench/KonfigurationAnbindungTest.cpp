@@ -115,6 +115,14 @@ protected:
         };
     }
 
+    // The configuration the next opening reads: the file name in the test's folder, with bytes.
+    void dateiAnlegen(const QString& name, const QByteArray& bytes)
+    {
+        mDefinitionen::AktuellerOrdner = ordner.path();
+        mDefinitionen::AktuelleDatei = name;
+        bytesSchreiben(mKonfiguration::KonfigurationsPfad(), bytes);
+    }
+
     QTemporaryDir ordner;
     QStringList fehler;
 };
@@ -239,7 +247,8 @@ TEST_F(KonfigurationAnbindungTest, RiesigeZahlenImHauptfenster)
     fenster.StandardWerteSetzen();
     mDefinitionen::AktuellerOrdner = ordner.path();
     mDefinitionen::AktuelleDatei = QStringLiteral("Riesig.kmr");
-    EXPECT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("0"));
+    // Only the visibility, a 16-bit integer, cannot hold its number: reported.
+    EXPECT_EQ(fenster.KonfigurationsDateiÖffnen(), QStringLiteral("1"));
     EXPECT_EQ(fenster.Rand(), 1e308);
     EXPECT_EQ(fenster.Anzahl(QStringLiteral("Element")), 3);
     fenster.ElementeAnordnen();
@@ -613,4 +622,96 @@ TEST_F(KonfigurationAnbindungTest, RateEinesFalschGeschriebenenZustandsÜbersteh
     mDefinitionen::Iterationsverfahren = QStringLiteral("Euler-Cauchy");
     b.Zeitschritt(0.5);
     EXPECT_DOUBLE_EQ(b.XN(b.GrößenNummer(QStringLiteral("Geschwindigkeit"))), 1.0);
+}
+
+// A number beyond the range of an integer field (16-bit: the general settings, an element's
+// integer and the arrow's shape text, a variant's visibility, an object's colour) is reported,
+// sets nothing and is saved once, as written, in its record; one within the range is read and
+// saved as before. A second round gives the same file.
+TEST_F(KonfigurationAnbindungTest, ZahlenJenseitsGanzzahligerFelderBleibenWieGeschrieben)
+{
+    const struct {
+        const char* zahl;
+        bool imBereich;
+    } fälle[] = {{"32767", true},  {"-32768", true}, {"32768", false}, {"70000", false},
+                 {"1E10", false},  {"1E400", false}, {"-32769", false}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.zahl);
+        const QByteArray v(fall.zahl);
+        const QList<QByteArray> zeilen = {"Bearbeitungsstatus = " + v, "Breitenanpassung = " + v,
+                                          "Nachkommastellen = " + v, "Sichtbar = " + v,
+                                          "Farbe = " + v + ";2;3"};
+        räumeLeeren();
+        ElementRegister r(fabrik());
+        KonfigurationAnbindung ziel = anbindung(r);
+        mDefinitionen::zurücksetzen();
+        dateiAnlegen(QStringLiteral("Ganz.kmr"),
+                     "Bearbeitungsstatus = 9\r\n" + zeilen[0] + "\r\n{Ausgabe}\r\nNachkommastellen = 3\r\n"
+                         + zeilen[2] + "\r\n#V\r\nSichtbar = 1\r\n" + zeilen[3]
+                         + "\r\n[Pfeil]\r\nBreitenanpassung = 1\r\n" + zeilen[1]
+                         + "\r\n(Objekt)\r\nObjektName = Auto\r\nFarbe = 1;2;3\r\n" + zeilen[4] + "\r\n");
+        const QString gemeldet = fall.imBereich ? QStringLiteral("0") : QString::number(zeilen.size());
+        EXPECT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel), gemeldet)
+            << mKonfiguration::FehlerErgebnis().toStdString();
+        const int n = fall.imBereich ? QString::fromLatin1(v).toInt() : 0;
+        EXPECT_EQ(ziel.allgemeinWert(Allgemein::Bearbeitungsstatus).toInt(), fall.imBereich ? n : 9);
+        const ElementEintrag* pfeil = r.Eintrag(QStringLiteral("Pfeil1"));
+        const ElementEintrag* ausgabe = r.Eintrag(QStringLiteral("Ausgabe1"));
+        ASSERT_TRUE(pfeil && pfeil->Steuerelement && ausgabe && ausgabe->Steuerelement);
+        EXPECT_EQ(pfeil->Steuerelement->eigenschaft(QStringLiteral("Breitenanpassung"))->toString(),
+                  fall.imBereich ? QString::fromLatin1(v) : QStringLiteral("1"));
+        EXPECT_EQ(ausgabe->Steuerelement->eigenschaft(QStringLiteral("Nachkommastellen"))->toInt(),
+                  fall.imBereich ? n : 3);
+        ASSERT_EQ(r.VariantenVon(QStringLiteral("Ausgabe1")).size(), 1u);
+        EXPECT_EQ(r.VariantenVon(QStringLiteral("Ausgabe1"))[0]->Sichtbar, fall.imBereich ? n : 1);
+        EXPECT_EQ(mObjektraum::Objekt(1)->FarbeRot(), fall.imBereich ? n : 1);
+
+        ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+        const QByteArray erstes = dateiBytes(mKonfiguration::KonfigurationsPfad());
+        const auto stelle = [&erstes](const QByteArray& zeile) { return erstes.indexOf("\r\n" + zeile + "\r\n"); };
+        for (const QByteArray& zeile : zeilen)
+            EXPECT_EQ(erstes.count("\r\n" + zeile + "\r\n"), 1) << zeile.toStdString();
+        EXPECT_LT(stelle(zeilen[0]), stelle("'ELEMENTE STANDARDBEREICH"));
+        EXPECT_GT(stelle(zeilen[2]), stelle("{Ausgabe}"));
+        EXPECT_GT(stelle(zeilen[3]), stelle("#V"));
+        EXPECT_LT(stelle(zeilen[3]), stelle("'ELEMENTE BENUTZERBEREICH"));
+        EXPECT_GT(stelle(zeilen[1]), stelle("[Pfeil]"));
+        EXPECT_LT(stelle(zeilen[1]), stelle("'OBJEKTE"));
+        EXPECT_GT(stelle(zeilen[4]), stelle("(Objekt)"));
+
+        ElementRegister r2(fabrik());
+        KonfigurationAnbindung ziel2 = anbindung(r2);
+        EXPECT_EQ(mKonfiguration::KonfigurationsDateiÖffnen(ziel2), gemeldet);
+        ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel2));
+        EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
+    }
+}
+
+// A model line with a number too large for a double, in a field the engine reads (a limit) or
+// in one it does not (a scalar's y start value): the model's errors name the line, and a
+// write-back of the model, as any edit elsewhere in it makes, keeps the line as written.
+TEST_F(KonfigurationAnbindungTest, ModellzeileMitZuGroßerZahlBleibtWieGeschrieben)
+{
+    const QByteArray start = "Zustand = Geschwindigkeit; v; m/s; 1; Skalar; ; 0; -1E400; 0; 1; 2";
+    const QByteArray grenze = "Zustand = Weg; s; m; 1; Skalar; ; 0; 0; 0; 3; 2; 0; -1E400";
+    dateiAnlegen(QStringLiteral("Modell.kmr"),
+                 "(Objekt)\r\nObjektName = Auto\r\nModellName = M\r\n*M*\r\n" + start + "\r\n" + grenze + "\r\n"
+                 "Parameter = Beschleunigung; a; m/s²; 1; Skalar; ; 2; 0; 0; 5; 2\r\n");
+    ElementRegister r(fabrik());
+    KonfigurationAnbindung ziel = anbindung(r);
+    mKonfiguration::KonfigurationsDateiÖffnen(ziel);
+    cBerechnung& b = mObjektraum::Objekt(1)->Berechnung;
+    const QString fehler = b.FehlerGesamt();
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Zeile `1´"))) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Zeile `2´"))) << fehler.toStdString();
+    EXPECT_FALSE(fehler.contains(QStringLiteral("Zeile `3´"))) << fehler.toStdString();
+
+    b.setAktuellesTeilModell(QStringLiteral("M"));
+    ASSERT_TRUE(b.ModellNeuSchreiben());
+    ASSERT_TRUE(mKonfiguration::KonfigurationsDateiSpeichern(ziel));
+    const QByteArray datei = dateiBytes(mKonfiguration::KonfigurationsPfad());
+    EXPECT_EQ(datei.count("\r\n" + start + "\r\n"), 1) << datei.toStdString();
+    EXPECT_EQ(datei.count("\r\n" + grenze + "\r\n"), 1);
+    EXPECT_FALSE(datei.contains("Zustand = Geschwindigkeit;v;"));
+    EXPECT_TRUE(datei.contains("\r\nParameter = Beschleunigung;a;"));
 }

@@ -519,9 +519,12 @@ TEST_F(KonfigurationDatei, UnsinnigeUndLangeDateienWerdenGelesen)
         bytes += "Zeile ohne Sinn\r\n";
     bytesSchreiben(pfad(), bytes);
     TestZiel ziel;
-    // The individual value too large for a double is reported too.
-    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("100005"));
-    EXPECT_TRUE(FehlerErgebnis().startsWith(QStringLiteral("(7/100013) (\n(8/100013) *\n")));
+    // The individual value too large for a double is reported too, and so are the numbers
+    // beyond the 16-bit font size and colour.
+    EXPECT_EQ(KonfigurationsDateiÖffnen(ziel), QStringLiteral("100007"));
+    EXPECT_TRUE(FehlerErgebnis().startsWith(
+        QStringLiteral("(2/100013) Schriftgröße = -1E308\n(7/100013) (\n(8/100013) *\n")));
+    EXPECT_TRUE(FehlerErgebnis().contains(QStringLiteral("\n(12/100013) Farbe = 1E300;-1E300;x\n")));
     EXPECT_TRUE(FehlerErgebnis().contains(QStringLiteral("\n(13/100013) <v> = 1E999;0;0;;;\n")));
     ASSERT_EQ(ziel.elemente.size(), 1);
     EXPECT_TRUE(ziel.elemente[0].werte.isEmpty());

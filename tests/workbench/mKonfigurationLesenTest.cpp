@@ -50,7 +50,8 @@ TEST(KonfigurationLesen, WertDerNichtPasstLässtDieEinstellung)
 {
     TestZiel ziel;
     const QStringList fremd = lesen(ziel, {"Rand = breit", "Schriftgröße = 99999", "Farbschema = 1E300"});
-    EXPECT_TRUE(fremd.isEmpty());
+    // A number beyond the integer field is reported and kept as written.
+    EXPECT_EQ(fremd, QStringList({"Schriftgröße = 99999", "Farbschema = 1E300"}));
     EXPECT_EQ(ziel.allgemein[Allgemein::Rand], QVariant(150.0));
     EXPECT_EQ(ziel.allgemein[Allgemein::Schriftgröße].toInt(), 8);
     EXPECT_EQ(ziel.allgemein[Allgemein::Farbschema].toInt(), 4);
