@@ -4,6 +4,8 @@
 #include "workbench/fSplash.h"
 #include "workbench/mStart.h"
 
+#include "tests/Fallnamen.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -153,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Die Datei '%1/gesperrt.kmr' kann nicht geöffnet werden."},
         StartDateiFall{"KeineKonfiguration", StartDateiFall::Text, "notiz.txt",
                        "Die Datei '%1/notiz.txt' ist keine Konfiguration (*.kmr)."}),
-    [](const ::testing::TestParamInfo<StartDateiFall>& i) { return std::string(i.param.name); });
+    Fallnamen::NachName());
 
 TEST_F(StartTest, NichtInterpretierteZeilen)
 {

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include "tests/Fallnamen.h"
+
 #include <gtest/gtest.h>
 
 using Quindel::Eigenschaftsseite;
@@ -182,7 +184,7 @@ TEST_P(Zahlenfeld, EingetipptAngewendetUndWiedergezeigt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Anhalteweg, Zahlenfeld, ::testing::ValuesIn(zahleingaben),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Fallnamen::NachName());
 
 TEST(Eigenschaftsseite, JedesZahlenfeldNimmtDenPunktAlsKommaNamenBehaltenIhn)
 {
