@@ -6,7 +6,11 @@
 #include "stores/mDefinitionen.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWheelEvent>
+
+#include <algorithm>
 #include <cmath>
 
 namespace Applikation {
@@ -14,13 +18,35 @@ namespace Applikation {
 namespace {
 int px(double twips) { return Plattform::pixelAusTwips(twips); }
 double twips(int pixel) { return Plattform::twipsAusPixel(pixel); }
+
+// The frame a window system adds around a window not yet shown, which it has not told yet: a
+// title bar and borders of the usual desktops fit in it.
+constexpr int RahmenBreiteVorher = 16, RahmenHöheVorher = 48;
+
+// A line as it can be shown: a control character becomes a visible picture of itself.
+QString zeigbar(QString zeile)
+{
+    for (QChar& z : zeile) {
+        const char16_t c = z.unicode();
+        if (c < 0x20 && c != u'\t')
+            z = QChar(char16_t(0x2400 + c));
+        else if (c == 0x7F)
+            z = QChar(char16_t(0x2421));
+        else if (c >= 0x80 && c < 0xA0)
+            z = QChar(char16_t(0xFFFD));
+    }
+    return zeile;
+}
 } // namespace
 
 fHinweis::fHinweis(QWidget* eltern)
     : QWidget(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint),
-      Hintergrund(this), SchalterDrucken(this), SchalterOK(this), textfeld_(*this)
+      Hintergrund(this), SchalterDrucken(this), SchalterOK(this), textfeld_(*this),
+      rollbalken_(Qt::Vertical, &textfeld_)
 {
+    rollbalken_.hide();
+    QObject::connect(&rollbalken_, &QScrollBar::valueChanged, &textfeld_, [this] { textfeld_.update(); });
     resize(px(6120), px(3975));
     Hintergrund.setGeometry(0, 0, px(6615), px(3975));
     Hintergrund.lower();
@@ -63,19 +89,56 @@ void fHinweis::zeigen(const QString& text)
 
     // Width: at least both buttons; a wider line widens the window.
     zeilen_ = text.split(QChar(10));
+    for (QString& zeile : zeilen_)
+        zeile = zeigbar(zeile);
     double breite = twips(SchalterDrucken.width()) + twips(SchalterOK.width()) + 120.0;
     for (const QString& zeile : zeilen_)
         breite = std::max(breite, maß.horizontalAdvance(zeile) * Plattform::TwipsProPixel);
     int zeilen = 1 + static_cast<int>(text.count(QChar(10)));
     if (!text.isEmpty() && !text.endsWith(QChar(10)))
         ++zeilen;
+    double textHöhe = maß.height() * Plattform::TwipsProPixel * zeilen;
+    const double okHöhe = SchalterOK.minimaleHöhe() * 1.5;
+
+    // A window larger than the screen would hide its title and its buttons: the text box then
+    // shrinks to what is left, whole lines high, and scrolls; lines wider than it are cut.
+    QSize rahmen;
+    const QRect fläche = verfügbareFläche(rahmen);
+    const double höchstBreite = twips(fläche.width() - rahmen.width()) - 480.0;
+    const double höchstHöhe = twips(fläche.height() - rahmen.height()) - 480.0 - twips(px(okHöhe)) - 240.0;
+    const bool zuBreit = px(breite + 480.0) > fläche.width() - rahmen.width();
+    const bool zuHoch = px(textHöhe + 480.0 + okHöhe + 240.0) > fläche.height() - rahmen.height();
+    if (zuBreit)
+        breite = std::max(twips(SchalterDrucken.width()) + twips(SchalterOK.width()) + 120.0, höchstBreite);
+    int sichtbar = static_cast<int>(zeilen_.size());
+    if (zuHoch) {
+        const double zeile = maß.height() * Plattform::TwipsProPixel;
+        sichtbar = std::max(1, static_cast<int>(std::floor(höchstHöhe / zeile)));
+        textHöhe = zeile * sichtbar;
+    }
+    const bool rollen = zuHoch && sichtbar < zeilen_.size();
+    // The scroll bar goes beside the lines, as far as the screen leaves room.
+    if (rollen)
+        breite = std::min(breite + twips(rollbalken_.sizeHint().width()), std::max(breite, höchstBreite));
+    if (zuBreit || rollen) {
+        const double platz = breite / Plattform::TwipsProPixel - (rollen ? rollbalken_.sizeHint().width() : 0);
+        for (QString& zeile : zeilen_)
+            if (maß.horizontalAdvance(zeile) > platz)
+                zeile = maß.elidedText(zeile, Qt::ElideRight, platz);
+    }
 
     const double fensterBreite = breite + 480.0;
-    const double textHöhe = maß.height() * Plattform::TwipsProPixel * zeilen;
     textfeld_.setGeometry(px(240), px(240), px(breite), px(textHöhe));
+    rollbalken_.setVisible(rollen);
+    rollbalken_.setRange(0, rollen ? static_cast<int>(zeilen_.size()) - sichtbar : 0);
+    rollbalken_.setPageStep(sichtbar);
+    rollbalken_.setValue(0);
+    if (rollen) {
+        const int b = rollbalken_.sizeHint().width();
+        rollbalken_.setGeometry(textfeld_.width() - b, 0, b, textfeld_.height());
+    }
 
     const double schalterOben = twips(textfeld_.height()) + 480.0;
-    const double okHöhe = SchalterOK.minimaleHöhe() * 1.5;
     SchalterOK.setGeometry(px(fensterBreite - 240.0 - twips(SchalterOK.width())), px(schalterOben),
                            SchalterOK.width(), px(okHöhe));
     SchalterDrucken.setGeometry(SchalterDrucken.x(), px(schalterOben), SchalterDrucken.width(),
@@ -86,12 +149,27 @@ void fHinweis::zeigen(const QString& text)
     setFixedSize(px(fensterBreite), px(fensterHöhe));
     Hintergrund.setGeometry(0, 0, width(), height());
 
-    if (!isVisible() && screen())
-        move(screen()->availableGeometry().center() - rect().center());
+    // Centred when it opens; a shown window that grew is moved back onto the screen. The
+    // position is the frame's top left corner.
+    QPoint ort = isVisible() ? pos() : fläche.center() - rect().center();
+    ort.setX(std::clamp(ort.x(), fläche.left(), std::max(fläche.left(), fläche.right() + 1 - width() - rahmen.width())));
+    ort.setY(std::clamp(ort.y(), fläche.top(), std::max(fläche.top(), fläche.bottom() + 1 - height() - rahmen.height())));
+    if (!isVisible() || ort != pos())
+        move(ort);
     show();
     raise();
     textfeld_.update();
     update();
+}
+
+QRect fHinweis::verfügbareFläche(QSize& rahmen) const
+{
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect rahmenFläche = frameGeometry();
+    rahmen = rahmenFläche.size() - size();
+    if (rahmen.isEmpty())
+        rahmen = QSize(RahmenBreiteVorher, RahmenHöheVorher);
+    return bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
 }
 
 void fHinweis::TextBox::paintEvent(QPaintEvent*)
@@ -101,11 +179,23 @@ void fHinweis::TextBox::paintEvent(QPaintEvent*)
     const QFont s = fenster_.textSchrift();
     f.setSchrift(s.family(), s.pointSizeF());
     f.setTextfarbe(palette().windowText().color());
+    // Only the lines in the box are drawn, from the first the scroll bar names.
+    const double zeile = f.textHöhe(QStringLiteral("XXX"));
+    const qsizetype erste = fenster_.rollbalken_.value();
+    const qsizetype bis = std::min(fenster_.zeilen_.size(), erste + fenster_.rollbalken_.pageStep() + 1);
     double y = 0.0;
-    for (const QString& zeile : fenster_.zeilen_) {
-        f.text(QPointF(0.0, y), zeile);
-        y += f.textHöhe(QStringLiteral("XXX"));
+    for (qsizetype i = erste; i < bis; ++i) {
+        f.text(QPointF(0.0, y), fenster_.zeilen_[i]);
+        y += zeile;
     }
+}
+
+void fHinweis::TextBox::wheelEvent(QWheelEvent* e)
+{
+    if (fenster_.rollbalken_.isVisible())
+        QCoreApplication::sendEvent(&fenster_.rollbalken_, e);
+    else
+        QWidget::wheelEvent(e);
 }
 
 } // namespace Applikation

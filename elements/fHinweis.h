@@ -4,6 +4,7 @@
 #include "elements/sHintergrund.h"
 #include "elements/sSchalter.h"
 
+#include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,10 +24,14 @@ public:
     sSchalter SchalterDrucken;
     sSchalter SchalterOK;
 
-    // The text box: its geometry in pixels, its lines and font.
+    // The text box: its geometry in pixels, its lines as shown and font. A control character
+    // shows as its picture (␀ … ␟, ␡) or, beyond ASCII, as �.
     QWidget& Textfeld() { return textfeld_; }
     const QStringList& zeilen() const { return zeilen_; }
     QFont textSchrift() const;
+    // The text box's scroll bar, shown while the text has more lines than the box; its value is
+    // the first line shown.
+    QScrollBar& Rollbalken() { return rollbalken_; }
 
 private:
     class TextBox : public QWidget {
@@ -35,12 +40,17 @@ private:
 
     protected:
         void paintEvent(QPaintEvent*) override;
+        void wheelEvent(QWheelEvent* e) override;
 
     private:
         fHinweis& fenster_;
     };
 
+    // Where the window may lie: the screen's free area less the frame the window system adds.
+    QRect verfügbareFläche(QSize& rahmen) const;
+
     TextBox textfeld_;
+    QScrollBar rollbalken_;
     QStringList zeilen_;
     QColor hintergrund_;
 };

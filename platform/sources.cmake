@@ -23,5 +23,6 @@ list(APPEND PLATFORM_SOURCES
   platform/Hilfe.cpp
   platform/Installation.cpp
   platform/Zeiger.cpp
+  platform/Zeichenpause.cpp
   platform/Eigenschaftsbeutel.cpp
 )

@@ -8,6 +8,9 @@ pakete=(build-essential cmake qt6-base-dev libgl-dev dpkg-dev file)
 if [ "${1:-}" != "paket" ]; then
   pakete+=(ccache libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
            qt6-translations-l10n)
+  # The checks of what a desktop shows run on Xvfb under a window manager, read the windows'
+  # places and frames from the server and send input through it.
+  pakete+=(openbox x11-utils xdotool)
   # The install test checks the desktop entry, the file type and the manual pages, and lintian
   # checks the package.
   pakete+=(desktop-file-utils libxml2-utils shared-mime-info man-db lintian)

@@ -1,6 +1,7 @@
 #include "workbench/mStart.h"
 
 #include "platform/Texte.h"
+#include "platform/Zeichenpause.h"
 #include "stores/mDefinitionen.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/fSplash.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QWindow>
 
 namespace Applikation::mStart {
 
@@ -33,6 +35,14 @@ void meldungSetzen(const QString& Meldung)
     }
     s.Anzeige->setText(Meldung);
     s.AnzeigeEinpassen();
+}
+
+// How long a start message waits at most for its window to be put on the screen.
+constexpr int SichtbarWartezeitMs = 2000;
+
+bool aufDemBildschirm(const QWidget& w)
+{
+    return w.windowHandle() && w.windowHandle()->isExposed();
 }
 
 void zusatzZeigen()
@@ -59,25 +69,31 @@ QString Versionsnummer()
     return QStringLiteral("%1.%2.%3").arg(VersionHaupt).arg(VersionNeben).arg(VersionRevision);
 }
 
-QString BefehlszeileBeantworten(const QStringList& argumente)
+Befehlszeilenantwort BefehlszeileBeantworten(const QStringList& argumente)
 {
+    const QString gebrauch = QStringLiteral(
+        "Aufruf: kinemora [Datei.kmr]\n"
+        "       kinemora --help | -h | --version\n"
+        "Öffnet die Konfiguration (*.kmr) in der Werkbank; ohne Datei startet sie leer.\n"
+        "Eine Datei, deren Name mit \"-\" beginnt, wird mit ihrem Ordner genannt: ./-name.kmr\n"
+        "Beispiele liegen in /usr/share/kinemora/Beispiele (mit dem Paket installiert;\n"
+        "vor dem Ändern in einen eigenen Ordner kopieren) und, von tools/run.sh angelegt,\n"
+        "in ~/.local/share/kinemora/Beispiele.\n"
+        "  -h, --help   zeigt diese Hilfe\n"
+        "  --version    zeigt die Version\n"
+        "Mehr mit \"man kinemora\".");
     for (qsizetype i = 1; i < argumente.size(); ++i) {
         const QString& a = argumente[i];
         if (a == QLatin1String("--version"))
-            return QStringLiteral("kinemora ") + Versionsnummer();
+            return {QStringLiteral("kinemora ") + Versionsnummer()};
         if (a == QLatin1String("--help") || a == QLatin1String("-h"))
-            return QStringLiteral(
-                "Aufruf: kinemora [Datei.kmr]\n"
-                "       kinemora --help | -h | --version\n"
-                "Öffnet die Konfiguration (*.kmr) in der Werkbank; ohne Datei startet sie leer.\n"
-                "Beispiele liegen in /usr/share/kinemora/Beispiele (mit dem Paket installiert;\n"
-                "vor dem Ändern in einen eigenen Ordner kopieren) und, von tools/run.sh angelegt,\n"
-                "in ~/.local/share/kinemora/Beispiele.\n"
-                "  -h, --help   zeigt diese Hilfe\n"
-                "  --version    zeigt die Version\n"
-                "Mehr mit \"man kinemora\".");
+            return {gebrauch};
+        // Taken as a file name, a mistyped option would end in a start error on the splash
+        // window; told here, it needs no display.
+        if (a.startsWith(u'-'))
+            return {QStringLiteral("Unbekannte Option \"%1\".\n").arg(a) + gebrauch, 2};
     }
-    return QString();
+    return {};
 }
 
 fAnwendung& Hauptfenster()
@@ -110,8 +126,18 @@ void StartMeldungZeigen(const QString& Meldung)
 {
     meldungSetzen(Meldung);
     fSplash& s = Splash();
+    // Over a shown main window the start window belongs to it: a click on the main window while
+    // the message shows would otherwise let the window manager raise the main window over it.
+    if (zustand.anwendung && zustand.anwendung->isVisible() && !s.isVisible()) {
+        s.winId();
+        s.windowHandle()->setTransientParent(zustand.anwendung->windowHandle());
+    }
     s.show();
     s.raise();
+    // A window that was just shown is drawn only once the window system has put it on the screen;
+    // until then a repaint goes nowhere.
+    if (!aufDemBildschirm(s))
+        Plattform::Zeichenpause(SichtbarWartezeitMs, [&s] { return aufDemBildschirm(s); });
     s.repaint();
 }
 
@@ -132,9 +158,8 @@ void StartFehlerMelden(const QString& Meldung)
     QElapsedTimer uhr;
     uhr.start();
     StartMeldungZeigen(QStringLiteral("Fehler: ") + Meldung);
-    while (uhr.elapsed() < zustand.FehlerWartezeitMs) {
-        // The wait handles no window events.
-    }
+    // The user cannot act during the wait; the message and the main window behind it are drawn.
+    Plattform::Zeichenpause(static_cast<int>(zustand.FehlerWartezeitMs - uhr.elapsed()));
     // The workbench runs on empty instead of ending: the user can open another file.
     fAnwendung& f = Hauptfenster();
     f.AllesZurücksetzen();

@@ -15,8 +15,14 @@ namespace Applikation::mStart {
 // Program entry: the arguments after the program name form one command-line text.
 void Main(const QStringList& argumente);
 // What the command line asks before any window, to be printed: the usage for --help or -h,
-// "kinemora <Version>" for --version; empty when the workbench is to start. Needs no display.
-QString BefehlszeileBeantworten(const QStringList& argumente);
+// "kinemora <Version>" for --version (exit code 0, standard output); for an argument beginning
+// with "-" that is no option, "Unbekannte Option" with the argument and the usage (exit code
+// 2, standard error). An empty text: the workbench is to start. Needs no display.
+struct Befehlszeilenantwort {
+    QString text;
+    int exitCode = 0;
+};
+Befehlszeilenantwort BefehlszeileBeantworten(const QStringList& argumente);
 // The project's version, "2.0.0".
 QString Versionsnummer();
 // The start sequence for a command-line text (empty: start with an empty workbench). A file
@@ -24,12 +30,13 @@ QString Versionsnummer();
 void ProgrammStarten(QString Befehlszeile);
 
 // Status line of the splash window; a text beginning with "Fehler" turns it red for good.
-// Shows the splash window and repaints it at once.
+// Shows the splash window and repaints it at once; a window just shown is first waited for (at
+// most two seconds) until it is on the screen, drawing but taking no input meanwhile.
 void StartMeldungZeigen(const QString& Meldung);
 // The same, repainting only the status line and leaving the splash window's visibility alone.
 void StartMeldungAktualisieren(const QString& Meldung);
-// Fatal start error: shows "Fehler: " + Meldung for the wait time without handling events;
-// then the workbench runs on empty.
+// Fatal start error: shows "Fehler: " + Meldung for the wait time, during which windows are drawn
+// but keys, clicks and close requests are dropped; then the workbench runs on empty.
 void StartFehlerMelden(const QString& Meldung);
 // Shows the main window and hides the splash window.
 void HauptfensterZeigen();

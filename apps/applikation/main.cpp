@@ -13,9 +13,9 @@ int main(int argc, char* argv[])
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente.append(QString::fromLocal8Bit(argv[i]));
-    if (const QString antwort = Applikation::mStart::BefehlszeileBeantworten(argumente); !antwort.isEmpty()) {
-        QTextStream(stdout) << antwort << Qt::endl;
-        return 0;
+    if (const auto antwort = Applikation::mStart::BefehlszeileBeantworten(argumente); !antwort.text.isEmpty()) {
+        QTextStream(antwort.exitCode == 0 ? stdout : stderr) << antwort.text << Qt::endl;
+        return antwort.exitCode;
     }
     QApplication app(argc, argv);
     Plattform::deutscheStandardtexteLaden();

@@ -34,6 +34,13 @@ QString klassenname(const QString& name)
     return name;
 }
 
+// True for a component the factory knows, by its class name with or without "Quindel.".
+bool bekannt(const QString& name)
+{
+    return Quindel::Komponentenfabrik::klassen().contains(name.startsWith(QLatin1String("Quindel.")) ? name.mid(8)
+                                                                                                     : name);
+}
+
 // The components' names, each followed by its spelling without umlauts where that differs.
 QString namensliste()
 {
@@ -83,7 +90,11 @@ QString aufrufLesen(const QStringList& argumente, Aufruf& a)
         } else if (arg.startsWith(QLatin1String("--")))
             return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
         else if (a.name.isEmpty()) {
+            // Checked here, before the window system is asked for: a misspelt name gets its
+            // message without a display too.
             a.name = klassenname(arg);
+            if (!bekannt(a.name))
+                return QStringLiteral("Die Komponente \"%1\" gibt es nicht.").arg(arg);
             continue;
         } else
             return QStringLiteral("Zu viele Angaben: \"%1\".").arg(arg);

@@ -28,7 +28,11 @@ void textSetzen(QWidget& kasten, QLabel& feld, const QString& text)
     for (QWidget* kind : kasten.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         entwurf(*kind);
     feld.setText(text);
-    const int mehr = std::max(0, feld.heightForWidth(fläche.width()) - fläche.height());
+    int mehr = std::max(0, feld.heightForWidth(fläche.width()) - fläche.height());
+    // The box stays inside its control, so that its button can always be reached; a text taller
+    // than that is cut at the box's foot.
+    if (const QWidget* eltern = kasten.parentWidget())
+        mehr = std::min(mehr, std::max(0, eltern->height() - box.y() - box.height()));
     kasten.resize(box.width(), box.height() + mehr);
     for (QWidget* kind : kasten.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect r = entwurf(*kind);

@@ -6,9 +6,11 @@
 #include "elements/fHinweis.h"
 #include "stores/mDefinitionen.h"
 #include "elements/mMeldungen.h"
+#include "tests/Fallnamen.h"
 
 #include <QFontMetricsF>
 #include <QPrinter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,7 +53,8 @@ TEST_F(MeldungenTest, FehlerfensterMitSchlussfrageUndMaßen)
 
 TEST_F(MeldungenTest, LangeZeileVerbreitertDasFenster)
 {
-    const QString lang(300, QChar('W'));
+    // Long, but within the test screen's 800 pixels: a wider line is cut (below).
+    const QString lang(60, QChar('W'));
     M::HinweisZeigen(lang);
     fHinweis& f = M::Fenster();
     EXPECT_EQ(f.windowTitle(), "Kinemora - Hinweis");
@@ -154,6 +157,96 @@ TEST_F(MeldungenTest, FensterZeigtTextAufSchemaHintergrund)
     EXPECT_GT(dunkel, 10);
     // the buttons draw their frames
     EXPECT_EQ(bild.pixelColor(f.SchalterOK.x() + 1, f.SchalterOK.y() + 15), ElementTest::Rahmen1);
+}
+
+QString nummerierteZeilen(int anzahl, int länge)
+{
+    QStringList l;
+    for (int i = 0; i < anzahl; ++i)
+        l.append(QStringLiteral("Zeile %1 ").arg(i) + QString(länge, u'W'));
+    return l.join(QChar(10));
+}
+
+struct LangerText {
+    const char* name;
+    QString text;
+};
+
+class MeldungenLangerText : public MeldungenTest, public ::testing::WithParamInterface<LangerText> {};
+
+// A text larger than the screen: the window keeps to the screen's free area with room for a frame,
+// its buttons inside it; the text box shows whole lines, each cut to its width, and scrolls
+// through every line; the whole text is kept for printing.
+TEST_P(MeldungenLangerText, FensterBleibtAufDemBildschirm)
+{
+    const QString& text = GetParam().text;
+    M::FehlerZeigen(text);
+    fHinweis& f = M::Fenster();
+    const QRect frei = f.screen()->availableGeometry();
+    EXPECT_TRUE(frei.contains(f.frameGeometry()));
+    const QRect feld = f.Textfeld().geometry();
+    for (const QWidget* w : std::initializer_list<const QWidget*>{&f.SchalterDrucken, &f.SchalterOK, &f.Textfeld()})
+        EXPECT_TRUE(f.rect().contains(w->geometry()));
+    EXPECT_GT(f.SchalterOK.y(), feld.bottom());
+
+    const QString ganz = text + QStringLiteral("\n\nMöchten Sie diese Fehlermeldung ausdrucken?");
+    EXPECT_EQ(M::zustand.MeldungsText, ganz);
+    EXPECT_EQ(M::DruckZeilen().value(3), ganz);
+
+    const QStringList gezeigt = f.zeilen();
+    ASSERT_EQ(gezeigt.size(), ganz.count(QChar(10)) + 1);
+    const QFontMetricsF maß(f.textSchrift());
+    const double platz = feld.width() - (f.Rollbalken().isVisible() ? f.Rollbalken().width() : 0);
+    for (const QString& zeile : gezeigt)
+        ASSERT_LE(maß.horizontalAdvance(zeile), platz) << zeile.left(40).toStdString();
+    EXPECT_EQ(gezeigt.last(), "Möchten Sie diese Fehlermeldung ausdrucken?");
+    if (text.size() >= 100000) {
+        EXPECT_TRUE(std::any_of(gezeigt.begin(), gezeigt.end(),
+                                [](const QString& zeile) { return zeile.endsWith(QChar(0x2026)); })); // "…"
+    }
+
+    const bool rollt = gezeigt.size() * zeilenHöhePixel() > feld.height() + 1;
+    EXPECT_EQ(f.Rollbalken().isVisible(), rollt);
+    if (rollt) {
+        EXPECT_EQ(f.Rollbalken().maximum() + f.Rollbalken().pageStep(), gezeigt.size());
+        EXPECT_LE(f.Rollbalken().pageStep() * zeilenHöhePixel(), feld.height() + 1);
+        EXPECT_TRUE(QRect(QPoint(0, 0), feld.size()).contains(f.Rollbalken().geometry()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meldungen, MeldungenLangerText,
+    ::testing::Values(LangerText{"EineZeileMitHunderttausendZeichen", QString(100000, u'W')},
+                      LangerText{"ZweitausendZeilen", nummerierteZeilen(2000, 5)},
+                      LangerText{"ZweitausendLangeZeilenUndEineSehrLange",
+                                 nummerierteZeilen(2000, 50) + QChar(10) + QString(100000, u'W')}),
+    Fallnamen::NachName());
+
+TEST_F(MeldungenTest, RollbalkenZeigtAbDerGewähltenZeile)
+{
+    M::MeldungZeigen(nummerierteZeilen(2000, 0));
+    fHinweis& f = M::Fenster();
+    ASSERT_TRUE(f.Rollbalken().isVisible());
+    // The last page: "Zeile 1999" is drawn, the first line is not.
+    f.Rollbalken().setValue(f.Rollbalken().maximum());
+    const QImage unten = ElementTest::abbild(&f.Textfeld());
+    f.Rollbalken().setValue(0);
+    const QImage oben = ElementTest::abbild(&f.Textfeld());
+    EXPECT_NE(unten, oben);
+    // A text that fits again hides the scroll bar and starts at its first line.
+    M::MeldungZeigen("kurz");
+    EXPECT_FALSE(f.Rollbalken().isVisible());
+    EXPECT_EQ(f.Rollbalken().value(), 0);
+}
+
+TEST_F(MeldungenTest, SteuerzeichenErscheinenAlsPlatzhalter)
+{
+    const QString text = QStringLiteral("a") + QChar(1) + QStringLiteral("b\tc") + QChar(0x7F) + QChar(0x85) + QChar(13)
+                         + QChar(0) + QStringLiteral("\nzwei");
+    M::MeldungZeigen(text);
+    EXPECT_EQ(M::Fenster().zeilen(), (QStringList{QStringLiteral("a\u2401b\tc\u2421\uFFFD\u240D\u2400"),
+                                                  QStringLiteral("zwei")}));
+    EXPECT_EQ(M::zustand.MeldungsText, text); // printed as it came
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # quindel-host from the command line: a new instance starts once and saves no key, a saved bag comes back byte
 # for byte, a path in a file name is not taken, --help prints the usage, an unknown component ends
-# with a German message and exit code 1.
+# with a German message, the usage and exit code 1, with or without a display.
 set -euo pipefail
 wirt="$1"
 tmp="$(mktemp -d)"
@@ -69,4 +69,17 @@ set -e
 [ "$code" = 1 ] || { echo "Exit-Code $code statt 1"; exit 1; }
 grep -q 'Die Komponente "Fahrrad" gibt es nicht.' "$tmp/e.err"
 [ ! -e "$tmp/e.txt" ]
+grep -q "^Aufruf: quindel-host <Name>" "$tmp/e.err" || { echo "Meldung ohne Aufruf"; cat "$tmp/e.err"; exit 1; }
+
+# A misspelt name is told without a display, before a window would need one.
+for name in stossdaempfer Fahrrad; do
+  set +e
+  env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$wirt" "$name" > "$tmp/n.out" 2> "$tmp/n.err"
+  code=$?
+  set -e
+  [ "$code" = 1 ] || { echo "$name ohne Anzeige: Exit-Code $code statt 1"; cat "$tmp/n.err"; exit 1; }
+  head -n 1 "$tmp/n.err" | grep -qxF "Die Komponente \"$name\" gibt es nicht." \
+    || { echo "$name ohne Anzeige: keine Meldung"; cat "$tmp/n.err"; exit 1; }
+  grep -q "^Aufruf: quindel-host <Name>" "$tmp/n.err" || { echo "$name ohne Anzeige: kein Aufruf"; exit 1; }
+done
 echo ok

@@ -44,3 +44,25 @@ TEST(Fehlerkasten, LangerTextVergrößertDenKasten)
     EXPECT_EQ(knopf->geometry(), QRect(8, 71, 161, 20));
     EXPECT_EQ(feld->geometry(), QRect(8, 24, 161, 39));
 }
+
+TEST(Fehlerkasten, SehrLangerTextBleibtImSteuerelement)
+{
+    // 2,000 lines would make the box thousands of pixels tall: it stops at its control's foot,
+    // and its button stays inside the control.
+    QWidget steuerelement;
+    steuerelement.resize(300, 400);
+    auto* kasten = new QFrame(&steuerelement);
+    kasten->setGeometry(10, 50, 177, 97);
+    auto* feld = new QLabel(kasten);
+    feld->setWordWrap(true);
+    feld->setGeometry(8, 24, 161, 39);
+    auto* knopf = new QPushButton(kasten);
+    knopf->setGeometry(8, 71, 161, 20);
+    QStringList zeilen;
+    for (int i = 0; i < 2000; ++i)
+        zeilen.append(QStringLiteral("Zeile %1").arg(i));
+    Quindel::Fehlerkasten::textSetzen(*kasten, *feld, zeilen.join(QChar(10)));
+    EXPECT_EQ(kasten->geometry().bottom(), steuerelement.rect().bottom());
+    EXPECT_TRUE(steuerelement.rect().contains(knopf->geometry().translated(kasten->pos())));
+    EXPECT_EQ(knopf->y(), 71 + kasten->height() - 97);
+}

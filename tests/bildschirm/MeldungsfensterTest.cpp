@@ -1,0 +1,148 @@
+// The message window on a desktop (an X server with a window manager, see mit_xserver.sh):
+// however long its text, the window with its frame and both buttons lies on the screen.
+#include "tests/Fallnamen.h"
+#include "tests/bildschirm/XAnzeige.h"
+
+#include "elements/fHinweis.h"
+#include "elements/mMeldungen.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace M = Applikation::mMeldungen;
+
+QString zeilen(int anzahl, int länge)
+{
+    QStringList l;
+    for (int i = 0; i < anzahl; ++i)
+        l.append(QStringLiteral("Zeile %1 ").arg(i) + QString(länge, u'W'));
+    return l.join(QChar(10));
+}
+
+// Lets the window system and the window manager do their work for a while.
+void warten(int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+// The window is on the screen with the frame the window manager gave it, and stays put.
+bool eingerahmt(Applikation::fHinweis& f)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG) {
+        QApplication::processEvents();
+        if (f.isVisible() && f.windowHandle() && f.windowHandle()->isExposed()
+            && !XAnzeige::rahmen(f.winId()).isNull()) {
+            warten(300);
+            return true;
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+struct Fall {
+    const char* name;
+    QString vorher; // a message shown first, which the long one replaces
+    QString text;
+};
+
+class Meldungsfenster : public ::testing::TestWithParam<Fall> {
+protected:
+    void TearDown() override { M::zurücksetzen(); }
+};
+
+TEST_P(Meldungsfenster, LiegtMitRahmenUndSchalternAufDemBildschirm)
+{
+    const Fall& fall = GetParam();
+    Applikation::fHinweis& f = M::Fenster();
+    if (!fall.vorher.isEmpty()) {
+        M::FehlerZeigen(fall.vorher);
+        ASSERT_TRUE(eingerahmt(f));
+    }
+    M::FehlerZeigen(fall.text);
+    ASSERT_TRUE(eingerahmt(f)) << "das Fenster erscheint nicht";
+    EXPECT_EQ(M::zustand.MeldungsText, fall.text + QStringLiteral("\n\nMöchten Sie diese Fehlermeldung ausdrucken?"));
+
+    // As the server has it: the inside from xdotool, the frame from the window manager.
+    const QRect frei = f.screen()->availableGeometry();
+    const QRect innen = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - Fehler$"));
+    ASSERT_TRUE(innen.isValid());
+    const QRect außen = innen.marginsAdded(XAnzeige::rahmen(f.winId()));
+    EXPECT_TRUE(frei.contains(außen)) << "Fenster mit Rahmen " << außen.width() << "x" << außen.height() << "+"
+                                      << außen.x() << "+" << außen.y();
+    EXPECT_EQ(innen.size(), f.size());
+    for (const Applikation::sSchalter* s : {&f.SchalterDrucken, &f.SchalterOK}) {
+        const QRect schalter(innen.topLeft() + s->pos(), s->size());
+        EXPECT_TRUE(innen.contains(schalter));
+        EXPECT_TRUE(frei.contains(schalter));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bildschirm, Meldungsfenster,
+    ::testing::Values(Fall{"EineZeileMitHunderttausendZeichen", {}, QString(100000, u'W')},
+                      Fall{"ZweitausendZeilen", {}, zeilen(2000, 5)},
+                      Fall{"ZweitausendLangeZeilen", {}, zeilen(2000, 100000 / 2000) + QChar(10) + QString(100000, u'W')},
+                      Fall{"ErsetztEineKleineMeldung", QStringLiteral("Kurz."), zeilen(2000, 300)}),
+    Fallnamen::NachName());
+
+// A program file opened as a configuration: every line it cannot interpret is listed in the
+// message window, which still fits on the screen.
+TEST(Meldungsfenster, BinaerdateiAufDerBefehlszeile)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("binaer.kmr"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KINEMORA_PROGRAMM), datei));
+    QProcess werkbank;
+    werkbank.setWorkingDirectory(ordner.path());
+    werkbank.setProcessChannelMode(QProcess::ForwardedChannels);
+    werkbank.start(QStringLiteral(KINEMORA_PROGRAMM), {datei});
+    ASSERT_TRUE(werkbank.waitForStarted(10000));
+
+    QElapsedTimer uhr;
+    uhr.start();
+    QRect innen;
+    QMargins rahmen;
+    while (uhr.elapsed() < 60000LL * KINEMORA_ZEITDEHNUNG && werkbank.state() == QProcess::Running) {
+        innen = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - Fehler$"));
+        if (innen.isValid()) {
+            const QString id = XAnzeige::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--name"), QStringLiteral("^Kinemora - Fehler$")})
+                                   .split(u'\n', Qt::SkipEmptyParts)
+                                   .value(0);
+            rahmen = XAnzeige::rahmen(id.toULong());
+            if (!rahmen.isNull()) {
+                QThread::msleep(300);
+                innen = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - Fehler$"));
+                break;
+            }
+        }
+        QThread::msleep(100);
+    }
+    werkbank.kill();
+    werkbank.waitForFinished(10000);
+    ASSERT_TRUE(innen.isValid()) << "kein Meldungsfenster";
+    const QRect außen = innen.marginsAdded(rahmen);
+    std::printf("Meldungsfenster: innen %dx%d+%d+%d, mit Rahmen %dx%d+%d+%d\n", innen.width(), innen.height(),
+                innen.x(), innen.y(), außen.width(), außen.height(), außen.x(), außen.y());
+    EXPECT_TRUE(QRect(0, 0, 1600, 1000).contains(außen));
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// What the X server shows and knows, read from the server itself (the test runs as one of its
+// clients, with the xcb platform): the screen's pixels, other programs' windows by title, and
+// input sent through the server with xdotool.
+#include <QImage>
+#include <QMargins>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace XAnzeige {
+
+// The whole screen as the server has it.
+QImage bildschirm();
+// Runs xdotool with the arguments; its standard output. A failing call fails the test.
+QString xdotool(const QStringList& argumente);
+// The inner rectangle, in screen coordinates, of the first viewable window whose title matches
+// the pattern; invalid when there is none.
+QRect fensterRechteck(const QString& titelMuster);
+// The number of viewable windows of the process.
+int sichtbareFenster(qint64 prozess);
+// The frame the window manager put around a window (left, top, right, bottom).
+QMargins rahmen(unsigned long fenster);
+
+} // namespace XAnzeige
