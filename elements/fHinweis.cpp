@@ -23,18 +23,14 @@ double twips(int pixel) { return Plattform::twipsAusPixel(pixel); }
 // title bar and borders of the usual desktops fit in it.
 constexpr int RahmenBreiteVorher = 16, RahmenHöheVorher = 48;
 
-// A line as it can be shown: a control character becomes a visible picture of itself.
+// A line as it can be shown: a control character (but the tab) becomes the replacement
+// character "�". Drawn as it is, it would be an empty box that looks like a missing letter; the
+// control pictures of the fonts at hand look the same at the message's size.
 QString zeigbar(QString zeile)
 {
-    for (QChar& z : zeile) {
-        const char16_t c = z.unicode();
-        if (c < 0x20 && c != u'\t')
-            z = QChar(char16_t(0x2400 + c));
-        else if (c == 0x7F)
-            z = QChar(char16_t(0x2421));
-        else if (c >= 0x80 && c < 0xA0)
-            z = QChar(char16_t(0xFFFD));
-    }
+    for (QChar& z : zeile)
+        if (z.category() == QChar::Other_Control && z != u'\t')
+            z = QChar::ReplacementCharacter;
     return zeile;
 }
 } // namespace

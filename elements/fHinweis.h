@@ -25,7 +25,7 @@ public:
     sSchalter SchalterOK;
 
     // The text box: its geometry in pixels, its lines as shown and font. A control character
-    // shows as its picture (␀ … ␟, ␡) or, beyond ASCII, as �.
+    // (but the tab) shows as "�".
     QWidget& Textfeld() { return textfeld_; }
     const QStringList& zeilen() const { return zeilen_; }
     QFont textSchrift() const;

@@ -103,13 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"ErsetztEineKleineMeldung", QStringLiteral("Kurz."), zeilen(2000, 300)}),
     Fallnamen::NachName());
 
-// A program file opened as a configuration: every line it cannot interpret is listed in the
-// message window, which still fits on the screen.
+// A program file opened as a configuration from the command line: every line it cannot interpret
+// is listed in the message window, which still fits on the screen with its frame.
 TEST(Meldungsfenster, BinaerdateiAufDerBefehlszeile)
 {
     QTemporaryDir ordner;
+    // The program's first MiB: the same kind of bytes at any build's size (a sanitizer build's
+    // program is many times larger).
     const QString datei = ordner.filePath(QStringLiteral("binaer.kmr"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KINEMORA_PROGRAMM), datei));
+    QFile programm(QStringLiteral(KINEMORA_PROGRAMM)), kopie(datei);
+    ASSERT_TRUE(programm.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
+    ASSERT_EQ(kopie.write(programm.read(1 << 20)), 1 << 20);
+    kopie.close();
     QProcess werkbank;
     werkbank.setWorkingDirectory(ordner.path());
     werkbank.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -121,13 +127,8 @@ TEST(Meldungsfenster, BinaerdateiAufDerBefehlszeile)
     QRect innen;
     QMargins rahmen;
     while (uhr.elapsed() < 60000LL * KINEMORA_ZEITDEHNUNG && werkbank.state() == QProcess::Running) {
-        innen = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - Fehler$"));
-        if (innen.isValid()) {
-            const QString id = XAnzeige::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--name"), QStringLiteral("^Kinemora - Fehler$")})
-                                   .split(u'\n', Qt::SkipEmptyParts)
-                                   .value(0);
-            rahmen = XAnzeige::rahmen(id.toULong());
+        if (const unsigned long meldung = XAnzeige::fenster(QStringLiteral("^Kinemora - Fehler$"))) {
+            rahmen = XAnzeige::rahmen(meldung);
             if (!rahmen.isNull()) {
                 QThread::msleep(300);
                 innen = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - Fehler$"));

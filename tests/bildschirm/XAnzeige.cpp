@@ -47,14 +47,19 @@ QString xdotool(const QStringList& argumente)
     return ausführen(QStringLiteral("xdotool"), argumente, true);
 }
 
+unsigned long fenster(const QString& titelMuster)
+{
+    return fensterliste({QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titelMuster}).value(0).toULong();
+}
+
 QRect fensterRechteck(const QString& titelMuster)
 {
-    const QStringList fenster = fensterliste({QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titelMuster});
-    if (fenster.isEmpty())
+    const unsigned long nummer = fenster(titelMuster);
+    if (nummer == 0)
         return QRect();
     // The inside in screen coordinates, as xwininfo reads it from the server (xdotool's own
     // geometry adds a window manager's frame offset twice).
-    const QString werte = ausführen(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenster.first()}, true);
+    const QString werte = ausführen(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(nummer)}, true);
     auto wert = [&werte](const char* name) {
         const auto m = QRegularExpression(QStringLiteral("^\\s*%1:\\s*(-?\\d+)$").arg(QLatin1String(name)),
                                           QRegularExpression::MultilineOption)

@@ -14,6 +14,8 @@ namespace XAnzeige {
 QImage bildschirm();
 // Runs xdotool with the arguments; its standard output. A failing call fails the test.
 QString xdotool(const QStringList& argumente);
+// The first viewable window whose title matches the pattern; 0 when there is none.
+unsigned long fenster(const QString& titelMuster);
 // The inner rectangle, in screen coordinates, of the first viewable window whose title matches
 // the pattern; invalid when there is none.
 QRect fensterRechteck(const QString& titelMuster);

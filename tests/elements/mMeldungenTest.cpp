@@ -244,7 +244,7 @@ TEST_F(MeldungenTest, SteuerzeichenErscheinenAlsPlatzhalter)
     const QString text = QStringLiteral("a") + QChar(1) + QStringLiteral("b\tc") + QChar(0x7F) + QChar(0x85) + QChar(13)
                          + QChar(0) + QStringLiteral("\nzwei");
     M::MeldungZeigen(text);
-    EXPECT_EQ(M::Fenster().zeilen(), (QStringList{QStringLiteral("a\u2401b\tc\u2421\uFFFD\u240D\u2400"),
+    EXPECT_EQ(M::Fenster().zeilen(), (QStringList{QStringLiteral("a\uFFFDb\tc\uFFFD\uFFFD\uFFFD\uFFFD"),
                                                   QStringLiteral("zwei")}));
     EXPECT_EQ(M::zustand.MeldungsText, text); // printed as it came
 }
