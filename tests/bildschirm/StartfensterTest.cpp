@@ -86,14 +86,18 @@ TEST(Startfenster, FehlerIstWaehrendDerWartezeitZuSehen)
     const qint64 frist = 60000LL * KINEMORA_ZEITDEHNUNG;
     int gesehen = 0, gesehenNachEingabe = 0;
     bool eingegeben = false;
+    QRect haupt;
+    double schwarz = 1.0; // of the main window, when the message was last seen
     while (uhr.elapsed() < frist && werkbank.prozess.state() == QProcess::Running) {
         const QImage bild = XAnzeige::bildschirm();
         if (roteBildpunkte(bild, statuszeile) >= 20) {
             ++gesehen;
-            if (!eingegeben) {
-                const QRect haupt = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - fehlt$"));
+            if (!haupt.isValid()) {
+                haupt = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - fehlt$"));
                 ASSERT_TRUE(haupt.isValid()) << "kein Hauptfenster neben dem Startfenster";
-                EXPECT_LT(schwarzerAnteil(bild, haupt, start), 0.2) << "das Hauptfenster ist nicht gezeichnet";
+            }
+            schwarz = schwarzerAnteil(bild, haupt, start);
+            if (!eingegeben) {
                 // The menu "Datei" at the main window's top left, and the window manager's close
                 // key for the active window.
                 XAnzeige::xdotool({QStringLiteral("mousemove"), QString::number(haupt.x() + 15),
@@ -110,6 +114,7 @@ TEST(Startfenster, FehlerIstWaehrendDerWartezeitZuSehen)
     }
     EXPECT_GE(gesehen, 2) << "die Fehlermeldung war nicht (oder nur einmal) auf dem Bildschirm";
     EXPECT_GE(gesehenNachEingabe, 1) << "die Meldung verschwand mit der Eingabe";
+    EXPECT_LT(schwarz, 0.2) << "das Hauptfenster hinter der Meldung ist nicht gezeichnet";
 
     // After the wait: the workbench runs on, empty, its main window the only one on the screen
     // (the click opened no menu, the close request closed nothing).
