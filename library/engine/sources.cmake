@@ -13,3 +13,10 @@ list(APPEND QUINDEL_CORE_SOURCES
   library/engine/cBerechnungPruefung.cpp
   library/engine/cBerechnungSchreiben.cpp
 )
+# The time step runs in this file: the dispatch loop of the compiled formulas and the step code
+# around it. Their speed depends on where they lie relative to the processor's fetch blocks: the
+# same machine code ran a chain of formulas 1.16 times slower when unrelated code elsewhere moved
+# it by a quarter of a cache line. Every function here starts on a cache line, so neither code
+# linked before this file nor an edit of another function in it changes where a function's loops
+# lie within their cache lines.
+set_source_files_properties(library/engine/cBerechnungZeitschritt.cpp PROPERTIES COMPILE_OPTIONS -falign-functions=64)
