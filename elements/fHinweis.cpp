@@ -147,11 +147,10 @@ void fHinweis::zeigen(const QString& text)
 
     // Centred when it opens; a shown window that grew is moved back onto the screen. The
     // position is the frame's top left corner.
-    QPoint ort = isVisible() ? pos() : fläche.center() - rect().center();
-    ort.setX(std::clamp(ort.x(), fläche.left(), std::max(fläche.left(), fläche.right() + 1 - width() - rahmen.width())));
-    ort.setY(std::clamp(ort.y(), fläche.top(), std::max(fläche.top(), fläche.bottom() + 1 - height() - rahmen.height())));
+    const QPoint ort = aufDerFläche(isVisible() ? pos() : fläche.center() - rect().center(), fläche, rahmen);
     if (!isVisible() || ort != pos())
         move(ort);
+    nachgerückt_ = false;
     show();
     raise();
     textfeld_.update();
@@ -166,6 +165,26 @@ QRect fHinweis::verfügbareFläche(QSize& rahmen) const
     if (rahmen.isEmpty())
         rahmen = QSize(RahmenBreiteVorher, RahmenHöheVorher);
     return bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
+}
+
+QPoint fHinweis::aufDerFläche(QPoint ort, const QRect& fläche, const QSize& rahmen) const
+{
+    ort.setX(std::clamp(ort.x(), fläche.left(), std::max(fläche.left(), fläche.right() + 1 - width() - rahmen.width())));
+    ort.setY(std::clamp(ort.y(), fläche.top(), std::max(fläche.top(), fläche.bottom() + 1 - height() - rahmen.height())));
+    return ort;
+}
+
+void fHinweis::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (nachgerückt_ || !isVisible() || frameGeometry().size() == size())
+        return;
+    QSize rahmen;
+    const QRect fläche = verfügbareFläche(rahmen);
+    if (fläche.contains(frameGeometry()))
+        return;
+    nachgerückt_ = true;
+    move(aufDerFläche(pos(), fläche, rahmen));
 }
 
 void fHinweis::TextBox::paintEvent(QPaintEvent*)

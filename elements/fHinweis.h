@@ -33,6 +33,11 @@ public:
     // the first line shown.
     QScrollBar& Rollbalken() { return rollbalken_; }
 
+protected:
+    // A window manager that tells its frame only after the window was placed may leave the frame
+    // off the screen: once it is known, the window is moved back (once for each message).
+    void moveEvent(QMoveEvent* e) override;
+
 private:
     class TextBox : public QWidget {
     public:
@@ -48,6 +53,9 @@ private:
 
     // Where the window may lie: the screen's free area less the frame the window system adds.
     QRect verfügbareFläche(QSize& rahmen) const;
+    // The frame's top left corner for a window at `ort` that keeps it inside `fläche`.
+    QPoint aufDerFläche(QPoint ort, const QRect& fläche, const QSize& rahmen) const;
+    bool nachgerückt_ = false;
 
     TextBox textfeld_;
     QScrollBar rollbalken_;

@@ -40,19 +40,22 @@ void warten(int ms)
     }
 }
 
-// The window is on the screen with the frame the window manager gave it, and stays put.
+// The window is on the screen with the frame the window manager gave it, and has come to rest:
+// the server names the same place twice in a row.
 bool eingerahmt(Applikation::fHinweis& f)
 {
     QElapsedTimer uhr;
     uhr.start();
+    QRect vorher;
     while (uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG) {
-        QApplication::processEvents();
-        if (f.isVisible() && f.windowHandle() && f.windowHandle()->isExposed()
-            && !XAnzeige::rahmen(f.winId()).isNull()) {
-            warten(300);
+        warten(300);
+        if (!f.isVisible() || !f.windowHandle() || !f.windowHandle()->isExposed()
+            || XAnzeige::rahmen(f.winId()).isNull())
+            continue;
+        const QRect jetzt = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - Fehler$"));
+        if (jetzt.isValid() && jetzt == vorher)
             return true;
-        }
-        QThread::msleep(20);
+        vorher = jetzt;
     }
     return false;
 }

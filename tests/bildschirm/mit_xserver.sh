@@ -40,6 +40,8 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" \
   || { echo "openbox meldet sich nicht"; cat "$tmp/wm.log"; exit 1; }
 
+# Under the leak checker: what system libraries of the X11 platform keep is not the program's.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/fremde-lecks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 code=0
 QT_QPA_PLATFORM=xcb "$programm" --gtest_filter="$test" > "$tmp/aus.txt" 2>&1 || code=$?
 cat "$tmp/aus.txt"
