@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -110,7 +109,8 @@ TEST(Startfenster, FehlerIstWaehrendDerWartezeitZuSehen)
         } else if (gesehenNachEingabe > 0) {
             break; // the wait is over
         }
-        QThread::msleep(50);
+        // Lets the process object learn that the workbench has ended, should it.
+        werkbank.prozess.waitForFinished(50);
     }
     EXPECT_GE(gesehen, 2) << "die Fehlermeldung war nicht (oder nur einmal) auf dem Bildschirm";
     EXPECT_GE(gesehenNachEingabe, 1) << "die Meldung verschwand mit der Eingabe";
@@ -118,7 +118,7 @@ TEST(Startfenster, FehlerIstWaehrendDerWartezeitZuSehen)
 
     // After the wait: the workbench runs on, empty, its main window the only one on the screen
     // (the click opened no menu, the close request closed nothing).
-    QThread::msleep(1500);
+    werkbank.prozess.waitForFinished(1500);
     ASSERT_EQ(werkbank.prozess.state(), QProcess::Running) << "die Werkbank hat sich beendet";
     EXPECT_TRUE(XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - <unbenannt>$")).isValid());
     EXPECT_EQ(XAnzeige::sichtbareFenster(werkbank.prozess.processId()), 1);
