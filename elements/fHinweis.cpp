@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Applikation {
 
@@ -87,9 +88,14 @@ void fHinweis::zeigen(const QString& text)
     zeilen_ = text.split(QChar(10));
     for (QString& zeile : zeilen_)
         zeile = zeigbar(zeile);
+    // Each line is measured once: a binary file's lines run to thousands of characters.
+    std::vector<double> zeilenBreite;
+    zeilenBreite.reserve(static_cast<std::size_t>(zeilen_.size()));
     double breite = twips(SchalterDrucken.width()) + twips(SchalterOK.width()) + 120.0;
-    for (const QString& zeile : zeilen_)
-        breite = std::max(breite, maß.horizontalAdvance(zeile) * Plattform::TwipsProPixel);
+    for (const QString& zeile : zeilen_) {
+        zeilenBreite.push_back(maß.horizontalAdvance(zeile));
+        breite = std::max(breite, zeilenBreite.back() * Plattform::TwipsProPixel);
+    }
     int zeilen = 1 + static_cast<int>(text.count(QChar(10)));
     if (!text.isEmpty() && !text.endsWith(QChar(10)))
         ++zeilen;
@@ -118,9 +124,9 @@ void fHinweis::zeigen(const QString& text)
         breite = std::min(breite + twips(rollbalken_.sizeHint().width()), std::max(breite, höchstBreite));
     if (zuBreit || rollen) {
         const double platz = breite / Plattform::TwipsProPixel - (rollen ? rollbalken_.sizeHint().width() : 0);
-        for (QString& zeile : zeilen_)
-            if (maß.horizontalAdvance(zeile) > platz)
-                zeile = maß.elidedText(zeile, Qt::ElideRight, platz);
+        for (qsizetype i = 0; i < zeilen_.size(); ++i)
+            if (zeilenBreite[static_cast<std::size_t>(i)] > platz)
+                zeilen_[i] = maß.elidedText(zeilen_[i], Qt::ElideRight, platz);
     }
 
     const double fensterBreite = breite + 480.0;

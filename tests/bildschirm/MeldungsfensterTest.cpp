@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
@@ -119,17 +118,14 @@ TEST(Meldungsfenster, BinaerdateiAufDerBefehlszeile)
     ASSERT_TRUE(kopie.open(QIODevice::WriteOnly));
     ASSERT_EQ(kopie.write(programm.read(1 << 20)), 1 << 20);
     kopie.close();
-    QProcess werkbank;
-    werkbank.setWorkingDirectory(ordner.path());
-    werkbank.setProcessChannelMode(QProcess::ForwardedChannels);
-    werkbank.start(QStringLiteral(KINEMORA_PROGRAMM), {datei});
-    ASSERT_TRUE(werkbank.waitForStarted(10000));
+    XAnzeige::Werkbank werkbank({datei});
+    ASSERT_TRUE(werkbank.prozess.waitForStarted(10000));
 
     QElapsedTimer uhr;
     uhr.start();
     QRect innen;
     QMargins rahmen;
-    while (uhr.elapsed() < 60000LL * KINEMORA_ZEITDEHNUNG && werkbank.state() == QProcess::Running) {
+    while (uhr.elapsed() < 60000LL * KINEMORA_ZEITDEHNUNG && werkbank.prozess.state() == QProcess::Running) {
         if (const unsigned long meldung = XAnzeige::fenster(QStringLiteral("^Kinemora - Fehler$"))) {
             rahmen = XAnzeige::rahmen(meldung);
             if (!rahmen.isNull()) {
@@ -138,10 +134,8 @@ TEST(Meldungsfenster, BinaerdateiAufDerBefehlszeile)
                 break;
             }
         }
-        QThread::msleep(100);
+        werkbank.prozess.waitForFinished(100); // notices a workbench that has ended
     }
-    werkbank.kill();
-    werkbank.waitForFinished(10000);
     ASSERT_TRUE(innen.isValid()) << "kein Meldungsfenster";
     const QRect außen = innen.marginsAdded(rahmen);
     std::printf("Meldungsfenster: innen %dx%d+%d+%d, mit Rahmen %dx%d+%d+%d\n", innen.width(), innen.height(),

@@ -8,9 +8,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -46,22 +44,6 @@ double schwarzerAnteil(const QImage& bild, const QRect& fläche, const QRect& au
     return alle ? double(schwarz) / alle : 1.0;
 }
 
-struct Werkbank {
-    QTemporaryDir ordner;
-    QProcess prozess;
-    Werkbank(const QStringList& argumente)
-    {
-        prozess.setWorkingDirectory(ordner.path());
-        prozess.setProcessChannelMode(QProcess::ForwardedChannels);
-        prozess.start(QStringLiteral(KINEMORA_PROGRAMM), argumente);
-    }
-    ~Werkbank()
-    {
-        prozess.kill();
-        prozess.waitForFinished(10000);
-    }
-};
-
 } // namespace
 
 // `kinemora fehlt.kmr`: during the start error's three seconds the server shows the red message
@@ -69,7 +51,7 @@ struct Werkbank {
 // meanwhile do nothing, neither then nor after the wait.
 TEST(Startfenster, FehlerIstWaehrendDerWartezeitZuSehen)
 {
-    Werkbank werkbank({QStringLiteral("fehlt.kmr")});
+    XAnzeige::Werkbank werkbank({QStringLiteral("fehlt.kmr")});
     ASSERT_TRUE(werkbank.prozess.waitForStarted(10000));
 
     // The start window is centred on the screen's free area; its status line is the lower half.

@@ -87,4 +87,17 @@ QMargins rahmen(unsigned long fenster)
     return QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
 }
 
+Werkbank::Werkbank(const QStringList& argumente)
+{
+    prozess.setWorkingDirectory(ordner.path());
+    prozess.setProcessChannelMode(QProcess::ForwardedChannels);
+    prozess.start(QStringLiteral(KINEMORA_PROGRAMM), argumente);
+}
+
+Werkbank::~Werkbank()
+{
+    prozess.kill();
+    prozess.waitForFinished(10000);
+}
+
 } // namespace XAnzeige

@@ -4,9 +4,11 @@
 // input sent through the server with xdotool.
 #include <QImage>
 #include <QMargins>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace XAnzeige {
 
@@ -23,5 +25,14 @@ QRect fensterRechteck(const QString& titelMuster);
 int sichtbareFenster(qint64 prozess);
 // The frame the window manager put around a window (left, top, right, bottom).
 QMargins rahmen(unsigned long fenster);
+
+// The built workbench started as a user starts it, in an empty folder of its own; ended with
+// the test.
+struct Werkbank {
+    QTemporaryDir ordner;
+    QProcess prozess;
+    explicit Werkbank(const QStringList& argumente);
+    ~Werkbank();
+};
 
 } // namespace XAnzeige
