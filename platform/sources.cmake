@@ -25,4 +25,5 @@ list(APPEND PLATFORM_SOURCES
   platform/Zeiger.cpp
   platform/Zeichenpause.cpp
   platform/Eigenschaftsbeutel.cpp
+  platform/Programmstart.cpp
 )

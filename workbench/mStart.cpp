@@ -1,5 +1,6 @@
 #include "workbench/mStart.h"
 
+#include "platform/Programmstart.h"
 #include "platform/Texte.h"
 #include "platform/Zeichenpause.h"
 #include "stores/mDefinitionen.h"
@@ -16,13 +17,6 @@
 namespace Applikation::mStart {
 
 namespace {
-
-// The build's one version number, which the package carries as well.
-#ifndef KINEMORA_VERSION_HAUPT
-#error "KINEMORA_VERSION_HAUPT, _NEBEN and _REVISION come from the project's version"
-#endif
-constexpr int VersionHaupt = KINEMORA_VERSION_HAUPT, VersionNeben = KINEMORA_VERSION_NEBEN,
-              VersionRevision = KINEMORA_VERSION_REVISION;
 
 void meldungSetzen(const QString& Meldung)
 {
@@ -64,36 +58,45 @@ QString startDateiGrund(const QString& genannt)
 
 } // namespace
 
-QString Versionsnummer()
-{
-    return QStringLiteral("%1.%2.%3").arg(VersionHaupt).arg(VersionNeben).arg(VersionRevision);
-}
-
 Befehlszeilenantwort BefehlszeileBeantworten(const QStringList& argumente)
 {
     const QString gebrauch = QStringLiteral(
-        "Aufruf: kinemora [Datei.kmr]\n"
+        "Aufruf: kinemora [--] [Datei.kmr]\n"
         "       kinemora --help | -h | --version\n"
         "Öffnet die Konfiguration (*.kmr) in der Werkbank; ohne Datei startet sie leer.\n"
-        "Eine Datei, deren Name mit \"-\" beginnt, wird mit ihrem Ordner genannt: ./-name.kmr\n"
+        "Die Wörter des Dateinamens werden mit je einem Leerzeichen verbunden:\n"
+        "kinemora Mein Modell - Kopie.kmr öffnet \"Mein Modell - Kopie.kmr\".\n"
+        "Vor dem Dateinamen ist ein Wort, das mit \"-\" beginnt, eine Option; nach \"--\"\n"
+        "gehört jedes Wort zum Dateinamen: kinemora -- -name.kmr (oder ./-name.kmr).\n"
         "Beispiele liegen in /usr/share/kinemora/Beispiele (mit dem Paket installiert;\n"
         "vor dem Ändern in einen eigenen Ordner kopieren) und, von tools/run.sh angelegt,\n"
         "in ~/.local/share/kinemora/Beispiele.\n"
-        "  -h, --help   zeigt diese Hilfe\n"
-        "  --version    zeigt die Version\n"
+        "  -h, --help   zeigt diese Hilfe (auch nach dem Dateinamen)\n"
+        "  --version    zeigt die Version (auch nach dem Dateinamen)\n"
+        "  --           beendet die Optionen\n"
         "Mehr mit \"man kinemora\".");
+    QStringList datei;
+    bool optionen = true;
     for (qsizetype i = 1; i < argumente.size(); ++i) {
         const QString& a = argumente[i];
-        if (a == QLatin1String("--version"))
-            return {QStringLiteral("kinemora ") + Versionsnummer()};
-        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
-            return {gebrauch};
-        // Taken as a file name, a mistyped option would end in a start error on the splash
-        // window; told here, it needs no display.
-        if (a.startsWith(u'-'))
-            return {QStringLiteral("Unbekannte Option \"%1\".\n").arg(a) + gebrauch, 2};
+        if (optionen) {
+            if (a == QLatin1String("--version"))
+                return {QStringLiteral("kinemora ") + Plattform::Programmstart::Versionsnummer()};
+            if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+                return {gebrauch};
+            if (a == QLatin1String("--")) {
+                optionen = false;
+                continue;
+            }
+            // Taken as a file name, a mistyped option would end in a start error on the splash
+            // window; told here, it needs no display. Once the name has begun, a word such as
+            // the "-" of "Mein Modell - Kopie.kmr" is part of it.
+            if (datei.isEmpty() && a.startsWith(u'-'))
+                return {QStringLiteral("Unbekannte Option \"%1\".\n").arg(a) + gebrauch, 2};
+        }
+        datei.append(a);
     }
-    return {};
+    return {QString(), 0, datei.join(u' ')};
 }
 
 fAnwendung& Hauptfenster()
@@ -119,7 +122,7 @@ void zurücksetzen()
 
 void Main(const QStringList& argumente)
 {
-    ProgrammStarten(argumente.mid(1).join(u' '));
+    ProgrammStarten(BefehlszeileBeantworten(argumente).Befehlszeile);
 }
 
 void StartMeldungZeigen(const QString& Meldung)
@@ -173,7 +176,7 @@ void StartFehlerMelden(const QString& Meldung)
 void ProgrammStarten(QString Befehlszeile)
 {
     namespace D = mDefinitionen;
-    D::VersionsText = Versionsnummer() + u' ' + QStringLiteral(" DR");
+    D::VersionsText = Plattform::Programmstart::Versionsnummer() + u' ' + QStringLiteral(" DR");
     fSplash& s = Splash();
     s.Warnung->setText(QStringLiteral("Bitte einen Moment Geduld"));
     StartMeldungZeigen(QStringLiteral("Anwendung wird initialisiert..."));

@@ -12,19 +12,22 @@ class fSplash;
 
 namespace Applikation::mStart {
 
-// Program entry: the arguments after the program name form one command-line text.
+// Program entry: the command line's file name (see BefehlszeileBeantworten) is the text
+// ProgrammStarten opens. The program's main() has answered the other words before.
 void Main(const QStringList& argumente);
-// What the command line asks before any window, to be printed: the usage for --help or -h,
-// "kinemora <Version>" for --version (exit code 0, standard output); for an argument beginning
-// with "-" that is no option, "Unbekannte Option" with the argument and the usage (exit code
-// 2, standard error). An empty text: the workbench is to start. Needs no display.
+// What the command line asks, before any window. The words after the program name are read in
+// order until "--": --help or -h gives the usage, --version "kinemora <Version>" (exit code 0,
+// standard output), wherever they stand; a word beginning with "-" before the file name is an
+// unknown option: "Unbekannte Option" with the word and the usage (exit code 2, standard error).
+// "--" ends the options. Every other word, and every word after the file name's first or after
+// "--", belongs to the file name: joined with one blank, they are `Befehlszeile`, and `text` is
+// empty (the workbench is to start). Needs no display.
 struct Befehlszeilenantwort {
     QString text;
     int exitCode = 0;
+    QString Befehlszeile{};
 };
 Befehlszeilenantwort BefehlszeileBeantworten(const QStringList& argumente);
-// The project's version, "2.0.0".
-QString Versionsnummer();
 // The start sequence for a command-line text (empty: start with an empty workbench). A file
 // that does not open gives the start error with the file and why on a line of its own.
 void ProgrammStarten(QString Befehlszeile);

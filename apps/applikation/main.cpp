@@ -1,3 +1,4 @@
+#include "platform/Programmstart.h"
 #include "platform/Tastatur.h"
 #include "workbench/ElementdiensteAnbindung.h"
 #include "platform/Uebersetzung.h"
@@ -8,20 +9,25 @@
 
 int main(int argc, char* argv[])
 {
-    // Usage and version come before the application object: they show no window and so need
-    // no display.
-    QStringList argumente;
-    for (int i = 0; i < argc; ++i)
-        argumente.append(QString::fromLocal8Bit(argv[i]));
+    // Usage, version and a missing display are told before the application object: they show
+    // no window, and without a display the toolkit would end the program with an abort.
+    const QStringList argumente = Plattform::Programmstart::argumente(argc, argv);
     if (const auto antwort = Applikation::mStart::BefehlszeileBeantworten(argumente); !antwort.text.isEmpty()) {
         QTextStream(antwort.exitCode == 0 ? stdout : stderr) << antwort.text << Qt::endl;
         return antwort.exitCode;
     }
-    QApplication app(argc, argv);
+    if (const QString keine = Plattform::Programmstart::anzeigeFehlt(argv[0]); !keine.isEmpty()) {
+        QTextStream(stderr) << keine << Qt::endl;
+        return 1;
+    }
+    // The command line is the workbench's own: the toolkit gets the program's name alone, so
+    // that a word of the file name such as "-style" is not taken as one of its options.
+    int anzahl = argc > 0 ? 1 : 0;
+    QApplication app(anzahl, argv);
     Plattform::deutscheStandardtexteLaden();
     Plattform::Tastatur::installieren();
     Applikation::ElementdiensteAnWerkbankAnbinden();
-    Applikation::mStart::Main(QCoreApplication::arguments());
+    Applikation::mStart::Main(argumente);
     const int ergebnis = app.exec();
     Applikation::mStart::zurücksetzen();
     return ergebnis;

@@ -58,6 +58,7 @@ QString gebrauch()
 {
     return QStringLiteral("Aufruf: quindel-host <Name> [--bag Datei] [--pfad Ordner] [--speichern Datei] "
                           "[--protokoll]\n"
+                          "       quindel-host --help | -h | --version\n"
                           "Bettet eine Lernkomponente ein und zeigt sie in einem Fenster.\n"
                           "  <Name>             die Komponente: ")
            + namensliste()
@@ -67,7 +68,9 @@ QString gebrauch()
                             "  --pfad Ordner      der Ordner mit Modell, Szene, Objekten und Diagrammen\n"
                             "  --speichern Datei  schreibt die Eigenschaften in die Datei und endet, ohne Fenster\n"
                             "  --protokoll        gibt die Ereignisse der Komponente aus\n"
-                            "  -h, --help         zeigt diese Hilfe");
+                            "  -h, --help         zeigt diese Hilfe\n"
+                            "  --version          zeigt die Version\n"
+                            "Ohne Anzeige endet quindel-host mit einer Meldung, außer mit --speichern.");
 }
 
 QString aufrufLesen(const QStringList& argumente, Aufruf& a)
@@ -86,6 +89,9 @@ QString aufrufLesen(const QStringList& argumente, Aufruf& a)
             continue;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             a.hilfe = true;
+            return QString();
+        } else if (arg == QLatin1String("--version")) {
+            a.version = true;
             return QString();
         } else if (arg.startsWith(QLatin1String("--")))
             return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);

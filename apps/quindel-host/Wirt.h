@@ -22,6 +22,7 @@ struct Aufruf {
     bool protokoll = false;
     bool fenster = true;
     bool hilfe = false; // --help or -h: print the usage and end
+    bool version = false; // --version: print "quindel-host <Version>" and end
 };
 
 // Reads the command line; a German error text, empty on success.

@@ -1,5 +1,6 @@
 // quindel-host: embeds one learning component the way a document host does.
 //   quindel-host <Name> [--bag Datei] [--pfad Ordner] [--speichern Datei] [--protokoll]
+//   quindel-host --help | -h | --version
 // Creates the component by its class name, restores it from the bag (a new instance without
 // one), gives it the folder, lays it out and either saves its bag and ends (--speichern) or
 // shows it with a menu of its methods and saving. --protokoll prints the component's events.
@@ -8,6 +9,7 @@
 
 #include "elements/Dateidialog.h"
 #include "library/components/Verweigerung.h"
+#include "platform/Programmstart.h"
 #include "platform/Tastatur.h"
 #include "platform/Twips.h"
 #include "platform/Uebersetzung.h"
@@ -116,9 +118,7 @@ int main(int argc, char** argv)
 {
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
-    QStringList argumente;
-    for (int i = 0; i < argc; ++i)
-        argumente.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList argumente = Plattform::Programmstart::argumente(argc, argv);
     QuindelWirt::Aufruf aufruf;
     QString text = QuindelWirt::aufrufLesen(argumente, aufruf);
     if (!text.isEmpty()) {
@@ -129,11 +129,22 @@ int main(int argc, char** argv)
         aus << QuindelWirt::gebrauch() << Qt::endl;
         return 0;
     }
-    // Saving a bag shows no window, so it needs no display.
-    if (!aufruf.fenster && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (aufruf.version) {
+        aus << "quindel-host " << Plattform::Programmstart::Versionsnummer() << Qt::endl;
+        return 0;
+    }
+    // Without a display the toolkit would end the program with an abort. Saving a bag shows no
+    // window, so it does without one.
+    if (const QString keine = Plattform::Programmstart::anzeigeFehlt(argv[0]); !keine.isEmpty()) {
+        if (aufruf.fenster) {
+            fehler << keine << Qt::endl;
+            return 1;
+        }
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    }
+    // The command line is the host's own: the toolkit gets the program's name alone.
+    int anzahl = argc > 0 ? 1 : 0;
+    QApplication app(anzahl, argv);
     Plattform::deutscheStandardtexteLaden();
     // Anhalteweg polls the space bar.
     Plattform::Tastatur::installieren();

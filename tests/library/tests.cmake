@@ -78,4 +78,5 @@ kinemora_test(tests_simulation
 target_link_libraries(tests_simulation PRIVATE quindel)
 # The host program from its command line.
 add_test(NAME QuindelHost.Befehlszeile
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/library/components/quindel_host_test.sh $<TARGET_FILE:quindel-host>)
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/library/components/quindel_host_test.sh $<TARGET_FILE:quindel-host>
+                 ${PROJECT_VERSION})

@@ -1,3 +1,4 @@
+#include "platform/Programmstart.h"
 #include "run/mAblaufsteuerung.h"
 #include "stores/mDefinitionen.h"
 #include "workbench/fAnwendung.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+
+#include <vector>
 
 #include <unistd.h>
 
@@ -49,6 +52,82 @@ TEST(mStart, Pfade)
     mStart::PfadOrdner(zitiert);
     EXPECT_EQ(zitiert, QStringLiteral("C:\\A\\B.kmr\""));
 }
+
+// The command line's words after the program's name: what is answered, and which words form
+// the file name.
+struct BefehlszeilenFall {
+    const char* name;
+    std::vector<const char*> wörter;
+    enum { Start, Hilfe, Version, Unbekannt } antwort;
+    const char* wort; // Start: the file name; Unbekannt: the word named
+};
+
+void PrintTo(const BefehlszeilenFall& f, std::ostream* o) { *o << f.name; }
+
+class BefehlszeilenTest : public ::testing::TestWithParam<BefehlszeilenFall> {};
+
+TEST_P(BefehlszeilenTest, Antwort)
+{
+    const BefehlszeilenFall& f = GetParam();
+    QStringList argumente{QStringLiteral("kinemora")};
+    for (const char* w : f.wörter)
+        argumente.append(QString::fromUtf8(w));
+    const mStart::Befehlszeilenantwort a = mStart::BefehlszeileBeantworten(argumente);
+    const QString wort = QString::fromUtf8(f.wort ? f.wort : "");
+    switch (f.antwort) {
+    case BefehlszeilenFall::Start:
+        EXPECT_EQ(a.text, QString());
+        EXPECT_EQ(a.exitCode, 0);
+        EXPECT_EQ(a.Befehlszeile, wort);
+        break;
+    case BefehlszeilenFall::Hilfe:
+        EXPECT_TRUE(a.text.startsWith(QStringLiteral("Aufruf: kinemora [--] [Datei.kmr]\n"))) << a.text.toStdString();
+        EXPECT_EQ(a.exitCode, 0);
+        break;
+    case BefehlszeilenFall::Version:
+        EXPECT_EQ(a.text, QStringLiteral("kinemora ") + Plattform::Programmstart::Versionsnummer());
+        EXPECT_EQ(a.exitCode, 0);
+        break;
+    case BefehlszeilenFall::Unbekannt:
+        EXPECT_TRUE(a.text.startsWith(QStringLiteral("Unbekannte Option \"%1\".\nAufruf: kinemora").arg(wort)))
+            << a.text.toStdString();
+        EXPECT_EQ(a.exitCode, 2);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, BefehlszeilenTest,
+    ::testing::Values(
+        BefehlszeilenFall{"Leer", {}, BefehlszeilenFall::Start, ""},
+        BefehlszeilenFall{"Datei", {"Bremsweg.kmr"}, BefehlszeilenFall::Start, "Bremsweg.kmr"},
+        BefehlszeilenFall{"NameAusWoertern", {"Mein", "Modell", "-", "Kopie.kmr"}, BefehlszeilenFall::Start,
+                          "Mein Modell - Kopie.kmr"},
+        BefehlszeilenFall{"StrichwoerterNachDemNamen", {"a", "-b", "--c"}, BefehlszeilenFall::Start, "a -b --c"},
+        BefehlszeilenFall{"EinWortMitBlanks", {"Mein --help Modell.kmr"}, BefehlszeilenFall::Start,
+                          "Mein --help Modell.kmr"},
+        BefehlszeilenFall{"DoppelstrichVorStrichname", {"--", "-name.kmr"}, BefehlszeilenFall::Start, "-name.kmr"},
+        BefehlszeilenFall{"DoppelstrichVorVersion", {"--", "--version"}, BefehlszeilenFall::Start, "--version"},
+        BefehlszeilenFall{"DoppelstrichVorHilfe", {"--", "-h", "x"}, BefehlszeilenFall::Start, "-h x"},
+        BefehlszeilenFall{"ZweiterDoppelstrichGehoertZumNamen", {"--", "--"}, BefehlszeilenFall::Start, "--"},
+        BefehlszeilenFall{"DoppelstrichNachDemNamen", {"Mein", "--", "-h"}, BefehlszeilenFall::Start, "Mein -h"},
+        BefehlszeilenFall{"NurDoppelstrich", {"--"}, BefehlszeilenFall::Start, ""},
+        BefehlszeilenFall{"Hilfe", {"--help"}, BefehlszeilenFall::Hilfe, nullptr},
+        BefehlszeilenFall{"HilfeKurz", {"-h"}, BefehlszeilenFall::Hilfe, nullptr},
+        BefehlszeilenFall{"HilfeNachDemNamen", {"Mein", "-", "Kopie.kmr", "--help"}, BefehlszeilenFall::Hilfe, nullptr},
+        BefehlszeilenFall{"HilfeVorDoppelstrich", {"-h", "--", "x"}, BefehlszeilenFall::Hilfe, nullptr},
+        BefehlszeilenFall{"HilfeVorUnbekannter", {"--help", "--foo"}, BefehlszeilenFall::Hilfe, nullptr},
+        BefehlszeilenFall{"Version", {"--version"}, BefehlszeilenFall::Version, nullptr},
+        BefehlszeilenFall{"VersionNachDemNamen", {"Mein", "Modell.kmr", "--version"}, BefehlszeilenFall::Version,
+                          nullptr},
+        BefehlszeilenFall{"VersionVorHilfe", {"--version", "--help"}, BefehlszeilenFall::Version, nullptr},
+        BefehlszeilenFall{"UnbekannteOption", {"--foo"}, BefehlszeilenFall::Unbekannt, "--foo"},
+        BefehlszeilenFall{"StrichAllein", {"-"}, BefehlszeilenFall::Unbekannt, "-"},
+        BefehlszeilenFall{"UnbekannteVorDemNamen", {"-v", "Bremsweg.kmr"}, BefehlszeilenFall::Unbekannt, "-v"},
+        BefehlszeilenFall{"UnbekannteVorHilfe", {"--foo", "--help"}, BefehlszeilenFall::Unbekannt, "--foo"},
+        BefehlszeilenFall{"OptionDesToolkits", {"-platform", "offscreen"}, BefehlszeilenFall::Unbekannt,
+                          "-platform"}),
+    Fallnamen::NachName());
 
 class StartTest : public ::testing::Test {
 protected:
@@ -155,6 +234,53 @@ INSTANTIATE_TEST_SUITE_P(
                        "Die Datei '%1/gesperrt.kmr' kann nicht geöffnet werden."},
         StartDateiFall{"KeineKonfiguration", StartDateiFall::Text, "notiz.txt",
                        "Die Datei '%1/notiz.txt' ist keine Konfiguration (*.kmr)."}),
+    Fallnamen::NachName());
+
+// `Main` opens the file the words name, in the current folder: the words joined with blanks,
+// without the "--" that ends the options.
+struct MainFall {
+    const char* name;
+    std::vector<const char*> wörter;
+    const char* datei;
+};
+
+void PrintTo(const MainFall& f, std::ostream* o) { *o << f.name; }
+
+class MainTest : public StartTest, public ::testing::WithParamInterface<MainFall> {
+protected:
+    void TearDown() override
+    {
+        QDir::setCurrent(vorher);
+        StartTest::TearDown();
+    }
+    const QString vorher = QDir::currentPath();
+};
+
+TEST_P(MainTest, OeffnetDieGenannteDatei)
+{
+    const MainFall& f = GetParam();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = QString::fromUtf8(f.datei);
+    QFile konfiguration(ordner.filePath(datei));
+    ASSERT_TRUE(konfiguration.open(QIODevice::WriteOnly));
+    konfiguration.write("'KINEMORA\r\n'ALLGEMEIN\r\nZeitfaktor = 3\r\n");
+    konfiguration.close();
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    QStringList argumente{QStringLiteral("kinemora")};
+    for (const char* w : f.wörter)
+        argumente.append(QString::fromUtf8(w));
+    mStart::Main(argumente);
+    EXPECT_EQ(mDefinitionen::AktuelleDatei, datei);
+    EXPECT_EQ(mDefinitionen::Zeitfaktor, 3.0);
+    EXPECT_EQ(mStart::Splash().Anzeige->text(), QStringLiteral("Startvorgang abgeschlossen"));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, MainTest,
+    ::testing::Values(MainFall{"NameAusWoertern", {"Mein", "Modell", "-", "Kopie.kmr"}, "Mein Modell - Kopie.kmr"},
+                      MainFall{"NachDoppelstrich", {"--", "-name.kmr"}, "-name.kmr"}),
     Fallnamen::NachName());
 
 TEST_F(StartTest, NichtInterpretierteZeilen)

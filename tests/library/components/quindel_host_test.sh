@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # quindel-host from the command line: a new instance starts once and saves no key, a saved bag comes back byte
-# for byte, a path in a file name is not taken, --help prints the usage, an unknown component ends
-# with a German message, the usage and exit code 1, with or without a display.
+# for byte, a path in a file name is not taken, --help and --version answer, an unknown component ends
+# with a German message, the usage and exit code 1, with or without a display. Without a display a
+# component to be shown ends with its message and exit code 1, and saving a bag works.
+# Arguments: the program, the project's version.
 set -euo pipefail
 wirt="$1"
+version="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/../../ohne_anzeige.sh"
 export QT_QPA_PLATFORM=offscreen
 
 "$wirt" Kurvenfahrt --speichern "$tmp/a.txt"
@@ -61,6 +65,12 @@ for option in --bag --pfad --speichern --protokoll Stoßdämpfer; do
   grep -q -- "$option" "$tmp/hilfe.txt" || { echo "Hilfe ohne $option"; exit 1; }
 done
 grep -q "Stoßdämpfer (Stossdaempfer)" "$tmp/hilfe.txt" || { echo "Hilfe ohne Stossdaempfer"; exit 1; }
+# --version answers as the workbench's does, without a display.
+code=0
+leer "$wirt" --version > "$tmp/version.txt" 2> "$tmp/version.err" || code=$?
+[ "$code" = 0 ] && [ "$(cat "$tmp/version.txt")" = "quindel-host $version" ] \
+  || { echo "--version: Exit-Code $code, $(cat "$tmp/version.txt" "$tmp/version.err")"; exit 1; }
+grep -q -- "--version" "$tmp/hilfe.txt" || { echo "Hilfe ohne --version"; exit 1; }
 
 set +e
 "$wirt" Fahrrad --speichern "$tmp/e.txt" 2> "$tmp/e.err"
@@ -74,12 +84,24 @@ grep -q "^Aufruf: quindel-host <Name>" "$tmp/e.err" || { echo "Meldung ohne Aufr
 # A misspelt name is told without a display, before a window would need one.
 for name in stossdaempfer Fahrrad; do
   set +e
-  env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$wirt" "$name" > "$tmp/n.out" 2> "$tmp/n.err"
+  leer "$wirt" "$name" > "$tmp/n.out" 2> "$tmp/n.err"
   code=$?
   set -e
   [ "$code" = 1 ] || { echo "$name ohne Anzeige: Exit-Code $code statt 1"; cat "$tmp/n.err"; exit 1; }
   head -n 1 "$tmp/n.err" | grep -qxF "Die Komponente \"$name\" gibt es nicht." \
     || { echo "$name ohne Anzeige: keine Meldung"; cat "$tmp/n.err"; exit 1; }
   grep -q "^Aufruf: quindel-host <Name>" "$tmp/n.err" || { echo "$name ohne Anzeige: kein Aufruf"; exit 1; }
+done
+# A known component needs a window: without a display it ends with the message, exit code 1.
+tot="$(tote_anzeige)"
+keine_anzeige "Keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." "$wirt" Kurvenfahrt
+keine_anzeige "Keine Anzeige gefunden: mit DISPLAY=$tot lässt sich kein Fenster öffnen." DISPLAY="$tot" "$wirt" Anhalteweg
+# Saving shows no window: it works without a display, and with one named that does not answer.
+for umgebung in "" "DISPLAY=$tot" "QT_QPA_PLATFORM=xcb"; do
+  rm -f "$tmp/ohne.txt"
+  code=0
+  leer $umgebung "$wirt" Kurvenfahrt --speichern "$tmp/ohne.txt" > "$tmp/ohne.out" 2>&1 || code=$?
+  [ "$code" = 0 ] && [ -f "$tmp/ohne.txt" ] \
+    || { echo "--speichern ohne Anzeige ($umgebung): Exit-Code $code"; cat "$tmp/ohne.out"; exit 1; }
 done
 echo ok
