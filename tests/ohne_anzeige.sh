@@ -1,14 +1,16 @@
 # Shell helpers for the programs' start without a display, sourced by the command-line tests.
 
 # Runs a command in an empty environment, as it starts outside a desktop session (a terminal on
-# the console, a CI job), with the given NAME=value words set; at most $frist seconds (10). Only the sanitizer
-# builds' options pass through, so that a sanitizer's report still ends with its own exit code.
+# the console, a CI job), with the given NAME=value words set. At most $frist seconds, 60 unless
+# set: far above what a start takes, under the sanitizers on a busy machine too; a hang ends
+# with 124. Only the sanitizer builds' options pass through, so that a sanitizer's report still
+# ends with its own exit code.
 leer() {
   local durch=() name
   for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     if [ -n "${!name:-}" ]; then durch+=("$name=${!name}"); fi
   done
-  timeout "${frist:-10}" env -i "${durch[@]}" "$@"
+  timeout "${frist:-60}" env -i "${durch[@]}" "$@"
 }
 
 # An X display on which no server runs, such as ":731".
