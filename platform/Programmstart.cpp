@@ -24,6 +24,10 @@ constexpr int VersionHaupt = KINEMORA_VERSION_HAUPT, VersionNeben = KINEMORA_VER
 // only repeat what the parent says, so they go nowhere. It does not join the desktop session.
 bool anzeigeÖffnetSich(char* programm)
 {
+    // The platforms that draw in memory open without any display; asking would only cost a start.
+    const QByteArray plattform = qgetenv("QT_QPA_PLATFORM").split(':').constFirst();
+    if (plattform == "offscreen" || plattform == "minimal")
+        return true;
     // A child's end is only learnt while children are not reaped by themselves, which a parent
     // that ignores SIGCHLD hands down.
     struct sigaction vorher = {}, wartbar = {};

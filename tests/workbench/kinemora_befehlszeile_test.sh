@@ -7,7 +7,7 @@
 # (offscreen), the workbench runs.
 # Arguments: the program, the project's version.
 set -euo pipefail
-kinemora="$1"
+kinemora="$(realpath "$1")"
 version="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

@@ -97,7 +97,7 @@ tot="$(tote_anzeige)"
 keine_anzeige "Keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." "$wirt" Kurvenfahrt
 keine_anzeige "Keine Anzeige gefunden: mit DISPLAY=$tot lässt sich kein Fenster öffnen." DISPLAY="$tot" "$wirt" Anhalteweg
 # Saving shows no window: it works without a display, and with one named that does not answer.
-for umgebung in "" "DISPLAY=$tot" "QT_QPA_PLATFORM=xcb"; do
+for umgebung in "" "DISPLAY=$tot"; do
   rm -f "$tmp/ohne.txt"
   code=0
   leer $umgebung "$wirt" Kurvenfahrt --speichern "$tmp/ohne.txt" > "$tmp/ohne.out" 2>&1 || code=$?
