@@ -16,10 +16,9 @@ QString Versionsnummer();
 // Empty when the toolkit's platform opens; else a German message that no display was found and
 // with what it was tried. Asks a child process, which makes the application object the way the
 // program would and ends at once: whatever the toolkit chooses (QT_QPA_PLATFORM, a Wayland or
-// an X display, offscreen) is tried exactly, and a display that is named but does not answer is
-// found as well as a missing one. A platform that draws in memory (offscreen, minimal) needs no
-// display and is not asked. `programm` is the program's argv[0]
-// (may be null).
+// an X display) is tried exactly, and a display that is named but does not answer is found as
+// well as a missing one. A platform that draws in memory (offscreen, minimal) needs no display
+// and is not asked. `programm` is the program's argv[0] (may be null).
 QString anzeigeFehlt(char* programm);
 
 } // namespace Plattform::Programmstart
