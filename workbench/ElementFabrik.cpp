@@ -60,14 +60,22 @@ constexpr Eintrag tabelle[] = {
     {u"Applikation.sSimulation", &neu<sSimulation>},
 };
 
+const Eintrag* eintrag(const QString& klassenkennung)
+{
+    for (const Eintrag& e : tabelle)
+        if (klassenkennung == QStringView(e.kennung))
+            return &e;
+    return nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<Element> erzeugen(const QString& klassenkennung)
 {
-    for (const Eintrag& e : tabelle)
-        if (klassenkennung == QString::fromUtf16(e.kennung))
-            return e.erzeuger();
-    return nullptr;
+    const Eintrag* e = eintrag(klassenkennung);
+    return e ? e->erzeuger() : nullptr;
 }
+
+bool vorhanden(const QString& klassenkennung) { return eintrag(klassenkennung) != nullptr; }
 
 } // namespace Applikation::ElementFabrik

@@ -13,6 +13,10 @@ class QMenu;
 
 namespace Applikation {
 
+namespace mImport {
+struct Ergebnis;
+}
+
 class fAnwendung : public QMainWindow {
 public:
     fAnwendung();
@@ -156,6 +160,8 @@ private:
     // Delivers the requests that new and shown widgets leave posted (polish, layout, update),
     // not queued calls; called before the elements are removed.
     static void ausstehendeEreignisseZustellen();
+    // Runs an import on this window: of a first-edition file (version1) or from a configuration.
+    mImport::Ergebnis importLaufen(const QString& importdatei, short importArt, bool version1);
 
     ElementRegister register_;
     Arbeitsfläche* fläche = nullptr;

@@ -4,10 +4,10 @@
 #include "elements/mMeldungen.h"
 #include "run/mAblaufsteuerung.h"
 #include "stores/mDefinitionen.h"
+#include "workbench/ElementFabrik.h"
 #include "workbench/fAnwendung.h"
 #include "workbench/mImport.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace Applikation {
@@ -49,39 +49,35 @@ void fAnwendung::Importieren(int importArt)
         return;
     }
 
-    KonfigurationAnbindung ziel(register_, importHaken(*this));
-    const auto entfernen = [this] {
-        ausstehendeEreignisseZustellen();
-        mImport::AnordnungenEntfernen(register_);
-    };
-    const mImport::Ergebnis ergebnis =
-        version1 ? mImport::ImportierenVersion1(ziel, pfad, static_cast<short>(importArt))
-                 : mImport::ImportierenVersion2(ziel, pfad, static_cast<short>(importArt), entfernen);
-    if (!ergebnis.fehler.isEmpty())
-        fehler(ergebnis.fehler);
-    else if (!ergebnis.gelesen)
-        fehler(QStringLiteral("Die Datei '") + QFileInfo(pfad).fileName() + QStringLiteral("' konnte nicht gelesen werden."));
-    else if (!ergebnis.nichtInterpretiert.isEmpty())
-        fehler(mImport::NichtInterpretiertText(pfad, ergebnis.nichtInterpretiert));
+    const QString meldung = mImport::Meldung(pfad, importLaufen(pfad, static_cast<short>(importArt), version1));
+    if (!meldung.isEmpty())
+        fehler(meldung);
 }
 
 QString fAnwendung::ImportArtName(int importArt) { return mImport::ImportArtName(importArt); }
 
-QString fAnwendung::ImportierenVersion2(const QString& importdatei, short importArt)
+mImport::Ergebnis fAnwendung::importLaufen(const QString& importdatei, short importArt, bool version1)
 {
     KonfigurationAnbindung ziel(register_, importHaken(*this));
+    if (version1)
+        return mImport::ImportierenVersion1(ziel, importdatei, importArt);
     const auto entfernen = [this] {
         ausstehendeEreignisseZustellen();
         mImport::AnordnungenEntfernen(register_);
     };
-    const mImport::Ergebnis e = mImport::ImportierenVersion2(ziel, importdatei, importArt, entfernen);
+    const auto erzeugbar = [](const QString& art) { return ElementFabrik::vorhanden(QStringLiteral("Applikation.s") + art); };
+    return mImport::ImportierenVersion2(ziel, importdatei, importArt, entfernen, erzeugbar);
+}
+
+QString fAnwendung::ImportierenVersion2(const QString& importdatei, short importArt)
+{
+    const mImport::Ergebnis e = importLaufen(importdatei, importArt, false);
     return e.gelungen() ? QString::number(e.nichtInterpretiert.size()) : QStringLiteral("-1");
 }
 
 short fAnwendung::ImportierenVersion1(const QString& importdatei, short importArt)
 {
-    KonfigurationAnbindung ziel(register_, importHaken(*this));
-    const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, importdatei, importArt);
+    const mImport::Ergebnis e = importLaufen(importdatei, importArt, true);
     return e.gelungen() ? static_cast<short>(std::min<qsizetype>(e.nichtInterpretiert.size(), 32767)) : short(-1);
 }
 

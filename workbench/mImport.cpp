@@ -2,14 +2,18 @@
 // through their converters, and what happens before and after the lines are read.
 #include "workbench/mImport.h"
 
+#include "engine/cBerechnung.h"
 #include "engine/mBerechnung.h"
 #include "platform/Meldungsliste.h"
 #include "platform/Textdatei.h"
 #include "scene/mVektorraum.h"
 #include "workbench/mKonfiguration.h"
+#include "workbench/mKonfigurationFormat.h"
 #include "workbench/mStart.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace Applikation::mImport {
 
@@ -36,6 +40,27 @@ bool gehörtZurArt(short importArt)
     case mKonfiguration::Anordnungen: return art == artElement;
     default: return false;
     }
+}
+
+// True when one of the lines is an element record whose element can be created: the reader
+// makes an element of it, so the file brings a layout.
+bool bringtAnordnung(const QStringList& zeilen, const ElementArtErzeugbar& erzeugbar)
+{
+    using mKonfiguration::ZeilenArt;
+    for (const QString& zeile : zeilen) {
+        const ZeilenArt art = mKonfiguration::zeilenArt(zeile);
+        if (art != ZeilenArt::Benutzerelement && art != ZeilenArt::Standardelement)
+            continue;
+        if (const std::optional<QString> name = mKonfiguration::eintragsName(zeile); name && (!erzeugbar || erzeugbar(*name)))
+            return true;
+    }
+    return false;
+}
+
+QString nichtsImportiert(const QString& importdatei, const QString& grund)
+{
+    return QStringLiteral("Die Datei '") + QFileInfo(importdatei).fileName() + QStringLiteral("' ") + grund
+           + QStringLiteral("; es wurde nichts importiert.");
 }
 
 QString zeilenMarke(int i, int anzahl, const QString& zeile)
@@ -87,7 +112,8 @@ void AnordnungenEntfernen(ElementRegister& elemente)
 }
 
 Ergebnis ImportierenVersion2(KonfigurationsZiel& ziel, const QString& importdatei, short importArt,
-                             const std::function<void()>& anordnungenEntfernen)
+                             const std::function<void()>& anordnungenEntfernen,
+                             const ElementArtErzeugbar& elementArtErzeugbar)
 {
     Ergebnis ergebnis;
     if (importArt < mKonfiguration::Modelle || importArt > mKonfiguration::Anordnungen)
@@ -100,13 +126,17 @@ Ergebnis ImportierenVersion2(KonfigurationsZiel& ziel, const QString& importdate
         return ergebnis;
     ergebnis.gelesen = true;
 
-    if (importArt == mKonfiguration::Anordnungen && anordnungenEntfernen)
-        anordnungenEntfernen();
-    if (zeilen.isEmpty()) {
-        if (importArt == mKonfiguration::Anordnungen)
-            ziel.elementeAnordnen();
-        return ergebnis;
+    if (importArt == mKonfiguration::Anordnungen) {
+        // The open layout, perhaps not yet saved, goes only for one that takes its place.
+        if (!bringtAnordnung(zeilen, elementArtErzeugbar)) {
+            ergebnis.fehler = nichtsImportiert(importdatei, QStringLiteral("enthält keine Anordnung"));
+            return ergebnis;
+        }
+        if (anordnungenEntfernen)
+            anordnungenEntfernen();
     }
+    if (zeilen.isEmpty())
+        return ergebnis;
 
     auto& z = mKonfiguration::zustand;
     mKonfiguration::EintragZurücksetzen();
@@ -151,8 +181,8 @@ Ergebnis ImportierenVersion1(KonfigurationsZiel& ziel, const QString& importdate
     ergebnis.gelesen = true;
     // The lines are counted before any is taken, so a file too long imports nothing.
     if (zeilen.size() > MaxDateiZeilen) {
-        ergebnis.fehler = QStringLiteral("Die Datei '") + datei + QStringLiteral("' hat mehr als ")
-                          + QString::number(MaxDateiZeilen) + QStringLiteral(" Zeilen; es wurde nichts importiert.");
+        ergebnis.fehler = nichtsImportiert(importdatei, QStringLiteral("hat mehr als ") + QString::number(MaxDateiZeilen)
+                                                             + QStringLiteral(" Zeilen"));
         return ergebnis;
     }
     if (importArt == AltesModell && modellName.isEmpty()) {
@@ -160,19 +190,43 @@ Ergebnis ImportierenVersion1(KonfigurationsZiel& ziel, const QString& importdate
                           + QStringLiteral("' ergibt keinen Modellnamen; es wurde nichts importiert.");
         return ergebnis;
     }
-    if (zeilen.isEmpty())
+    if (zeilen.isEmpty() && importArt == AlteTabelle)
         return ergebnis;
 
+    // Which lines are taken is known before any is: a model file that holds no model line (a
+    // text file chosen by mistake) adds nothing, and says so.
     const int anzahl = static_cast<int>(zeilen.size());
+    QList<int> nehmen, nichtGenommen;
+    bool modell = importArt == AlteTabelle;
     for (int i = 1; i <= anzahl; ++i) {
         const QString& zeile = zeilen[i - 1];
         if (zeile.isEmpty() || zeile.startsWith(u'\''))
             continue;
+        bool modellZeile = true;
+        if (importArt == AlteTabelle || AltesModellZeileBekannt(zeile, &modellZeile))
+            nehmen.append(i);
+        else
+            nichtGenommen.append(i);
+        modell = modell || modellZeile;
+    }
+    const auto auflisten = [&] {
+        std::sort(nichtGenommen.begin(), nichtGenommen.end());
+        for (const int i : nichtGenommen)
+            ergebnis.nichtInterpretiert.append(zeilenMarke(i, anzahl, zeilen[i - 1]));
+    };
+    if (!modell) {
+        ergebnis.fehler = nichtsImportiert(importdatei, QStringLiteral("enthält kein Modell"));
+        auflisten();
+        return ergebnis;
+    }
+    for (const int i : nehmen) {
+        const QString& zeile = zeilen[i - 1];
         const bool genommen = importArt == AltesModell ? AltesModellZeileUmsetzen(ziel, modellName, zeile)
                                                        : AlteTabellenZeileUmsetzen(ziel, tabellenName, zeile);
         if (!genommen)
-            ergebnis.nichtInterpretiert.append(zeilenMarke(i, anzahl, zeile));
+            nichtGenommen.append(i);
     }
+    auflisten();
 
     ziel.fensterAktivieren(false);
     ziel.alleModelleNeuEinlesen();
@@ -223,6 +277,22 @@ Modellzeile AltesModellZeileFelder(const QString& eingabe)
     return m;
 }
 
+bool AltesModellZeileBekannt(const QString& zeile, bool* modellZeile)
+{
+    bool modell = false;
+    bool bekannt = true;
+    const QString t = zeile.trimmed();
+    if (t.startsWith(u'[') && t.endsWith(u']'))
+        ; // a chapter
+    else if (zeile.startsWith(QLatin1String("Einbinden ")))
+        modell = true; // a link to another model
+    else
+        bekannt = modell = cBerechnung::ZeilenartBekannt(AltesModellZeileFelder(zeile).art);
+    if (modellZeile)
+        *modellZeile = modell;
+    return bekannt;
+}
+
 bool AltesModellZeileUmsetzen(KonfigurationsZiel& ziel, const QString& modellName, const QString& zeile)
 {
     const Modellzeile m = AltesModellZeileFelder(zeile);
@@ -254,7 +324,7 @@ QString DateiFehltText(const QString& pfad, int importArt)
            QStringLiteral("konnte nicht geöffnet werden.");
 }
 
-QString NichtInterpretiertText(const QString& pfad, const QStringList& zeilen)
+QString NichtInterpretiertText(const QString& pfad, const QStringList& zeilen, const QString& schluss)
 {
     const int anzahl = static_cast<int>(zeilen.size());
     const QString e = mBerechnung::Mehrzahlendung(static_cast<short>(std::min(anzahl, 32767)));
@@ -262,7 +332,16 @@ QString NichtInterpretiertText(const QString& pfad, const QStringList& zeilen)
                    u' ' + QString::number(anzahl) + QStringLiteral(" Zeile") + e + QStringLiteral(" nicht interpretiert werden:") + u'\n';
     for (const QString& z : Plattform::meldungenBegrenzen(zeilen))
         text += z + u'\n';
-    return text + QStringLiteral("Die übrigen Zeilen wurden importiert.");
+    return text + (schluss.isEmpty() ? QStringLiteral("Die übrigen Zeilen wurden importiert.") : schluss);
+}
+
+QString Meldung(const QString& pfad, const Ergebnis& ergebnis)
+{
+    if (!ergebnis.gelesen)
+        return QStringLiteral("Die Datei '") + QFileInfo(pfad).fileName() + QStringLiteral("' konnte nicht gelesen werden.");
+    if (!ergebnis.nichtInterpretiert.isEmpty())
+        return NichtInterpretiertText(pfad, ergebnis.nichtInterpretiert, ergebnis.fehler);
+    return ergebnis.fehler;
 }
 
 } // namespace Applikation::mImport

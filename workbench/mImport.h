@@ -21,9 +21,8 @@ enum : short { AltesModell = 10, AlteTabelle = 11 };
 QString ImportArtName(int importArt);
 
 // The outcome of an import: "0" (first edition 0) when complete, "-1" (-1) when the file could
-// not be read or the import stopped; the lines of the imported kind that were not taken, as
-// "(n/total) line". fehler, when set, is the German text that says why nothing (more) was
-// imported.
+// not be read or nothing was imported; the lines of the imported kind that were not taken, as
+// "(n/total) line". fehler, when set, is the German text that says why nothing was imported.
 struct Ergebnis {
     bool gelesen = false;
     QStringList nichtInterpretiert;
@@ -39,14 +38,25 @@ inline constexpr int MaxDateiZeilen = 32767;
 // That removal on the workbench's registry and arrow list.
 void AnordnungenEntfernen(ElementRegister& elemente);
 
-// Kinds 0 to 6 from a configuration file.
+// Tells whether an element of a kind can be created; empty: every kind can.
+using ElementArtErzeugbar = std::function<bool(const QString& art)>;
+
+// Kinds 0 to 6 from a configuration file. Arrangements replace the open ones only when the file
+// brings one, that is when one of its element records names a kind that can be created (the
+// records the reader makes an element of); a file that brings none changes nothing and says so.
 Ergebnis ImportierenVersion2(KonfigurationsZiel& ziel, const QString& importdatei, short importArt,
-                             const std::function<void()>& anordnungenEntfernen = {});
+                             const std::function<void()>& anordnungenEntfernen = {},
+                             const ElementArtErzeugbar& elementArtErzeugbar = {});
 // Kinds 10 and 11 from a first-edition file. A file of more than MaxDateiZeilen lines, and a
 // model file whose base name is empty (so that no model could be named after it), import
-// nothing and say so.
+// nothing and say so. Of a model file, lines the model reader would not recognise are not
+// taken but listed; a file without a single model line is no model and imports nothing.
 Ergebnis ImportierenVersion1(KonfigurationsZiel& ziel, const QString& importdatei, short importArt);
 
+// True when a first-edition model line is one the model reader takes: a chapter ("[name]"), a
+// link ("Einbinden " and a name) or a line whose keyword the reader knows. modellZeile tells
+// whether it is more than a chapter.
+bool AltesModellZeileBekannt(const QString& zeile, bool* modellZeile = nullptr);
 // Converts one first-edition model line and appends it to the model store; false when the store
 // refused it.
 bool AltesModellZeileUmsetzen(KonfigurationsZiel& ziel, const QString& modellName, const QString& zeile);
@@ -67,7 +77,12 @@ bool AlteTabellenZeileUmsetzen(KonfigurationsZiel& ziel, QString& tabellenName, 
 QString DateiFehltText(const QString& pfad, int importArt);
 
 // The text that lists the lines an import could not take, the first Plattform::MeldungsZeilen of
-// them and the count of the rest.
-QString NichtInterpretiertText(const QString& pfad, const QStringList& zeilen);
+// them and the count of the rest, and closes with `schluss`, or when that is empty, with the
+// news that the other lines were imported.
+QString NichtInterpretiertText(const QString& pfad, const QStringList& zeilen, const QString& schluss = {});
+
+// What the user is told after an import of `pfad`: why nothing was imported, the lines not
+// taken, or that the file could not be read; empty when all went well.
+QString Meldung(const QString& pfad, const Ergebnis& ergebnis);
 
 } // namespace Applikation::mImport

@@ -1,9 +1,13 @@
 #include "library/modeleditor/Fehlerkasten.h"
 
 #include <QLabel>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Quindel::Fehlerkasten {
 
@@ -19,22 +23,75 @@ QRect entwurf(QWidget& w)
     return w.geometry();
 }
 
+const char* const ansichtName = "Fehlerkasten.Ansicht";
+
+// The scrolling view of a text the label cannot show whole, made the first time one comes. It
+// draws nothing of its own: the text stands on the box's text frame as the label's does, and a
+// word longer than a line is broken where the line ends.
+QTextEdit* ansicht(QWidget& kasten, QLabel& feld, bool anlegen)
+{
+    auto* t = kasten.findChild<QTextEdit*>(QLatin1String(ansichtName), Qt::FindDirectChildrenOnly);
+    if (t || !anlegen)
+        return t;
+    t = new QTextEdit(&kasten);
+    t->setObjectName(QLatin1String(ansichtName));
+    t->setReadOnly(true);
+    t->setFrameShape(QFrame::NoFrame);
+    t->setAutoFillBackground(false);
+    t->viewport()->setAutoFillBackground(false);
+    t->setLineWrapMode(QTextEdit::WidgetWidth);
+    t->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    t->document()->setDocumentMargin(0);
+    t->stackUnder(&feld);
+    t->hide();
+    return t;
+}
+
+// The height the view's text needs at a width.
+int texthöhe(QTextEdit& t, int breite)
+{
+    t.document()->setTextWidth(breite);
+    return static_cast<int>(std::ceil(t.document()->size().height()));
+}
+
 } // namespace
 
 void textSetzen(QWidget& kasten, QLabel& feld, const QString& text)
 {
+    QTextEdit* t = ansicht(kasten, feld, false);
     const QRect box = entwurf(kasten);
     const QRect fläche = entwurf(feld);
     for (QWidget* kind : kasten.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        entwurf(*kind);
+        if (kind != t)
+            entwurf(*kind);
     feld.setText(text);
-    int mehr = std::max(0, feld.heightForWidth(fläche.width()) - fläche.height());
-    // The box stays inside its control, so that its button can always be reached; a text taller
-    // than that is cut at the box's foot.
+
+    // The box stays inside its control, so that its button can always be reached.
+    int raum = std::numeric_limits<int>::max();
     if (const QWidget* eltern = kasten.parentWidget())
-        mehr = std::min(mehr, std::max(0, eltern->height() - box.y() - box.height()));
+        raum = std::max(0, eltern->height() - kasten.y() - box.height());
+    int nötig = std::max(0, feld.heightForWidth(fläche.width()) - fläche.height());
+    // The label shows a text whole when its lines fit into the room and none is wider than the
+    // label (it breaks lines between words only); any other text goes to the view, which scrolls.
+    const bool label = nötig <= raum && feld.minimumSizeHint().width() <= fläche.width();
+    if (!label) {
+        t = ansicht(kasten, feld, true);
+        t->setFont(feld.font());
+        QPalette farben = t->palette();
+        farben.setColor(QPalette::Text, feld.palette().color(QPalette::WindowText));
+        farben.setColor(QPalette::Base, Qt::transparent);
+        t->setPalette(farben);
+        t->setPlainText(text);
+        nötig = std::max(0, texthöhe(*t, fläche.width()) - fläche.height());
+    }
+    const int mehr = std::min(nötig, raum);
+
     kasten.resize(box.width(), box.height() + mehr);
     for (QWidget* kind : kasten.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (kind == t)
+            continue;
         const QRect r = entwurf(*kind);
         if (r.top() > fläche.bottom())
             kind->setGeometry(r.translated(0, mehr));
@@ -43,6 +100,15 @@ void textSetzen(QWidget& kasten, QLabel& feld, const QString& text)
         else
             kind->setGeometry(r);
     }
+    feld.setVisible(label);
+    if (label) {
+        if (t)
+            t->hide();
+        return;
+    }
+    t->setGeometry(fläche.adjusted(0, 0, 0, mehr));
+    t->verticalScrollBar()->setValue(0);
+    t->show();
 }
 
 } // namespace Quindel::Fehlerkasten

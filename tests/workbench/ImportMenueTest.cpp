@@ -99,6 +99,42 @@ TEST_F(ImportMenü, AltesModellWirdBerechnet)
     EXPECT_DOUBLE_EQ(b.x(QStringLiteral("Weg")), 3.0);
 }
 
+// A file that brings no layout (its one record names no kind of element) leaves the open one
+// as it was, and the message says that nothing was imported; one that brings a layout replaces it.
+TEST_F(ImportMenü, AnordnungenNurAusEinerDateiMitAnordnung)
+{
+    wählen("MenüImpotieren1_6", "Quelle.kmr");
+    ASSERT_EQ(fenster->Register().Einträge().size(), 2u);
+    fehler.clear();
+    wählen("MenüImpotieren1_6", "Unsinn.kmr");
+    EXPECT_EQ(fenster->Register().Einträge().size(), 2u);
+    EXPECT_EQ(fenster->Register().Einträge().front().Name, QStringLiteral("Simulation1"));
+    EXPECT_EQ(fenster->AnzahlElementVarianten(), 1);
+    EXPECT_EQ(fehler, QStringList({QStringLiteral("Die Datei 'Unsinn.kmr' enthält keine Anordnung; es wurde nichts importiert.")}));
+    EXPECT_EQ(fenster->windowTitle(), fenster->TitelLeisteBestücken());
+    EXPECT_TRUE(fenster->isEnabled());
+    EXPECT_EQ(fenster->ImportierenVersion2(QStringLiteral(KINEMORA_TESTDATEN "/workbench/Import/Unsinn.kmr"), 6), QStringLiteral("-1"));
+
+    fehler.clear();
+    wählen("MenüImpotieren1_6", "Quelle.kmr");
+    EXPECT_EQ(fenster->Register().Einträge().size(), 2u);
+    EXPECT_EQ(fenster->AnzahlElementVarianten(), 1);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+}
+
+// A text file chosen as a first-edition model is no model: it adds nothing and says so, with the
+// lines it could not take.
+TEST_F(ImportMenü, AltesModellOhneModellzeileWirdGemeldet)
+{
+    wählen("MenüImpotieren4_10", "Urlaub.mod");
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler[0].startsWith(QStringLiteral("Beim Importieren der Datei 'Urlaub.mod' konnten 3 Zeilen nicht interpretiert werden:\n(1/3) Liebe Grüße")))
+        << fehler[0].toStdString();
+    EXPECT_TRUE(fehler[0].endsWith(QStringLiteral("\nDie Datei 'Urlaub.mod' enthält kein Modell; es wurde nichts importiert.")))
+        << fehler[0].toStdString();
+    EXPECT_EQ(mModellraum::AnzahlModellZeilen(), 0);
+}
+
 } // namespace
 
 namespace {

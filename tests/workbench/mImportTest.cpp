@@ -50,7 +50,12 @@ protected:
 
     int anzahl(const QString& zahlText) { return zahlText.toInt(); }
 
-    ElementRegister elemente{[](const QString&) { return std::make_unique<Testelement>(); }};
+    // Every kind but one that this workbench does not have.
+    ElementRegister elemente{[](const QString& kennung) -> std::unique_ptr<Element> {
+        if (kennung == QLatin1String("Applikation.sVariante"))
+            return nullptr;
+        return std::make_unique<Testelement>();
+    }};
     KonfigurationAnbindung::Haken haken = [this] {
         KonfigurationAnbindung::Haken h;
         h.allesZurücksetzen = [this] {
@@ -129,7 +134,7 @@ TEST_F(Import, MisslungenerImportLässtAllesWieEsWar)
     EXPECT_EQ(anzahl(mModellraum::AnzahlModellNamen()), 1);
 }
 
-TEST_F(Import, LeereDateiEntferntNurBeiAnordnungen)
+TEST_F(Import, LeereDateiÄndertNichts)
 {
     QTemporaryDir tmp;
     const QString leer = tmp.filePath("leer.kmr");
@@ -137,14 +142,58 @@ TEST_F(Import, LeereDateiEntferntNurBeiAnordnungen)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     öffnen(datei("Quelle.kmr"));
-    mImport::ImportierenVersion2(ziel, leer, mKonfiguration::Modelle, [this] { mImport::AnordnungenEntfernen(elemente); });
+    const mImport::Ergebnis e = mImport::ImportierenVersion2(ziel, leer, mKonfiguration::Modelle,
+                                                             [this] { mImport::AnordnungenEntfernen(elemente); });
+    EXPECT_TRUE(e.gelungen());
     EXPECT_EQ(elemente.Einträge().size(), 2u);
-    EXPECT_TRUE(mImport::ImportierenVersion2(ziel, leer, mKonfiguration::Anordnungen,
-                                             [this] { mImport::AnordnungenEntfernen(elemente); })
-                    .gelesen);
-    EXPECT_TRUE(elemente.Einträge().empty());
-    EXPECT_EQ(elemente.AnzahlElementVarianten(), 0);
-    EXPECT_EQ(mVektorraum::AnzahlVektoren(), 0);
+    EXPECT_EQ(anzahl(mModellraum::AnzahlModellNamen()), 1);
+}
+
+// The open layout, perhaps not yet saved, is replaced only by a file that brings one: an element
+// record of a kind that can be created. Any other file leaves it as it was and says that nothing
+// was imported.
+TEST_F(Import, AnordnungNurAusEinerDateiMitAnordnung)
+{
+    struct Fall {
+        const char* name;
+        const char* inhalt;
+        std::size_t elemente;
+        int varianten, vektoren;
+        bool ersetzt;
+        int nichtInterpretiert;
+    };
+    const Fall fälle[] = {
+        {"Unsinn", "[Variante]\r\nunsinn\r\nnoch mehr unsinn\r\n", 2, 1, 1, false, 0},
+        {"Leer", "", 2, 1, 1, false, 0},
+        {"NurModelle", "*Fahrt*\r\nParameter = Masse;m;kg;1;Skalar;;1;0;0;1;1\r\n", 2, 1, 1, false, 0},
+        {"KeinName", "[\r\n{\r\n", 2, 1, 1, false, 0},
+        // A record of an unknown kind beside one that creates its element: the layout is
+        // replaced, the unknown record kept, its lines listed.
+        {"MitAnordnung", "[Variante]\r\nunsinn\r\n[Ausgabe]\r\nOben = 10\r\n", 2, 0, 0, true, 2},
+    };
+    const auto erzeugbar = [](const QString& art) { return art != QLatin1String("Variante"); };
+    QTemporaryDir tmp;
+    for (const Fall& f : fälle) {
+        räumeLeeren();
+        öffnen(datei("Quelle.kmr"));
+        const QString pfad = tmp.filePath(QString::fromUtf8(f.name) + QStringLiteral(".kmr"));
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(f.inhalt);
+        d.close();
+        const mImport::Ergebnis e = mImport::ImportierenVersion2(
+            ziel, pfad, mKonfiguration::Anordnungen, [this] { mImport::AnordnungenEntfernen(elemente); }, erzeugbar);
+        ASSERT_EQ(elemente.Einträge().size(), f.elemente) << f.name;
+        EXPECT_EQ(elemente.Einträge().front().Name, QString::fromUtf8(f.ersetzt ? "Variante1" : "Simulation1")) << f.name;
+        EXPECT_EQ(elemente.AnzahlElementVarianten(), f.varianten) << f.name;
+        EXPECT_EQ(mVektorraum::AnzahlVektoren(), f.vektoren) << f.name;
+        EXPECT_EQ(e.nichtInterpretiert.size(), f.nichtInterpretiert) << f.name;
+        EXPECT_EQ(e.gelungen(), f.ersetzt) << f.name;
+        EXPECT_EQ(mImport::Meldung(pfad, e).endsWith(QStringLiteral("wurden importiert.")), f.ersetzt) << f.name;
+        const QString nichts = QStringLiteral("Die Datei '") + QString::fromUtf8(f.name)
+                               + QStringLiteral(".kmr' enthält keine Anordnung; es wurde nichts importiert.");
+        EXPECT_EQ(e.fehler, f.ersetzt ? QString() : nichts) << f.name;
+    }
 }
 
 TEST_F(Import, AlteModellzeilenWerdenUmgesetzt)
@@ -204,6 +253,49 @@ TEST_F(Import, AltesModellRechnet)
     mImport::ImportierenVersion1(ziel, datei("Fahrt.mod"), mImport::AltesModell);
     EXPECT_GT(mModellraum::AnzahlModellZeilen(), vorher);
     EXPECT_EQ(anzahl(mModellraum::AnzahlModellNamen()), 1);
+}
+
+// A first-edition model file gives up the lines its model reader would not recognise, and says
+// which; a file without a single model line is no model and adds nothing.
+TEST_F(Import, AltesModellNimmtNurModellzeilen)
+{
+    QTemporaryDir tmp;
+    auto schreiben = [&tmp](const char* name, const char* inhalt) {
+        QFile f(tmp.filePath(QString::fromUtf8(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return f.fileName();
+    };
+    const QString keinModell = QStringLiteral("enthält kein Modell; es wurde nichts importiert.");
+
+    const mImport::Ergebnis urlaub = mImport::ImportierenVersion1(ziel, datei("Urlaub.mod"), mImport::AltesModell);
+    EXPECT_TRUE(urlaub.gelesen);
+    EXPECT_EQ(urlaub.fehler, QStringLiteral("Die Datei 'Urlaub.mod' ") + keinModell);
+    EXPECT_EQ(mModellraum::AnzahlModellZeilen(), 0);
+    const QStringList meldung = mImport::Meldung(datei("Urlaub.mod"), urlaub).split(u'\n');
+    EXPECT_EQ(meldung, QStringList({QStringLiteral("Beim Importieren der Datei 'Urlaub.mod' konnten 3 Zeilen nicht interpretiert werden:"),
+                                    QStringLiteral("(1/3) Liebe Grüße aus dem Urlaub!"), QStringLiteral("(2/3) Das Wetter ist schön."),
+                                    QStringLiteral("(3/3) Bis bald"), urlaub.fehler}));
+
+    // Neither comments nor a chapter alone make a model.
+    for (const char* inhalt : {"", "' nur ein Kommentar\r\n\r\n", "[Kapitel]\r\n"}) {
+        const QString pfad = schreiben("Leer.mod", inhalt);
+        const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, pfad, mImport::AltesModell);
+        EXPECT_EQ(mImport::Meldung(pfad, e), QStringLiteral("Die Datei 'Leer.mod' ") + keinModell) << inhalt;
+        EXPECT_EQ(mModellraum::AnzahlModellZeilen(), 0) << inhalt;
+    }
+
+    const QString gemischt = schreiben("Gemischt.mod", "[Gemischt]\r\nParameter Masse;m;kg;1;Skalar;1;0;0;1;1\r\n"
+                                                       "Unsinn hier\r\nEinbinden Antrieb.mod\r\nunsinn\r\n"
+                                                       "zustandsgröße Weg;s;m;1;Skalar;0;0;0;5;2\r\n");
+    const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, gemischt, mImport::AltesModell);
+    EXPECT_TRUE(e.gelungen());
+    EXPECT_EQ(e.nichtInterpretiert, QStringList({QStringLiteral("(3/6) Unsinn hier"), QStringLiteral("(5/6) unsinn")}));
+    EXPECT_TRUE(mImport::Meldung(gemischt, e).endsWith(QStringLiteral("\nDie übrigen Zeilen wurden importiert.")));
+    QStringList arten;
+    for (const BlockZeile& z : ziel.modellZeilen())
+        arten << z.schlüssel;
+    EXPECT_EQ(arten, QStringList({QString(), QStringLiteral("Parameter"), QStringLiteral("Einbinden"), QStringLiteral("zustandsgröße")}));
 }
 
 TEST_F(Import, AlteTabellen)

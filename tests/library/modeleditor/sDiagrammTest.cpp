@@ -6,6 +6,7 @@
 #include "library/modeleditor/sLeiste.h"
 #include "library/modeleditor/sSchalter.h"
 #include "tests/Dateibytes.h"
+#include "tests/library/modeleditor/Fehlerkastenpruefung.h"
 
 #include <QFrame>
 #include <QPrinter>
@@ -78,6 +79,33 @@ TEST_F(BibliotheksDiagrammElement, FehlerkastenBisZumDank)
     EXPECT_EQ(d.FehlerText(), "Fehler beim Öffnen der Datei.");
     d.FehlerSchalter().Klick();
     EXPECT_TRUE(d.FehlerKasten().isHidden());
+}
+
+// A configuration name of 1,500 characters, of words or of one: the whole message can be read
+// in the box, by scrolling its text area, and the button stays inside the control.
+TEST_F(BibliotheksDiagrammElement, LangeMeldungGanzLesbar)
+{
+    d.show();
+    const struct {
+        const char* fall;
+        QString name;
+    } fälle[] = {{"Pfad", QStringLiteral("Ordner/").repeated(214) + QStringLiteral("ab")}, {"Wort", QString(1500, u'k')}};
+    for (const auto& [fall, name] : fälle) {
+        SCOPED_TRACE(fall);
+        d.setKonfigDatei(name);
+        QFrame& kasten = d.FehlerKasten();
+        ASSERT_TRUE(kasten.isVisible());
+        const QString text = QStringLiteral("Diagramm-Konfiguration '") + name + QStringLiteral("' konnte nicht geöffnet werden.");
+        ASSERT_EQ(d.FehlerText(), text);
+        EXPECT_TRUE(d.rect().contains(QRect(d.FehlerSchalter().mapTo(&d, QPoint(0, 0)), d.FehlerSchalter().size())));
+        QLabel* feld = nullptr;
+        for (QLabel* l : kasten.findChildren<QLabel*>())
+            if (l->text() == text)
+                feld = l;
+        ASSERT_TRUE(feld);
+        Fehlerkastenprüfung::ganzLesbar(d, kasten, *feld, text);
+        d.FehlerSchalter().Klick();
+    }
 }
 
 TEST_F(BibliotheksDiagrammElement, DruckInEinePdfDatei)

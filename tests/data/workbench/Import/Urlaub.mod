@@ -1,0 +1,3 @@
+Liebe Grüße aus dem Urlaub!
+Das Wetter ist schön.
+Bis bald
