@@ -1,10 +1,13 @@
 #include "tests/bildschirm/XAnzeige.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,14 @@ QStringList fensterliste(const QStringList& suche)
 QImage bildschirm()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QImage bildschirm(const QRect& fläche)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, fläche.x(), fläche.y(), fläche.width(), fläche.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QString xdotool(const QStringList& argumente)
@@ -85,6 +96,40 @@ QMargins rahmen(unsigned long fenster)
     if (!m.hasMatch())
         return QMargins();
     return QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
+}
+
+bool allesVerarbeitet(const QRect& stelle)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto bis = [&uhr](const auto& bedingung) {
+        while (uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG) {
+            QCoreApplication::processEvents(); // draws the test's own window
+            if (bedingung())
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    };
+    const QImage vorher = bildschirm(stelle);
+    // Above every managed window, without the window manager; its leaving shows the program's
+    // window again, which keeps no picture of its own: the server asks the program to draw.
+    const QColor deckfarbe(255, 0, 255);
+    QWidget deckel(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint
+                                | Qt::WindowDoesNotAcceptFocus);
+    deckel.setAttribute(Qt::WA_ShowWithoutActivating);
+    deckel.setAutoFillBackground(true);
+    QPalette farben = deckel.palette();
+    farben.setColor(QPalette::Window, deckfarbe);
+    deckel.setPalette(farben);
+    deckel.setGeometry(stelle);
+    deckel.show();
+    QImage bedeckt(stelle.size(), QImage::Format_RGB32);
+    bedeckt.fill(deckfarbe);
+    if (!bis([&] { return bildschirm(stelle) == bedeckt; }))
+        return false;
+    deckel.hide();
+    return bis([&] { return bildschirm(stelle) == vorher; });
 }
 
 Werkbank::Werkbank(const QStringList& argumente)

@@ -4,6 +4,7 @@
 add_executable(tests_bildschirm
   bildschirm/StartfensterTest.cpp
   bildschirm/MeldungsfensterTest.cpp
+  bildschirm/ZeichenpauseTest.cpp
   bildschirm/XAnzeige.cpp
   ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
 target_link_libraries(tests_bildschirm PRIVATE applikation_ui GTest::gtest)
@@ -14,7 +15,8 @@ add_dependencies(tests_bildschirm kinemora)
 foreach(fall
     "StartfehlerIstWaehrendDerWartezeitZuSehen=Startfenster.FehlerIstWaehrendDerWartezeitZuSehen"
     "MeldungsfensterLiegtAufDemBildschirm=Bildschirm/Meldungsfenster.*"
-    "BinaerdateiImMeldungsfenster=Meldungsfenster.BinaerdateiAufDerBefehlszeile")
+    "BinaerdateiImMeldungsfenster=Meldungsfenster.BinaerdateiAufDerBefehlszeile"
+    "EingabeInDerZeichenpause=Bildschirm/Zeichenpause.*")
   string(REPLACE "=" ";" teile "${fall}")
   list(GET teile 0 name)
   list(GET teile 1 filter)
