@@ -68,13 +68,15 @@ TEST(Startfenster, FehlerIstWaehrendDerWartezeitZuSehen)
     const QRect statuszeile(start.left(), start.top() + pixelAusTwips(2250), start.width(),
                             pixelAusTwips(3935 - 2250));
 
-    // The wait lasts 3 s from before the message is drawn: each sample reads only the status line
-    // and, once it is known, the main window, and the input runs beside the sampling.
+    // The wait lasts 3 s from before the message is drawn. A sample reads the status line; the
+    // main window, a large part of the screen that takes long to read on a busy machine, is read
+    // with it only until it was seen drawn, and only once the input is on its way. xdotool reads
+    // its commands as they come and is ready before they do.
     QProcess eingabe;
+    eingabe.start(QStringLiteral("xdotool"), {QStringLiteral("-")});
     enum class Eingabe { Offen, Unterwegs, Angekommen } stand = Eingabe::Offen;
     QRect haupt;
-    QImage zuletzt; // the last sample that showed the message and the main window
-    QRect zuletztFläche;
+    double schwarz = 1.0; // of the main window behind the message
     int gesehen = 0, gesehenNachEingabe = 0;
     // A start under the sanitizers on a busy machine takes long.
     QElapsedTimer uhr;
@@ -87,28 +89,28 @@ TEST(Startfenster, FehlerIstWaehrendDerWartezeitZuSehen)
                 << eingabe.readAllStandardError().toStdString();
             stand = Eingabe::Angekommen; // xdotool ends only once the server has taken the input
         }
-        const QRect fläche = haupt.isValid() ? haupt.united(statuszeile) : statuszeile;
+        // The main window is shown before the message, but the window manager may put it on the
+        // screen after it.
+        if (!haupt.isValid())
+            haupt = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - fehlt$"));
+        const bool hauptLesen = haupt.isValid() && schwarz >= 0.2 && stand != Eingabe::Offen;
+        const QRect fläche = hauptLesen ? haupt.united(statuszeile) : statuszeile;
         const QImage bild = XAnzeige::bildschirm(fläche);
         if (roteBildpunkte(bild, statuszeile.translated(-fläche.topLeft())) >= 20) {
             ++gesehen;
             if (stand == Eingabe::Angekommen)
                 ++gesehenNachEingabe;
-            if (haupt.isValid()) {
-                zuletzt = bild;
-                zuletztFläche = fläche;
-            } else {
-                // The main window was shown first, but the window manager may put it on the
-                // screen after the message: looked for again on the next samples.
-                haupt = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - fehlt$"));
-            }
+            if (hauptLesen)
+                schwarz = schwarzerAnteil(bild, haupt.translated(-fläche.topLeft()), start.translated(-fläche.topLeft()));
             if (haupt.isValid() && stand == Eingabe::Offen) {
                 // The menu "Datei" at the main window's top left, its menu key, and the window
                 // manager's close key for the active window.
-                eingabe.start(QStringLiteral("xdotool"),
-                              {QStringLiteral("mousemove"), QString::number(haupt.x() + 15),
-                               QString::number(haupt.y() + 8), QStringLiteral("click"), QStringLiteral("1"),
-                               QStringLiteral("key"), QStringLiteral("alt+d"), QStringLiteral("key"),
-                               QStringLiteral("alt+F4")});
+                eingabe.write(QStringLiteral("mousemove %1 %2 click 1 key alt+d key alt+F4\n")
+                                  .arg(haupt.x() + 15)
+                                  .arg(haupt.y() + 8)
+                                  .toUtf8());
+                eingabe.waitForBytesWritten(10000);
+                eingabe.closeWriteChannel();
                 stand = Eingabe::Unterwegs;
             }
         } else if (gesehen > 0 && stand != Eingabe::Unterwegs) {
@@ -116,13 +118,12 @@ TEST(Startfenster, FehlerIstWaehrendDerWartezeitZuSehen)
         }
         QThread::msleep(10);
     }
+    eingabe.closeWriteChannel();
     eingabe.waitForFinished(20000);
     EXPECT_GE(gesehen, 2) << "die Fehlermeldung war nicht (oder nur einmal) auf dem Bildschirm";
     ASSERT_TRUE(haupt.isValid()) << "kein Hauptfenster neben dem Startfenster";
     EXPECT_GE(gesehenNachEingabe, 1) << "die Meldung verschwand mit der Eingabe";
-    EXPECT_LT(schwarzerAnteil(zuletzt, haupt.translated(-zuletztFläche.topLeft()), start.translated(-zuletztFläche.topLeft())),
-              0.2)
-        << "das Hauptfenster hinter der Meldung ist nicht gezeichnet";
+    EXPECT_LT(schwarz, 0.2) << "das Hauptfenster hinter der Meldung ist nicht gezeichnet";
 
     // After the wait: the workbench runs on, empty, its main window the only one on the screen
     // (the click and the key opened no menu, the close request closed nothing), also once it has

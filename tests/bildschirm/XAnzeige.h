@@ -18,10 +18,10 @@ QImage bildschirm();
 QImage bildschirm(const QRect& fläche);
 // Runs xdotool with the arguments; its standard output. A failing call fails the test.
 QString xdotool(const QStringList& argumente);
-// The first viewable window whose title matches the pattern; 0 when there is none.
+// The first viewable window of the window manager whose title matches the pattern; 0 when there
+// is none. Asked on the test's own connection, it takes no program's start.
 unsigned long fenster(const QString& titelMuster);
-// The inner rectangle, in screen coordinates, of the first viewable window whose title matches
-// the pattern; invalid when there is none.
+// The inner rectangle, in screen coordinates, of that window; invalid when there is none.
 QRect fensterRechteck(const QString& titelMuster);
 // The number of viewable windows of the process.
 int sichtbareFenster(qint64 prozess);

@@ -7,7 +7,7 @@ add_executable(tests_bildschirm
   bildschirm/ZeichenpauseTest.cpp
   bildschirm/XAnzeige.cpp
   ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
-target_link_libraries(tests_bildschirm PRIVATE applikation_ui GTest::gtest)
+target_link_libraries(tests_bildschirm PRIVATE applikation_ui GTest::gtest X11::xcb)
 target_include_directories(tests_bildschirm PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(tests_bildschirm PRIVATE KINEMORA_PROGRAMM="$<TARGET_FILE:kinemora>"
                                                     KINEMORA_ZEITDEHNUNG=${KINEMORA_ZEITDEHNUNG})
