@@ -4,6 +4,7 @@
 // case is only a number, or, printed, its parameter's bytes and pointers.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,6 +84,27 @@ inline std::string formelname(std::string_view formel)
 {
     const std::string n = testname(formel, true);
     return n.find_first_not_of("0123456789") == std::string::npos ? "Zahl_" + n : n;
+}
+
+// A case's struct prints as the name of its case, so that a failing case's message names it
+// ("GetParam() = ...") instead of showing its bytes. The namespace that holds the struct takes
+// these in with `using Fallnamen::PrintTo;`; a struct named otherwise brings a PrintTo of its own.
+template <class Fall>
+concept MitName = requires(const Fall& f) { std::string_view(f.name); };
+
+template <class Fall>
+concept MitFormel = !MitName<Fall> && requires(const Fall& f) { std::string_view(f.formel); };
+
+template <MitName Fall>
+void PrintTo(const Fall& fall, std::ostream* aus)
+{
+    *aus << testname(fall.name);
+}
+
+template <MitFormel Fall>
+void PrintTo(const Fall& fall, std::ostream* aus)
+{
+    *aus << formelname(fall.formel);
 }
 
 // Names each case by its table row's `name`.

@@ -4,7 +4,8 @@
 # qt6-translations-l10n brings the toolkit's German texts ("Ja", "Nein", "Abbrechen", file dialogs).
 set -euo pipefail
 # What the programs and the library are built with, and CPack's tools (file, dpkg-shlibdeps).
-pakete=(build-essential cmake qt6-base-dev libgl-dev dpkg-dev file)
+# libxcb1-dev: the wait that takes no input asks the X server directly (platform/Zeichenpause.cpp).
+pakete=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev dpkg-dev file)
 if [ "${1:-}" != "paket" ]; then
   pakete+=(ccache libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
            qt6-translations-l10n)

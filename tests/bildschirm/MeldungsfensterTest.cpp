@@ -65,6 +65,8 @@ struct Fall {
     QString text;
 };
 
+using Fallnamen::PrintTo;
+
 class Meldungsfenster : public ::testing::TestWithParam<Fall> {
 protected:
     void TearDown() override { M::zurücksetzen(); }

@@ -1,12 +1,22 @@
 #include "tests/bildschirm/XAnzeige.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace XAnzeige {
 
@@ -35,11 +45,95 @@ QStringList fensterliste(const QStringList& suche)
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
+// A reply of the server, freed with it.
+template <class Antwort>
+using Antwortzeiger = std::unique_ptr<Antwort, decltype(&std::free)>;
+
+template <class Antwort>
+Antwortzeiger<Antwort> antwort(Antwort* a)
+{
+    return Antwortzeiger<Antwort>(a, &std::free);
+}
+
+// The test's own connection to the server: it asks without starting a program, so that a
+// search takes a few round trips, not a few processes' time on a busy machine.
+xcb_connection_t* verbindung()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    const auto a = antwort(xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr));
+    return a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+struct Fund {
+    unsigned long nummer = 0;
+    QRect innen;
+};
+
+// The first viewable window of the window manager's list whose title matches the pattern.
+Fund gesucht(const QString& titelMuster)
+{
+    xcb_connection_t* c = verbindung();
+    if (!c) {
+        ADD_FAILURE() << "kein X-Server";
+        return {};
+    }
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    static const xcb_atom_t liste = atom(c, "_NET_CLIENT_LIST"), name = atom(c, "_NET_WM_NAME"),
+                            utf8 = atom(c, "UTF8_STRING");
+    const auto verwaltet = antwort(xcb_get_property_reply(
+        c, xcb_get_property(c, false, wurzel, liste, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+    if (!verwaltet)
+        return {};
+    const auto* anfang = static_cast<const xcb_window_t*>(xcb_get_property_value(verwaltet.get()));
+    const std::vector<xcb_window_t> alle(anfang, anfang + xcb_get_property_value_length(verwaltet.get()) / 4);
+    // All questions first, then all answers: one round trip for every window.
+    std::vector<xcb_get_property_cookie_t> titel;
+    std::vector<xcb_get_window_attributes_cookie_t> zustand;
+    for (const xcb_window_t f : alle) {
+        titel.push_back(xcb_get_property(c, false, f, name, utf8, 0, 1024));
+        zustand.push_back(xcb_get_window_attributes(c, f));
+    }
+    const QRegularExpression muster(titelMuster);
+    xcb_window_t treffer = 0;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        const auto t = antwort(xcb_get_property_reply(c, titel[i], nullptr));
+        const auto z = antwort(xcb_get_window_attributes_reply(c, zustand[i], nullptr));
+        if (treffer || !t || !z || z->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        const QString text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(t.get())),
+                                               xcb_get_property_value_length(t.get()));
+        if (muster.match(text).hasMatch())
+            treffer = alle[i];
+    }
+    if (!treffer)
+        return {};
+    // The inside in screen coordinates, without the window manager's frame.
+    const auto größe = antwort(xcb_get_geometry_reply(c, xcb_get_geometry(c, treffer), nullptr));
+    const auto ort = antwort(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, treffer, wurzel, 0, 0), nullptr));
+    if (!größe || !ort)
+        return {};
+    return {treffer, QRect(ort->dst_x, ort->dst_y, größe->width, größe->height)};
+}
+
 } // namespace
 
 QImage bildschirm()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QImage bildschirm(const QRect& fläche)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, fläche.x(), fläche.y(), fläche.width(), fläche.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QString xdotool(const QStringList& argumente)
@@ -49,24 +143,12 @@ QString xdotool(const QStringList& argumente)
 
 unsigned long fenster(const QString& titelMuster)
 {
-    return fensterliste({QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titelMuster}).value(0).toULong();
+    return gesucht(titelMuster).nummer;
 }
 
 QRect fensterRechteck(const QString& titelMuster)
 {
-    const unsigned long nummer = fenster(titelMuster);
-    if (nummer == 0)
-        return QRect();
-    // The inside in screen coordinates, as xwininfo reads it from the server (xdotool's own
-    // geometry adds a window manager's frame offset twice).
-    const QString werte = ausführen(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(nummer)}, true);
-    auto wert = [&werte](const char* name) {
-        const auto m = QRegularExpression(QStringLiteral("^\\s*%1:\\s*(-?\\d+)$").arg(QLatin1String(name)),
-                                          QRegularExpression::MultilineOption)
-                           .match(werte);
-        return m.hasMatch() ? m.captured(1).toInt() : 0;
-    };
-    return QRect(wert("Absolute upper-left X"), wert("Absolute upper-left Y"), wert("Width"), wert("Height"));
+    return gesucht(titelMuster).innen;
 }
 
 int sichtbareFenster(qint64 prozess)
@@ -85,6 +167,40 @@ QMargins rahmen(unsigned long fenster)
     if (!m.hasMatch())
         return QMargins();
     return QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
+}
+
+bool allesVerarbeitet(const QRect& stelle)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto bis = [&uhr](const auto& bedingung) {
+        while (uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG) {
+            QCoreApplication::processEvents(); // draws the test's own window
+            if (bedingung())
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    };
+    const QImage vorher = bildschirm(stelle);
+    // Above every managed window, without the window manager; its leaving shows the program's
+    // window again, which keeps no picture of its own: the server asks the program to draw.
+    const QColor deckfarbe(255, 0, 255);
+    QWidget deckel(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint
+                                | Qt::WindowDoesNotAcceptFocus);
+    deckel.setAttribute(Qt::WA_ShowWithoutActivating);
+    deckel.setAutoFillBackground(true);
+    QPalette farben = deckel.palette();
+    farben.setColor(QPalette::Window, deckfarbe);
+    deckel.setPalette(farben);
+    deckel.setGeometry(stelle);
+    deckel.show();
+    QImage bedeckt(stelle.size(), QImage::Format_RGB32);
+    bedeckt.fill(deckfarbe);
+    if (!bis([&] { return bildschirm(stelle) == bedeckt; }))
+        return false;
+    deckel.hide();
+    return bis([&] { return bildschirm(stelle) == vorher; });
 }
 
 Werkbank::Werkbank(const QStringList& argumente)

@@ -14,17 +14,25 @@ namespace XAnzeige {
 
 // The whole screen as the server has it.
 QImage bildschirm();
+// A part of the screen as the server has it; only that part is read.
+QImage bildschirm(const QRect& fläche);
 // Runs xdotool with the arguments; its standard output. A failing call fails the test.
 QString xdotool(const QStringList& argumente);
-// The first viewable window whose title matches the pattern; 0 when there is none.
+// The first viewable window of the window manager whose title matches the pattern; 0 when there
+// is none. Asked on the test's own connection, it takes no program's start.
 unsigned long fenster(const QString& titelMuster);
-// The inner rectangle, in screen coordinates, of the first viewable window whose title matches
-// the pattern; invalid when there is none.
+// The inner rectangle, in screen coordinates, of that window; invalid when there is none.
 QRect fensterRechteck(const QString& titelMuster);
 // The number of viewable windows of the process.
 int sichtbareFenster(qint64 prozess);
 // The frame the window manager put around a window (left, top, right, bottom).
 QMargins rahmen(unsigned long fenster);
+// Whether the program whose window shows at `stelle` has handled everything the server passed to
+// it until now: a window of the test's own covers the spot and goes again, and the program draws
+// the spot as before only when it comes to the server's request to draw it, which the server
+// sent after all the rest. False when the spot is not drawn again within a generous deadline (the
+// window has gone, or the program hangs).
+bool allesVerarbeitet(const QRect& stelle);
 
 // The built workbench started as a user starts it, in an empty folder of its own; ended with
 // the test.

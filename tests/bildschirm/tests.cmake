@@ -4,9 +4,10 @@
 add_executable(tests_bildschirm
   bildschirm/StartfensterTest.cpp
   bildschirm/MeldungsfensterTest.cpp
+  bildschirm/ZeichenpauseTest.cpp
   bildschirm/XAnzeige.cpp
   ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
-target_link_libraries(tests_bildschirm PRIVATE applikation_ui GTest::gtest)
+target_link_libraries(tests_bildschirm PRIVATE applikation_ui GTest::gtest X11::xcb)
 target_include_directories(tests_bildschirm PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(tests_bildschirm PRIVATE KINEMORA_PROGRAMM="$<TARGET_FILE:kinemora>"
                                                     KINEMORA_ZEITDEHNUNG=${KINEMORA_ZEITDEHNUNG})
@@ -14,7 +15,8 @@ add_dependencies(tests_bildschirm kinemora)
 foreach(fall
     "StartfehlerIstWaehrendDerWartezeitZuSehen=Startfenster.FehlerIstWaehrendDerWartezeitZuSehen"
     "MeldungsfensterLiegtAufDemBildschirm=Bildschirm/Meldungsfenster.*"
-    "BinaerdateiImMeldungsfenster=Meldungsfenster.BinaerdateiAufDerBefehlszeile")
+    "BinaerdateiImMeldungsfenster=Meldungsfenster.BinaerdateiAufDerBefehlszeile"
+    "EingabeInDerZeichenpause=Bildschirm/Zeichenpause.*")
   string(REPLACE "=" ";" teile "${fall}")
   list(GET teile 0 name)
   list(GET teile 1 filter)

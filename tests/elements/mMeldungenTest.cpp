@@ -172,6 +172,8 @@ struct LangerText {
     QString text;
 };
 
+using Fallnamen::PrintTo;
+
 class MeldungenLangerText : public MeldungenTest, public ::testing::WithParamInterface<LangerText> {};
 
 // A text larger than the screen: the window keeps to the screen's free area with room for a frame,

@@ -66,6 +66,8 @@ struct Anzeigefall {
     const char* potenz;
 };
 
+using Fallnamen::PrintTo;
+
 class AnzeigeTest : public AusgabeTest, public ::testing::WithParamInterface<Anzeigefall> {};
 
 TEST_P(AnzeigeTest, TexteDerDreiModi)

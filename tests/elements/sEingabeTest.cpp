@@ -163,6 +163,8 @@ struct TastenFall {
     int änderungen;
 };
 
+using Fallnamen::PrintTo;
+
 class TastenTest : public EingabeTest, public ::testing::WithParamInterface<TastenFall> {};
 
 TEST_P(TastenTest, TokensZuTextWertUndEreignissen)

@@ -45,6 +45,8 @@ struct ListenFall {
     QString letzte;
 };
 
+using Fallnamen::PrintTo;
+
 class ListenTest : public LeistePanelTest, public ::testing::WithParamInterface<ListenFall> {};
 
 TEST_P(ListenTest, ZeigtDieErstenNSchalter)

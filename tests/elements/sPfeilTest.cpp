@@ -31,6 +31,8 @@ struct Eckfall {
     std::array<QPointF, 7> ecken;
 };
 
+using Fallnamen::PrintTo;
+
 class PfeilEcken : public ::testing::TestWithParam<Eckfall> {};
 
 TEST_P(PfeilEcken, SiebenPunkte)

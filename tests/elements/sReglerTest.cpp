@@ -45,6 +45,8 @@ struct Textfall {
     const char* text;
 };
 
+using Fallnamen::PrintTo;
+
 class ReglerWerttext : public ReglerTest, public ::testing::WithParamInterface<Textfall> {};
 
 TEST_P(ReglerWerttext, MitNullenAufgefüllt)

@@ -40,6 +40,8 @@ struct KlickFall {
     int klicks;
 };
 
+using Fallnamen::PrintTo;
+
 class SchalterKlickTest : public SchalterTest, public ::testing::WithParamInterface<KlickFall> {};
 
 TEST_P(SchalterKlickTest, ZähltKlicksMitDerUhr)

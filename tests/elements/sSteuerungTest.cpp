@@ -84,6 +84,8 @@ struct Mausfall {
     double x, y;
 };
 
+using Fallnamen::PrintTo;
+
 class SteuerungMaus : public SteuerungTest, public ::testing::WithParamInterface<Mausfall> {};
 
 TEST_P(SteuerungMaus, KnüppelGibtAusschlag)

@@ -50,6 +50,8 @@ struct Schrittfall {
     double D, groß, klein;
 };
 
+using Fallnamen::PrintTo;
+
 class TachoSchritte : public ::testing::TestWithParam<Schrittfall> {};
 
 TEST_P(TachoSchritte, BandDesBereichs)

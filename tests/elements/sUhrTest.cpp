@@ -42,6 +42,8 @@ struct Zeigerfall {
     double grad; // clockwise from twelve
 };
 
+using Fallnamen::PrintTo;
+
 class UhrZeiger : public UhrTest, public ::testing::WithParamInterface<Zeigerfall> {};
 
 TEST_P(UhrZeiger, WinkelDerZeiger)

@@ -16,6 +16,8 @@ struct Fall {
     const char* meldung; // expected message of the quantity "Test", or "" for none
 };
 
+using Fallnamen::PrintTo;
+
 class Auswertung : public ModellAufbau, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(Auswertung, RechnetUndMeldet)

@@ -84,6 +84,8 @@ struct Meldungsfall {
     QStringList sätze;
 };
 
+using Fallnamen::PrintTo;
+
 class Meldungen : public Formeln, public ::testing::WithParamInterface<Meldungsfall> {};
 
 TEST_P(Meldungen, WieInDerTabelle)

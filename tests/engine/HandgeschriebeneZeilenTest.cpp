@@ -81,6 +81,8 @@ struct Fall {
     const char* erwartet;
 };
 
+using Fallnamen::PrintTo;
+
 class HandgeschriebeneZeile : public LeereRäume, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(HandgeschriebeneZeile, GibtDieseFelderUndMeldungen)

@@ -34,6 +34,8 @@ struct Fall {
     std::function<void(Parser&)> prüfen;
 };
 
+using Fallnamen::PrintTo;
+
 class ZeilenFall : public LeereRäume, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(ZeilenFall, LiestFelderUndMeldet)

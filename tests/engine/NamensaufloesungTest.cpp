@@ -37,6 +37,8 @@ struct Fall {
     int zustand;  // state quantity of rate 1
 };
 
+using Fallnamen::PrintTo;
+
 class Operanden : public Namensauflösung, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(Operanden, LetzterTrefferImEigenenTeilmodell)

@@ -94,6 +94,8 @@ struct Fall {
     QString satz;
 };
 
+using Fallnamen::PrintTo;
+
 class Meldung : public Pruefung, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(Meldung, WirdGemeldet)

@@ -37,6 +37,8 @@ struct Falsch {
     QString Zeile; // the state line as the user left it, "" for none
 };
 
+using Fallnamen::PrintTo;
+
 class FalschGeschriebenerZustand : public WartendeRaten, public ::testing::WithParamInterface<Falsch> {};
 
 // Read, written back, mended, read again: the rate computes as if the state line had never been

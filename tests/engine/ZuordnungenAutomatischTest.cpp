@@ -47,6 +47,8 @@ struct Fall {
     QStringList erwartet;
 };
 
+using Fallnamen::PrintTo;
+
 class Gleichwertig : public ZuordnungenAutomatisch, public ::testing::WithParamInterface<Fall> {};
 
 TEST_P(Gleichwertig, WieEinzelnAngelegt)

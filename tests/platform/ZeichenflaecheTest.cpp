@@ -18,6 +18,8 @@ struct MaßstabFall {
     double pixel;
 };
 
+using Fallnamen::PrintTo;
+
 class MaßstabTest : public ::testing::TestWithParam<MaßstabFall> {};
 
 TEST_P(MaßstabTest, RechnetInPixelUndZurück)

@@ -1,3 +1,4 @@
+#include "tests/Fallnamen.h"
 #include "elements/Elementdienste.h"
 #include "workbench/fAnwendung.h"
 #include "run/mAblaufsteuerung.h"
@@ -346,7 +347,7 @@ struct Entfernen {
     void (*aktion)(std::unique_ptr<fAnwendung>& fenster);
 };
 
-void PrintTo(const Entfernen& fall, std::ostream* aus) { *aus << fall.name; }
+using Fallnamen::PrintTo;
 
 QString beispiel() { return QStringLiteral(KINEMORA_BEISPIELE "/Lenken.kmr"); }
 

@@ -190,7 +190,7 @@ struct StartDateiFall {
     const char* grund; // %1: the temporary folder
 };
 
-void PrintTo(const StartDateiFall& f, std::ostream* o) { *o << f.name; }
+using Fallnamen::PrintTo;
 
 class StartDateiTest : public StartTest, public ::testing::WithParamInterface<StartDateiFall> {};
 

@@ -148,7 +148,7 @@ const Zahleingabe zahleingaben[] = {
     {"EinzelnesMinusZeigtDenBehaltenenWert", "pIteration1", "EingabeIte", 0, "IterationsIntervall", "-", "0,01", 0.01},
 };
 
-void PrintTo(const Zahleingabe& f, std::ostream* os) { *os << f.name; }
+using Fallnamen::PrintTo;
 
 class Zahlenfeld : public ::testing::TestWithParam<Zahleingabe> {};
 

@@ -25,6 +25,13 @@ struct Beispielmodell {
     const char* kapitel; // its chapter
 };
 
+std::string fallname(const Beispielmodell& m)
+{
+    return Fallnamen::testname(std::string(m.ordner) + (*m.kapitel ? "_" : "") + m.kapitel);
+}
+
+void PrintTo(const Beispielmodell& m, std::ostream* aus) { *aus << fallname(m); }
+
 // Reads a model of a sample folder; false when the file is missing, which the engine would
 // otherwise create in the source tree.
 bool laden(cBerechnung& b, const char* ordner, const char* datei, const char* hauptmodell)
@@ -69,10 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Beispielmodell{"Getriebe", "Getriebe.mod", "Fahrzeug", "Getriebe.dat", "Sportwagen"},
                       Beispielmodell{"Getriebe", "Getriebe.mod", "Fahrzeug", "Getriebe.dat", "Kleinwagen"},
                       Beispielmodell{"Anhalteweg", "Anhalteweg.mod", "Bewegung", "", ""}),
-    [](const auto& info) {
-        const Beispielmodell& m = info.param;
-        return Fallnamen::testname(std::string(m.ordner) + (*m.kapitel ? "_" : "") + m.kapitel);
-    });
+    [](const auto& info) { return fallname(info.param); });
 
 // The suspension settles at rest length above the wheel: a raised wheel lifts the body after it.
 TEST(Beispielmodelle, StossdaempferFolgtDemRadAufRuhelaenge)

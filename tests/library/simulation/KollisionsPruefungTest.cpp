@@ -135,6 +135,8 @@ const char* handlername(Handler h)
     return "Unbekannt";
 }
 
+void PrintTo(Handler h, std::ostream* aus) { *aus << handlername(h); }
+
 class KollisionsPruefung : public ::testing::TestWithParam<Handler> {
 protected:
     void TearDown() override { mZeichnen::zurücksetzen(); }
