@@ -14,7 +14,9 @@ add_dependencies(tests_bildschirm kinemora)
 foreach(fall
     "StartfehlerIstWaehrendDerWartezeitZuSehen=Startfenster.FehlerIstWaehrendDerWartezeitZuSehen"
     "MeldungsfensterLiegtAufDemBildschirm=Bildschirm/Meldungsfenster.*"
-    "BinaerdateiImMeldungsfenster=Meldungsfenster.BinaerdateiAufDerBefehlszeile")
+    "BinaerdateiImMeldungsfenster=Meldungsfenster.BinaerdateiAufDerBefehlszeile"
+    "MeldungsfensterOeffnetNachDemSchliessenMittig=Meldungsfenster.OeffnetNachDemSchliessenMittig"
+    "MeldungsfensterEscapeSchliesst=Meldungsfenster.EscapeSchliesst")
   string(REPLACE "=" ";" teile "${fall}")
   list(GET teile 0 name)
   list(GET teile 1 filter)
