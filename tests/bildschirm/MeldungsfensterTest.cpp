@@ -137,11 +137,11 @@ TEST(Meldungsfenster, OeffnetNachDemSchliessenMittig)
         ASSERT_TRUE(eingerahmt(f)) << "das Fenster erscheint nicht";
         const QRect innen = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - Fehler$"));
         const QRect außen = innen.marginsAdded(XAnzeige::rahmen(f.winId()));
+        // Centred as far as a frame not yet known when it was placed lets it be.
         const QPoint abstand = außen.center() - frei.center();
-        EXPECT_LE(std::abs(abstand.x()), 16) << "Fenster mit Rahmen " << außen.width() << "x" << außen.height() << "+"
-                                             << außen.x() << "+" << außen.y() << (abwarten ? "" : " (sofort)");
-        EXPECT_LE(std::abs(abstand.y()), 16) << "Fenster mit Rahmen " << außen.width() << "x" << außen.height() << "+"
-                                             << außen.x() << "+" << außen.y() << (abwarten ? "" : " (sofort)");
+        EXPECT_TRUE(std::abs(abstand.x()) <= 16 && std::abs(abstand.y()) <= 16)
+            << "Fenster mit Rahmen " << außen.width() << "x" << außen.height() << "+" << außen.x() << "+" << außen.y()
+            << (abwarten ? "" : " (sofort nach dem Schließen)");
     }
     M::zurücksetzen();
 }
@@ -155,13 +155,14 @@ TEST(Meldungsfenster, EscapeSchliesst)
     const QString fenster = QString::number(XAnzeige::fenster(QStringLiteral("^Kinemora - Fehler$")));
     XAnzeige::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster});
     XAnzeige::xdotool({QStringLiteral("key"), QStringLiteral("--window"), fenster, QStringLiteral("Escape")});
+    // Closed, and gone from the screen as the server has it.
     QElapsedTimer uhr;
     uhr.start();
-    while (f.isVisible() && uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG)
+    while ((f.isVisible() || XAnzeige::fenster(QStringLiteral("^Kinemora - Fehler$")) != 0)
+           && uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG)
         warten(50);
     EXPECT_FALSE(f.isVisible()) << "Escape schließt das Fenster nicht";
     EXPECT_EQ(f.Rückgabe, 2);
-    warten(300);
     EXPECT_EQ(XAnzeige::fenster(QStringLiteral("^Kinemora - Fehler$")), 0UL);
     M::zurücksetzen();
 }
