@@ -1,5 +1,6 @@
 #include "elements/fHinweis.h"
 
+#include "elements/Zeilenbreite.h"
 #include "elements/mMeldungen.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Twips.h"
@@ -7,8 +8,10 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -56,12 +59,33 @@ fHinweis::fHinweis(QWidget* eltern)
         Rückgabe = 1;
         if (SchalterDrucken.Beschriftung() == QStringLiteral("Drucken"))
             mMeldungen::MeldungDrucken();
-        hide();
+        // A notice on where the printout went has taken the window's place (and set Rückgabe to 0).
+        if (Rückgabe == 1)
+            hide();
     });
-    SchalterOK.Klick.verbinden([this] {
-        Rückgabe = 2;
-        hide();
+    SchalterOK.Klick.verbinden([this] { schließen(); });
+    nachsehen_.setInterval(100);
+    QObject::connect(&nachsehen_, &QTimer::timeout, this, [this] {
+        nachrücken();
+        if (!ziel_ || !isVisible() || ++nachgesehen_ >= 100)
+            nachsehen_.stop();
     });
+}
+
+void fHinweis::schließen()
+{
+    Rückgabe = 2;
+    hide();
+}
+
+void fHinweis::keyPressEvent(QKeyEvent* e)
+{
+    // Escape closes the window as it closes the question boxes and dialogs: as "Schließen" does.
+    if (e->matches(QKeySequence::Cancel)) {
+        schließen();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 QFont fHinweis::textSchrift() const
@@ -83,17 +107,25 @@ void fHinweis::zeigen(const QString& text)
     SchalterOK.SchriftenAktualisieren();
     SchalterDrucken.SchriftenAktualisieren();
     const QFontMetricsF maß(textSchrift());
+    QSize rahmen;
+    const QRect fläche = verfügbareFläche(rahmen);
 
-    // Width: at least both buttons; a wider line widens the window.
-    zeilen_ = text.split(QChar(10));
-    for (QString& zeile : zeilen_)
-        zeile = zeigbar(zeile);
-    // Each line is measured once: a binary file's lines run to thousands of characters.
+    // Width: at least both buttons; a wider line widens the window. No line is measured beyond
+    // what the screen could ever show: one character past the screen's width tells it is too wide
+    // (it is cut with "…" below), so a line of millions of characters costs what a short one does
+    // and its width stays in the range the font metrics can count. MeldungsText keeps it whole.
+    const double bildschirmBreite = fläche.width();
+    const Zeilenbreite::Maß pixel = [&maß](QStringView t) { return maß.horizontalAdvance(zeigbar(t.toString())); };
+    qsizetype schätzung = static_cast<qsizetype>(bildschirmBreite / std::max(1.0, maß.averageCharWidth()));
+    zeilen_.clear();
     std::vector<double> zeilenBreite;
-    zeilenBreite.reserve(static_cast<std::size_t>(zeilen_.size()));
     double breite = twips(SchalterDrucken.width()) + twips(SchalterOK.width()) + 120.0;
-    for (const QString& zeile : zeilen_) {
-        zeilenBreite.push_back(maß.horizontalAdvance(zeile));
+    for (const QStringView zeile : QStringView(text).split(QChar(10))) {
+        qsizetype n = Zeilenbreite::passendeLänge(zeile, bildschirmBreite, schätzung, pixel);
+        if (n < zeile.size())
+            n += n + 1 < zeile.size() && zeile[n].isHighSurrogate() ? 2 : 1;
+        zeilen_.append(zeigbar(zeile.first(n).toString()));
+        zeilenBreite.push_back(maß.horizontalAdvance(zeilen_.back()));
         breite = std::max(breite, zeilenBreite.back() * Plattform::TwipsProPixel);
     }
     int zeilen = 1 + static_cast<int>(text.count(QChar(10)));
@@ -104,8 +136,6 @@ void fHinweis::zeigen(const QString& text)
 
     // A window larger than the screen would hide its title and its buttons: the text box then
     // shrinks to what is left, whole lines high, and scrolls; lines wider than it are cut.
-    QSize rahmen;
-    const QRect fläche = verfügbareFläche(rahmen);
     const double höchstBreite = twips(fläche.width() - rahmen.width()) - 480.0;
     const double höchstHöhe = twips(fläche.height() - rahmen.height()) - 480.0 - twips(px(okHöhe)) - 240.0;
     const bool zuBreit = px(breite + 480.0) > fläche.width() - rahmen.width();
@@ -151,13 +181,20 @@ void fHinweis::zeigen(const QString& text)
     setFixedSize(px(fensterBreite), px(fensterHöhe));
     Hintergrund.setGeometry(0, 0, width(), height());
 
-    // Centred when it opens; a shown window that grew is moved back onto the screen. The
-    // position is the frame's top left corner.
-    const QPoint ort = aufDerFläche(isVisible() ? pos() : fläche.center() - rect().center(), fläche, rahmen);
-    if (!isVisible() || ort != pos())
-        move(ort);
-    nachgerückt_ = false;
+    // Centred when it opens; a shown window stays where it is as far as it still fits.
+    nachrückungen_ = 0;
+    const QPoint ecke = frameGeometry().topLeft();
+    const QPoint ort = aufDerFläche(isVisible() ? ecke : fläche.center() - QRect(QPoint(), size() + rahmen).center(),
+                                    fläche, rahmen);
+    if (isVisible() && ort == ecke) {
+        ziel_.reset();
+    } else {
+        platzieren(ort);
+    }
     show();
+    nachgesehen_ = 0;
+    if (ziel_)
+        nachsehen_.start();
     raise();
     textfeld_.update();
     update();
@@ -180,17 +217,49 @@ QPoint fHinweis::aufDerFläche(QPoint ort, const QRect& fläche, const QSize& ra
     return ort;
 }
 
+void fHinweis::platzieren(QPoint ecke)
+{
+    ziel_ = ecke;
+    if (!testAttribute(Qt::WA_WState_Created) || frameGeometry().size() != size()) {
+        // Before the window exists, its position is the frame's; once the frame is known, the
+        // toolkit adds it.
+        move(ecke);
+    } else {
+        // The frame is not known yet: taken for the inside's corner, the corner would put the
+        // frame off the screen. The window manager is given it as the frame's, as for a new
+        // window. (A hidden window is first shown, or showing would put it back.)
+        show();
+        windowHandle()->setFramePosition(ecke);
+    }
+}
+
+void fHinweis::nachrücken()
+{
+    const QRect außen = frameGeometry();
+    const QSize rahmen = außen.size() - size();
+    // Until the window is mapped, the window manager has not placed it yet; the place the
+    // toolkit names then is only the one asked for.
+    if (!isVisible() || !windowHandle() || !windowHandle()->isExposed() || rahmen == QSize(0, 0))
+        return; // the frame is not known yet
+    if (ziel_ && außen.topLeft() == *ziel_)
+        ziel_.reset();
+    const bool neuerRahmen = rahmen != bekannterRahmen_;
+    bekannterRahmen_ = rahmen;
+    QSize r;
+    const QRect fläche = verfügbareFläche(r);
+    // Not where it was placed (the window manager put it elsewhere, or placed it before it told
+    // the frame), or a frame that has just become known or changed reaches off the screen. A
+    // window the user moves afterwards is left where he puts it.
+    if ((!ziel_ && !(neuerRahmen && !fläche.contains(außen))) || nachrückungen_ >= HöchstensNachrücken)
+        return;
+    ++nachrückungen_;
+    platzieren(aufDerFläche(ziel_.value_or(außen.topLeft()), fläche, rahmen));
+}
+
 void fHinweis::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    if (nachgerückt_ || !isVisible() || frameGeometry().size() == size())
-        return;
-    QSize rahmen;
-    const QRect fläche = verfügbareFläche(rahmen);
-    if (fläche.contains(frameGeometry()))
-        return;
-    nachgerückt_ = true;
-    move(aufDerFläche(pos(), fläche, rahmen));
+    nachrücken();
 }
 
 void fHinweis::TextBox::paintEvent(QPaintEvent*)

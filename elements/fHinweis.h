@@ -6,7 +6,10 @@
 
 #include <QScrollBar>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace Applikation {
 
@@ -34,8 +37,7 @@ public:
     QScrollBar& Rollbalken() { return rollbalken_; }
 
 protected:
-    // A window manager that tells its frame only after the window was placed may leave the frame
-    // off the screen: once it is known, the window is moved back (once for each message).
+    void keyPressEvent(QKeyEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
 
 private:
@@ -55,7 +57,21 @@ private:
     QRect verfügbareFläche(QSize& rahmen) const;
     // The frame's top left corner for a window at `ort` that keeps it inside `fläche`.
     QPoint aufDerFläche(QPoint ort, const QRect& fläche, const QSize& rahmen) const;
-    bool nachgerückt_ = false;
+    // Puts the frame's top left corner at `ecke`, whether the frame is known yet or not.
+    void platzieren(QPoint ecke);
+    // Checks the place of the shown window once its frame is known, and places it again where
+    // the window manager did not put it where it was placed, or where a frame that has just
+    // become known or changed reaches off the screen: on each move, and a while after a
+    // placement (the toolkit learns the frame with no event of its own). A few times per message.
+    void nachrücken();
+    void schließen();
+
+    static constexpr int HöchstensNachrücken = 3;
+    std::optional<QPoint> ziel_; // where the frame was placed, until it is there
+    QSize bekannterRahmen_;
+    int nachrückungen_ = 0;
+    QTimer nachsehen_;
+    int nachgesehen_ = 0;
 
     TextBox textfeld_;
     QScrollBar rollbalken_;

@@ -1,5 +1,6 @@
 #include "elements/mMeldungen.h"
 
+#include "elements/Zeilenbreite.h"
 #include "elements/fHinweis.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "stores/mDefinitionen.h"
@@ -13,6 +14,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace Applikation::mMeldungen {
 
 namespace {
@@ -24,7 +27,11 @@ void zeigenMit(const QString& titel, const QString& text, const QString& schluss
     f.setWindowTitle(titel);
     f.SchalterOK.setBeschriftung(QStringLiteral("Schließen"));
     f.SchalterDrucken.setBeschriftung(QStringLiteral("Drucken"));
-    MeldungZeigen(text + QChar(10) + QChar(10) + schlussfrage);
+    // Built in one piece: a message may hold a file's whole line of many megabytes.
+    QString ganz;
+    ganz.reserve(text.size() + 2 + schlussfrage.size());
+    ganz.append(text).append(QChar(10)).append(QChar(10)).append(schlussfrage);
+    MeldungZeigen(ganz);
 }
 } // namespace
 
@@ -73,27 +80,47 @@ QStringList DruckZeilen()
             QStringLiteral("Diese Meldung wurde auf Ihren Wunsch hin ausgedruckt.")};
 }
 
-QString PdfZiel() { return QDir(QDir::homePath()).filePath(QStringLiteral("Kinemora-Meldung.pdf")); }
+QString PdfZiel()
+{
+    const QDir heim(QDir::homePath());
+    QString pfad = heim.filePath(QStringLiteral("Kinemora-Meldung.pdf"));
+    for (int nummer = 2; QFileInfo::exists(pfad) && nummer <= 9999; ++nummer)
+        pfad = heim.filePath(QStringLiteral("Kinemora-Meldung (%1).pdf").arg(nummer));
+    return pfad;
+}
+
+void ZeilenZeichnen(const QStringList& zeilen, Plattform::Zeichenfläche& f, const std::function<void()>& neueSeite)
+{
+    f.setSchrift(mDefinitionen::SchriftName, mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8);
+    f.setTextfarbe(Qt::black);
+    const double zeilenHöhe = f.textHöhe(QStringLiteral("X"));
+    const double breite = f.skalenBreite();
+    const Zeilenbreite::Maß maß = [&f](QStringView t) { return f.textBreite(t.toString()); };
+    qsizetype schätzung = static_cast<qsizetype>(breite / std::max(1.0, f.textBreite(QStringLiteral("n"))));
+    double y = 0.0;
+    for (const QString& absatz : zeilen)
+        for (QStringView rest : QStringView(absatz).split(QChar(10))) {
+            do {
+                const qsizetype n = Zeilenbreite::umbruch(rest, breite, schätzung, maß);
+                if (y + zeilenHöhe > f.skalenHöhe() && y > 0.0) {
+                    neueSeite();
+                    y = 0.0;
+                }
+                f.text(QPointF(0.0, y), rest.first(n).toString());
+                y += zeilenHöhe;
+                rest = rest.sliced(n);
+            } while (!rest.isEmpty());
+        }
+}
 
 bool ZeilenDrucken(const QStringList& zeilen, QPrinter& drucker)
 {
     Plattform::MalerZeichenfläche f(drucker);
     if (!f.maler().isActive())
         return false;
-    f.setSchrift(mDefinitionen::SchriftName, mDefinitionen::SchriftGröße > 0 ? mDefinitionen::SchriftGröße : 8);
-    f.setTextfarbe(Qt::black);
-    const double zeilenHöhe = f.textHöhe(QStringLiteral("X"));
-    double y = 0.0;
-    for (const QString& absatz : zeilen)
-        for (const QString& zeile : absatz.split(QChar(10))) {
-            if (y + zeilenHöhe > f.skalenHöhe() && y > 0.0) {
-                drucker.newPage();
-                y = 0.0;
-            }
-            f.text(QPointF(0.0, y), zeile);
-            y += zeilenHöhe;
-        }
-    return true;
+    ZeilenZeichnen(zeilen, f, [&drucker] { drucker.newPage(); });
+    // Ending the document writes it out (a PDF file, the job for the printer); it can fail.
+    return f.maler().end();
 }
 
 void MeldungDrucken()
@@ -102,17 +129,29 @@ void MeldungDrucken()
     const QString titel = f.windowTitle();
     f.setWindowTitle(titel + QStringLiteral(" (wird gedruckt)"));
     const QStringList zeilen = DruckZeilen();
+    QString pdf;
+    bool gedruckt = true;
     if (zustand.Druckausgabe) {
         zustand.Druckausgabe(zeilen);
     } else {
         QPrinter drucker;
-        if (QPrinterInfo::availablePrinters().isEmpty()) {
+        if (!(zustand.DruckerVorhanden ? zustand.DruckerVorhanden() : !QPrinterInfo::availablePrinters().isEmpty())) {
+            pdf = PdfZiel();
             drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(PdfZiel());
+            drucker.setOutputFileName(pdf);
         }
-        ZeilenDrucken(zeilen, drucker);
+        gedruckt = ZeilenDrucken(zeilen, drucker);
     }
     f.setWindowTitle(titel);
+    // Printed into a file the user did not choose: he learns where it is, and whether it failed.
+    const QString datei = QDir::toNativeSeparators(pdf);
+    if (!gedruckt)
+        FehlerZeigen(pdf.isEmpty() ? QStringLiteral("Die Meldung konnte nicht gedruckt werden.")
+                                   : QStringLiteral("Es ist kein Drucker eingerichtet, und die Meldung konnte nicht in die Datei '")
+                                         + datei + QStringLiteral("' geschrieben werden."));
+    else if (!pdf.isEmpty())
+        HinweisZeigen(QStringLiteral("Es ist kein Drucker eingerichtet. Die Meldung wurde in die Datei '") + datei
+                      + QStringLiteral("' geschrieben."));
 }
 
 short FrageStellen(const QString& frage)

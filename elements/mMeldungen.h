@@ -8,6 +8,10 @@
 
 class QPrinter;
 
+namespace Plattform {
+class Zeichenfläche;
+}
+
 namespace Applikation {
 class fHinweis;
 }
@@ -22,6 +26,8 @@ struct Zustand {
     // Prints the lines of a message. Empty: the default printer, or a PDF file where the
     // system has no printer.
     std::function<void(const QStringList& zeilen)> Druckausgabe;
+    // Whether the system has a printer. Empty: the system is asked.
+    std::function<bool()> DruckerVorhanden;
 };
 inline Zustand zustand;
 
@@ -30,6 +36,8 @@ void zurücksetzen();
 void HinweisZeigen(const QString& text);
 void FehlerZeigen(const QString& text);
 void MeldungZeigen(const QString& text);
+// Prints MeldungsText with its head. Where the text went to a PDF file, or could not be printed,
+// the message window then says so in place of the printed message.
 void MeldungDrucken();
 short FrageStellen(const QString& frage);
 // True when the path names an existing file (not a folder).
@@ -37,9 +45,16 @@ bool DateiVorhanden(const QString& pfad);
 
 // The lines MeldungDrucken prints, with the current date and time.
 QStringList DruckZeilen();
-// Prints lines in the program font on a printer (or PDF printer). False when it cannot begin.
+// Draws lines in the program font from the top of the surface's page down; a line feed inside a
+// line starts a new line, a line wider than the page goes on in the lines below (broken after a
+// blank where it has one), so every character is drawn. `neueSeite` is called before a line
+// that the page has no room for.
+void ZeilenZeichnen(const QStringList& zeilen, Plattform::Zeichenfläche& fläche,
+                    const std::function<void()>& neueSeite);
+// Prints lines so on a printer (or PDF printer). False when it cannot begin or finish.
 bool ZeilenDrucken(const QStringList& zeilen, QPrinter& drucker);
-// Where a message is printed when the system has no printer.
+// Where a message is printed when the system has no printer: a file in the home folder that does
+// not exist yet, so that no earlier printout is overwritten.
 QString PdfZiel();
 
 // The program's one message window, created on first use.

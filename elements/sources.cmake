@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
   elements/Elementdienste.cpp
   elements/Element.cpp
   elements/Zahlzeichen.cpp
+  elements/Zeilenbreite.cpp
 )
 list(APPEND UI_SOURCES
   elements/HintergrundFlaeche.cpp

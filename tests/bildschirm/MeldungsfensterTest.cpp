@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 namespace M = Applikation::mMeldungen;
@@ -63,6 +66,7 @@ struct Fall {
     const char* name;
     QString vorher; // a message shown first, which the long one replaces
     QString text;
+    bool vorherAbwarten = true; // false: replaced at once, before the window manager has framed it
 };
 
 using Fallnamen::PrintTo;
@@ -78,7 +82,9 @@ TEST_P(Meldungsfenster, LiegtMitRahmenUndSchalternAufDemBildschirm)
     Applikation::fHinweis& f = M::Fenster();
     if (!fall.vorher.isEmpty()) {
         M::FehlerZeigen(fall.vorher);
-        ASSERT_TRUE(eingerahmt(f));
+        if (fall.vorherAbwarten) {
+            ASSERT_TRUE(eingerahmt(f));
+        }
     }
     M::FehlerZeigen(fall.text);
     ASSERT_TRUE(eingerahmt(f)) << "das Fenster erscheint nicht";
@@ -92,6 +98,13 @@ TEST_P(Meldungsfenster, LiegtMitRahmenUndSchalternAufDemBildschirm)
     EXPECT_TRUE(frei.contains(außen)) << "Fenster mit Rahmen " << außen.width() << "x" << außen.height() << "+"
                                       << außen.x() << "+" << außen.y();
     EXPECT_EQ(innen.size(), f.size());
+    // A line too wide for the screen is cut at the screen's width (less what is left for a frame
+    // not yet known), however long it is.
+    const auto teile = QStringView(fall.text).split(QChar(10));
+    if (std::any_of(teile.begin(), teile.end(), [](QStringView z) { return z.size() > 10000; })) {
+        std::printf("Meldungsfenster %s: %d Pixel breit, mit Rahmen %d\n", fall.name, innen.width(), außen.width());
+        EXPECT_GE(außen.width(), frei.width() - 16);
+    }
     for (const Applikation::sSchalter* s : {&f.SchalterDrucken, &f.SchalterOK}) {
         const QRect schalter(innen.topLeft() + s->pos(), s->size());
         EXPECT_TRUE(innen.contains(schalter));
@@ -104,8 +117,57 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Fall{"EineZeileMitHunderttausendZeichen", {}, QString(100000, u'W')},
                       Fall{"ZweitausendZeilen", {}, zeilen(2000, 5)},
                       Fall{"ZweitausendLangeZeilen", {}, zeilen(2000, 100000 / 2000) + QChar(10) + QString(100000, u'W')},
-                      Fall{"ErsetztEineKleineMeldung", QStringLiteral("Kurz."), zeilen(2000, 300)}),
+                      Fall{"EineZeileMitVierMillionenZeichen", {}, QString(4000000, u'W')},
+                      Fall{"ErsetztEineKleineMeldung", QStringLiteral("Kurz."), zeilen(2000, 300)},
+                      Fall{"ErsetztEineKleineMeldungSofort", QStringLiteral("Kurz."), zeilen(2000, 300), false}),
     Fallnamen::NachName());
+
+// A message shown anew after the one before was closed opens centred on the screen's free area
+// (its frame, as the window manager put it), whether the window manager has finished with the
+// closed one or not.
+TEST(Meldungsfenster, OeffnetNachDemSchliessenMittig)
+{
+    Applikation::fHinweis& f = M::Fenster();
+    const QRect frei = f.screen()->availableGeometry();
+    for (const bool abwarten : {true, false, false, true}) {
+        M::FehlerZeigen(QStringLiteral("Erste Meldung."));
+        if (abwarten) {
+            ASSERT_TRUE(eingerahmt(f));
+        }
+        f.SchalterOK.Klick(); // "Schließen"
+        M::FehlerZeigen(QStringLiteral("Zweite Meldung,\nmit zwei Zeilen."));
+        ASSERT_TRUE(eingerahmt(f)) << "das Fenster erscheint nicht";
+        const QRect innen = XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - Fehler$"));
+        const QRect außen = innen.marginsAdded(XAnzeige::rahmen(f.winId()));
+        // Centred as far as a frame not yet known when it was placed lets it be.
+        const QPoint abstand = außen.center() - frei.center();
+        EXPECT_TRUE(std::abs(abstand.x()) <= 16 && std::abs(abstand.y()) <= 16)
+            << "Fenster mit Rahmen " << außen.width() << "x" << außen.height() << "+" << außen.x() << "+" << außen.y()
+            << (abwarten ? "" : " (sofort nach dem Schließen)");
+    }
+    M::zurücksetzen();
+}
+
+// Escape typed into the shown message window closes it as "Schließen" does.
+TEST(Meldungsfenster, EscapeSchliesst)
+{
+    Applikation::fHinweis& f = M::Fenster();
+    M::FehlerZeigen(QStringLiteral("Mit Escape zu schließen."));
+    ASSERT_TRUE(eingerahmt(f));
+    const QString fenster = QString::number(XAnzeige::fenster(QStringLiteral("^Kinemora - Fehler$")));
+    XAnzeige::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster});
+    XAnzeige::xdotool({QStringLiteral("key"), QStringLiteral("--window"), fenster, QStringLiteral("Escape")});
+    // Closed, and gone from the screen as the server has it.
+    QElapsedTimer uhr;
+    uhr.start();
+    while ((f.isVisible() || XAnzeige::fenster(QStringLiteral("^Kinemora - Fehler$")) != 0)
+           && uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG)
+        warten(50);
+    EXPECT_FALSE(f.isVisible()) << "Escape schließt das Fenster nicht";
+    EXPECT_EQ(f.Rückgabe, 2);
+    EXPECT_EQ(XAnzeige::fenster(QStringLiteral("^Kinemora - Fehler$")), 0UL);
+    M::zurücksetzen();
+}
 
 // A program file opened as a configuration from the command line: every line it cannot interpret
 // is listed in the message window, which still fits on the screen with its frame.

@@ -16,7 +16,9 @@ foreach(fall
     "StartfehlerIstWaehrendDerWartezeitZuSehen=Startfenster.FehlerIstWaehrendDerWartezeitZuSehen"
     "MeldungsfensterLiegtAufDemBildschirm=Bildschirm/Meldungsfenster.*"
     "BinaerdateiImMeldungsfenster=Meldungsfenster.BinaerdateiAufDerBefehlszeile"
-    "EingabeInDerZeichenpause=Bildschirm/Zeichenpause.*")
+    "EingabeInDerZeichenpause=Bildschirm/Zeichenpause.*"
+    "MeldungsfensterOeffnetNachDemSchliessenMittig=Meldungsfenster.OeffnetNachDemSchliessenMittig"
+    "MeldungsfensterEscapeSchliesst=Meldungsfenster.EscapeSchliesst")
   string(REPLACE "=" ";" teile "${fall}")
   list(GET teile 0 name)
   list(GET teile 1 filter)

@@ -8,8 +8,14 @@
 #include "elements/mMeldungen.h"
 #include "tests/Fallnamen.h"
 
+#include "platform/AufzeichnendeZeichenflaeche.h"
+
+#include <QApplication>
+#include <QDir>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -129,6 +135,136 @@ TEST_F(MeldungenTest, DruckInPdfDatei)
     EXPECT_GT(QFileInfo(pfad).size(), 500);
 }
 
+// The printout on a page 400 pixels wide: a line wider than the page goes on in the lines below
+// (after a blank where it has one), every character is drawn, in order, no drawn line is wider
+// than the page, and the pages are filled from the top.
+TEST_F(MeldungenTest, LangeZeilenWerdenUmbrochenGedruckt)
+{
+    QString wörter;
+    for (int i = 0; wörter.size() < 50000; ++i)
+        wörter += QStringLiteral("Wort%1 ").arg(i);
+    QString gemischt;
+    for (int i = 0; gemischt.size() < 50000; ++i)
+        gemischt += QStringLiteral("a=%1\tbb").arg(i);
+    const QStringList zeilen{QStringLiteral("Kopf"), wörter, QString(50000, u'W') + QStringLiteral("\nkurz\n"), gemischt};
+
+    const QSizeF seite(400, 300);
+    Plattform::AufzeichnendeZeichenfläche fläche(seite);
+    int seiten = 1;
+    QList<Plattform::AufzeichnendeZeichenfläche::Aufruf> aufrufe; // the texts of every page
+    M::ZeilenZeichnen(zeilen, fläche, [&] {
+        ++seiten;
+        aufrufe += fläche.aufrufe(QStringLiteral("text"));
+        fläche.leeren();
+    });
+    aufrufe += fläche.aufrufe(QStringLiteral("text"));
+    ASSERT_FALSE(aufrufe.isEmpty());
+    const QFontMetricsF maß(aufrufe.first().schrift);
+    const double zeilenHöhe = maß.height();
+    QStringList gedruckt, zuBreit, daneben;
+    double yVorher = -1.0;
+    int neueSeiten = 0;
+    for (const auto& aufruf : aufrufe) {
+        gedruckt.append(aufruf.text);
+        if (maß.horizontalAdvance(aufruf.text) > seite.width())
+            zuBreit.append(aufruf.text.left(40));
+        const QPointF ecke = aufruf.punkte.value(0);
+        if (ecke.x() != 0.0 || ecke.y() + zeilenHöhe > seite.height() + 0.5 || (ecke.y() <= yVorher && ecke.y() != 0.0))
+            daneben.append(aufruf.text.left(40));
+        neueSeiten += ecke.y() <= yVorher;
+        yVorher = ecke.y();
+    }
+    EXPECT_EQ(zuBreit.size(), 0) << zuBreit.value(0).toStdString();
+    EXPECT_EQ(daneben.size(), 0) << daneben.value(0).toStdString();
+    EXPECT_EQ(neueSeiten + 1, seiten);
+    EXPECT_GT(seiten, 10);
+    // Nothing lost: the drawn lines give the text again, line feeds aside.
+    EXPECT_EQ(gedruckt.join(QString()), zeilen.join(QString()).remove(QChar(10)));
+    // The words are broken after their blank, the line of "W" anywhere.
+    const auto wortZeilen = std::count_if(gedruckt.begin(), gedruckt.end(), [](const QString& z) {
+        return z.startsWith(QStringLiteral("Wort")) && z.endsWith(u' ');
+    });
+    EXPECT_GT(wortZeilen, 100);
+    EXPECT_TRUE(gedruckt.contains(QStringLiteral("kurz")));
+}
+
+// Printed into a PDF file: three lines of 50,000 characters fill many pages.
+TEST_F(MeldungenTest, LangeZeilenFüllenSeitenImPdf)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("lang.pdf");
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    const QString lang(50000, u'x');
+    ASSERT_TRUE(M::ZeilenDrucken({lang, lang, lang}, drucker));
+    QFile pdf(pfad);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = pdf.readAll();
+    const auto seiten = QString::fromLatin1(inhalt).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
+    EXPECT_GT(seiten, 10);
+}
+
+// Without a printer the message goes to a PDF file in the home folder, and the window says which;
+// printing that notice does not overwrite the first file. A file that cannot be written is told.
+TEST_F(MeldungenTest, OhneDruckerSagtDasFensterWohinDerDruckGing)
+{
+    QTemporaryDir heim;
+    const QByteArray altesHeim = qgetenv("HOME");
+    qputenv("HOME", heim.path().toLocal8Bit());
+    M::zustand.DruckerVorhanden = [] { return false; };
+    fHinweis& f = M::Fenster();
+
+    M::FehlerZeigen("Kaputt");
+    ElementTest::klicken(&f.SchalterDrucken);
+    const QString erste = heim.filePath("Kinemora-Meldung.pdf");
+    EXPECT_GT(QFileInfo(erste).size(), 500);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle().toStdString(), "Kinemora - Hinweis");
+    EXPECT_TRUE(M::zustand.MeldungsText.contains(QDir::toNativeSeparators(erste))) << M::zustand.MeldungsText.toStdString();
+    const QByteArray ersterInhalt = [&] {
+        QFile d(erste);
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+    }();
+
+    ElementTest::klicken(&f.SchalterDrucken); // the notice itself
+    const QString zweite = heim.filePath("Kinemora-Meldung (2).pdf");
+    EXPECT_GT(QFileInfo(zweite).size(), 500);
+    EXPECT_TRUE(M::zustand.MeldungsText.contains(QDir::toNativeSeparators(zweite)));
+    QFile d(erste);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.readAll(), ersterInhalt);
+    d.close();
+
+    qputenv("HOME", heim.filePath("fehlt/auch").toLocal8Bit());
+    M::FehlerZeigen("Kaputt");
+    ElementTest::klicken(&f.SchalterDrucken);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle().toStdString(), "Kinemora - Fehler");
+    EXPECT_TRUE(M::zustand.MeldungsText.contains(QStringLiteral("konnte nicht"))) << M::zustand.MeldungsText.toStdString();
+    qputenv("HOME", altesHeim);
+}
+
+// Escape closes the window as "Schließen" does, also while a button has the focus.
+TEST_F(MeldungenTest, EscapeSchließt)
+{
+    fHinweis& f = M::Fenster();
+    for (QWidget* ziel : std::initializer_list<QWidget*>{&f, &f.SchalterDrucken}) {
+        M::HinweisZeigen("Nur zu");
+        ASSERT_TRUE(f.isVisible());
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &taste);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.Rückgabe, 2);
+    }
+    // Other keys do nothing.
+    M::HinweisZeigen("Nur zu");
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(&f, &taste);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Rückgabe, 0);
+}
+
 TEST_F(MeldungenTest, DateiVorhanden)
 {
     QTemporaryDir ordner;
@@ -205,6 +341,8 @@ TEST_P(MeldungenLangerText, FensterBleibtAufDemBildschirm)
     if (text.size() >= 100000) {
         EXPECT_TRUE(std::any_of(gezeigt.begin(), gezeigt.end(),
                                 [](const QString& zeile) { return zeile.endsWith(QChar(0x2026)); })); // "…"
+        // Cut at the screen's width (less a frame), not at some width the line's length gave.
+        EXPECT_GT(f.width(), frei.width() - 50);
     }
 
     const bool rollt = gezeigt.size() * zeilenHöhePixel() > feld.height() + 1;
@@ -221,7 +359,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LangerText{"EineZeileMitHunderttausendZeichen", QString(100000, u'W')},
                       LangerText{"ZweitausendZeilen", nummerierteZeilen(2000, 5)},
                       LangerText{"ZweitausendLangeZeilenUndEineSehrLange",
-                                 nummerierteZeilen(2000, 50) + QChar(10) + QString(100000, u'W')}),
+                                 nummerierteZeilen(2000, 50) + QChar(10) + QString(100000, u'W')},
+                      // Wider than the font metrics can count (their width would turn negative).
+                      LangerText{"EineZeileMitVierMillionenZeichen", QString(4000000, u'W')}),
     Fallnamen::NachName());
 
 TEST_F(MeldungenTest, RollbalkenZeigtAbDerGewähltenZeile)

@@ -19,6 +19,7 @@ kinemora_test(tests_elements
   elements/sSimulationTest.cpp
   elements/sGroessenwahlTest.cpp
   elements/mMeldungenTest.cpp
+  elements/ZeilenbreiteTest.cpp
   elements/DateidialogTest.cpp
 )
 # The library editions resolve their colours in the library's own scheme.
