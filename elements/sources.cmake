@@ -5,6 +5,7 @@ list(APPEND CORE_SOURCES
   elements/Zahlzeichen.cpp
 )
 list(APPEND UI_SOURCES
+  elements/Hauptfensterbindung.cpp
   elements/HintergrundFlaeche.cpp
   elements/LogoFlaeche.cpp
   elements/sSchalter.cpp

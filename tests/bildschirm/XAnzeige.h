@@ -3,6 +3,7 @@
 // clients, with the xcb platform): the screen's pixels, other programs' windows by title, and
 // input sent through the server with xdotool.
 #include <QImage>
+#include <QList>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
@@ -25,6 +26,16 @@ QRect fensterRechteck(const QString& titelMuster);
 int sichtbareFenster(qint64 prozess);
 // The frame the window manager put around a window (left, top, right, bottom).
 QMargins rahmen(unsigned long fenster);
+
+// The windows the window manager manages, from the bottom of its stack to the top
+// (_NET_CLIENT_LIST_STACKING).
+QList<unsigned long> stapel();
+// The window the window manager has made active; 0 when none.
+unsigned long aktivesFenster();
+// The window that a window is transient for (WM_TRANSIENT_FOR); 0 when none.
+unsigned long transientFür(unsigned long fenster);
+// A window's title as the server has it.
+QString titel(unsigned long fenster);
 
 // The built workbench started as a user starts it, in an empty folder of its own; ended with
 // the test.

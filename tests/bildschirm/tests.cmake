@@ -4,17 +4,23 @@
 add_executable(tests_bildschirm
   bildschirm/StartfensterTest.cpp
   bildschirm/MeldungsfensterTest.cpp
+  bildschirm/FensterstapelTest.cpp
   bildschirm/XAnzeige.cpp
   ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
 target_link_libraries(tests_bildschirm PRIVATE applikation_ui GTest::gtest)
 target_include_directories(tests_bildschirm PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(tests_bildschirm PRIVATE KINEMORA_PROGRAMM="$<TARGET_FILE:kinemora>"
-                                                    KINEMORA_ZEITDEHNUNG=${KINEMORA_ZEITDEHNUNG})
+                                                    KINEMORA_ZEITDEHNUNG=${KINEMORA_ZEITDEHNUNG}
+                                                    KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
 add_dependencies(tests_bildschirm kinemora)
 foreach(fall
     "StartfehlerIstWaehrendDerWartezeitZuSehen=Startfenster.FehlerIstWaehrendDerWartezeitZuSehen"
     "MeldungsfensterLiegtAufDemBildschirm=Bildschirm/Meldungsfenster.*"
-    "BinaerdateiImMeldungsfenster=Meldungsfenster.BinaerdateiAufDerBefehlszeile")
+    "BinaerdateiImMeldungsfenster=Meldungsfenster.BinaerdateiAufDerBefehlszeile"
+    "TabellenfensterBleibtUeberDemHauptfenster=Bildschirm/Fensterstapelfall.*/Tabellenfenster"
+    "InfofensterBleibtUeberDemHauptfenster=Bildschirm/Fensterstapelfall.*/Infofenster"
+    "MeldungsfensterBleibtUeberDemHauptfenster=Bildschirm/Fensterstapelfall.*/Meldungsfenster"
+    "EscapeSchliesstDasInfofenster=Fensterstapel.EscapeSchliesstDasInfofenster")
   string(REPLACE "=" ";" teile "${fall}")
   list(GET teile 0 name)
   list(GET teile 1 filter)
