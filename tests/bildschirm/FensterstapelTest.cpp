@@ -81,8 +81,10 @@ bool über(const QWidget& oben, const QWidget& unten)
 // The window is on the screen, active and on top of the stack.
 bool vorn(const QWidget& w)
 {
-    return w.isVisible() && w.windowHandle() && w.windowHandle()->isExposed()
-        && XAnzeige::aktivesFenster() == id(w) && XAnzeige::stapel().value(XAnzeige::stapel().size() - 1) == id(w);
+    if (!w.isVisible() || !w.windowHandle() || !w.windowHandle()->isExposed() || XAnzeige::aktivesFenster() != id(w))
+        return false;
+    const QList<unsigned long> s = XAnzeige::stapel();
+    return !s.isEmpty() && s.back() == id(w);
 }
 
 // The stack from top to bottom with the titles, and the active window.
