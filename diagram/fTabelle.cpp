@@ -2,6 +2,7 @@
 #include "diagram/fTabelle.h"
 
 #include "diagram/mGrafikraum.h"
+#include "elements/Hauptfensterbindung.h"
 #include "elements/mMeldungen.h"
 #include "elements/sEingabe.h"
 #include "elements/sHintergrund.h"
@@ -75,8 +76,12 @@ private:
     bool diagramm_;
 };
 
-fTabelle::fTabelle(QWidget* eltern) : QWidget(eltern, Qt::Window)
+// A dialog to the window system, as only such a window is kept above the main window; sizeable
+// and with a button to maximise it. (Minimising it would take the main window with it.)
+fTabelle::fTabelle(QWidget* eltern)
+    : QWidget(eltern, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    Hauptfensterbindung::binden(*this);
     hintergrund_ = new sHintergrund(this);
     eingabe_ = new sEingabe(this);
     leiste_ = new sLeiste(this);
@@ -262,7 +267,8 @@ void DatensatzBearbeitung::Öffnen(const QString& name, bool neu)
     f_.Eingabe().setTitel(QStringLiteral("Name des Datensatzes"));
     f_.Eingabe().setWert(name);
     DatensatzLaden(f_, name);
-    f_.show();
+    // Opened again while it is open, it comes to the front with the keyboard.
+    Hauptfensterbindung::vorholen(f_);
     f_.Aktualisieren();
 }
 

@@ -1,5 +1,6 @@
 #include "elements/fHinweis.h"
 
+#include "elements/Hauptfensterbindung.h"
 #include "elements/Zeilenbreite.h"
 #include "elements/mMeldungen.h"
 #include "platform/MalerZeichenflaeche.h"
@@ -45,6 +46,7 @@ fHinweis::fHinweis(QWidget* eltern)
       Hintergrund(this), SchalterDrucken(this), SchalterOK(this), textfeld_(*this),
       rollbalken_(Qt::Vertical, &textfeld_)
 {
+    Hauptfensterbindung::binden(*this);
     rollbalken_.hide();
     QObject::connect(&rollbalken_, &QScrollBar::valueChanged, &textfeld_, [this] { textfeld_.update(); });
     resize(px(6120), px(3975));

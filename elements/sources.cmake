@@ -6,6 +6,7 @@ list(APPEND CORE_SOURCES
   elements/Zeilenbreite.cpp
 )
 list(APPEND UI_SOURCES
+  elements/Hauptfensterbindung.cpp
   elements/HintergrundFlaeche.cpp
   elements/LogoFlaeche.cpp
   elements/sSchalter.cpp

@@ -1,5 +1,6 @@
 #include "workbench/fAnwendung.h"
 
+#include "elements/Hauptfensterbindung.h"
 #include "workbench/ElementFabrik.h"
 #include "platform/Twips.h"
 #include "engine/mBerechnung.h"
@@ -42,6 +43,8 @@ fAnwendung::fAnwendung()
     : register_([](const QString& kennung) { return ElementFabrik::erzeugen(kennung); })
 {
     hauptfenster = this;
+    // The program's other windows stay above this one.
+    Hauptfensterbindung::setzen(this);
     fläche = new Arbeitsfläche(this);
     setCentralWidget(fläche);
     resize(Plattform::pixelAusTwips(14265), Plattform::pixelAusTwips(10335));
@@ -69,6 +72,8 @@ fAnwendung::~fAnwendung()
         ElementdiensteTrennen();
         hauptfenster = nullptr;
     }
+    if (Hauptfensterbindung::fenster() == this)
+        Hauptfensterbindung::setzen(nullptr);
 }
 
 fAnwendung* fAnwendung::instanz()

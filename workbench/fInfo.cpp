@@ -1,6 +1,7 @@
 // The about box: layout, the two pictures, the heading and the help button.
 #include "workbench/fInfo.h"
 
+#include "elements/Hauptfensterbindung.h"
 #include "elements/mMeldungen.h"
 #include "elements/sTextfeld.h"
 #include "platform/Hilfe.h"
@@ -10,6 +11,7 @@
 #include "workbench/fAnwendung.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -48,6 +50,7 @@ fInfo* box = nullptr;
 fInfo::fInfo()
     : QWidget(nullptr, Qt::Dialog | Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    Hauptfensterbindung::binden(*this);
     setWindowTitle(QStringLiteral("Kinemora - Info"));
     setFixedSize(Plattform::pixelAusTwips(RahmenBreite), Plattform::pixelAusTwips(RahmenHöhe));
 
@@ -102,8 +105,7 @@ void fInfo::Zeigen()
 {
     fInfo& f = Instanz();
     f.Größenanpassung();
-    f.show();
-    f.raise();
+    Hauptfensterbindung::vorholen(f);
 }
 
 void fInfo::Größenanpassung()
@@ -127,6 +129,16 @@ void fInfo::HilfeÖffnen()
     const QString fehler = Plattform::Hilfe::Öffnen(HilfeDatei());
     if (!fehler.isEmpty() && FehlerZeigen)
         FehlerZeigen(fehler);
+}
+
+void fInfo::keyPressEvent(QKeyEvent* e)
+{
+    // Escape closes the box as it closes the program's dialogs.
+    if (e->matches(QKeySequence::Cancel)) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void fInfo::resizeEvent(QResizeEvent* e)

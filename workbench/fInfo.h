@@ -19,7 +19,8 @@ public:
 
     // The one box of the program, created on first use.
     static fInfo& Instanz();
-    // Refreshes the heading and shows the box (the logo of the standard area calls this).
+    // Refreshes the heading and shows the box, or brings it to the front with the keyboard when it
+    // is open (the logo of the standard area calls this).
     static void Zeigen();
 
     // Title and version in the heading.
@@ -41,6 +42,7 @@ public:
     QPushButton& OK() { return *ok_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent* e) override;
 

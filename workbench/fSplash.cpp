@@ -1,5 +1,6 @@
 #include "workbench/fSplash.h"
 
+#include "elements/Hauptfensterbindung.h"
 #include "platform/Twips.h"
 
 #include <QFont>
@@ -39,6 +40,9 @@ QLabel* beschriftung(QWidget* eltern, int links, int oben, int breite, int höhe
 fSplash::fSplash()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
+    // Over a shown main window the start window belongs to it: a click on the main window while
+    // a start message shows would otherwise let the window manager raise the main window over it.
+    Hauptfensterbindung::binden(*this);
     setFixedSize(pixelAusTwips(5250), pixelAusTwips(4080));
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         QRect r = geometry();

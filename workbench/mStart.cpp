@@ -129,12 +129,6 @@ void StartMeldungZeigen(const QString& Meldung)
 {
     meldungSetzen(Meldung);
     fSplash& s = Splash();
-    // Over a shown main window the start window belongs to it: a click on the main window while
-    // the message shows would otherwise let the window manager raise the main window over it.
-    if (zustand.anwendung && zustand.anwendung->isVisible() && !s.isVisible()) {
-        s.winId();
-        s.windowHandle()->setTransientParent(zustand.anwendung->windowHandle());
-    }
     s.show();
     s.raise();
     // A window that was just shown is drawn only once the window system has put it on the screen;

@@ -203,6 +203,52 @@ bool allesVerarbeitet(const QRect& stelle)
     return bis([&] { return bildschirm(stelle) == vorher; });
 }
 
+namespace {
+
+// The window ids of a root or window property that holds windows.
+QList<unsigned long> fensterEigenschaft(const QStringList& argumente)
+{
+    const QString text = ausführen(QStringLiteral("xprop"), argumente, true);
+    QList<unsigned long> ids;
+    const qsizetype raute = text.indexOf(u'#');
+    if (raute < 0)
+        return ids;
+    auto treffer = QRegularExpression(QStringLiteral("0x[0-9a-fA-F]+")).globalMatch(text.mid(raute));
+    while (treffer.hasNext())
+        ids.append(treffer.next().captured().toULong(nullptr, 16));
+    return ids;
+}
+
+} // namespace
+
+QList<unsigned long> stapel()
+{
+    return fensterEigenschaft({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+}
+
+unsigned long aktivesFenster()
+{
+    return fensterEigenschaft({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}).value(0);
+}
+
+unsigned long transientFür(unsigned long fenster)
+{
+    return fensterEigenschaft({QStringLiteral("-id"), QString::number(fenster), QStringLiteral("WM_TRANSIENT_FOR")})
+        .value(0);
+}
+
+QString titel(unsigned long fenster)
+{
+    if (fenster == 0)
+        return QString();
+    const QString text = ausführen(QStringLiteral("xprop"),
+                                   {QStringLiteral("-id"), QString::number(fenster), QStringLiteral("-notype"),
+                                    QStringLiteral("_NET_WM_NAME")},
+                                   true);
+    const auto m = QRegularExpression(QStringLiteral("=\\s*\"(.*)\"")).match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 Werkbank::Werkbank(const QStringList& argumente)
 {
     prozess.setWorkingDirectory(ordner.path());

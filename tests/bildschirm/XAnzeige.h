@@ -3,6 +3,7 @@
 // clients, with the xcb platform): the screen's pixels, other programs' windows by title, and
 // input sent through the server with xdotool.
 #include <QImage>
+#include <QList>
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
@@ -33,6 +34,16 @@ QMargins rahmen(unsigned long fenster);
 // sent after all the rest. False when the spot is not drawn again within a generous deadline (the
 // window has gone, or the program hangs).
 bool allesVerarbeitet(const QRect& stelle);
+
+// The windows the window manager manages, from the bottom of its stack to the top
+// (_NET_CLIENT_LIST_STACKING).
+QList<unsigned long> stapel();
+// The window the window manager has made active; 0 when none.
+unsigned long aktivesFenster();
+// The window that a window is transient for (WM_TRANSIENT_FOR); 0 when none.
+unsigned long transientFür(unsigned long fenster);
+// A window's title as the server has it.
+QString titel(unsigned long fenster);
 
 // The built workbench started as a user starts it, in an empty folder of its own; ended with
 // the test.

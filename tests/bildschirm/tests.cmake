@@ -5,12 +5,14 @@ add_executable(tests_bildschirm
   bildschirm/StartfensterTest.cpp
   bildschirm/MeldungsfensterTest.cpp
   bildschirm/ZeichenpauseTest.cpp
+  bildschirm/FensterstapelTest.cpp
   bildschirm/XAnzeige.cpp
   ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
 target_link_libraries(tests_bildschirm PRIVATE applikation_ui GTest::gtest X11::xcb)
 target_include_directories(tests_bildschirm PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(tests_bildschirm PRIVATE KINEMORA_PROGRAMM="$<TARGET_FILE:kinemora>"
-                                                    KINEMORA_ZEITDEHNUNG=${KINEMORA_ZEITDEHNUNG})
+                                                    KINEMORA_ZEITDEHNUNG=${KINEMORA_ZEITDEHNUNG}
+                                                    KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
 add_dependencies(tests_bildschirm kinemora)
 foreach(fall
     "StartfehlerIstWaehrendDerWartezeitZuSehen=Startfenster.FehlerIstWaehrendDerWartezeitZuSehen"
@@ -18,7 +20,11 @@ foreach(fall
     "BinaerdateiImMeldungsfenster=Meldungsfenster.BinaerdateiAufDerBefehlszeile"
     "EingabeInDerZeichenpause=Bildschirm/Zeichenpause.*"
     "MeldungsfensterOeffnetNachDemSchliessenMittig=Meldungsfenster.OeffnetNachDemSchliessenMittig"
-    "MeldungsfensterEscapeSchliesst=Meldungsfenster.EscapeSchliesst")
+    "MeldungsfensterEscapeSchliesst=Meldungsfenster.EscapeSchliesst"
+    "TabellenfensterBleibtUeberDemHauptfenster=Bildschirm/Fensterstapelfall.*/Tabellenfenster"
+    "InfofensterBleibtUeberDemHauptfenster=Bildschirm/Fensterstapelfall.*/Infofenster"
+    "MeldungsfensterBleibtUeberDemHauptfenster=Bildschirm/Fensterstapelfall.*/Meldungsfenster"
+    "EscapeSchliesstDasInfofenster=Fensterstapel.EscapeSchliesstDasInfofenster")
   string(REPLACE "=" ";" teile "${fall}")
   list(GET teile 0 name)
   list(GET teile 1 filter)

@@ -1,5 +1,6 @@
 kinemora_test(tests_elements
   elements/ElementTestHilfen.cpp
+  elements/HauptfensterbindungTest.cpp
   elements/sSchalterTest.cpp
   elements/sLeistePanelTest.cpp
   elements/sKonsoleTest.cpp

@@ -6,6 +6,8 @@
 #include "workbench/fAnwendung.h"
 #include "workbench/fInfo.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -50,6 +52,22 @@ TEST_F(InfoTest, ZweimalÖffnenZeigtEinFensterMitFrischerÜberschrift)
     EXPECT_EQ(f.Paketname().text(), QStringLiteral("Kinemora 2.1"));
     EXPECT_EQ(f.Höhe(), 5775.0f);
     EXPECT_EQ(f.Breite(), 7125.0f);
+}
+
+// Escape closes the box from wherever the keyboard is in it; other keys leave it open.
+TEST_F(InfoTest, EscapeSchließtDasFenster)
+{
+    fInfo::Zeigen();
+    fInfo& f = fInfo::Instanz();
+    for (QWidget* ziel : {static_cast<QWidget*>(&f), static_cast<QWidget*>(&f.OK())}) {
+        fInfo::Zeigen();
+        QKeyEvent andere(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(ziel, &andere);
+        EXPECT_TRUE(f.isVisible());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &escape);
+        EXPECT_FALSE(f.isVisible());
+    }
 }
 
 TEST_F(InfoTest, HilfeÖffnetDieDateiDesProgrammsOderSagtWarumNicht)

@@ -1,0 +1,290 @@
+// The workbench's own windows over its main window on a desktop (an X server with a window
+// manager, see mit_xserver.sh): the table window, the about box and the message window stay above
+// the main window when the user clicks it, asking again for an open one brings it to the front
+// with the keyboard, and Escape closes the about box. Clicks and keys go through the server; the
+// window stack, the active window and what a window is transient for are read from it.
+#include "tests/Fallnamen.h"
+#include "tests/bildschirm/XAnzeige.h"
+#include "tests/workbench/BeispielImFenster.h"
+
+#include "diagram/fTabelle.h"
+#include "elements/fHinweis.h"
+#include "elements/mMeldungen.h"
+#include "elements/sLogo.h"
+#include "elements/sSchalter.h"
+#include "modeleditor/sModell.h"
+#include "workbench/fInfo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QThread>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Applikation;
+
+// Lets the window system and the window manager work until `bedingung` holds, at most a
+// generous deadline; the last answer of `bedingung`.
+bool bis(const std::function<bool()>& bedingung)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG) {
+        QApplication::processEvents();
+        if (bedingung())
+            return true;
+        QThread::msleep(50);
+    }
+    QApplication::processEvents();
+    return bedingung();
+}
+
+unsigned long id(const QWidget& w) { return static_cast<unsigned long>(w.winId()); }
+
+// The window stack and the active window have come to rest: the server names the same twice,
+// 300 ms apart.
+bool inRuhe()
+{
+    QList<unsigned long> vorher;
+    unsigned long vorherAktiv = 0;
+    return bis([&] {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 300) {
+            QApplication::processEvents();
+            QThread::msleep(20);
+        }
+        const QList<unsigned long> jetzt = XAnzeige::stapel();
+        const unsigned long aktiv = XAnzeige::aktivesFenster();
+        const bool gleich = jetzt == vorher && aktiv == vorherAktiv;
+        vorher = jetzt;
+        vorherAktiv = aktiv;
+        return gleich;
+    });
+}
+
+// `oben` lies above `unten` in the window manager's stack.
+bool über(const QWidget& oben, const QWidget& unten)
+{
+    const QList<unsigned long> s = XAnzeige::stapel();
+    const qsizetype o = s.indexOf(id(oben)), u = s.indexOf(id(unten));
+    return o >= 0 && u >= 0 && o > u;
+}
+
+// The window is on the screen, active and on top of the stack.
+bool vorn(const QWidget& w)
+{
+    if (!w.isVisible() || !w.windowHandle() || !w.windowHandle()->isExposed() || XAnzeige::aktivesFenster() != id(w))
+        return false;
+    const QList<unsigned long> s = XAnzeige::stapel();
+    return !s.isEmpty() && s.back() == id(w);
+}
+
+// The stack from top to bottom with the titles, and the active window.
+std::string stapelText()
+{
+    std::string text;
+    const QList<unsigned long> s = XAnzeige::stapel();
+    for (qsizetype i = s.size() - 1; i >= 0; --i)
+        text += (i + 1 < s.size() ? " über " : "") + ("\"" + XAnzeige::titel(s[i]) + "\"").toStdString();
+    return text + "; aktiv: \"" + XAnzeige::titel(XAnzeige::aktivesFenster()).toStdString() + "\"";
+}
+
+// Where a point of a widget lies on the screen: its place in its window plus the window's inside
+// as the server has it (found by the window's title, which holds no sign of a pattern).
+QPoint aufDemBildschirm(const QWidget& w, QPoint ort)
+{
+    const QRect innen = XAnzeige::fensterRechteck(u'^' + w.window()->windowTitle() + u'$');
+    EXPECT_TRUE(innen.isValid()) << w.window()->windowTitle().toStdString();
+    return innen.topLeft() + w.mapTo(w.window(), ort);
+}
+
+// The window with its frame on the screen, as the server has it.
+QRect mitRahmen(const QWidget& w)
+{
+    const QRect innen = XAnzeige::fensterRechteck(u'^' + w.windowTitle() + u'$');
+    return innen.marginsAdded(XAnzeige::rahmen(id(w)));
+}
+
+void mausAuf(QPoint p)
+{
+    XAnzeige::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+}
+
+void klicken(QPoint p, int taste = 1)
+{
+    XAnzeige::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                       QStringLiteral("click"), QString::number(taste)});
+}
+
+class Fensterstapel : public BeispielImFenster {
+protected:
+    void TearDown() override
+    {
+        mMeldungen::zurücksetzen();
+        fInfo::Instanz().hide();
+        sModell::Tabellenfenster().hide();
+        BeispielImFenster::TearDown();
+    }
+
+    // The main window with a sample, on the screen with its frame and active.
+    fAnwendung& hauptfenster(const char* datei)
+    {
+        fAnwendung& f = fensterZeigen(QSize(1200, 850));
+        EXPECT_TRUE(öffnen(f, datei));
+        // The title names the file, as at the program's start; the server finds the window by it.
+        mDefinitionen::KomponentenName = QString::fromUtf8(datei).section(u'.', 0, 0);
+        f.setWindowTitle(f.TitelLeisteBestücken());
+        EXPECT_TRUE(bis([&f] {
+            return f.windowHandle()->isExposed() && !XAnzeige::rahmen(id(f)).isNull()
+                && XAnzeige::aktivesFenster() == id(f);
+        })) << "das Hauptfenster erscheint nicht";
+        return f;
+    }
+
+    // A click on the main window's menu bar, right of its menus, where it does nothing but what
+    // the window manager does with a click; the main window then has the keyboard.
+    static void hauptfensterKlicken(fAnwendung& f, const QWidget& offen)
+    {
+        QMenuBar& leiste = *f.menuBar();
+        const QPoint p = aufDemBildschirm(leiste, QPoint(leiste.width() - 12, leiste.height() / 2));
+        ASSERT_FALSE(mitRahmen(offen).contains(p)) << "das offene Fenster liegt über der Stelle";
+        klicken(p);
+        EXPECT_TRUE(bis([&f] { return XAnzeige::aktivesFenster() == id(f); })) << stapelText();
+        EXPECT_TRUE(inRuhe());
+    }
+};
+
+// Opens one window as the user does, the first time or again; the window.
+using Öffnen = std::function<QWidget*(fAnwendung&)>;
+
+struct Fall {
+    const char* name;
+    const char* datei;
+    Öffnen öffnen;
+    // Opened, and opened again, the window has the keyboard.
+    bool kommtAktiv;
+};
+
+// The model editor's "Ä" for the data set of the table quantity "Messhöhe" (symbol "hm"): a
+// right click on its symbol opens the element editor, whose "Ä" opens the data set.
+QWidget* tabelleÖffnen(fAnwendung& f)
+{
+    auto* modell = dynamic_cast<sModell*>(f.Register().ElementNachName(QStringLiteral("Modell1")));
+    if (!modell) {
+        ADD_FAILURE() << "kein Modelleditor";
+        return nullptr;
+    }
+    sSchalter& ändern = modell->SchalterTabelle(QStringLiteral("Ä"));
+    if (!ändern.isVisible()) {
+        const cBerechnung& b = *modell->Berechnung();
+        const short n = b.GrößenNummer(QStringLiteral("Messhöhe"));
+        const QString T = b.AktuellesTeilModell();
+        const double zg = modell->Zeichengröße();
+        const QPointF cm(zg * b.SymbolXN(n) + b.NullX(T), zg * b.SymbolYN(n) + b.NullY(T));
+        const QPoint symbol = modell->zeichenflächeRechteck().topLeft()
+            + (cm * 96.0 / 2.54).toPoint();
+        const QPoint p = aufDemBildschirm(*modell, symbol);
+        // The pointer on the symbol marks it; the right button opens its editor.
+        mausAuf(p + QPoint(1, 0));
+        mausAuf(p);
+        bis([modell] { return modell->MarkierterName == QStringLiteral("Messhöhe"); });
+        klicken(p, 3);
+        if (!bis([&ändern] { return ändern.isVisible(); })) {
+            ADD_FAILURE() << "der Elementeditor zeigt kein \"Ä\"";
+            return nullptr;
+        }
+        EXPECT_EQ(modell->Eingabe(18).Wert(), QStringLiteral("Messung"));
+        // The table window is placed where it leaves "Ä" free.
+        fTabelle& t = sModell::Tabellenfenster();
+        const QPoint ä = aufDemBildschirm(ändern, ändern.rect().center());
+        t.move(ä.x() < 800 ? 1600 - t.width() - 40 : 40, 300);
+    }
+    klicken(aufDemBildschirm(ändern, ändern.rect().center()));
+    return &sModell::Tabellenfenster();
+}
+
+// The logo of the standard area opens the about box.
+QWidget* infoÖffnen(fAnwendung& f)
+{
+    auto* logo = dynamic_cast<sLogo*>(f.Register().ElementNachName(QStringLiteral("Logo1")));
+    if (!logo) {
+        ADD_FAILURE() << "kein Logo";
+        return nullptr;
+    }
+    fInfo& info = fInfo::Instanz();
+    if (!info.isVisible()) {
+        const QPoint l = aufDemBildschirm(*logo, logo->rect().center());
+        info.move(l.x() < 800 ? 1600 - info.width() - 40 : 40, 300);
+    }
+    klicken(aufDemBildschirm(*logo, logo->rect().center()));
+    return &info;
+}
+
+QWidget* meldungÖffnen(fAnwendung&)
+{
+    mMeldungen::FehlerZeigen(QStringLiteral("Die Aufzeichnungsdatei konnte nicht gespeichert werden."));
+    return &mMeldungen::Fenster();
+}
+
+void PrintTo(const Fall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Fensterstapelfall : public Fensterstapel, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(Fensterstapelfall, BleibtUeberDemHauptfensterUndKommtWiederNachVorn)
+{
+    const Fall& fall = GetParam();
+    fAnwendung& f = hauptfenster(fall.datei);
+    ASSERT_FALSE(HasFailure());
+
+    QWidget* w = fall.öffnen(f);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(bis([w] { return w->isVisible() && w->windowHandle()->isExposed() && !XAnzeige::rahmen(id(*w)).isNull(); }))
+        << "das Fenster erscheint nicht";
+    if (fall.kommtAktiv)
+        EXPECT_TRUE(bis([w] { return vorn(*w); })) << "geöffnet: " << stapelText();
+    else
+        EXPECT_TRUE(bis([w, &f] { return über(*w, f); })) << "geöffnet: " << stapelText();
+    EXPECT_EQ(XAnzeige::transientFür(id(*w)), id(f));
+    std::printf("geöffnet: %s\n", stapelText().c_str());
+
+    hauptfensterKlicken(f, *w);
+    std::printf("nach einem Klick auf das Hauptfenster: %s\n", stapelText().c_str());
+    EXPECT_TRUE(über(*w, f)) << "nach einem Klick auf das Hauptfenster: " << stapelText();
+
+    if (fall.kommtAktiv) {
+        ASSERT_EQ(fall.öffnen(f), w);
+        EXPECT_TRUE(bis([w] { return vorn(*w); })) << "wieder geöffnet: " << stapelText();
+        std::printf("wieder geöffnet: %s\n", stapelText().c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bildschirm, Fensterstapelfall,
+                         ::testing::Values(Fall{"Tabellenfenster", "Wurf.kmr", tabelleÖffnen, true},
+                                           Fall{"Infofenster", "Bremsweg.kmr", infoÖffnen, true},
+                                           Fall{"Meldungsfenster", "Bremsweg.kmr", meldungÖffnen, false}),
+                         Fallnamen::NachName());
+
+// Escape typed in the about box closes it, as it closes the program's dialogs.
+TEST_F(Fensterstapel, EscapeSchliesstDasInfofenster)
+{
+    fAnwendung& f = hauptfenster("Bremsweg.kmr");
+    ASSERT_FALSE(HasFailure());
+    QWidget* info = infoÖffnen(f);
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(bis([info] { return info->isVisible() && info->windowHandle()->isExposed(); }));
+    // A click into the box gives it the keyboard, where the window manager left it elsewhere.
+    klicken(aufDemBildschirm(*info, QPoint(info->width() / 2, 12)));
+    ASSERT_TRUE(bis([info] { return XAnzeige::aktivesFenster() == id(*info); })) << stapelText();
+    XAnzeige::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(bis([info] { return !info->isVisible(); })) << "Escape schließt das Info-Fenster nicht";
+}
+
+} // namespace
