@@ -20,6 +20,7 @@ kinemora_test(tests_elements
   elements/sGroessenwahlTest.cpp
   elements/mMeldungenTest.cpp
   elements/DateidialogTest.cpp
+  elements/KastentitelTest.cpp
 )
 # The library editions resolve their colours in the library's own scheme.
 target_link_libraries(tests_elements PRIVATE quindel_core)
