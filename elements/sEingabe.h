@@ -102,8 +102,10 @@ public:
     bool markiert() const { return markiert_; }
     int MarkierungsAnfang() const { return markierungsAnfang_; }
     int MarkierungsEnde() const { return markierungsEnde_; }
-    // The text as shown now, and where (pixels).
+    // The text as shown now, and where (pixels); what of it is drawn (its start and "…" when
+    // it is wider than the room between the arrows).
     const QString& angezeigterText() const { return anzeigeText_; }
+    const QString& gezeichneterText() const { return zeichenText_; }
     QRectF textRechteck() const { return textRechteck_; }
     QRectF markierKasten() const { return markierKasten_; }
     sSchalter& Vor() { return *vor_; }
@@ -202,6 +204,7 @@ private:
 
     QColor füllung_, rahmen_;
     QString anzeigeText_;
+    QString zeichenText_;
     QRectF textRechteck_, markierKasten_;
     bool imAnordnen_ = false;
 

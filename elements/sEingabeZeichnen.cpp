@@ -2,6 +2,7 @@
 #include "elements/sEingabe.h"
 
 #include "elements/Elementdienste.h"
+#include "platform/Beschriftung.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "platform/Schriften.h"
 #include "platform/Twips.h"
@@ -62,7 +63,23 @@ void sEingabe::Anzeigen()
     const QFontMetricsF maß(schrift());
     const double tw = maß.horizontalAdvance(anzeigeText_);
     const double th = maß.height();
-    textRechteck_ = QRectF((width() - tw) / 2.0, (height() - th) / 2.0, tw, th);
+    // The arrows lie over the field's ends: the text shows between them.
+    const double rand = vor_->isVisibleTo(this) ? vor_->width() : 0.0;
+    const double raum = std::max(0.0, width() - 2.0 * rand);
+    const double oben = (height() - th) / 2.0;
+    if (editiert && tw > raum) {
+        // The text being edited is too wide: it starts at the left edge, moved left as far as
+        // the caret needs to stay in sight.
+        const double marke = maß.horizontalAdvance(anzeigeText_.left(std::max(0, caretImText + 1)));
+        const double links = rand - std::max(0.0, marke - raum);
+        textRechteck_ = QRectF(links, oben, tw, th);
+        zeichenText_ = anzeigeText_;
+    } else {
+        const Plattform::EingepassteBeschriftung e = Plattform::beschriftungEinpassen(
+            anzeigeText_, rand, raum, [&maß](const QString& t) { return maß.horizontalAdvance(t); });
+        textRechteck_ = QRectF(e.links, oben, e.breite, th);
+        zeichenText_ = e.text;
+    }
 
     markierKasten_ = QRectF();
     if (editiert && markiert_ && caretImText >= 0) {
@@ -126,7 +143,7 @@ void sEingabe::zeichnen(Plattform::Zeichenfläche& f) const
     const QFont s = schrift();
     f.setSchrift(s.family(), s.pointSizeF());
     f.setTextfarbe(Qt::black);
-    f.text(textRechteck_.topLeft(), anzeigeText_);
+    f.text(textRechteck_.topLeft(), zeichenText_);
 }
 
 void sEingabe::paintEvent(QPaintEvent*)

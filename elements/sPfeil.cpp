@@ -163,8 +163,7 @@ void sPfeil::zeichnen(const Zeichenstand& z)
             if (z.punkte > 0)
                 f.setSchrift(z.schrift, z.punkte);
             f.setTextfarbe(z.vorder);
-            f.text(QPointF((W - f.textBreite(z.beschriftung)) / 2, (H - f.textHöhe(z.beschriftung)) / 2),
-                   z.beschriftung);
+            f.beschriftung(QRectF(0, 0, W, H), z.beschriftung);
         }
     }
     // A drawing with a direction clears the whole picture, so it alone tells what the picture shows.

@@ -137,13 +137,14 @@ void sRegler::zeichnen(Plattform::Zeichenfläche& f) const
         f.setStift(rahmen1, 1);
         if (waag) {
             const double x0 = (trenner_ - wB) / 2; // the margin before the label
-            f.text(QPointF(x0, H / 2 - f.textHöhe(Beschriftung)), Beschriftung);
+            const double hB = f.textHöhe(Beschriftung);
+            f.beschriftung(QRectF(0, H / 2 - hB, trenner_, hB), Beschriftung);
             const QString t = wertText();
             f.text(QPointF(x0 + wB / 2 - f.textBreite(t) / 2, H / 2), t);
             f.linie(QPointF(trenner_, 0), QPointF(trenner_, H));
         } else if (senk) {
-            const double y0 = (trenner_ - f.textHöhe(Beschriftung)) / 2;
-            f.text(QPointF((W - wB) / 2, y0), Beschriftung);
+            const double hB = f.textHöhe(Beschriftung);
+            f.beschriftung(QRectF(0, (trenner_ - hB) / 2, W, hB), Beschriftung);
             f.linie(QPointF(0, trenner_), QPointF(W, trenner_));
         }
     }

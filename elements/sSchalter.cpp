@@ -165,8 +165,8 @@ void sSchalter::zeichnen(Plattform::Zeichenfläche& f) const
     const QFont s = schrift();
     f.setSchrift(s.family(), s.pointSizeF(), s.bold());
     f.setTextfarbe(Qt::black);
-    f.text(QPointF((W - f.textBreite(beschriftung_)) / 2, (H - f.textHöhe(beschriftung_)) / 2),
-           beschriftung_);
+    // A cut caption stays inside the inner frame.
+    f.beschriftung(QRectF(0, 0, W, H), beschriftung_, 40 + 3 * rand);
     const QRectF bild = symbolRechteckPixel();
     if (!bild.isEmpty()) {
         f.keinStift();

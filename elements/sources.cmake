@@ -34,4 +34,5 @@ list(APPEND UI_SOURCES
   elements/fHinweis.cpp
   elements/mMeldungen.cpp
   elements/Dateidialog.cpp
+  elements/Kastentitel.cpp
 )

@@ -12,9 +12,13 @@ struct Ersatz {
     const char* gleichweit;
 };
 
-// Faces with the same widths as the common faces that files name.
+// Faces with the same widths as the common faces that files name. The forms' default face has
+// no twin of the same widths; the nearest is the sans face of Arial's widths (the system's own
+// choice for it is a much wider face, which cuts the captions sized for it).
 constexpr Ersatz ersatzSchriften[] = {
     {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Microsoft Sans Serif", "Liberation Sans"},
     {"Helvetica", "Liberation Sans"},
     {"Arial Narrow", "Liberation Sans Narrow"},
     {"Times New Roman", "Liberation Serif"},

@@ -1,5 +1,6 @@
 #include "platform/Zeichenflaeche.h"
 
+#include "platform/Beschriftung.h"
 #include "platform/Twips.h"
 
 #include <cmath>
@@ -135,6 +136,13 @@ void Zeichenfläche::text(QPointF obenLinks, const QString& t)
 void Zeichenfläche::textGedreht(QPointF obenLinks, const QString& t, double winkelGrad)
 {
     pixelText(punktPixel(obenLinks), t, winkelGrad);
+}
+
+void Zeichenfläche::beschriftung(const QRectF& bereich, const QString& t, double innenrand)
+{
+    const EingepassteBeschriftung e = beschriftungEinpassen(
+        t, bereich.left(), bereich.width(), [this](const QString& s) { return textBreite(s); }, innenrand);
+    text(QPointF(e.links, bereich.top() + (bereich.height() - textHöhe(t)) / 2), e.text);
 }
 
 } // namespace Plattform

@@ -88,6 +88,9 @@ public:
     void text(QPointF obenLinks, const QString& t);
     // Text turned counter-clockwise by winkelGrad about its top left corner.
     void textGedreht(QPointF obenLinks, const QString& t, double winkelGrad);
+    // A one-line caption centred in the rectangle; one wider than the rectangle keeps its start
+    // at the left edge (innenrand inside it) and is cut at its end with "…" (Beschriftung.h).
+    void beschriftung(const QRectF& bereich, const QString& t, double innenrand = 0);
 
     // Text metrics in units of the current scale, in the current font.
     double textBreite(const QString& t) const { return textGrößePixel(t).width() / pixelProEinheitX(); }

@@ -17,6 +17,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Ordnerdatei.cpp
   platform/Zufall.cpp
   platform/Schriften.cpp
+  platform/Beschriftung.cpp
   platform/Uebersetzung.cpp
   platform/Dateifilter.cpp
   platform/Dateiansicht.cpp

@@ -8,6 +8,7 @@
 #include "Wirt.h"
 
 #include "elements/Dateidialog.h"
+#include "elements/Kastentitel.h"
 #include "library/components/Verweigerung.h"
 #include "platform/Programmstart.h"
 #include "platform/Tastatur.h"
@@ -76,9 +77,15 @@ private:
                                                        QStringLiteral("Automatische Größenanpassung einschalten?"))
                                  == QMessageBox::Yes);
             const QVariant ergebnis = wirt_->komponente().methodeAufrufen(methode, argumente);
-            if (ergebnis.isValid())
-                QMessageBox::information(this, methode,
-                                         ergebnis.toBool() ? QStringLiteral("Wahr") : QStringLiteral("Falsch"));
+            if (ergebnis.isValid()) {
+                // The answer is one word: the box is widened so that its title, the method's
+                // name, shows whole.
+                QMessageBox antwort(QMessageBox::Information, methode,
+                                    ergebnis.toBool() ? QStringLiteral("Wahr") : QStringLiteral("Falsch"),
+                                    QMessageBox::Ok, this);
+                Applikation::Kastentitel::einrichten(antwort);
+                antwort.exec();
+            }
         } catch (const Quindel::Verweigerung& v) {
             QMessageBox::warning(this, QStringLiteral("quindel-host"), v.text());
         }

@@ -10,7 +10,6 @@
 #include "platform/Zahlen.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QMouseEvent>
@@ -99,7 +98,10 @@ sModell::sModell(QWidget* eltern)
     leiste_->Klick.verbinden([this](QString& b) { LeisteGewählt(b); });
     leisteOben_->Klick.verbinden([this](QString& b) { ObereLeisteGewählt(b); });
 
-    editierfeld_ = new QGroupBox(QStringLiteral("Eigenschaften editieren"), this);
+    // A frame without a border, whose caption is not drawn: its children stand where a drawn
+    // caption would be, and the box's heading is the label Überschrift.
+    editierfeld_ = new QFrame(this);
+    editierfeld_->setAccessibleName(QStringLiteral("Eigenschaften editieren"));
     editierfeld_->setAutoFillBackground(true);
     QPalette hellgelb = editierfeld_->palette();
     hellgelb.setColor(QPalette::Window, mModell::Farbe(QStringLiteral("Hellgelb")));

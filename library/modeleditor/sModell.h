@@ -25,7 +25,6 @@
 #include <vector>
 
 class QFrame;
-class QGroupBox;
 class QLabel;
 
 namespace Plattform {
@@ -190,7 +189,7 @@ public:
     QWidget& Zeichenfläche() { return *zeichenfläche_; }
     sLeiste& Leiste() { return *leiste_; }
     sLeiste& LeisteOben() { return *leisteOben_; }
-    QGroupBox& Editierfeld() { return *editierfeld_; }
+    QFrame& Editierfeld() { return *editierfeld_; }
     QFrame& KurzeingabeFeld() { return *kurzeingabeFeld_; }
     sEingabe& Eingabe(int k);
     sEingabe& KurzeingabeEingabe() { return *kurzeingabeEingabe_; }
@@ -286,7 +285,7 @@ private:
     QWidget* zeichenfläche_ = nullptr;
     sLeiste* leiste_ = nullptr;
     sLeiste* leisteOben_ = nullptr;
-    QGroupBox* editierfeld_ = nullptr;
+    QFrame* editierfeld_ = nullptr;
     std::array<sEingabe*, 20> eingaben_{};
     sLeiste* schalter_ = nullptr;
     QLabel* überschrift_ = nullptr;

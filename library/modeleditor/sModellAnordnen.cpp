@@ -7,7 +7,6 @@
 #include "platform/Twips.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <cmath>
 
 namespace Quindel {

@@ -14,7 +14,6 @@
 #include "platform/Zahlen.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <cmath>
 

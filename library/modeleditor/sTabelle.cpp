@@ -136,7 +136,7 @@ void sTabelle::zeichnen(Plattform::Zeichenfläche& f)
                 f.rechteck(QRectF(QPointF(links, y), QPointF(links + breite, y + h)));
             }
             const QString text = c <= zellen.size() ? zellen[c - 1] : QString();
-            f.text(QPointF(links + (breite - f.textBreite(text)) / 2, y), text);
+            f.beschriftung(QRectF(links, y, breite, f.textHöhe(text)), text);
         }
     }
     oberkanten[zeilen] = h * zeilen;

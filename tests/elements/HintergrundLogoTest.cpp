@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 
 using namespace Applikation;
 
@@ -117,6 +119,21 @@ TEST_F(HintergrundLogoTest, F12LöstKlickOhneÜberFensterAus)
     logo.tastenAbfragen();
     logo.tastenAbfragen();
     EXPECT_EQ(anzahl, 1);
+}
+
+// F12 raises the logo's click and opens no about box (above): the help page must not promise it.
+TEST(HilfeSeite, VersprichtKeinInfofensterMitF12)
+{
+    QFile datei(QStringLiteral(KINEMORA_TESTDATEN "/../../hilfe/Hilfe.html"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(datei.readAll());
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text = text.simplified();
+    for (const QString& satz : text.split(QRegularExpression(QStringLiteral("[.;!?](\\s|$)")))) {
+        if (satz.contains(QStringLiteral("F12"))) {
+            EXPECT_FALSE(satz.contains(QStringLiteral("Info"), Qt::CaseInsensitive)) << satz.toStdString();
+        }
+    }
 }
 
 TEST_F(HintergrundLogoTest, LogoZentriertBildUndFärbtRahmen)

@@ -4,11 +4,13 @@
 #include "elements/Elementdienste.h"
 #include "elements/sEingabe.h"
 #include "library/modeleditor/sEingabe.h"
+#include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
 #include "stores/mDefinitionen.h"
 #include "tests/Fallnamen.h"
 
+#include <QFontMetricsF>
 #include <QQueue>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -447,6 +449,56 @@ TEST_F(EingabeTest, ZeichnetRahmenFüllungUndTextInBeidenAusgaben)
                       .lightness() < 200, true);
         tippen(*e, {"{Esc}"});
     }
+}
+
+// The text as drawn, and where.
+Plattform::AufzeichnendeZeichenfläche::Aufruf gezeichnet(const sEingabe& e)
+{
+    Plattform::AufzeichnendeZeichenfläche f(QSizeF(e.size()));
+    e.zeichnen(f);
+    const auto texte = f.aufrufe(QStringLiteral("text"));
+    return texte.isEmpty() ? Plattform::AufzeichnendeZeichenfläche::Aufruf{} : texte.constFirst();
+}
+
+// A text wider than the room between the arrows shows its start and ends with "…"; one that
+// fits stays whole and centred; a text being edited keeps the caret in sight.
+TEST_F(EingabeTest, ZuBreiterTextZeigtSeinenAnfang)
+{
+    Quindel::sEingabe e;
+    handUhr(e);
+    e.setSchriftgröße(QStringLiteral("7"));
+    e.setEingabeTyp(0);
+    e.setTitel(QStringLiteral("Bremsverzögerung"));
+    e.setEinheit(QStringLiteral("m/s²"));
+    e.setWert(QStringLiteral("7"));
+    zeigen(e); // shows the arrows of a number input
+    ASSERT_TRUE(e.Vor().isVisibleTo(&e));
+    const QString ganz = QStringLiteral("Bremsverzögerung: 7 m/s²");
+    ASSERT_EQ(e.angezeigterText(), ganz);
+    const int pfeil = e.Vor().width();
+    const double textBreite = QFontMetricsF(e.schrift()).horizontalAdvance(ganz);
+
+    e.resize(int(textBreite) + 2 * pfeil + 10, 17);
+    auto t = gezeichnet(e);
+    EXPECT_EQ(t.text, ganz);
+    EXPECT_NEAR(t.punkte.value(0).x(), (e.width() - textBreite) / 2, 1e-6);
+
+    e.resize(int(textBreite) + 2 * pfeil - 20, 17);
+    t = gezeichnet(e);
+    EXPECT_TRUE(t.text.startsWith(QStringLiteral("Bremsverz"))) << t.text.toStdString();
+    EXPECT_TRUE(t.text.endsWith(u'…')) << t.text.toStdString();
+    EXPECT_DOUBLE_EQ(t.punkte.value(0).x(), pfeil);
+    EXPECT_LE(e.textRechteck().right(), e.width() - pfeil);
+    EXPECT_EQ(e.angezeigterText(), ganz);
+
+    // Editing: the caret stands at the end, and the end is in sight.
+    e.Bearbeiten();
+    const QString bearbeitet = e.angezeigterText();
+    const double marke = QFontMetricsF(e.schrift()).horizontalAdvance(bearbeitet.left(bearbeitet.indexOf(u'|') + 1));
+    EXPECT_LE(e.textRechteck().left() + marke, e.width() - pfeil + 1e-6);
+    EXPECT_GE(e.textRechteck().left() + marke, pfeil);
+    EXPECT_EQ(gezeichnet(e).text, bearbeitet);
+    tippen(e, {"{Esc}"});
 }
 
 } // namespace

@@ -234,6 +234,18 @@ TEST_F(SchalterTest, AufzeichnungZeigtZentrierteBeschriftung)
     const double breite = f.textBreite("Start") / 15.0;
     EXPECT_NEAR(text.punkte.front().x() + breite / 2, 56, 0.5);
     EXPECT_EQ(f.aufrufe("rechteck").size(), 2);
+
+    // A caption wider than the switch shows its start inside the inner frame, cut with "…".
+    s.setBeschriftung("Simulation ausblenden");
+    s.resize(60, 57);
+    Plattform::AufzeichnendeZeichenfläche schmal(QSizeF(60, 57));
+    s.zeichnen(schmal);
+    const auto gekürzt = schmal.aufrufe("text").front();
+    EXPECT_TRUE(gekürzt.text.startsWith("Simu")) << gekürzt.text.toStdString();
+    EXPECT_TRUE(gekürzt.text.endsWith(u'…')) << gekürzt.text.toStdString();
+    const double innen = schmal.aufrufe("rechteck").back().punkte.front().x() + 1; // inner edge of the frame
+    EXPECT_GE(gekürzt.punkte.front().x(), innen);
+    EXPECT_LE(gekürzt.punkte.front().x() + schmal.textBreite(gekürzt.text) / 15.0, 60 - innen);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "platform/Beschriftung.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "tests/Fallnamen.h"
 
@@ -151,6 +152,59 @@ TEST(Zeichenflaeche, MalerSchreibtTextInTwips)
                 EXPECT_GE(y, 10);
             }
     EXPECT_GT(dunkel, 20);
+}
+
+// Widths of ten units per character: the cases read without fonts.
+TEST(Beschriftung, PasstZentriertSonstAnfangUndAuslassung)
+{
+    const auto zehnJeZeichen = [](const QString& t) { return 10.0 * t.size(); };
+    const struct {
+        const char* name;
+        const char* text;
+        double breite;
+        double innenrand;
+        const char* gezeigt;
+        double links;
+    } fälle[] = {
+        {"passt, zentriert", "Tempolimit", 200, 0, "Tempolimit", 5 + 50},
+        {"passt genau", "Tempolimit", 100, 0, "Tempolimit", 5},
+        {"passt genau, Innenrand nur beim Kürzen", "Tempolimit", 100, 10, "Tempolimit", 5},
+        {"zu breit", "Bremsverzögerung", 100, 0, "Bremsverz…", 5},
+        {"zu breit, mit Innenrand", "Bremsverzögerung", 100, 10, "Bremsve…", 15},
+        {"kein Leerzeichen vor der Auslassung", "ab cd", 40, 0, "ab…", 5},
+        {"nicht einmal ein Zeichen", "Größentyp", 15, 0, "…", 5},
+    };
+    for (const auto& f : fälle) {
+        const Plattform::EingepassteBeschriftung e =
+            Plattform::beschriftungEinpassen(QString::fromUtf8(f.text), 5, f.breite, zehnJeZeichen, f.innenrand);
+        EXPECT_EQ(e.text.toStdString(), f.gezeigt) << f.name;
+        EXPECT_DOUBLE_EQ(e.links, f.links) << f.name;
+        EXPECT_DOUBLE_EQ(e.breite, zehnJeZeichen(e.text)) << f.name;
+        EXPECT_EQ(e.gekürzt, e.text != QString::fromUtf8(f.text)) << f.name;
+    }
+    // An accent stays with its letter.
+    EXPECT_EQ(Plattform::beschriftungEinpassen(QStringLiteral("Ae\u0301x"), 0, 30, zehnJeZeichen).text.toStdString(),
+              "A…");
+}
+
+TEST(Beschriftung, FlächeSchreibtInIhrRechteck)
+{
+    AufzeichnendeZeichenfläche f(QSizeF(400, 100));
+    f.setMaßstab(Zeichenfläche::Maßstab::Pixel);
+    f.setSchrift("Arial", 8);
+    const QString text = QStringLiteral("Bremsverzögerung: 7 m/s²");
+    const double breite = f.textBreite(text);
+    f.beschriftung(QRectF(10, 20, breite + 40, 30), text);
+    f.beschriftung(QRectF(10, 20, breite / 2, 30), text);
+    const auto texte = f.aufrufe("text");
+    ASSERT_EQ(texte.size(), 2);
+    EXPECT_EQ(texte[0].text, text);
+    EXPECT_DOUBLE_EQ(texte[0].punkte[0].x(), 10 + 20);
+    EXPECT_DOUBLE_EQ(texte[0].punkte[0].y(), 20 + (30 - f.textHöhe(text)) / 2);
+    EXPECT_TRUE(texte[1].text.startsWith(QStringLiteral("Brems"))) << texte[1].text.toStdString();
+    EXPECT_TRUE(texte[1].text.endsWith(u'…'));
+    EXPECT_DOUBLE_EQ(texte[1].punkte[0].x(), 10);
+    EXPECT_LE(f.textBreite(texte[1].text), breite / 2);
 }
 
 } // namespace

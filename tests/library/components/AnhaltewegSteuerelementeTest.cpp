@@ -1,22 +1,44 @@
-// The run on the library's own controls: the events reach the sequencer through the adapters.
+// Anhalteweg on the library's own controls: the events reach the sequencer through the adapters,
+// and the inputs show their captions.
 #include "library/components/Anhalteweg.h"
+#include "library/components/Beutel.h"
 #include "library/components/Bibliotheksbausatz.h"
+#include "library/engine/mBerechnung.h"
 #include "library/modeleditor/sPanel.h"
 #include "library/simulation/sSimulation.h"
+#include "platform/Eigenschaftsbeutel.h"
+#include "tests/elements/Beschriftungspruefung.h"
 
+#include <QDir>
 #include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Quindel;
 
+namespace {
+
+// A component created on an area of the given inner size (twips), before its properties.
+struct Aufbau {
+    QWidget fläche;
+    Bibliotheksbausatz bausatz{&fläche};
+    Anhalteweg k{bausatz, std::make_unique<Plattform::HandTaktgeber>()};
+
+    Aufbau(double breite, double höhe)
+    {
+        fläche.resize(int(std::lround(breite / 15)), int(std::lround(höhe / 15)));
+        k.Initialize();
+        k.setInnenmaß(breite, höhe);
+    }
+};
+
+} // namespace
+
 TEST(AnhaltewegSteuerelemente, StartRunsTheSequencerOnTheViewsTicks)
 {
-    QWidget fläche;
-    fläche.resize(737, 533);
-    Bibliotheksbausatz bausatz(&fläche);
-    Anhalteweg k(bausatz, std::make_unique<Plattform::HandTaktgeber>());
-    k.Initialize();
-    k.setInnenmaß(11055, 8000);
+    Aufbau a(11055, 8000);
+    QWidget& fläche = a.fläche;
+    Anhalteweg& k = a.k;
     k.InitProperties();
     auto* oben = fläche.findChild<sSimulation*>(QStringLiteral("Simulation1"));
     auto* unten = fläche.findChild<sSimulation*>(QStringLiteral("Simulation2"));
@@ -40,4 +62,29 @@ TEST(AnhaltewegSteuerelemente, StartRunsTheSequencerOnTheViewsTicks)
     EXPECT_EQ(k.LaufZustand, -1);
     EXPECT_FALSE(t->läuft());
     EXPECT_EQ(oben->AnzahlObjekte(), 1);
+}
+
+// The sample at the component's own size, with the model beside the roads: the inputs above the
+// roads are narrower than their captions, and each shows its caption from the start.
+TEST(AnhaltewegSteuerelemente, EingabenZeigenIhreBeschriftungVonVorn)
+{
+    const QString ordner = QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel")).absolutePath();
+    mBerechnung::setBibliotheksordner(ordner);
+    Plattform::Eigenschaftsbeutel eigenschaften;
+    ASSERT_EQ(eigenschaften.laden(ordner + QStringLiteral("/Anhalteweg.txt")), QString());
+    Aufbau a(10995, 7995); // the component's own size
+    QWidget& fläche = a.fläche;
+    Beutel beutel(eigenschaften);
+    a.k.ReadProperties(beutel);
+    fläche.show();
+    int geprüft = 0;
+    for (QWidget* w : fläche.findChildren<QWidget*>()) {
+        auto* e = dynamic_cast<Applikation::sEingabe*>(w);
+        if (!e || !e->isVisible() || e->angezeigterText().isEmpty())
+            continue;
+        ++geprüft;
+        EXPECT_TRUE(ElementTest::zeigtAnfang(*e)) << e->objectName().toStdString();
+    }
+    // Speed, deceleration and reaction time above each of the two roads.
+    EXPECT_GE(geprüft, 6);
 }

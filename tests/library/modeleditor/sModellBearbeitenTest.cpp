@@ -8,9 +8,11 @@
 #include "library/modeleditor/sModell.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/Textdatei.h"
+#include "platform/Twips.h"
+#include "tests/elements/Beschriftungspruefung.h"
 
 #include <QFile>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QQueue>
 #include <QTemporaryDir>
@@ -172,6 +174,35 @@ TEST_F(ModellBearbeiten, KastenEinerZustandsgrößeUndTabFolge)
     // The open box draws its title band in the display colour.
     const QImage bild = m.Editierfeld().grab().toImage();
     EXPECT_EQ(bild.pixelColor(14, 12).rgb(), Quindel::mModell::Farbe("cc-anzeige2").rgb());
+}
+
+// In a narrow model element, as beside a component's scenes, every input of the box shows the
+// start of its caption, and nothing is drawn above the box's title band.
+TEST_F(ModellBearbeiten, SchmalerKastenZeigtJedeBeschriftungVonVorn)
+{
+    m.resize(200, 400);
+    m.show(); // the inputs show their arrows as when shown in a component
+    laden(Bewegung, "Bewegung");
+    m.MouseMove(0, 0, 3.0, 2.0);
+    m.MouseDown(2, 0, 3.0, 2.0);
+    ASSERT_EQ(zustand(), 3);
+    m.Eingabe(5).setWert("Skalar");
+    m.Eingabe(5).Änderung();
+    int sichtbar = 0;
+    for (int k = 1; k <= 20; ++k) {
+        if (m.Eingabe(k).isHidden())
+            continue;
+        ++sichtbar;
+        EXPECT_TRUE(ElementTest::zeigtAnfang(m.Eingabe(k))) << "Eingabe" << k;
+    }
+    EXPECT_GE(sichtbar, 7);
+    const QImage bild = m.Editierfeld().grab().toImage();
+    const int band = Plattform::pixelAusTwips(120); // the top of the title band
+    int dunkel = 0;
+    for (int y = 2; y < band; ++y)
+        for (int x = 2; x < bild.width() - 2; ++x)
+            dunkel += bild.pixelColor(x, y).lightness() < 128;
+    EXPECT_EQ(dunkel, 0);
 }
 
 TEST_F(ModellBearbeiten, UmbenennenUndEindeutigesRatenzeichen)
