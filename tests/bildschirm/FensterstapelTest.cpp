@@ -30,21 +30,7 @@ namespace {
 
 using namespace Applikation;
 
-// Lets the window system and the window manager work until `bedingung` holds, at most a
-// generous deadline; the last answer of `bedingung`.
-bool bis(const std::function<bool()>& bedingung)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG) {
-        QApplication::processEvents();
-        if (bedingung())
-            return true;
-        QThread::msleep(50);
-    }
-    QApplication::processEvents();
-    return bedingung();
-}
+using XAnzeige::bis;
 
 unsigned long id(const QWidget& w) { return static_cast<unsigned long>(w.winId()); }
 

@@ -123,6 +123,20 @@ Fund gesucht(const QString& titelMuster)
 
 } // namespace
 
+bool bis(const std::function<bool()>& bedingung)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG) {
+        QCoreApplication::processEvents(); // draws this process's own windows
+        if (bedingung())
+            return true;
+        QThread::msleep(10);
+    }
+    QCoreApplication::processEvents();
+    return bedingung();
+}
+
 QImage bildschirm()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -171,17 +185,6 @@ QMargins rahmen(unsigned long fenster)
 
 bool allesVerarbeitet(const QRect& stelle)
 {
-    QElapsedTimer uhr;
-    uhr.start();
-    const auto bis = [&uhr](const auto& bedingung) {
-        while (uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG) {
-            QCoreApplication::processEvents(); // draws the test's own window
-            if (bedingung())
-                return true;
-            QThread::msleep(10);
-        }
-        return false;
-    };
     const QImage vorher = bildschirm(stelle);
     // Above every managed window, without the window manager; its leaving shows the program's
     // window again, which keeps no picture of its own: the server asks the program to draw.

@@ -11,9 +11,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace XAnzeige {
 
 // The whole screen as the server has it.
+// Lets the window system and the window manager work (this process's events handled) until the
+// condition holds; false when it still does not after a generous deadline.
+bool bis(const std::function<bool()>& bedingung);
+
 QImage bildschirm();
 // A part of the screen as the server has it; only that part is read.
 QImage bildschirm(const QRect& fläche);

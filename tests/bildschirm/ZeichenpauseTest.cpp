@@ -28,20 +28,7 @@ struct Fall {
 
 using Fallnamen::PrintTo;
 
-// Until the condition holds, or false after a generous deadline.
-template <class Bedingung>
-bool bis(const Bedingung& bedingung)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 20000LL * KINEMORA_ZEITDEHNUNG) {
-        QApplication::processEvents();
-        if (bedingung())
-            return true;
-        QThread::msleep(10);
-    }
-    return false;
-}
+using XAnzeige::bis;
 
 class Zeichenpause : public ::testing::TestWithParam<Fall> {};
 

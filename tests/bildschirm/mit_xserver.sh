@@ -19,32 +19,17 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Each test takes a display of its own, so that tests run side by side. Not the lowest free
-# number (which the server would pick itself): a server that is just ending has given up its lock
-# but still holds its socket for a moment, and a new server on its number would then lose its
-# clients to it ("Failed to open the display"). A number far from the others, whose lock and
-# socket are both gone, is tried; a number another test took meanwhile makes the server end, and
-# the next is tried.
-frei() {
-  [ ! -e "/tmp/.X$1-lock" ] && [ ! -e "/tmp/.X11-unix/X$1" ] && ! grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
-}
-for _ in $(seq 20); do
-  nummer=$(( 1000 + RANDOM % 30000 ))
-  frei "$nummer" || continue
-  : > "$tmp/nummer"
-  Xvfb ":$nummer" -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/nummer" 2>"$tmp/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 300); do
-    [ -s "$tmp/nummer" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
+# The server picks a free display itself, so that tests run side by side. It does not reset when
+# its last client leaves: a probe that comes and goes before the window manager connects would
+# otherwise make the server refuse the window manager while it resets.
+Xvfb -noreset -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/nummer" 2>"$tmp/xvfb.log" &
+xvfb=$!
+for _ in $(seq 300); do
   [ -s "$tmp/nummer" ] && break
-  kill "$xvfb" 2>/dev/null || true
-  wait "$xvfb" 2>/dev/null || true
-  xvfb=""
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb ist beendet:"; cat "$tmp/xvfb.log"; exit 1; }
+  sleep 0.1
 done
-[ -n "$xvfb" ] || { echo "Xvfb startet auf keiner Anzeige:"; cat "$tmp/xvfb.log"; exit 1; }
+[ -s "$tmp/nummer" ] || { echo "Xvfb nennt keine Anzeige"; cat "$tmp/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$tmp/nummer")"
 
 openbox --sm-disable > "$tmp/wm.log" 2>&1 &
