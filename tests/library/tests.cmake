@@ -76,7 +76,10 @@ kinemora_test(tests_simulation
   library/simulation/sSimulationAbfragenTest.cpp
 )
 target_link_libraries(tests_simulation PRIVATE quindel)
-# The host program from its command line.
-add_test(NAME QuindelHost.Befehlszeile
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/library/components/quindel_host_test.sh $<TARGET_FILE:quindel-host>
-                 ${PROJECT_VERSION})
+# The host program from its command line: the components' bags, and the words it answers.
+foreach(teil Beutel Aufruf)
+  string(TOLOWER ${teil} wort)
+  add_test(NAME QuindelHost.Befehlszeile.${teil}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/library/components/quindel_host_test.sh $<TARGET_FILE:quindel-host>
+                   ${PROJECT_VERSION} ${wort})
+endforeach()

@@ -3,15 +3,19 @@
 # for byte, a path in a file name is not taken, --help and --version answer, an unknown component ends
 # with a German message, the usage and exit code 1, with or without a display. Without a display a
 # component to be shown ends with its message and exit code 1, and saving a bag works.
-# Arguments: the program, the project's version.
+# Arguments: the program, the project's version, and which half runs: "beutel" (the bags of the
+# components) or "aufruf" (help, version, unknown names, no display); two tests, so that each stays
+# short under the sanitizers.
 set -euo pipefail
 wirt="$1"
 version="$2"
+teil="$3"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "$0")/../../ohne_anzeige.sh"
 export QT_QPA_PLATFORM=offscreen
 
+if [ "$teil" = beutel ]; then
 "$wirt" Kurvenfahrt --speichern "$tmp/a.txt"
 [ -f "$tmp/a.txt" ] && [ ! -s "$tmp/a.txt" ] || { echo "Neue Instanz schreibt Schlüssel"; cat "$tmp/a.txt"; exit 1; }
 
@@ -57,6 +61,10 @@ printf 'StörungsIntervall = 3\r\n' | cmp - "$tmp/s5.txt"
 printf 'ModellDatei = x.mod\r\nKurveAnzeigenReal = 0\r\n' > "$tmp/getriebe-beutel.txt"
 "$wirt" Getriebe --bag "$tmp/getriebe-beutel.txt" --speichern "$tmp/getriebe-beutel2.txt"
 printf 'ModellDatei = x.mod\r\nKurveAnzeigenReal = 0\r\n' | cmp - "$tmp/getriebe-beutel2.txt"
+echo ok
+exit 0
+fi
+[ "$teil" = aufruf ] || { echo "unbekannter Teil '$teil'"; exit 2; }
 
 # --help prints the usage with every option to the standard output and ends without error.
 "$wirt" --help > "$tmp/hilfe.txt"
