@@ -1,5 +1,5 @@
 #pragma once
-// How much of a line fits into a width. Only pieces up to about twice what fits are measured, so
+// How much of a line fits into a width. Only stretches up to about twice what fits are measured, so
 // a line of millions of characters costs no more than a short one: the message window cuts its
 // lines with it before it measures them, and the printout breaks long lines into printed lines.
 #include <QStringView>

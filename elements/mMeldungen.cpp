@@ -27,7 +27,7 @@ void zeigenMit(const QString& titel, const QString& text, const QString& schluss
     f.setWindowTitle(titel);
     f.SchalterOK.setBeschriftung(QStringLiteral("Schließen"));
     f.SchalterDrucken.setBeschriftung(QStringLiteral("Drucken"));
-    // Built in one piece: a message may hold a file's whole line of many megabytes.
+    // Built with one allocation: a message may hold a file's whole line of many megabytes.
     QString ganz;
     ganz.reserve(text.size() + 2 + schlussfrage.size());
     ganz.append(text).append(QChar(10)).append(QChar(10)).append(schlussfrage);

@@ -189,7 +189,7 @@ void cObjekt::ZeichnungsZeileLesen(const QString& rohzeile)
             b.zahlen.push_back(feld);
         }
     } else if (b.art == Art::Kreis) {
-        // Every piece ends at a ";" (the one added closes the last): "10;5" has two pieces, and
+        // Every field ends at a ";" (the one added closes the last): "10;5" has two fields, and
         // the radius it lacks is taken from the circle before.
         const QStringList teile = t.split(u';');
         b.kreisTeile = static_cast<int>(std::min<qsizetype>(teile.size(), 3));

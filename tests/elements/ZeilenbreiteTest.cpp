@@ -45,7 +45,7 @@ TEST(Zeilenbreite, TeiltKeinErsatzpaar)
     EXPECT_EQ(Zeilenbreite::passendeLänge(text.mid(2), 1.0, 1, z.maß()), 2); // at the start: the whole pair
 }
 
-// A line of ten million characters: only pieces of about twice what fits are measured, and few
+// A line of ten million characters: only stretches of about twice what fits are measured, and few
 // of them, however far off the first guess is.
 TEST(Zeilenbreite, MisstNurWasPasstUndWenigMehr)
 {
