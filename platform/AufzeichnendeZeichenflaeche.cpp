@@ -1,6 +1,5 @@
 #include "platform/AufzeichnendeZeichenflaeche.h"
 
-#include <QFontMetricsF>
 
 namespace Plattform {
 
@@ -41,28 +40,28 @@ void AufzeichnendeZeichenfläche::pixelLöschen(const QColor& hintergrund)
 {
     Aufruf a = neu(QStringLiteral("löschen"));
     a.füllung = hintergrund;
-    aufrufe_.append(a);
+    aufrufe_.append(std::move(a));
 }
 
 void AufzeichnendeZeichenfläche::pixelLinie(QPointF von, QPointF bis)
 {
     Aufruf a = neu(QStringLiteral("linie"));
     a.punkte = {von, bis};
-    aufrufe_.append(a);
+    aufrufe_.append(std::move(a));
 }
 
 void AufzeichnendeZeichenfläche::pixelPolylinie(std::span<const QPointF> punkte)
 {
     Aufruf a = neu(QStringLiteral("polylinie"));
     a.punkte = QList<QPointF>(punkte.begin(), punkte.end());
-    aufrufe_.append(a);
+    aufrufe_.append(std::move(a));
 }
 
 void AufzeichnendeZeichenfläche::pixelPolygon(std::span<const QPointF> punkte)
 {
     Aufruf a = neu(QStringLiteral("polygon"));
     a.punkte = QList<QPointF>(punkte.begin(), punkte.end());
-    aufrufe_.append(a);
+    aufrufe_.append(std::move(a));
 }
 
 void AufzeichnendeZeichenfläche::pixelRechteck(const QRectF& r, double radiusX, double)
@@ -70,14 +69,14 @@ void AufzeichnendeZeichenfläche::pixelRechteck(const QRectF& r, double radiusX,
     Aufruf a = neu(QStringLiteral("rechteck"));
     a.punkte = {r.topLeft(), r.bottomRight()};
     a.radius = radiusX;
-    aufrufe_.append(a);
+    aufrufe_.append(std::move(a));
 }
 
 void AufzeichnendeZeichenfläche::pixelEllipse(const QRectF& r)
 {
     Aufruf a = neu(QStringLiteral("ellipse"));
     a.punkte = {r.topLeft(), r.bottomRight()};
-    aufrufe_.append(a);
+    aufrufe_.append(std::move(a));
 }
 
 void AufzeichnendeZeichenfläche::pixelBogen(const QRectF& r, double startGrad, double spannGrad, bool torte)
@@ -86,7 +85,7 @@ void AufzeichnendeZeichenfläche::pixelBogen(const QRectF& r, double startGrad, 
     a.punkte = {r.topLeft(), r.bottomRight()};
     a.winkel = startGrad;
     a.spanne = spannGrad;
-    aufrufe_.append(a);
+    aufrufe_.append(std::move(a));
 }
 
 void AufzeichnendeZeichenfläche::pixelText(QPointF obenLinks, const QString& t, double winkelGrad)
@@ -96,13 +95,22 @@ void AufzeichnendeZeichenfläche::pixelText(QPointF obenLinks, const QString& t,
     a.text = t;
     a.stift = textfarbe();
     a.winkel = winkelGrad;
-    aufrufe_.append(a);
+    aufrufe_.append(std::move(a));
 }
 
 QSizeF AufzeichnendeZeichenfläche::textGrößePixel(const QString& t) const
 {
-    const QFontMetricsF m(schrift());
-    return QSizeF(m.horizontalAdvance(t), m.height());
+    if (!maß_ || schrift() != maßSchrift_) {
+        maßSchrift_ = schrift();
+        maß_.emplace(maßSchrift_);
+        größen_.clear();
+    }
+    const auto gemessen = größen_.constFind(t);
+    if (gemessen != größen_.cend())
+        return *gemessen;
+    const QSizeF g(maß_->horizontalAdvance(t), maß_->height());
+    größen_.insert(t, g);
+    return g;
 }
 
 } // namespace Plattform

@@ -3,6 +3,8 @@
 // in, in pixels: tests read what an element drew without comparing images.
 #include "platform/Zeichenflaeche.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -51,6 +53,14 @@ private:
 
     QSizeF größe_;
     QList<Aufruf> aufrufe_;
+    // Sizes measured in the font in force: a diagram of thousands of symbols sets its formulas one
+    // character at a time, and each measuring shapes the text anew.
+    mutable QFont maßSchrift_;
+    mutable std::optional<QFontMetricsF> maß_;
+    mutable QHash<QString, QSizeF> größen_;
 };
 
 } // namespace Plattform
+
+// Every member moves by its bytes: a recording of a whole diagram grows without copying each call.
+Q_DECLARE_TYPEINFO(Plattform::AufzeichnendeZeichenfläche::Aufruf, Q_RELOCATABLE_TYPE);

@@ -60,8 +60,15 @@ void Zeichenfläche::setStift(const QColor& farbe, double breitePixel)
 void Zeichenfläche::setSchrift(const QString& name, double punkte, bool fett, bool kursiv,
                                bool unterstrichen)
 {
+    const double größe = punkte > 0.0 && std::isfinite(punkte) ? punkte : 8.0;
+    // Formulas set their font before every character, mostly to the one in force: building a
+    // font anew each time cost more than the drawing.
+    if (schriftGesetzt_ && schrift_.family() == name && schrift_.pointSizeF() == größe && schrift_.bold() == fett &&
+        schrift_.italic() == kursiv && schrift_.underline() == unterstrichen)
+        return;
+    schriftGesetzt_ = true;
     schrift_ = QFont(name);
-    schrift_.setPointSizeF(punkte > 0.0 && std::isfinite(punkte) ? punkte : 8.0);
+    schrift_.setPointSizeF(größe);
     schrift_.setBold(fett);
     schrift_.setItalic(kursiv);
     schrift_.setUnderline(unterstrichen);

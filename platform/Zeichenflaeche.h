@@ -121,6 +121,7 @@ private:
     Rastermodus raster_ = Rastermodus::Kopieren;
     Linienstil linienstil_ = Linienstil::Durchgezogen;
     QFont schrift_ = QFont(QStringLiteral("Arial"), 8);
+    bool schriftGesetzt_ = false; // the first setting builds its font even when it asks for the default
     QColor textfarbe_ = Qt::black;
     // Converted corners: small polygons stay in the fixed buffer, so painting allocates nothing.
     std::array<QPointF, 64> kleinerPuffer_;
