@@ -117,7 +117,14 @@ void fHinweis::zeigen(const QString& text)
     // (it is cut with "…" below), so a line of millions of characters costs what a short one does
     // and its width stays in the range the font metrics can count. MeldungsText keeps it whole.
     const double bildschirmBreite = fläche.width();
-    const Zeilenbreite::Maß pixel = [&maß](QStringView t) { return maß.horizontalAdvance(zeigbar(t.toString())); };
+    // The last width measured, so that a line that fits whole is measured once.
+    qsizetype gemesseneLänge = -1;
+    double gemesseneBreite = 0.0;
+    const Zeilenbreite::Maß pixel = [&](QStringView t) {
+        gemesseneLänge = t.size();
+        gemesseneBreite = maß.horizontalAdvance(zeigbar(t.toString()));
+        return gemesseneBreite;
+    };
     qsizetype schätzung = static_cast<qsizetype>(bildschirmBreite / std::max(1.0, maß.averageCharWidth()));
     zeilen_.clear();
     std::vector<double> zeilenBreite;
@@ -127,7 +134,7 @@ void fHinweis::zeigen(const QString& text)
         if (n < zeile.size())
             n += n + 1 < zeile.size() && zeile[n].isHighSurrogate() ? 2 : 1;
         zeilen_.append(zeigbar(zeile.first(n).toString()));
-        zeilenBreite.push_back(maß.horizontalAdvance(zeilen_.back()));
+        zeilenBreite.push_back(n == gemesseneLänge ? gemesseneBreite : maß.horizontalAdvance(zeilen_.back()));
         breite = std::max(breite, zeilenBreite.back() * Plattform::TwipsProPixel);
     }
     int zeilen = 1 + static_cast<int>(text.count(QChar(10)));
