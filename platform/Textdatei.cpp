@@ -12,10 +12,42 @@
 #include "platform/Texte.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Plattform::Textdatei {
 
 namespace {
+
+// Writes every byte to the open file `fd` and waits until the system has them on the disk; the
+// system's error number when it cannot (a full disk, a quota, a size limit), else 0.
+int alleBytesAufDieDisk(int fd, const QByteArray& bytes)
+{
+    const char* rest = bytes.constData();
+    qsizetype offen = bytes.size();
+    while (offen > 0) {
+        const ssize_t n = ::write(fd, rest, static_cast<std::size_t>(offen));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        rest += n;
+        offen -= n;
+    }
+    // Some file systems learn only here that the disk is full. A device that cannot be synced
+    // (EINVAL) has nothing to wait for.
+    while (::fsync(fd) != 0) {
+        if (errno == EINVAL)
+            break;
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unused codes keep their
 // control-character meaning, as Latin-1 has it.
@@ -201,18 +233,63 @@ QString schreibenBytes(const QString& pfadText, const QByteArray& bytes)
     // A write makes every kept line suspect (the same file may be spelt another way).
     if (gemerkt)
         gemerkt->clear();
+    // Unbuffered: the bytes go to the system here, where its answer is checked, not in a flush
+    // inside commit() whose failure commit() would not report.
     QSaveFile datei(pfad);
     errno = 0;
-    if (!datei.open(QIODevice::WriteOnly))
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Schreibgrund::nachFehlschlag(pfad, errno);
-    if (datei.write(bytes) != bytes.size()) {
-        const int nummer = errno;
+    if (const int nummer = alleBytesAufDieDisk(datei.handle(), bytes); nummer != 0) {
         datei.cancelWriting();
         return Schreibgrund::nachFehlschlag(pfad, nummer);
     }
+    errno = 0;
     if (!datei.commit())
         return Schreibgrund::nachFehlschlag(pfad, errno);
     return {};
+}
+
+QString schreibenNeu(const QString& pfadText, const QByteArray& bytes, bool* vorhanden)
+{
+    const QString pfad = pfadNormal(pfadText);
+    if (vorhanden)
+        *vorhanden = false;
+    if (gemerkt)
+        gemerkt->clear();
+    const QFileInfo info(pfad);
+    const QByteArray ziel = QFile::encodeName(info.absoluteFilePath());
+    if (QFileInfo::exists(info.absoluteFilePath()) || info.isSymLink()) {
+        if (vorhanden)
+            *vorhanden = true;
+        return QStringLiteral("Die Datei '%1' gibt es schon.").arg(pfad);
+    }
+    QByteArray vorläufig = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+    const int fd = ::mkostemp(vorläufig.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Schreibgrund::nachFehlschlag(pfad, errno);
+    int nummer = alleBytesAufDieDisk(fd, bytes);
+    if (::close(fd) != 0 && nummer == 0)
+        nummer = errno;
+    if (nummer == 0) {
+        // The finished file takes its name only when no file of that name has come meanwhile.
+        if (::renameat2(AT_FDCWD, vorläufig.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE) == 0)
+            return {};
+        nummer = errno;
+        if (nummer == EINVAL || nummer == ENOSYS || nummer == ENOTSUP) {
+            // A file system without that kind of rename: a second name never replaces a file.
+            nummer = ::link(vorläufig.constData(), ziel.constData()) == 0 ? 0 : errno;
+            ::unlink(vorläufig.constData());
+            if (nummer == 0)
+                return {};
+        }
+    }
+    ::unlink(vorläufig.constData());
+    if (nummer == EEXIST) {
+        if (vorhanden)
+            *vorhanden = true;
+        return QStringLiteral("Die Datei '%1' gibt es schon.").arg(pfad);
+    }
+    return Schreibgrund::nachFehlschlag(pfad, nummer);
 }
 
 QString kopieren(const QString& von, const QString& nach)

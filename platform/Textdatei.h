@@ -45,9 +45,14 @@ struct Rohzeile {
 QString lesenRoh(const QString& pfad, std::vector<Rohzeile>& zeilen);
 // A line as schreiben() writes it: UTF-8 and CR LF.
 QByteArray zeilenBytes(const QString& zeile);
-// Writes the bytes as the file's whole content, replacing the old file only once the new one
-// is complete.
+// Writes the bytes as the file's whole content, replacing the old file only once every byte is
+// on the disk; when they cannot all be written (a full disk, a quota, a size limit) the old file
+// stays as it was and the temporary file is removed.
 QString schreibenBytes(const QString& pfad, const QByteArray& bytes);
+// Writes the bytes as a new file that never replaces one of the same name, even one made while
+// writing; only a file whose every byte is on the disk gets the name. When the name is taken
+// `vorhanden` (if given) is set and the text says so.
+QString schreibenNeu(const QString& pfad, const QByteArray& bytes, bool* vorhanden = nullptr);
 // Copies any file whole (not only text), replacing the target only once the copy is complete;
 // a German text when the source cannot be read, the reason when the target cannot be written.
 QString kopieren(const QString& von, const QString& nach);

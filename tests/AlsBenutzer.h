@@ -5,11 +5,13 @@
 // identity, but the step runs in a child all the same, so that one path serves both.
 // A child that crashes, is stopped by a sanitizer or ends with any code but its own two is a
 // fault of the code under test: it fails the test, it is never taken for a missing user.
+// mitDateigrenze() runs a step the same way in a child whose files may grow only so far.
 #include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 
@@ -83,9 +85,11 @@ inline void beideLesen(int textRohr, int fehlerRohr, QByteArray& text, QByteArra
 
 } // namespace intern
 
-inline BenutzerLauf alsGewöhnlicherBenutzer(const std::function<QString()>& stück)
+// Runs `stück` in a forked child after `vorbereiten` (which may end the child with
+// KeinBenutzerCode when the child cannot be set up as asked). The child's text comes back
+// through a pipe; its standard error is kept for the report.
+inline BenutzerLauf imKind(const std::function<bool()>& vorbereiten, const std::function<QString()>& stück)
 {
-    const bool wechseln = ::geteuid() == 0;
     int textRohr[2];
     int fehlerRohr[2];
     if (::pipe(textRohr) != 0)
@@ -109,10 +113,10 @@ inline BenutzerLauf alsGewöhnlicherBenutzer(const std::function<QString()>& st�
         // A crash is reported through the status; a core file would only litter the folder.
         const rlimit keinAbbild{0, 0};
         ::setrlimit(RLIMIT_CORE, &keinAbbild);
-        constexpr uid_t niemand = 65534;
-        if (wechseln && (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0))
+        if (!vorbereiten())
             ::_exit(KeinBenutzerCode);
         const QByteArray text = stück().toUtf8();
+        // The pipe is no file: the child's own size limit does not bind it.
         const bool ganz = ::write(textRohr[1], text.constData(), static_cast<size_t>(text.size())) == text.size();
         ::_exit(ganz ? 0 : 3);
     }
@@ -126,9 +130,37 @@ inline BenutzerLauf alsGewöhnlicherBenutzer(const std::function<QString()>& st�
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return {Ausgang::Gelaufen, QString::fromUtf8(text), {}};
-    if (wechseln && WIFEXITED(status) && WEXITSTATUS(status) == KeinBenutzerCode)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == KeinBenutzerCode)
         return {Ausgang::KeinBenutzer, {}, {}};
     return {Ausgang::Gescheitert, {}, intern::statusText(status) + QStringLiteral("; its stderr:\n") + QString::fromUtf8(fehler)};
+}
+
+inline BenutzerLauf alsGewöhnlicherBenutzer(const std::function<QString()>& stück)
+{
+    const bool wechseln = ::geteuid() == 0;
+    return imKind(
+        [wechseln] {
+            constexpr uid_t niemand = 65534;
+            return !wechseln || (::setgroups(0, nullptr) == 0 && ::setgid(niemand) == 0 && ::setuid(niemand) == 0);
+        },
+        stück);
+}
+
+// Runs `stück` in a child whose files may grow to `bytes` at most, as on a disk that is full
+// after that many bytes: a write past the limit fails with EFBIG (SIGXFSZ is ignored, as the
+// programs do) and takes the same path as ENOSPC. Root is bound by the limit as well, so the
+// child never ends as KeinBenutzer.
+inline BenutzerLauf mitDateigrenze(rlim_t bytes, const std::function<QString()>& stück)
+{
+    return imKind(
+        [bytes] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit grenze{};
+            ::getrlimit(RLIMIT_FSIZE, &grenze);
+            grenze.rlim_cur = bytes;
+            return ::setrlimit(RLIMIT_FSIZE, &grenze) == 0;
+        },
+        stück);
 }
 
 } // namespace TestHilfe

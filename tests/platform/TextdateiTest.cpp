@@ -97,6 +97,52 @@ TEST(Textdatei, FehlgeschlagenesSchreibenLaesstAlteDateiStehen)
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList({"alt.txt"}));
 }
 
+// A file smaller than any write buffer: the disk fills up on the first bytes. The old file
+// stays byte for byte, no temporary file is left, and the reason is named.
+TEST(Textdatei, KleineDateiAufVollerDiskLaesstAlteDateiStehen)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("aus.txt");
+    const QByteArray alt(437, 'a');
+    bytesSchreiben(pfad, alt);
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(
+        100, [&] { return Textdatei::schreibenBytes(pfad, QByteArray(300, 'n')); });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text, QString::fromUtf8("Die Datei würde größer, als das System erlaubt."));
+    EXPECT_EQ(dateiBytes(pfad), alt);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"aus.txt"}));
+}
+
+TEST(Textdatei, NeueDateiErsetztKeineVorhandene)
+{
+    QTemporaryDir ordner;
+    const QString frei = ordner.filePath("neu.pdf");
+    bool vorhanden = true;
+    EXPECT_EQ(Textdatei::schreibenNeu(frei, "inhalt", &vorhanden), QString());
+    EXPECT_FALSE(vorhanden);
+    EXPECT_EQ(dateiBytes(frei), QByteArray("inhalt"));
+
+    // A taken name, also one that is a dangling link, is never written through or replaced.
+    const QString verknüpfung = ordner.filePath("link.pdf");
+    ASSERT_TRUE(QFile::link(ordner.filePath("ziel-fehlt"), verknüpfung));
+    for (const QString& belegt : {frei, verknüpfung}) {
+        vorhanden = false;
+        EXPECT_FALSE(Textdatei::schreibenNeu(belegt, "anders", &vorhanden).isEmpty());
+        EXPECT_TRUE(vorhanden) << belegt.toStdString();
+    }
+    EXPECT_EQ(dateiBytes(frei), QByteArray("inhalt"));
+    EXPECT_FALSE(QFile::exists(ordner.filePath("ziel-fehlt")));
+
+    // A disk that fills up halfway leaves no file of that name and no temporary file.
+    const QString voll = ordner.filePath("voll.pdf");
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(
+        4096, [&] { return Textdatei::schreibenNeu(voll, QByteArray(10000, 'x')); });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text, QString::fromUtf8("Die Datei würde größer, als das System erlaubt."));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"link.pdf", "neu.pdf"}));
+}
+
 TEST(Textdatei, GesperrterOrdnerLaesstAlteDateiStehen)
 {
     // A folder the user may read but not write, as the installed examples' folder.
