@@ -2,7 +2,6 @@
 // through their converters, and what happens before and after the lines are read.
 #include "workbench/mImport.h"
 
-#include "engine/cBerechnung.h"
 #include "engine/mBerechnung.h"
 #include "platform/Meldungsliste.h"
 #include "platform/Textdatei.h"
@@ -61,6 +60,20 @@ QString nichtsImportiert(const QString& importdatei, const QString& grund)
 {
     return QStringLiteral("Die Datei '") + QFileInfo(importdatei).fileName() + QStringLiteral("' ") + grund
            + QStringLiteral("; es wurde nichts importiert.");
+}
+
+// The editors of the first edition's time wrote an end-of-file mark (Ctrl-Z) after the last
+// line. No editor shows it, and the first edition stopped reading there: read as a line, it
+// would be counted and listed as a line the user cannot find in the file. Only a mark that
+// ends the file goes; one with lines after it stays in its line.
+void dateiendeAbschneiden(QStringList& zeilen)
+{
+    const QChar dateiende(0x1A);
+    while (!zeilen.isEmpty() && zeilen.last().endsWith(dateiende)) {
+        zeilen.last().chop(1);
+        if (zeilen.last().isEmpty())
+            zeilen.removeLast();
+    }
 }
 
 QString zeilenMarke(int i, int anzahl, const QString& zeile)
@@ -179,6 +192,7 @@ Ergebnis ImportierenVersion1(KonfigurationsZiel& ziel, const QString& importdate
     if (!Plattform::Textdatei::lesen(importdatei, zeilen).isEmpty())
         return ergebnis;
     ergebnis.gelesen = true;
+    dateiendeAbschneiden(zeilen);
     // The lines are counted before any is taken, so a file too long imports nothing.
     if (zeilen.size() > MaxDateiZeilen) {
         ergebnis.fehler = nichtsImportiert(importdatei, QStringLiteral("hat mehr als ") + QString::number(MaxDateiZeilen)
@@ -203,7 +217,7 @@ Ergebnis ImportierenVersion1(KonfigurationsZiel& ziel, const QString& importdate
         if (zeile.isEmpty() || zeile.startsWith(u'\''))
             continue;
         bool modellZeile = true;
-        if (importArt == AlteTabelle || AltesModellZeileBekannt(zeile, &modellZeile))
+        if (importArt == AlteTabelle || AltesModellZeileUmsetzbar(zeile, &modellZeile))
             nehmen.append(i);
         else
             nichtGenommen.append(i);
@@ -277,20 +291,16 @@ Modellzeile AltesModellZeileFelder(const QString& eingabe)
     return m;
 }
 
-bool AltesModellZeileBekannt(const QString& zeile, bool* modellZeile)
+bool AltesModellZeileUmsetzbar(const QString& zeile, bool* modellZeile)
 {
-    bool modell = false;
-    bool bekannt = true;
     const QString t = zeile.trimmed();
-    if (t.startsWith(u'[') && t.endsWith(u']'))
-        ; // a chapter
-    else if (zeile.startsWith(QLatin1String("Einbinden ")))
-        modell = true; // a link to another model
-    else
-        bekannt = modell = cBerechnung::ZeilenartBekannt(AltesModellZeileFelder(zeile).art);
+    const bool kapitel = t.startsWith(u'[') && t.endsWith(u']');
+    // Which keywords the model reader knows is not asked: a line of a keyword it does not know
+    // is kept in the model and reported there, as a line of the current format would be.
+    const bool modell = !kapitel && !AltesModellZeileFelder(zeile).art.isEmpty();
     if (modellZeile)
         *modellZeile = modell;
-    return bekannt;
+    return kapitel || modell;
 }
 
 bool AltesModellZeileUmsetzen(KonfigurationsZiel& ziel, const QString& modellName, const QString& zeile)

@@ -49,14 +49,15 @@ Ergebnis ImportierenVersion2(KonfigurationsZiel& ziel, const QString& importdate
                              const ElementArtErzeugbar& elementArtErzeugbar = {});
 // Kinds 10 and 11 from a first-edition file. A file of more than MaxDateiZeilen lines, and a
 // model file whose base name is empty (so that no model could be named after it), import
-// nothing and say so. Of a model file, lines the model reader would not recognise are not
-// taken but listed; a file without a single model line is no model and imports nothing.
+// nothing and say so. An end-of-file mark (Ctrl-Z) that ends the file is no line of it. Of a
+// model file, lines without a keyword before a blank are not taken but listed; a file without a
+// single such line is no model and imports nothing.
 Ergebnis ImportierenVersion1(KonfigurationsZiel& ziel, const QString& importdatei, short importArt);
 
-// True when a first-edition model line is one the model reader takes: a chapter ("[name]"), a
-// link ("Einbinden " and a name) or a line whose keyword the reader knows. modellZeile tells
-// whether it is more than a chapter.
-bool AltesModellZeileBekannt(const QString& zeile, bool* modellZeile = nullptr);
+// True when the conversion makes a model line of a first-edition line: a chapter ("[name]") or
+// a line with a keyword before its first blank (whether the model reader knows the keyword or
+// not). modellZeile tells whether it is more than a chapter.
+bool AltesModellZeileUmsetzbar(const QString& zeile, bool* modellZeile = nullptr);
 // Converts one first-edition model line and appends it to the model store; false when the store
 // refused it.
 bool AltesModellZeileUmsetzen(KonfigurationsZiel& ziel, const QString& modellName, const QString& zeile);

@@ -66,8 +66,10 @@ Befehlszeilenantwort BefehlszeileBeantworten(const QStringList& argumente)
         "Öffnet die Konfiguration (*.kmr) in der Werkbank; ohne Datei startet sie leer.\n"
         "Die Wörter des Dateinamens werden mit je einem Leerzeichen verbunden:\n"
         "kinemora Mein Modell - Kopie.kmr öffnet \"Mein Modell - Kopie.kmr\".\n"
-        "Vor dem Dateinamen ist ein Wort, das mit \"-\" beginnt, eine Option; nach \"--\"\n"
-        "gehört jedes Wort zum Dateinamen: kinemora -- -name.kmr (oder ./-name.kmr).\n"
+        "Ein Wort mit \"-\" am Anfang, das keine der Optionen unten ist, ist vor dem\n"
+        "Dateinamen unbekannt; danach gehört es zum Namen, auch \"--\" (das dort ebenso die\n"
+        "Optionen beendet): kinemora a -- b.kmr öffnet \"a -- b.kmr\". Nach \"--\" gehört\n"
+        "jedes Wort zum Dateinamen: kinemora -- -name.kmr (oder ./-name.kmr).\n"
         "Beispiele liegen in /usr/share/kinemora/Beispiele (mit dem Paket installiert;\n"
         "vor dem Ändern in einen eigenen Ordner kopieren) und, von tools/run.sh angelegt,\n"
         "in ~/.local/share/kinemora/Beispiele.\n"
@@ -86,7 +88,10 @@ Befehlszeilenantwort BefehlszeileBeantworten(const QStringList& argumente)
                 return {gebrauch};
             if (a == QLatin1String("--")) {
                 optionen = false;
-                continue;
+                // Before the name it only ends the options; once the name has begun it is one
+                // of its words as well, as every word beginning with "-" is there.
+                if (datei.isEmpty())
+                    continue;
             }
             // Taken as a file name, a mistyped option would end in a start error on the splash
             // window; told here, it needs no display. Once the name has begun, a word such as

@@ -19,9 +19,10 @@ void Main(const QStringList& argumente);
 // order until "--": --help or -h gives the usage, --version "kinemora <Version>" (exit code 0,
 // standard output), wherever they stand; a word beginning with "-" before the file name is an
 // unknown option: "Unbekannte Option" with the word and the usage (exit code 2, standard error).
-// "--" ends the options. Every other word, and every word after the file name's first or after
-// "--", belongs to the file name: joined with one blank, they are `Befehlszeile`, and `text` is
-// empty (the workbench is to start). Needs no display.
+// "--" ends the options; after the file name's first word it belongs to the name as well. Every
+// other word, and every word after the file name's first or after "--", belongs to the file
+// name: joined with one blank, they are `Befehlszeile`, and `text` is empty (the workbench is
+// to start). Needs no display.
 struct Befehlszeilenantwort {
     QString text;
     int exitCode = 0;

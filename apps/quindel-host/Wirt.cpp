@@ -68,13 +68,18 @@ QString gebrauch()
                             "  --pfad Ordner      der Ordner mit Modell, Szene, Objekten und Diagrammen\n"
                             "  --speichern Datei  schreibt die Eigenschaften in die Datei und endet, ohne Fenster\n"
                             "  --protokoll        gibt die Ereignisse der Komponente aus\n"
-                            "  -h, --help         zeigt diese Hilfe\n"
-                            "  --version          zeigt die Version\n"
+                            "  -h, --help         zeigt diese Hilfe (auch nach dem Namen)\n"
+                            "  --version          zeigt die Version (auch nach dem Namen)\n"
                             "Ohne Anzeige endet quindel-host mit einer Meldung, außer mit --speichern.");
 }
 
 QString aufrufLesen(const QStringList& argumente, Aufruf& a)
 {
+    // The words are read in order, and the first that answers (--help, --version, an unknown
+    // option, an option without its file) holds. A wrong name is told only once every word is
+    // read: --help and --version answer after a misspelt name too, as the workbench's do after
+    // its file name.
+    QString nameFehler;
     for (qsizetype i = 1; i < argumente.size(); ++i) {
         const QString& arg = argumente[i];
         QString* ziel = nullptr;
@@ -100,14 +105,19 @@ QString aufrufLesen(const QStringList& argumente, Aufruf& a)
             // message without a display too.
             a.name = klassenname(arg);
             if (!bekannt(a.name))
-                return QStringLiteral("Die Komponente \"%1\" gibt es nicht.").arg(arg);
+                nameFehler = QStringLiteral("Die Komponente \"%1\" gibt es nicht.").arg(arg);
             continue;
-        } else
-            return QStringLiteral("Zu viele Angaben: \"%1\".").arg(arg);
+        } else {
+            if (nameFehler.isEmpty())
+                nameFehler = QStringLiteral("Zu viele Angaben: \"%1\".").arg(arg);
+            continue;
+        }
         if (++i >= argumente.size())
             return QStringLiteral("Nach \"%1\" fehlt der Dateiname.").arg(arg);
         *ziel = argumente[i];
     }
+    if (!nameFehler.isEmpty())
+        return nameFehler;
     if (a.name.isEmpty())
         return QStringLiteral("Es wurde keine Komponente genannt.");
     a.fenster = a.speichern.isEmpty();

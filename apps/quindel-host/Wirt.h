@@ -25,7 +25,9 @@ struct Aufruf {
     bool version = false; // --version: print "quindel-host <Version>" and end
 };
 
-// Reads the command line; a German error text, empty on success.
+// Reads the command line; a German error text, empty on success. --help and --version answer
+// wherever they stand unless a word before them has answered (an unknown option, an option
+// without its file); the component's name is checked after every word.
 QString aufrufLesen(const QStringList& argumente, Aufruf& aufruf);
 // The usage: the command line, each option with what it does, and the components' names.
 QString gebrauch();

@@ -126,11 +126,11 @@ TEST_F(ImportMenü, AnordnungenNurAusEinerDateiMitAnordnung)
 // lines it could not take.
 TEST_F(ImportMenü, AltesModellOhneModellzeileWirdGemeldet)
 {
-    wählen("MenüImpotieren4_10", "Urlaub.mod");
+    wählen("MenüImpotieren4_10", "Einkauf.mod");
     ASSERT_EQ(fehler.size(), 1);
-    EXPECT_TRUE(fehler[0].startsWith(QStringLiteral("Beim Importieren der Datei 'Urlaub.mod' konnten 3 Zeilen nicht interpretiert werden:\n(1/3) Liebe Grüße")))
+    EXPECT_TRUE(fehler[0].startsWith(QStringLiteral("Beim Importieren der Datei 'Einkauf.mod' konnten 3 Zeilen nicht interpretiert werden:\n(1/3) Einkaufsliste:")))
         << fehler[0].toStdString();
-    EXPECT_TRUE(fehler[0].endsWith(QStringLiteral("\nDie Datei 'Urlaub.mod' enthält kein Modell; es wurde nichts importiert.")))
+    EXPECT_TRUE(fehler[0].endsWith(QStringLiteral("\nDie Datei 'Einkauf.mod' enthält kein Modell; es wurde nichts importiert.")))
         << fehler[0].toStdString();
     EXPECT_EQ(mModellraum::AnzahlModellZeilen(), 0);
 }

@@ -255,7 +255,7 @@ TEST_F(Import, AltesModellRechnet)
     EXPECT_EQ(anzahl(mModellraum::AnzahlModellNamen()), 1);
 }
 
-// A first-edition model file gives up the lines its model reader would not recognise, and says
+// A first-edition model file gives up the lines without a keyword before a blank, and says
 // which; a file without a single model line is no model and adds nothing.
 TEST_F(Import, AltesModellNimmtNurModellzeilen)
 {
@@ -268,14 +268,14 @@ TEST_F(Import, AltesModellNimmtNurModellzeilen)
     };
     const QString keinModell = QStringLiteral("enthält kein Modell; es wurde nichts importiert.");
 
-    const mImport::Ergebnis urlaub = mImport::ImportierenVersion1(ziel, datei("Urlaub.mod"), mImport::AltesModell);
-    EXPECT_TRUE(urlaub.gelesen);
-    EXPECT_EQ(urlaub.fehler, QStringLiteral("Die Datei 'Urlaub.mod' ") + keinModell);
+    const mImport::Ergebnis liste = mImport::ImportierenVersion1(ziel, datei("Einkauf.mod"), mImport::AltesModell);
+    EXPECT_TRUE(liste.gelesen);
+    EXPECT_EQ(liste.fehler, QStringLiteral("Die Datei 'Einkauf.mod' ") + keinModell);
     EXPECT_EQ(mModellraum::AnzahlModellZeilen(), 0);
-    const QStringList meldung = mImport::Meldung(datei("Urlaub.mod"), urlaub).split(u'\n');
-    EXPECT_EQ(meldung, QStringList({QStringLiteral("Beim Importieren der Datei 'Urlaub.mod' konnten 3 Zeilen nicht interpretiert werden:"),
-                                    QStringLiteral("(1/3) Liebe Grüße aus dem Urlaub!"), QStringLiteral("(2/3) Das Wetter ist schön."),
-                                    QStringLiteral("(3/3) Bis bald"), urlaub.fehler}));
+    const QStringList meldung = mImport::Meldung(datei("Einkauf.mod"), liste).split(u'\n');
+    EXPECT_EQ(meldung, QStringList({QStringLiteral("Beim Importieren der Datei 'Einkauf.mod' konnten 3 Zeilen nicht interpretiert werden:"),
+                                    QStringLiteral("(1/3) Einkaufsliste:"), QStringLiteral("(2/3) Milch,Brot"),
+                                    QStringLiteral("(3/3) Äpfel"), liste.fehler}));
 
     // Neither comments nor a chapter alone make a model.
     for (const char* inhalt : {"", "' nur ein Kommentar\r\n\r\n", "[Kapitel]\r\n"}) {
@@ -290,12 +290,104 @@ TEST_F(Import, AltesModellNimmtNurModellzeilen)
                                                        "zustandsgröße Weg;s;m;1;Skalar;0;0;0;5;2\r\n");
     const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, gemischt, mImport::AltesModell);
     EXPECT_TRUE(e.gelungen());
-    EXPECT_EQ(e.nichtInterpretiert, QStringList({QStringLiteral("(3/6) Unsinn hier"), QStringLiteral("(5/6) unsinn")}));
+    EXPECT_EQ(e.nichtInterpretiert, QStringList({QStringLiteral("(5/6) unsinn")}));
     EXPECT_TRUE(mImport::Meldung(gemischt, e).endsWith(QStringLiteral("\nDie übrigen Zeilen wurden importiert.")));
     QStringList arten;
     for (const BlockZeile& z : ziel.modellZeilen())
         arten << z.schlüssel;
-    EXPECT_EQ(arten, QStringList({QString(), QStringLiteral("Parameter"), QStringLiteral("Einbinden"), QStringLiteral("zustandsgröße")}));
+    EXPECT_EQ(arten, QStringList({QString(), QStringLiteral("Parameter"), QStringLiteral("Unsinn"), QStringLiteral("Einbinden"),
+                                  QStringLiteral("zustandsgröße")}));
+}
+
+// Every kind of line of a first-edition model file, in one file: the conversion takes each line
+// with a keyword before a blank, whether the model reader knows the keyword or not (the model
+// keeps a line it cannot read and reports it); a line without one is listed and left out.
+TEST_F(Import, AltesModellJedeZeilenart)
+{
+    enum Weg { Genommen, Gelistet, Übergangen };
+    struct Fall {
+        const char* name;
+        const char* zeile;
+        Weg weg;
+        const char* gespeichert; // kind and fields in the model store, "Art|Text"
+    };
+    const Fall fälle[] = {
+        {"Kommentar", "' Fahrt mit Kennlinie", Übergangen, nullptr},
+        {"Leerzeile", "", Übergangen, nullptr},
+        {"Kapitel", "[Fahrt]", Genommen, "|"},
+        {"Parameter", "Parameter Masse;m;kg;1;Skalar;1;0;0;5;2", Genommen,
+         "Parameter|Masse;m;kg;1;Skalar;Allgemein;1;0;0;5;2;-9999;9999;-9999;9999;-9999;9999"},
+        {"Zustand", "Zustand = Weg;s;m;1;Skalar;0;0;0;5;2", Genommen,
+         "Zustand|Weg;s;m;1;Skalar;Allgemein;0;0;0;5;2;-9999;9999;-9999;9999;-9999;9999"},
+        {"Aenderung", "Änderung = Weg änderung;ds;Weg;v;4;2", Genommen, "Änderung|Wegänderung;ds;Weg;v;4;2"},
+        {"Zwischengroesse", "Zwischengröße = Kraft;F;Formel;m*a;N;1;Skalar", Genommen,
+         "Zwischengröße|Kraft;F;Formel;m*a;N;1;Skalar"},
+        {"Tabelle", "Tabelle = Kennlinie;Motor.tab;2", Genommen, "Tabelle|Kennlinie;Motor;2"},
+        {"Referenz", "Referenz = Kraft;F;Antrieb.mod;Kraft;2;3", Genommen, "Referenz|Kraft;F;;Antrieb;Kraft;Allgemein;2;3"},
+        {"Einbinden", "Einbinden Antrieb.mod", Genommen, "Einbinden|Antrieb"},
+        {"UnbekanntesSchluesselwort", "Reibung = Luft;0,3", Genommen, "Reibung|Luft;0,3"},
+        {"OhneBlank", "Masse;m;kg", Gelistet, nullptr},
+        {"Eingerueckt", "  Parameter Masse;m;kg;1;Skalar;1;0;0;5;2", Gelistet, nullptr},
+    };
+    QTemporaryDir tmp;
+    QFile f(tmp.filePath(QStringLiteral("Kennlinie.mod")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (const Fall& fall : fälle)
+        f.write(QByteArray(fall.zeile) + "\r\n");
+    f.close();
+
+    const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, f.fileName(), mImport::AltesModell);
+    EXPECT_TRUE(e.gelungen()) << e.fehler.toStdString();
+    const QList<BlockZeile> zeilen = ziel.modellZeilen();
+    const int anzahl = static_cast<int>(std::size(fälle));
+    qsizetype genommen = 0, gelistet = 0;
+    for (int i = 1; i <= anzahl; ++i) {
+        const Fall& fall = fälle[i - 1];
+        if (fall.weg == Genommen) {
+            ASSERT_LT(genommen, zeilen.size()) << fall.name;
+            const BlockZeile& z = zeilen[genommen++];
+            EXPECT_EQ(z.name, QStringLiteral("Kennlinie")) << fall.name;
+            EXPECT_EQ(z.schlüssel + u'|' + z.wert, QString::fromUtf8(fall.gespeichert)) << fall.name;
+        } else if (fall.weg == Gelistet) {
+            ASSERT_LT(gelistet, e.nichtInterpretiert.size()) << fall.name;
+            EXPECT_EQ(e.nichtInterpretiert[gelistet++], QStringLiteral("(%1/%2) %3").arg(i).arg(anzahl).arg(QString::fromUtf8(fall.zeile)))
+                << fall.name;
+        }
+    }
+    EXPECT_EQ(zeilen.size(), genommen);
+    EXPECT_EQ(e.nichtInterpretiert.size(), gelistet);
+}
+
+// The end-of-file mark (Ctrl-Z) that closed files of the first edition's time is no line: the
+// message counts and numbers the lines the file shows.
+TEST_F(Import, AltesModellDateiendeIstKeineZeile)
+{
+    struct Fall {
+        const char* name;
+        const char* inhalt;
+        const char* listeAnfang; // the message's first two lines
+    };
+    const Fall fälle[] = {
+        {"NachDerLetztenZeile", "Einkaufsliste\r\nParameter Masse;m;kg;1;Skalar;1;0;0;1;1\r\nBrot\r\n\x1a",
+         "konnten 2 Zeilen nicht interpretiert werden:\n(1/3) Einkaufsliste\n(3/3) Brot\n"},
+        {"AmEndeDerLetztenZeile", "Einkaufsliste\r\nParameter Masse;m;kg;1;Skalar;1;0;0;1;1\r\nBrot\x1a",
+         "konnten 2 Zeilen nicht interpretiert werden:\n(1/3) Einkaufsliste\n(3/3) Brot\n"},
+        {"NachEinerLeerzeile", "Einkaufsliste\r\nParameter Masse;m;kg;1;Skalar;1;0;0;1;1\r\n\r\n\x1a\r\n",
+         "konnte 1 Zeile nicht interpretiert werden:\n(1/3) Einkaufsliste\n"},
+    };
+    QTemporaryDir tmp;
+    for (const Fall& fall : fälle) {
+        räumeLeeren();
+        QFile f(tmp.filePath(QStringLiteral("Ende.mod")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(fall.inhalt);
+        f.close();
+        const mImport::Ergebnis e = mImport::ImportierenVersion1(ziel, f.fileName(), mImport::AltesModell);
+        EXPECT_TRUE(e.gelungen()) << fall.name;
+        EXPECT_TRUE(mImport::Meldung(f.fileName(), e).contains(QString::fromUtf8(fall.listeAnfang)))
+            << fall.name << ": " << mImport::Meldung(f.fileName(), e).toStdString();
+        EXPECT_EQ(mModellraum::AnzahlModellZeilen(), 1) << fall.name;
+    }
 }
 
 TEST_F(Import, AlteTabellen)

@@ -80,6 +80,32 @@ leer "$wirt" --version > "$tmp/version.txt" 2> "$tmp/version.err" || code=$?
   || { echo "--version: Exit-Code $code, $(cat "$tmp/version.txt" "$tmp/version.err")"; exit 1; }
 grep -q -- "--version" "$tmp/hilfe.txt" || { echo "Hilfe ohne --version"; exit 1; }
 
+# The words are read in order and the first that answers holds; the name is checked after the
+# last word, so --help and --version answer after a misspelt name as after the workbench's file
+# name. Each case: name, exit code, what the first line of the output (stdout, else stderr) is,
+# the words.
+while IFS='|' read -r fall erwartet_code erwartet_zeile woerter; do
+  [ -n "$fall" ] || continue
+  read -r -a w <<< "$woerter"
+  code=0
+  leer "$wirt" "${w[@]}" > "$tmp/fall.out" 2> "$tmp/fall.err" || code=$?
+  zeile="$(head -n 1 "$tmp/fall.out")"
+  [ -s "$tmp/fall.out" ] || zeile="$(head -n 1 "$tmp/fall.err")"
+  [ "$code" = "$erwartet_code" ] && [ "$zeile" = "$erwartet_zeile" ] \
+    || { echo "$fall ($woerter): Exit-Code $code, \"$zeile\" statt $erwartet_code, \"$erwartet_zeile\""; cat "$tmp/fall.err"; exit 1; }
+done <<FAELLE
+VersionNachFalschemNamen|0|quindel-host $version|Fahrrad --version
+HilfeNachFalschemNamen|0|Aufruf: quindel-host <Name> [--bag Datei] [--pfad Ordner] [--speichern Datei] [--protokoll]|Fahrrad -h
+VersionNachDemNamen|0|quindel-host $version|Anhalteweg --bag x.txt --version
+HilfeNachZuVielenAngaben|0|Aufruf: quindel-host <Name> [--bag Datei] [--pfad Ordner] [--speichern Datei] [--protokoll]|Anhalteweg Getriebe --help
+VersionVorFalschemNamen|0|quindel-host $version|--version Fahrrad
+FalscherNameOhneAntwort|1|Die Komponente "Fahrrad" gibt es nicht.|Fahrrad --protokoll
+ZuVieleAngaben|1|Zu viele Angaben: "Getriebe".|Anhalteweg Getriebe
+FalscherNameVorZuVielen|1|Die Komponente "Fahrrad" gibt es nicht.|Fahrrad Getriebe
+UnbekannteOptionVorVersion|1|Unbekannte Option "--foo".|Fahrrad --foo --version
+OptionOhneDatei|1|Nach "--bag" fehlt der Dateiname.|Anhalteweg --bag
+FAELLE
+
 set +e
 "$wirt" Fahrrad --speichern "$tmp/e.txt" 2> "$tmp/e.err"
 code=$?

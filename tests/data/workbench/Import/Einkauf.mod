@@ -1,0 +1,3 @@
+Einkaufsliste:
+Milch,Brot
+Äpfel

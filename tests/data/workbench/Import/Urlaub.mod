@@ -1,3 +1,0 @@
-Liebe Grüße aus dem Urlaub!
-Das Wetter ist schön.
-Bis bald
