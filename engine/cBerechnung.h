@@ -47,9 +47,6 @@ public:
     // Reading cycle: read, resolve, compile, check; write back and read again while a pass
     // dropped something.
     void ModellNeuEinlesen();
-    // True when the model reader interprets lines of this kind (as ModellZeileAuswerten compares
-    // it); a line of any other kind is reported as not recognised.
-    static bool ZeilenartBekannt(const QString& Zeilenart);
     // Tells every quantity the number of the scene object that owns this engine.
     void MutterObjekteZuweisen(short Nummer);
     void FormelnEinlesen(bool OhneFehlermeldungen);

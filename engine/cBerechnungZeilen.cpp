@@ -500,12 +500,6 @@ struct cBerechnung::Zeilenleser {
     }
 };
 
-bool cBerechnung::ZeilenartBekannt(const QString& Zeilenart)
-{
-    return Zeilenart == QLatin1String("Untermodell") || Zeilenart == QLatin1String("untermodell")
-           || Zeilenleser::leserFürWort(Zeilenart) != nullptr;
-}
-
 void cBerechnung::ModellZeileAuswerten(const QString& Zeilenart, const QString& Zeilentext,
                                        short Zeilennummer, const QString& wTeilModellName)
 {
