@@ -29,8 +29,9 @@ for _ in $(seq 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.1
 done
-export QT_QPA_PLATFORM=xcb HOME="$tmp/heim" TMPDIR="$tmp/temp"
+export QT_QPA_PLATFORM=xcb HOME="$tmp/heim" TMPDIR="$tmp/temp" XDG_RUNTIME_DIR="$tmp/laufzeit"
 mkdir -p "$HOME" "$TMPDIR"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 messen() { (cd "$tmp" && "$messer" "Kinemora - <unbenannt>" "$1"); rm -rf "${TMPDIR:?}"/*; }
 # One start of each before counting: the files are read from the disk once.
 messen "$a" > /dev/null
