@@ -36,7 +36,8 @@ qint64 satzNummer(double position)
 
 void sSimulation::TempDateiAnlegen()
 {
-    if (const QString datei = Plattform::Temporärdateien::anlegen(QStringLiteral("~rec"), TempDateiAufzeichnung_); !datei.isEmpty())
+    const QString datei = Plattform::Temporärdateien::anlegen(QStringLiteral("~rec"), TempDateiAufzeichnung_);
+    if (!datei.isEmpty())
         TempDateiAufzeichnung_ = datei;
 }
 
