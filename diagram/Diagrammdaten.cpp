@@ -2,11 +2,10 @@
 #include "diagram/Diagrammdaten.h"
 
 #include "engine/mBerechnung.h"
+#include "platform/Temporaerdateien.h"
 #include "stores/cAufzeichnungsDatei.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 #include <QtEndian>
 #include <cmath>
 
@@ -34,18 +33,13 @@ namespace Punktdatei {
 
 void anlegen(QString& pfad)
 {
-    löschen(pfad);
     // A file of its own in the temporary folder, created empty, that no other diagram uses.
-    QTemporaryFile datei(QDir::tempPath() + QStringLiteral("/~diaXXXXXX"));
-    datei.setAutoRemove(false);
-    if (datei.open())
-        pfad = datei.fileName();
+    pfad = Plattform::Temporärdateien::anlegen(QStringLiteral("~dia"), pfad);
 }
 
 void löschen(const QString& pfad)
 {
-    if (!pfad.isEmpty())
-        QFile::remove(pfad);
+    Plattform::Temporärdateien::entfernen(pfad);
 }
 
 bool schreiben(const QString& pfad, qint64 nummer, const Punktsatz& satz)

@@ -1,13 +1,25 @@
 #include "platform/Programmstart.h"
 
-#include <QGuiApplication>
+#include "platform/Temporaerdateien.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <xcb/xcb.h>
+
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/wait.h>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace Plattform::Programmstart {
 
@@ -19,40 +31,155 @@ namespace {
 constexpr int VersionHaupt = KINEMORA_VERSION_HAUPT, VersionNeben = KINEMORA_VERSION_NEBEN,
               VersionRevision = KINEMORA_VERSION_REVISION;
 
-// True when the toolkit's platform opens. The child makes the application object with the
-// program's name alone, as the programs do, and ends without cleaning up; its messages would
-// only repeat what the parent says, so they go nowhere. It does not join the desktop session.
-bool anzeigeÖffnetSich(char* programm)
+// How long the X server may take to take the connection and answer once. A server that answers
+// at all does so in milliseconds, on a busy machine too.
+constexpr int AntwortfristSekunden = 5;
+
+// The platform the toolkit will try first: QT_QPA_PLATFORM's first name (without its options),
+// else "wayland" in a Wayland session and "xcb" outside one.
+QByteArray gewähltePlattform()
 {
-    // The platforms that draw in memory open without any display; asking would only cost a start.
-    const QByteArray plattform = qgetenv("QT_QPA_PLATFORM").split(':').constFirst();
-    if (plattform == "offscreen" || plattform == "minimal")
-        return true;
-    // A child's end is only learnt while children are not reaped by themselves, which a parent
-    // that ignores SIGCHLD hands down.
-    struct sigaction vorher = {}, wartbar = {};
-    wartbar.sa_handler = SIG_DFL;
-    ::sigaction(SIGCHLD, &wartbar, &vorher);
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        const int nichts = ::open("/dev/null", O_WRONLY);
-        if (nichts >= 0) {
-            ::dup2(nichts, STDOUT_FILENO);
-            ::dup2(nichts, STDERR_FILENO);
+    const QByteArray gesetzt = qgetenv("QT_QPA_PLATFORM");
+    if (!gesetzt.isEmpty())
+        return gesetzt.split(';').constFirst().split(':').constFirst();
+    return qgetenv("XDG_SESSION_TYPE") == "wayland" ? QByteArray("wayland") : QByteArray("xcb");
+}
+
+enum class X11Antwort { Offen, Fehlt, Stumm };
+
+// Connects to the X server the toolkit will use (DISPLAY, its authorization) and asks it once.
+// The connection is made in a thread of its own: a server that takes the connection but does
+// not answer holds it for ever, and it is left behind blocked when the time is up (the program
+// ends then).
+X11Antwort x11Fragen()
+{
+    struct Stand {
+        std::mutex sperre;
+        std::condition_variable fertig;
+        bool beantwortet = false;
+        bool offen = false;
+    };
+    const auto stand = std::make_shared<Stand>();
+    std::thread([stand] {
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        bool offen = xcb_connection_has_error(c) == 0;
+        if (offen) {
+            xcb_get_input_focus_reply_t* antwort = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+            offen = antwort != nullptr;
+            std::free(antwort);
         }
-        ::unsetenv("SESSION_MANAGER");
-        int anzahl = programm ? 1 : 0;
-        char* wörter[] = {programm, nullptr};
-        new QGuiApplication(anzahl, wörter);
-        ::_exit(0);
+        xcb_disconnect(c);
+        const std::lock_guard<std::mutex> halten(stand->sperre);
+        stand->beantwortet = true;
+        stand->offen = offen;
+        stand->fertig.notify_one();
+    }).detach();
+    std::unique_lock<std::mutex> warten(stand->sperre);
+    if (!stand->fertig.wait_for(warten, std::chrono::seconds(AntwortfristSekunden), [&] { return stand->beantwortet; }))
+        return X11Antwort::Stumm;
+    return stand->offen ? X11Antwort::Offen : X11Antwort::Fehlt;
+}
+
+// What was tried: the variables that choose the display.
+QString versucht()
+{
+    QStringList gesetzt;
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            gesetzt.append(QLatin1String(name) + u'=' + qEnvironmentVariable(name));
+    return gesetzt.join(QStringLiteral(", "));
+}
+
+QString keineAnzeige()
+{
+    const QString was = versucht();
+    if (was.isEmpty())
+        return QStringLiteral("Keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.");
+    return QStringLiteral("Keine Anzeige gefunden: mit %1 lässt sich kein Fenster öffnen.").arg(was);
+}
+
+// ---- The toolkit's messages -----------------------------------------------------------------
+
+// A message of the start, held back until the platform is open.
+struct Gehalten {
+    QtMsgType typ;
+    QByteArray datei, funktion, kategorie;
+    int zeile;
+    QString text;
+};
+
+std::mutex meldungsSperre;
+std::vector<Gehalten> gehalten;
+std::atomic<bool> gestartet{false};
+bool umgeleitet = false;
+QtMessageHandler vorheriger = nullptr;
+
+void weitergeben(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+{
+    if (vorheriger) {
+        vorheriger(typ, ort, text);
+        return;
     }
-    int status = 0;
-    bool gewartet = kind > 0;
-    while (gewartet && ::waitpid(kind, &status, 0) < 0)
-        gewartet = errno == EINTR;
-    ::sigaction(SIGCHLD, &vorher, nullptr);
-    // Not asked (no child, or its end unknown): the program tries itself.
-    return !gewartet || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, ort, text)));
+    std::fflush(stderr);
+}
+
+void weitergeben(const Gehalten& g)
+{
+    const QMessageLogContext ort(g.datei.isNull() ? nullptr : g.datei.constData(), g.zeile,
+                                 g.funktion.isNull() ? nullptr : g.funktion.constData(),
+                                 g.kategorie.isNull() ? nullptr : g.kategorie.constData());
+    weitergeben(g.typ, ort, g.text);
+}
+
+[[noreturn]] void beenden(const QString& meldung, int code)
+{
+    Temporärdateien::alleEntfernen();
+    std::fflush(stdout);
+    if (!meldung.isEmpty())
+        std::fprintf(stderr, "%s\n", meldung.toLocal8Bit().constData());
+    std::fflush(stderr);
+    ::_exit(code);
+}
+
+void meldungBehandeln(QtMsgType typ, const QMessageLogContext& ort, const QString& text)
+{
+    // The toolkit ends with an abort when no platform opens.
+    if (typ == QtFatalMsg && !gestartet && text.contains(QLatin1String("Qt platform plugin")))
+        beenden(keineAnzeige(), 1);
+    // The X11 platform ends the program itself when its connection breaks, with exit(): none of
+    // the program's own clean-up would run.
+    if (text.startsWith(QLatin1String("The X11 connection broke")))
+        beenden(QStringLiteral("Die Verbindung zur Anzeige (%1) ist abgebrochen; das Programm endet ohne zu speichern.")
+                    .arg(versucht()),
+                1);
+    if (!gestartet) {
+        std::unique_lock<std::mutex> halten(meldungsSperre);
+        if (!gestartet && typ != QtFatalMsg) {
+            gehalten.push_back({typ, ort.file, ort.function, ort.category, ort.line, text});
+            return;
+        }
+        // Any other fatal end of the start: what came before it is told first.
+        std::vector<Gehalten> bisher;
+        bisher.swap(gehalten);
+        halten.unlock();
+        for (const Gehalten& g : bisher)
+            weitergeben(g);
+    }
+    weitergeben(typ, ort, text);
+}
+
+// ---- The session's end ----------------------------------------------------------------------
+
+// The signal handler only wakes the event loop, which ends the program.
+int weckrohr[2] = {-1, -1};
+
+void beiSigterm(int)
+{
+    const int fehler = errno;
+    const char zeichen = 1;
+    [[maybe_unused]] const auto geschrieben = ::write(weckrohr[1], &zeichen, 1);
+    errno = fehler;
 }
 
 } // namespace
@@ -70,18 +197,54 @@ QString Versionsnummer()
     return QStringLiteral("%1.%2.%3").arg(VersionHaupt).arg(VersionNeben).arg(VersionRevision);
 }
 
-QString anzeigeFehlt(char* programm)
+void signaleEinrichten()
 {
-    if (anzeigeÖffnetSich(programm))
-        return QString();
-    QStringList gesetzt;
-    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
-        if (!qEnvironmentVariableIsEmpty(name))
-            gesetzt.append(QLatin1String(name) + u'=' + qEnvironmentVariable(name));
-    if (gesetzt.isEmpty())
-        return QStringLiteral("Keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.");
-    return QStringLiteral("Keine Anzeige gefunden: mit %1 lässt sich kein Fenster öffnen.")
-        .arg(gesetzt.join(QStringLiteral(", ")));
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+QString anzeigeFehlt()
+{
+    const QByteArray plattform = gewähltePlattform();
+    // The platforms that draw in memory open without any display; others than X11 are not asked.
+    if (plattform == "xcb") {
+        switch (x11Fragen()) {
+        case X11Antwort::Offen:
+            break;
+        case X11Antwort::Fehlt:
+            return keineAnzeige();
+        case X11Antwort::Stumm:
+            return QStringLiteral("Die Anzeige %1 antwortet nicht: nach %2 Sekunden kam keine Antwort, es lässt sich "
+                                  "kein Fenster öffnen.")
+                .arg(versucht())
+                .arg(AntwortfristSekunden);
+        }
+    }
+    if (!umgeleitet) {
+        umgeleitet = true;
+        vorheriger = qInstallMessageHandler(meldungBehandeln);
+    }
+    return QString();
+}
+
+void endeEinrichten()
+{
+    std::vector<Gehalten> bisher;
+    {
+        const std::lock_guard<std::mutex> halten(meldungsSperre);
+        gestartet = true;
+        bisher.swap(gehalten);
+    }
+    for (const Gehalten& g : bisher)
+        weitergeben(g);
+    if (weckrohr[0] >= 0 || !QCoreApplication::instance() || ::pipe2(weckrohr, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* wecker = new QSocketNotifier(weckrohr[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(wecker, &QSocketNotifier::activated, [] { beenden(QString(), 0); });
+    struct sigaction handlung = {};
+    handlung.sa_handler = beiSigterm;
+    sigemptyset(&handlung.sa_mask);
+    handlung.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &handlung, nullptr);
 }
 
 } // namespace Plattform::Programmstart

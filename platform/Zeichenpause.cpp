@@ -124,10 +124,13 @@ constexpr qint64 RückwegMs = 2000;
 
 } // namespace
 
-void Zeichenpause(int ms, const std::function<bool()>& bis)
+void Zeichenpause(int ms, const std::function<bool()>& bis, const std::function<void()>& danach)
 {
-    if (ms <= 0 || !QCoreApplication::instance())
+    if (ms <= 0 || !QCoreApplication::instance()) {
+        if (danach)
+            danach();
         return;
+    }
     QElapsedTimer uhr;
     uhr.start();
     Eingabesperre sperre;
@@ -144,6 +147,8 @@ void Zeichenpause(int ms, const std::function<bool()>& bis)
             break;
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(rest, 10)));
     }
+    if (danach)
+        danach();
     Nachzuegler nachzügler;
     QCoreApplication::instance()->installNativeEventFilter(&nachzügler);
     if (nachzügler.senden()) {

@@ -1,16 +1,22 @@
 #pragma once
 // A wait in which windows are still drawn but the user cannot act: the window system's paint,
 // expose and layout work is handled, while keys (menu keys included), mouse clicks and close
-// requests that arrive meanwhile are dropped (not kept for later), and timers and sockets wait.
-// Input that the window system passed on before the wait ended is dropped too, though it reaches
-// the program only after. On X11 a window that was just shown is drawn only when its expose
-// events are handled; a plain busy wait would leave it blank.
+// requests that reach the program meanwhile are dropped (not kept for later), and timers and
+// sockets wait. On X11 a window that was just shown is drawn only when its expose events are
+// handled; a plain busy wait would leave it blank.
+// On X11 the input that the server passed on before the wait ended is dropped too, though it
+// reaches the program only after: a message sent to the program itself through the server comes
+// back behind it (two seconds at most are waited for it; a server that does not answer ends the
+// wait without it). On other platforms (Wayland) input still on its way when the wait ends acts
+// after it.
 #include <functional>
 
 namespace Plattform {
 
 // Waits `ms` milliseconds, or less when `bis` (asked after each round of events) returns true.
-// Does nothing for `ms` <= 0.
-void Zeichenpause(int ms, const std::function<bool()>& bis = {});
+// `danach` runs once the wait is over while input is still dropped: what the caller changes on
+// the screen there (a window hidden, a title set) is done before any input acts again. For
+// `ms` <= 0 there is no wait and `danach` runs at once.
+void Zeichenpause(int ms, const std::function<bool()>& bis = {}, const std::function<void()>& danach = {});
 
 } // namespace Plattform

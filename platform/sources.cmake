@@ -27,4 +27,5 @@ list(APPEND PLATFORM_SOURCES
   platform/Zeichenpause.cpp
   platform/Eigenschaftsbeutel.cpp
   platform/Programmstart.cpp
+  platform/Temporaerdateien.cpp
 )

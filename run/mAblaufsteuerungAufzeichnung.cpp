@@ -4,14 +4,13 @@
 // stopped run; only export and import report.
 #include "run/mAblaufsteuerung.h"
 
+#include "platform/Temporaerdateien.h"
 #include "platform/Textdatei.h"
 #include "run/mAblaufsteuerungIntern.h"
 #include "stores/cAufzeichnungsDatei.h"
 #include "stores/mDefinitionen.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 
@@ -129,16 +128,13 @@ void kopfLesen()
 
 void AufzeichnungsDateiAnlegen()
 {
-    QTemporaryFile datei(QDir::tempPath() + QStringLiteral("/~recXXXXXX"));
-    datei.setAutoRemove(false);
-    if (datei.open())
-        mDefinitionen::TempDateiAufzeichnung = datei.fileName();
+    if (const QString datei = Plattform::Temporärdateien::anlegen(QStringLiteral("~rec"), pfad()); !datei.isEmpty())
+        mDefinitionen::TempDateiAufzeichnung = datei;
 }
 
 void AufzeichnungsDateiLöschen()
 {
-    if (!pfad().isEmpty())
-        QFile::remove(pfad());
+    Plattform::Temporärdateien::entfernen(pfad());
 }
 
 void AufzeichnungZurücksetzen()

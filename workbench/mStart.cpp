@@ -161,15 +161,18 @@ void StartFehlerMelden(const QString& Meldung)
     uhr.start();
     StartMeldungZeigen(QStringLiteral("Fehler: ") + Meldung);
     // The user cannot act during the wait; the message and the main window behind it are drawn.
-    Plattform::Zeichenpause(static_cast<int>(zustand.FehlerWartezeitMs - uhr.elapsed()));
-    // The workbench runs on empty instead of ending: the user can open another file.
-    fAnwendung& f = Hauptfenster();
-    f.AllesZurücksetzen();
-    mDefinitionen::KomponentenName.clear();
-    mDefinitionen::AktuelleDatei.clear();
-    f.setWindowTitle(f.TitelLeisteBestücken());
-    Splash().hide();
-    f.raise();
+    // Input stays dropped until the start window is gone and the title is the empty workbench's:
+    // a key pressed while the message is still on the screen does nothing.
+    Plattform::Zeichenpause(static_cast<int>(zustand.FehlerWartezeitMs - uhr.elapsed()), {}, [] {
+        // The workbench runs on empty instead of ending: the user can open another file.
+        fAnwendung& f = Hauptfenster();
+        f.AllesZurücksetzen();
+        mDefinitionen::KomponentenName.clear();
+        mDefinitionen::AktuelleDatei.clear();
+        f.setWindowTitle(f.TitelLeisteBestücken());
+        Splash().hide();
+        f.raise();
+    });
 }
 
 void ProgrammStarten(QString Befehlszeile)

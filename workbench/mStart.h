@@ -40,7 +40,8 @@ void StartMeldungZeigen(const QString& Meldung);
 // The same, repainting only the status line and leaving the splash window's visibility alone.
 void StartMeldungAktualisieren(const QString& Meldung);
 // Fatal start error: shows "Fehler: " + Meldung for the wait time, during which windows are drawn
-// but keys, clicks and close requests are dropped; then the workbench runs on empty.
+// but keys, clicks and close requests are dropped; then the workbench runs on empty. Input is
+// taken again only once the start window is hidden and the title is the empty workbench's.
 void StartFehlerMelden(const QString& Meldung);
 // Shows the main window and hides the splash window.
 void HauptfensterZeigen();

@@ -12,6 +12,7 @@
 #include "library/components/Verweigerung.h"
 #include "platform/Programmstart.h"
 #include "platform/Tastatur.h"
+#include "platform/Temporaerdateien.h"
 #include "platform/Twips.h"
 #include "platform/Uebersetzung.h"
 
@@ -123,6 +124,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    Plattform::Programmstart::signaleEinrichten();
     QTextStream aus(stdout);
     QTextStream fehler(stderr);
     const QStringList argumente = Plattform::Programmstart::argumente(argc, argv);
@@ -142,7 +144,7 @@ int main(int argc, char** argv)
     }
     // Without a display the toolkit would end the program with an abort. Saving a bag shows no
     // window, so it does without one.
-    if (const QString keine = Plattform::Programmstart::anzeigeFehlt(argv[0]); !keine.isEmpty()) {
+    if (const QString keine = Plattform::Programmstart::anzeigeFehlt(); !keine.isEmpty()) {
         if (aufruf.fenster) {
             fehler << keine << Qt::endl;
             return 1;
@@ -152,7 +154,12 @@ int main(int argc, char** argv)
     // The command line is the host's own: the toolkit gets the program's name alone.
     int anzahl = argc > 0 ? 1 : 0;
     QApplication app(anzahl, argv);
+    Plattform::Programmstart::endeEinrichten();
     Plattform::deutscheStandardtexteLaden();
+    // Removes, after the component, what it did not remove itself (a model's unsaved working copy).
+    struct Aufräumen {
+        ~Aufräumen() { Plattform::Temporärdateien::alleEntfernen(); }
+    } aufräumen;
     // Anhalteweg polls the space bar.
     Plattform::Tastatur::installieren();
     // The window exists first: its client area holds the component's children, and it outlives

@@ -7,11 +7,10 @@
 #include "library/engine/mBerechnung.h"
 #include "platform/Ordnerdatei.h"
 #include "platform/Texte.h"
+#include "platform/Temporaerdateien.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 
-#include <QDir>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 
@@ -244,11 +243,7 @@ QString cBerechnung::DateiImPfad(const QString& name)
 
 QString cBerechnung::ArbeitsDateiAnlegen() const
 {
-    QTemporaryFile datei(QDir::tempPath() + QStringLiteral("/~modXXXXXX"));
-    datei.setAutoRemove(false);
-    if (!datei.open())
-        return {};
-    return datei.fileName();
+    return Plattform::Temporärdateien::anlegen(QStringLiteral("~mod"));
 }
 
 // ---- Elements ------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "library/engine/mBerechnung.h"
 #include "platform/Ordnerdatei.h"
 #include "platform/Schreibgrund.h"
+#include "platform/Temporaerdateien.h"
 #include "platform/Textdatei.h"
 #include "platform/Texte.h"
 #include "platform/Zahlen.h"
@@ -242,7 +243,7 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
     // the unsaved changes, and a fresh output that cannot be committed is not left behind.
     auto commitFehlgeschlagen = [&](const QString& grund) {
         if (ArbeitsDatei_.isEmpty())
-            QFile::remove(ausgabe);
+            Plattform::Temporärdateien::entfernen(ausgabe);
         return fehlschlag(grund);
     };
     if (mBerechnung::DateiVorhanden(modell)) {
@@ -253,7 +254,7 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
     if (const QString grund = Plattform::Textdatei::schreibenBytes(modell, aus); !grund.isEmpty())
         return commitFehlgeschlagen(grund);
     ArbeitsDatei_.clear();
-    QFile::remove(ausgabe);
+    Plattform::Temporärdateien::entfernen(ausgabe);
     return true;
 }
 

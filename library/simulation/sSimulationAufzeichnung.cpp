@@ -9,14 +9,13 @@
 #include "library/modeleditor/sEingabe.h"
 #include "library/simulation/AufzeichnungsPruefung.h"
 #include "platform/Dateifilter.h"
+#include "platform/Temporaerdateien.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 #include "stores/cAufzeichnungsDatei.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QTemporaryFile>
 #include <cmath>
 
 namespace Quindel {
@@ -37,18 +36,14 @@ qint64 satzNummer(double position)
 
 void sSimulation::TempDateiAnlegen()
 {
-    QTemporaryFile f(QDir::tempPath() + QStringLiteral("/~recXXXXXX"));
-    f.setAutoRemove(false);
-    if (f.open()) {
-        TempDateiAufzeichnung_ = f.fileName();
-        f.close();
-    }
+    const QString datei = Plattform::Temporärdateien::anlegen(QStringLiteral("~rec"), TempDateiAufzeichnung_);
+    if (!datei.isEmpty())
+        TempDateiAufzeichnung_ = datei;
 }
 
 void sSimulation::TempDateiLöschen()
 {
-    if (!TempDateiAufzeichnung_.isEmpty())
-        QFile::remove(TempDateiAufzeichnung_);
+    Plattform::Temporärdateien::entfernen(TempDateiAufzeichnung_);
 }
 
 void sSimulation::AufzeichnungZurücksetzen()

@@ -1,6 +1,7 @@
 // The wait that draws but takes no input, on a desktop (an X server with a window manager, see
 // mit_xserver.sh): a menu key, a click on a menu and the window manager's close key act neither
-// during the wait nor after it, also when the server passed them on just before the wait ended.
+// during the wait nor after it, also when the server passed them on just before the wait ended
+// or while the caller's work after the wait was done.
 #include "tests/Fallnamen.h"
 #include "tests/bildschirm/XAnzeige.h"
 
@@ -24,6 +25,8 @@ struct Fall {
     Eingabe eingabe;
     // Sent right before the wait ends, else at its start, and the wait goes on for a while.
     bool amEnde;
+    // Sent instead by the work the caller does once the wait is over (a window hidden).
+    bool danach = false;
 };
 
 using Fallnamen::PrintTo;
@@ -65,16 +68,23 @@ TEST_P(Zeichenpause, EingabeWirktWederInDerPauseNochDanach)
     }
 
     bool gesendet = false, offenInDerPause = false;
-    Plattform::Zeichenpause(fall.amEnde ? 20000 : 1000, [&] {
-        offenInDerPause = offenInDerPause || QApplication::activePopupWidget() || !fenster.isVisible();
-        if (!gesendet) {
-            // xdotool ends only once the server has taken the input and passed it on.
-            XAnzeige::xdotool(argumente);
-            gesendet = true;
-            return fall.amEnde;
-        }
-        return false;
-    });
+    const auto senden = [&] {
+        // xdotool ends only once the server has taken the input and passed it on.
+        XAnzeige::xdotool(argumente);
+        gesendet = true;
+    };
+    if (fall.danach) {
+        Plattform::Zeichenpause(200, {}, senden);
+    } else {
+        Plattform::Zeichenpause(fall.amEnde ? 20000 : 1000, [&] {
+            offenInDerPause = offenInDerPause || QApplication::activePopupWidget() || !fenster.isVisible();
+            if (!gesendet) {
+                senden();
+                return fall.amEnde;
+            }
+            return false;
+        });
+    }
     ASSERT_TRUE(gesendet);
     EXPECT_FALSE(offenInDerPause) << "die Eingabe wirkte in der Pause";
 
@@ -94,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"KlickAufsMenueInDerPause", Eingabe::KlickAufsMenü, false},
                       Fall{"KlickAufsMenueAmEnde", Eingabe::KlickAufsMenü, true},
                       Fall{"SchliessenInDerPause", Eingabe::Schließen, false},
-                      Fall{"SchliessenAmEnde", Eingabe::Schließen, true}),
+                      Fall{"SchliessenAmEnde", Eingabe::Schließen, true},
+                      Fall{"MenuetasteDanach", Eingabe::Menütaste, true, true},
+                      Fall{"KlickAufsMenueDanach", Eingabe::KlickAufsMenü, true, true},
+                      Fall{"SchliessenDanach", Eingabe::Schließen, true, true}),
     Fallnamen::NachName());
 
 } // namespace

@@ -31,3 +31,14 @@ target_compile_definitions(tests_workbench PRIVATE KINEMORA_BEISPIELE="${PROJECT
 add_test(NAME Werkbank.Befehlszeile
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/workbench/kinemora_befehlszeile_test.sh $<TARGET_FILE:kinemora>
                  ${PROJECT_VERSION})
+# Both programs' start and end where the user has no hand in them: a display that does not
+# answer or is missing, a file-size limit, the session's end (SIGTERM), the X server going away.
+foreach(fall AnzeigeAntwortetNicht KeinKernabzugOhneAnzeige Dateigrenze SigtermEntferntTemporaerdateien
+             AnzeigeWegEntferntTemporaerdateien)
+  add_test(NAME Programmende.${fall}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/workbench/programmende_test.sh ${fall} $<TARGET_FILE:kinemora>
+                   $<TARGET_FILE:quindel-host> ${PROJECT_SOURCE_DIR}/examples)
+  kinemora_frist(30 Programmende.${fall})
+endforeach()
+# Core files can be seen only where the system writes them into the current folder.
+set_tests_properties(Programmende.KeinKernabzugOhneAnzeige PROPERTIES SKIP_RETURN_CODE 77)
