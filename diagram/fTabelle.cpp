@@ -77,7 +77,8 @@ private:
 };
 
 // A dialog to the window system, as only such a window is kept above the main window; sizeable
-// and with a button to maximise it. (Minimising it would take the main window with it.)
+// and with a button to maximise it. (Minimised, it would take the main window with it: it closes
+// instead, with its closing question.)
 fTabelle::fTabelle(QWidget* eltern)
     : QWidget(eltern, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {

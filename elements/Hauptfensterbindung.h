@@ -14,6 +14,8 @@ QWidget* fenster();
 // From now on the top-level window is transient for the main window whenever it is shown while
 // the main window is on the screen (otherwise it belongs to no window). The window system reads
 // this only when a window is mapped, so it is set just before, on the window's show event.
+// Minimised by the user while it belongs to the main window, the window is closed instead (as
+// its close button closes it) and the main window stays on the screen.
 void binden(QWidget& fenster);
 
 // Shows the window, or brings it back when it is open already: out of its minimised state, to the

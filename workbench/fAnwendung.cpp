@@ -12,6 +12,8 @@
 #include <QLayout>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace Applikation {
 
 namespace {
@@ -49,9 +51,12 @@ fAnwendung::fAnwendung()
     setCentralWidget(fläche);
     resize(Plattform::pixelAusTwips(14265), Plattform::pixelAusTwips(10335));
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        const QRect fläche = bildschirm->availableGeometry();
         QRect r = frameGeometry();
-        r.moveCenter(bildschirm->availableGeometry().center());
-        move(r.topLeft());
+        r.moveCenter(fläche.center());
+        // On a screen smaller than the window the title bar and the menus stay on the screen;
+        // the window reaches off at the right and the bottom instead.
+        move(std::max(r.left(), fläche.left()), std::max(r.top(), fläche.top()));
     }
     zeitgeber.setInterval(10);
     QObject::connect(&zeitgeber, &QTimer::timeout, this, [this] { ZeitschrittAusführen(); });

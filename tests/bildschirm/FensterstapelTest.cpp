@@ -1,7 +1,8 @@
 // The workbench's own windows over its main window on a desktop (an X server with a window
 // manager, see mit_xserver.sh): the table window, the about box and the message window stay above
 // the main window when the user clicks it, asking again for an open one brings it to the front
-// with the keyboard, and Escape closes the about box. Clicks and keys go through the server; the
+// with the keyboard, minimising one leaves the main window on the screen, and Escape closes the
+// about box. Clicks and keys go through the server; the
 // window stack, the active window and what a window is transient for are read from it.
 #include "tests/Fallnamen.h"
 #include "tests/bildschirm/XAnzeige.h"
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QThread>
 #include <QWindow>
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -157,6 +160,8 @@ struct Fall {
     Öffnen öffnen;
     // Opened, and opened again, the window has the keyboard.
     bool kommtAktiv;
+    // The start of the question the window asks when it closes; none when it asks none.
+    const char* schließfrage = nullptr;
 };
 
 // The model editor's "Ä" for the data set of the table quantity "Messhöhe" (symbol "hm"): a
@@ -257,6 +262,54 @@ INSTANTIATE_TEST_SUITE_P(Bildschirm, Fensterstapelfall,
                                            Fall{"Infofenster", "Bremsweg.kmr", infoÖffnen, true},
                                            Fall{"Meldungsfenster", "Bremsweg.kmr", meldungÖffnen, false}),
                          Fallnamen::NachName());
+
+class Minimieren : public Fensterstapelfall {};
+
+// The window's minimise button, clicked as a user clicks it, closes the window (the table window
+// after its closing question, answered "Nein"): the window manager would take the main window
+// with it, and a desktop without a task bar would show nothing of the program.
+TEST_P(Minimieren, SchliesstDasFensterUndDasHauptfensterBleibt)
+{
+    const Fall& fall = GetParam();
+    fAnwendung& f = hauptfenster(fall.datei);
+    ASSERT_FALSE(HasFailure());
+    QStringList fragen;
+    mMeldungen::zustand.Antwortgeber = [&fragen](const QString& frage) {
+        fragen.append(frage);
+        return short(1);
+    };
+
+    QWidget* w = fall.öffnen(f);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(bis([w] { return w->isVisible() && w->windowHandle()->isExposed() && !XAnzeige::rahmen(id(*w)).isNull(); }))
+        << "das Fenster erscheint nicht";
+    ASSERT_TRUE(inRuhe());
+    // The window manager's title bar: icon, title, then the minimise button.
+    const QList<QRect> teile = XAnzeige::titelleistenteile(id(*w));
+    const auto titel = std::max_element(teile.begin(), teile.end(),
+                                        [](const QRect& a, const QRect& b) { return a.width() < b.width(); });
+    ASSERT_TRUE(titel != teile.end() && titel + 1 != teile.end()) << "keine Titelleiste mit Knöpfen";
+    klicken((titel + 1)->center());
+
+    EXPECT_TRUE(bis([w] { return !w->isVisible(); })) << "minimiert: " << stapelText();
+    EXPECT_TRUE(inRuhe());
+    std::printf("minimiert: %s\n", stapelText().c_str());
+    EXPECT_TRUE(XAnzeige::sichtbar(id(f))) << "das Hauptfenster ist fort: " << stapelText();
+    EXPECT_FALSE(XAnzeige::stapel().contains(id(*w)) || XAnzeige::sichtbar(id(*w))) << stapelText();
+    if (fall.schließfrage) {
+        ASSERT_EQ(fragen.size(), 1);
+        EXPECT_TRUE(fragen[0].startsWith(QString::fromUtf8(fall.schließfrage))) << fragen[0].toStdString();
+    } else {
+        EXPECT_TRUE(fragen.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bildschirm, Minimieren,
+    ::testing::Values(Fall{"Tabellenfenster", "Wurf.kmr", tabelleÖffnen, true, "Sollen die Änderungen"},
+                      Fall{"Infofenster", "Bremsweg.kmr", infoÖffnen, true},
+                      Fall{"Meldungsfenster", "Bremsweg.kmr", meldungÖffnen, false}),
+    Fallnamen::NachName());
 
 // Escape typed in the about box closes it, as it closes the program's dialogs.
 TEST_F(Fensterstapel, EscapeSchliesstDasInfofenster)

@@ -13,6 +13,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -181,6 +182,73 @@ QMargins rahmen(unsigned long fenster)
     if (!m.hasMatch())
         return QMargins();
     return QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
+}
+
+bool sichtbar(unsigned long fenster)
+{
+    xcb_connection_t* c = verbindung();
+    if (!c || fenster == 0)
+        return false;
+    static const xcb_atom_t zustand = atom(c, "WM_STATE");
+    const auto merkmale = antwort(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenster), nullptr));
+    const auto wm = antwort(
+        xcb_get_property_reply(c, xcb_get_property(c, false, fenster, zustand, zustand, 0, 2), nullptr));
+    constexpr quint32 IconicState = 3;
+    const bool minimiert = wm && xcb_get_property_value_length(wm.get()) >= 4
+        && *static_cast<const quint32*>(xcb_get_property_value(wm.get())) == IconicState;
+    return merkmale && merkmale->map_state == XCB_MAP_STATE_VIEWABLE && !minimiert;
+}
+
+QList<QRect> titelleistenteile(unsigned long fenster)
+{
+    xcb_connection_t* c = verbindung();
+    if (!c || fenster == 0)
+        return {};
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto aufDemBildschirm = [&](xcb_window_t w) {
+        const auto größe = antwort(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+        const auto ort = antwort(
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, wurzel, 0, 0), nullptr));
+        return größe && ort ? QRect(ort->dst_x, ort->dst_y, größe->width, größe->height) : QRect();
+    };
+    auto kinder = [&](xcb_window_t w) {
+        std::vector<xcb_window_t> liste;
+        xcb_window_t eltern = 0;
+        if (const auto baum = antwort(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr))) {
+            const auto* anfang = xcb_query_tree_children(baum.get());
+            liste.assign(anfang, anfang + xcb_query_tree_children_length(baum.get()));
+            eltern = baum->parent;
+        }
+        return std::pair(liste, eltern);
+    };
+    // The frame is the window manager's window right below the root that holds the window.
+    xcb_window_t rahmenfenster = fenster;
+    for (xcb_window_t oben = kinder(fenster).second; oben && oben != wurzel; oben = kinder(oben).second)
+        rahmenfenster = oben;
+    const QRect innen = aufDemBildschirm(fenster);
+    const QRect ganz = aufDemBildschirm(rahmenfenster);
+    if (!innen.isValid() || !ganz.isValid() || innen.top() <= ganz.top())
+        return {};
+    // The title bar is the strip above the window; its parts are the shown windows in it that are
+    // narrower than the frame, at least 8 pixels wide and half the bar high (the thinner strips
+    // are handles to resize the window by).
+    const QRect leiste(ganz.left(), ganz.top(), ganz.width(), innen.top() - ganz.top());
+    QList<QRect> teile;
+    std::vector<xcb_window_t> offen = kinder(rahmenfenster).first;
+    while (!offen.empty()) {
+        const xcb_window_t w = offen.back();
+        offen.pop_back();
+        const auto merkmale = antwort(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+        if (w == fenster || !merkmale || merkmale->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        const QRect r = aufDemBildschirm(w);
+        if (leiste.contains(r) && r.width() < leiste.width() - 8 && r.width() >= 8 && 2 * r.height() >= leiste.height())
+            teile.append(r);
+        const std::vector<xcb_window_t> darunter = kinder(w).first;
+        offen.insert(offen.end(), darunter.begin(), darunter.end());
+    }
+    std::sort(teile.begin(), teile.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    return teile;
 }
 
 bool allesVerarbeitet(const QRect& stelle)

@@ -34,6 +34,12 @@ QRect fensterRechteck(const QString& titelMuster);
 int sichtbareFenster(qint64 prozess);
 // The frame the window manager put around a window (left, top, right, bottom).
 QMargins rahmen(unsigned long fenster);
+// The window is on the screen as the server has it: mapped, and not minimised (its WM_STATE is
+// not IconicState).
+bool sichtbar(unsigned long fenster);
+// The parts the window manager drew in a window's title bar (icon, title, buttons), in screen
+// coordinates from left to right; empty when it drew none.
+QList<QRect> titelleistenteile(unsigned long fenster);
 // Whether the program whose window shows at `stelle` has handled everything the server passed to
 // it until now: a window of the test's own covers the spot and goes again, and the program draws
 // the spot as before only when it comes to the server's request to draw it, which the server

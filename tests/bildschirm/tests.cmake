@@ -6,6 +6,8 @@ add_executable(tests_bildschirm
   bildschirm/MeldungsfensterTest.cpp
   bildschirm/ZeichenpauseTest.cpp
   bildschirm/FensterstapelTest.cpp
+  bildschirm/KastentitelTest.cpp
+  bildschirm/KleinerBildschirmTest.cpp
   bildschirm/XAnzeige.cpp
   ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
 target_link_libraries(tests_bildschirm PRIVATE applikation_ui GTest::gtest X11::xcb)
@@ -24,11 +26,22 @@ foreach(fall
     "TabellenfensterBleibtUeberDemHauptfenster=Bildschirm/Fensterstapelfall.*/Tabellenfenster"
     "InfofensterBleibtUeberDemHauptfenster=Bildschirm/Fensterstapelfall.*/Infofenster"
     "MeldungsfensterBleibtUeberDemHauptfenster=Bildschirm/Fensterstapelfall.*/Meldungsfenster"
-    "EscapeSchliesstDasInfofenster=Fensterstapel.EscapeSchliesstDasInfofenster")
+    "EscapeSchliesstDasInfofenster=Fensterstapel.EscapeSchliesstDasInfofenster"
+    "TabellenfensterMinimierenSchliesst=Bildschirm/Minimieren.*/Tabellenfenster"
+    "InfofensterMinimierenSchliesst=Bildschirm/Minimieren.*/Infofenster"
+    "MeldungsfensterMinimierenSchliesst=Bildschirm/Minimieren.*/Meldungsfenster"
+    "KastentitelStehtGanzImRahmen=Kastentitel.TitelStehtGanzImRahmen")
   string(REPLACE "=" ";" teile "${fall}")
   list(GET teile 0 name)
   list(GET teile 1 filter)
   add_test(NAME Bildschirm.${name}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/bildschirm/mit_xserver.sh $<TARGET_FILE:tests_bildschirm> ${filter})
   kinemora_frist(120 Bildschirm.${name})
+endforeach()
+# The main window on screens smaller than itself.
+foreach(groesse 800x600 1024x600)
+  add_test(NAME Bildschirm.HauptfensterAuf${groesse}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/bildschirm/mit_xserver.sh $<TARGET_FILE:tests_bildschirm>
+                   KleinerBildschirm.TitelleisteUndMenuesLiegenAufDemBildschirm ${groesse})
+  kinemora_frist(120 Bildschirm.HauptfensterAuf${groesse})
 endforeach()

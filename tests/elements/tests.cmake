@@ -22,7 +22,6 @@ kinemora_test(tests_elements
   elements/mMeldungenTest.cpp
   elements/ZeilenbreiteTest.cpp
   elements/DateidialogTest.cpp
-  elements/KastentitelTest.cpp
 )
 # The library editions resolve their colours in the library's own scheme.
 target_link_libraries(tests_elements PRIVATE quindel_core)
