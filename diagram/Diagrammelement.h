@@ -5,6 +5,7 @@
 // and prints on a printer. Its bar and its selection frame hold the edition's own controls (L the
 // bar, E an input, W a quantity chooser), which the edition makes and lays out.
 #include "diagram/Diagrammbild.h"
+#include "elements/Druckausgabe.h"
 
 #include <QDialog>
 #include <QDir>
@@ -38,9 +39,21 @@ public:
     W& AuswahlGrößeX() { return *größeX_; }
     W& AuswahlGrößeY() { return *größeY_; }
 
-    // Prints on a printer that is set up (a PDF file where there is no printer), in landscape for
-    // a diagram wider than high.
+    // Prints on a printer that is set up, or into the PDF file it is set up for (which it replaces
+    // only once complete; a file that cannot be written is reported), in landscape for a diagram
+    // wider than high.
     bool DruckenAuf(QPrinter& drucker)
+    {
+        drucker.setPageOrientation(this->DruckQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        const Plattform::PdfDatei::Ergebnis ergebnis =
+            Druckausgabe::aufDrucker(drucker, [this](QPagedPaintDevice& seiten) { return DruckenAuf(seiten); });
+        if (ergebnis.ausgang == Plattform::PdfDatei::Ausgang::NichtGeschrieben)
+            this->Fehler(Druckausgabe::fehlerText(QStringLiteral("Das Diagramm"), ergebnis));
+        return ergebnis.ausgang == Plattform::PdfDatei::Ausgang::Geschrieben;
+    }
+
+    // Paints the page on a printer or into a PDF document.
+    bool DruckenAuf(QPagedPaintDevice& drucker)
     {
         drucker.setPageOrientation(this->DruckQuerformat() ? QPageLayout::Landscape : QPageLayout::Portrait);
         QPainter maler;

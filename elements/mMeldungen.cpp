@@ -1,5 +1,6 @@
 #include "elements/mMeldungen.h"
 
+#include "elements/Druckausgabe.h"
 #include "elements/Zeilenbreite.h"
 #include "elements/fHinweis.h"
 #include "platform/MalerZeichenflaeche.h"
@@ -82,11 +83,7 @@ QStringList DruckZeilen()
 
 QString PdfZiel()
 {
-    const QDir heim(QDir::homePath());
-    QString pfad = heim.filePath(QStringLiteral("Kinemora-Meldung.pdf"));
-    for (int nummer = 2; QFileInfo::exists(pfad) && nummer <= 9999; ++nummer)
-        pfad = heim.filePath(QStringLiteral("Kinemora-Meldung (%1).pdf").arg(nummer));
-    return pfad;
+    return QDir(QDir::homePath()).filePath(QStringLiteral("Kinemora-Meldung.pdf"));
 }
 
 void ZeilenZeichnen(const QStringList& zeilen, Plattform::Zeichenfläche& f, const std::function<void()>& neueSeite)
@@ -113,7 +110,7 @@ void ZeilenZeichnen(const QStringList& zeilen, Plattform::Zeichenfläche& f, con
         }
 }
 
-bool ZeilenDrucken(const QStringList& zeilen, QPrinter& drucker)
+bool ZeilenDrucken(const QStringList& zeilen, QPagedPaintDevice& drucker)
 {
     Plattform::MalerZeichenfläche f(drucker);
     if (!f.maler().isActive())
@@ -131,24 +128,29 @@ void MeldungDrucken()
     const QStringList zeilen = DruckZeilen();
     QString pdf;
     bool gedruckt = true;
+    QString fehler = QStringLiteral("Die Meldung konnte nicht gedruckt werden.");
     if (zustand.Druckausgabe) {
         zustand.Druckausgabe(zeilen);
     } else {
+        const auto malen = [&zeilen](QPagedPaintDevice& seiten) { return ZeilenDrucken(zeilen, seiten); };
         QPrinter drucker;
         if (!(zustand.DruckerVorhanden ? zustand.DruckerVorhanden() : !QPrinterInfo::availablePrinters().isEmpty())) {
-            pdf = PdfZiel();
+            // A new file: an earlier printout keeps its name and its bytes.
             drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(pdf);
+            const Plattform::PdfDatei::Ergebnis ergebnis = Druckausgabe::inNeueDatei(drucker, PdfZiel(), malen);
+            pdf = ergebnis.Datei;
+            gedruckt = ergebnis.ausgang == Plattform::PdfDatei::Ausgang::Geschrieben;
+            fehler = Druckausgabe::fehlerText(QStringLiteral("Es ist kein Drucker eingerichtet, und die Meldung"), ergebnis)
+                         .trimmed();
+        } else {
+            gedruckt = Druckausgabe::aufDrucker(drucker, malen).ausgang == Plattform::PdfDatei::Ausgang::Geschrieben;
         }
-        gedruckt = ZeilenDrucken(zeilen, drucker);
     }
     f.setWindowTitle(titel);
     // Printed into a file the user did not choose: he learns where it is, and whether it failed.
     const QString datei = QDir::toNativeSeparators(pdf);
     if (!gedruckt)
-        FehlerZeigen(pdf.isEmpty() ? QStringLiteral("Die Meldung konnte nicht gedruckt werden.")
-                                   : QStringLiteral("Es ist kein Drucker eingerichtet, und die Meldung konnte nicht in die Datei '")
-                                         + datei + QStringLiteral("' geschrieben werden."));
+        FehlerZeigen(fehler);
     else if (!pdf.isEmpty())
         HinweisZeigen(QStringLiteral("Es ist kein Drucker eingerichtet. Die Meldung wurde in die Datei '") + datei
                       + QStringLiteral("' geschrieben."));

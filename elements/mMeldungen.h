@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace Plattform {
 class Zeichenfläche;
@@ -51,10 +51,11 @@ QStringList DruckZeilen();
 // that the page has no room for.
 void ZeilenZeichnen(const QStringList& zeilen, Plattform::Zeichenfläche& fläche,
                     const std::function<void()>& neueSeite);
-// Prints lines so on a printer (or PDF printer). False when it cannot begin or finish.
-bool ZeilenDrucken(const QStringList& zeilen, QPrinter& drucker);
-// Where a message is printed when the system has no printer: a file in the home folder that does
-// not exist yet, so that no earlier printout is overwritten.
+// Prints lines so on a printer (or into a PDF document). False when it cannot begin or finish.
+bool ZeilenDrucken(const QStringList& zeilen, QPagedPaintDevice& drucker);
+// Where a message is printed when the system has no printer: this file in the home folder, or
+// when it exists the next free "Kinemora-Meldung (2).pdf" …, so that no earlier printout is
+// overwritten.
 QString PdfZiel();
 
 // The program's one message window, created on first use.

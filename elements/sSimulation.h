@@ -14,7 +14,7 @@
 #include <array>
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace Plattform {
 class Eigenschaftsbeutel;
@@ -52,11 +52,12 @@ public:
     void Zeichnen();
     void Umschalten();
     void DruckenMitDialog();
-    // Prints on the default printer, or into a PDF file where there is no printer.
+    // Prints on the default printer, or where there is no printer into a new PDF file
+    // "<Bezeichnung>.pdf" in the current folder ("<Bezeichnung> (2).pdf" … when taken).
     void DruckenOhneDialog();
     // Prints on the given printer; false after an error (reported in the error window). The
     // drawing target, the print factor and the print state are back as before in every case.
-    bool Drucken(QPrinter& drucker);
+    bool Drucken(QPagedPaintDevice& drucker);
     void TabZieleAktualisieren();
 
     // Property bag: "FarbeHintergrund" (default "Weiß") and "FarbeRahmen" ("cc-rahmen1").

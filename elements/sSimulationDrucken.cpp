@@ -2,6 +2,7 @@
 // exists.
 #include "elements/sSimulation.h"
 #include "elements/sSimulationDrucken.h"
+#include "elements/Druckausgabe.h"
 #include "elements/sSimulationIntern.h"
 
 #include "platform/MalerZeichenflaeche.h"
@@ -15,7 +16,18 @@
 
 namespace Applikation {
 
-void Simulationsdruck::MitDialog(QWidget* eltern, const std::function<void(QPrinter&)>& drucken)
+namespace {
+// A file that was not written is told; pages that could not be painted the painter has told.
+void melden(const Plattform::PdfDatei::Ergebnis& ergebnis, const std::function<void(const QString&)>& fehler)
+{
+    using Plattform::PdfDatei::Ausgang;
+    if ((ergebnis.ausgang == Ausgang::NichtGeschrieben || ergebnis.ausgang == Ausgang::KeinNameFrei) && fehler)
+        fehler(Druckausgabe::fehlerText(QStringLiteral("Die Simulation"), ergebnis));
+}
+} // namespace
+
+void Simulationsdruck::MitDialog(QWidget* eltern, const Plattform::PdfDatei::Malen& drucken,
+                                 const std::function<void(const QString&)>& fehler)
 {
     QPrinter drucker(QPrinter::HighResolution);
     QPrintDialog dialog(&drucker, eltern);
@@ -23,33 +35,42 @@ void Simulationsdruck::MitDialog(QWidget* eltern, const std::function<void(QPrin
     // Cancelling prints nothing and reports nothing.
     if (dialog.exec() != QDialog::Accepted)
         return;
-    drucken(drucker);
+    melden(Druckausgabe::aufDrucker(drucker, drucken), fehler);
 }
 
-void Simulationsdruck::OhneDialog(bool keinDrucker, const QString& pdfDatei,
-                                  const std::function<void(QPrinter&)>& drucken)
+void Simulationsdruck::OhneDialog(bool keinDrucker, const QString& pdfDatei, const Plattform::PdfDatei::Malen& drucken,
+                                  const std::function<void(const QString&)>& fehler)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    if (keinDrucker) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(pdfDatei);
+    if (!keinDrucker) {
+        drucken(drucker);
+        return;
     }
-    drucken(drucker);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    melden(Druckausgabe::inNeueDatei(drucker, pdfDatei, drucken), fehler);
 }
+
+namespace {
+void hauptfensterFehler(const QString& text)
+{
+    if (const auto& zeigen = mAblaufsteuerung::Hauptfenster.FehlerAnzeigen)
+        zeigen(text);
+}
+} // namespace
 
 void sSimulation::DruckenMitDialog()
 {
-    Simulationsdruck::MitDialog(this, [this](QPrinter& drucker) { Drucken(drucker); });
+    Simulationsdruck::MitDialog(this, [this](QPagedPaintDevice& drucker) { return Drucken(drucker); }, hauptfensterFehler);
 }
 
 void sSimulation::DruckenOhneDialog()
 {
     Simulationsdruck::OhneDialog(QPrinterInfo::availablePrinters().isEmpty(),
                                  mDefinitionen::AktuellerOrdner + QLatin1Char('/') + Bezeichnung + QStringLiteral(".pdf"),
-                                 [this](QPrinter& drucker) { Drucken(drucker); });
+                                 [this](QPagedPaintDevice& drucker) { return Drucken(drucker); }, hauptfensterFehler);
 }
 
-bool sSimulation::Drucken(QPrinter& drucker)
+bool sSimulation::Drucken(QPagedPaintDevice& drucker)
 {
     if (druckt_)
         return false;
@@ -91,8 +112,7 @@ bool sSimulation::Drucken(QPrinter& drucker)
     druckt_ = false;
     Umschalten();
     if (!gedruckt) {
-        if (const auto& zeigen = mAblaufsteuerung::Hauptfenster.FehlerAnzeigen)
-            zeigen(QStringLiteral("Beim Versuch, die Simulation zu drucken, ist ein Fehler aufgetreten."));
+        hauptfensterFehler(QStringLiteral("Beim Versuch, die Simulation zu drucken, ist ein Fehler aufgetreten."));
         return false;
     }
     StandbildAktualisieren();

@@ -30,6 +30,7 @@ list(APPEND UI_SOURCES
   elements/sSimulation.cpp
   elements/sSimulationVektoren.cpp
   elements/sSimulationDrucken.cpp
+  elements/Druckausgabe.cpp
   elements/sGroessenwahl.cpp
   elements/fHinweis.cpp
   elements/mMeldungen.cpp

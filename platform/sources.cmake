@@ -14,6 +14,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Joystickabfrage.cpp
   platform/Textdatei.cpp
   platform/Schreibgrund.cpp
+  platform/PdfDatei.cpp
   platform/Ordnerdatei.cpp
   platform/Zufall.cpp
   platform/Schriften.cpp

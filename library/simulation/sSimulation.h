@@ -37,7 +37,7 @@
 #include <vector>
 
 class QFrame;
-class QPrinter;
+class QPagedPaintDevice;
 class QLabel;
 
 namespace Plattform {
@@ -333,8 +333,9 @@ public:
     // ---- Printing ----
     void DruckenMitDialog();
     void Drucken();
-    void Drucken(QPrinter& drucker);
-    // Where Drucken writes a PDF when there is no printer (empty: "Simulation.pdf" in Pfad).
+    bool Drucken(QPagedPaintDevice& drucker);
+    // Where Drucken writes a PDF when there is no printer (empty: "Simulation.pdf" in Pfad); a
+    // file of that name is never replaced, the printout takes the next free "… (2).pdf".
     QString DruckDatei;
 
     // ---- Scenario and vector files ----

@@ -9,33 +9,49 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
 
 namespace Quindel {
 
+namespace {
+// The printer and the PDF document both take a resolution, which their common base does not.
+void auflösungSetzen(QPagedPaintDevice& gerät, int auflösung)
+{
+    if (auto* drucker = dynamic_cast<QPrinter*>(&gerät))
+        drucker->setResolution(auflösung);
+    else if (auto* pdf = dynamic_cast<QPdfWriter*>(&gerät))
+        pdf->setResolution(auflösung);
+}
+} // namespace
+
 void sSimulation::DruckenMitDialog()
 {
-    Applikation::Simulationsdruck::MitDialog(this, [this](QPrinter& drucker) { Drucken(drucker); });
+    Applikation::Simulationsdruck::MitDialog(
+        this, [this](QPagedPaintDevice& drucker) { return Drucken(drucker); },
+        [this](const QString& text) { FehlerAnzeigen(text); });
 }
 
 void sSimulation::Drucken()
 {
-    Applikation::Simulationsdruck::OhneDialog(QPrinterInfo::defaultPrinter().isNull(),
-                                              DruckDatei.isEmpty() ? e_.Pfad + QStringLiteral("/Simulation.pdf") : DruckDatei,
-                                              [this](QPrinter& drucker) { Drucken(drucker); });
+    Applikation::Simulationsdruck::OhneDialog(
+        QPrinterInfo::defaultPrinter().isNull(),
+        DruckDatei.isEmpty() ? e_.Pfad + QStringLiteral("/Simulation.pdf") : DruckDatei,
+        [this](QPagedPaintDevice& drucker) { return Drucken(drucker); },
+        [this](const QString& text) { FehlerAnzeigen(text); });
 }
 
-void sSimulation::Drucken(QPrinter& drucker)
+bool sSimulation::Drucken(QPagedPaintDevice& drucker)
 {
     const double alterFaktor = FlächenPixelFaktor_;
     Bildfeld* altesZiel = Zeichenziel_;
     const double h = fläche1_.ScaleHeight(), w = fläche1_.ScaleWidth();
     drucker.setPageOrientation(w > h ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The page is drawn at a moderate resolution: the picture of a whole page stays small.
-    drucker.setResolution(150);
-    const QRect seite = drucker.pageLayout().paintRectPixels(drucker.resolution());
+    auflösungSetzen(drucker, 150);
+    const QRect seite = drucker.pageLayout().paintRectPixels(drucker.logicalDpiX());
     const DruckMaßstab m = druckMaßstab(w, h, seite.width(), seite.height());
     bool gut = m.PixelFaktor > 0.0 && std::isfinite(m.PixelFaktor);
     if (gut) {
@@ -61,9 +77,10 @@ void sSimulation::Drucken(QPrinter& drucker)
     mZeichnen::PixelFaktorSetzen(alterFaktor);
     if (!gut) {
         FehlerAnzeigen(QStringLiteral("Beim Versuch, die Simulation zu drucken, ist ein Fehler aufgetreten."));
-        return;
+        return false;
     }
     Umschalten();
+    return true;
 }
 
 } // namespace Quindel

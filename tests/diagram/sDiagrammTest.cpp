@@ -10,10 +10,13 @@
 #include "elements/sLeiste.h"
 #include "elements/sSchalter.h"
 #include "elements/sGroessenwahl.h"
+#include "tests/AlsBenutzer.h"
+#include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"
 #include "platform/MalerZeichenflaeche.h"
 #include "elements/mMeldungen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -241,6 +244,28 @@ TEST_F(DiagrammElement, GedrucktesDiagrammZeigtDieKurve)
     const QByteArray inhalt = pdf.readAll();
     EXPECT_TRUE(inhalt.startsWith("%PDF"));
     EXPECT_EQ(inhalt.count("/Type /Page") - inhalt.count("/Type /Pages"), 1) << inhalt.left(2000).toStdString();
+}
+
+// Printed into a PDF file on a disk that fills up: the old file keeps its bytes, no temporary
+// file stays, and the message names the file and the reason.
+TEST_F(DiagrammElement, VolleDiskLässtAltePdfStehen)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Diagramm.pdf"));
+    bytesSchreiben(pfad, "alt");
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(1000, [&] {
+        QPrinter drucker;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pfad);
+        return QString::number(d->DruckenAuf(drucker)) + mMeldungen::zustand.MeldungsText;
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_TRUE(lauf.text.startsWith(u'0')) << lauf.text.toStdString();
+    EXPECT_TRUE(lauf.text.contains(QDir::toNativeSeparators(pfad)));
+    EXPECT_TRUE(lauf.text.contains(QStringLiteral("Die Datei würde größer, als das System erlaubt.")));
+    EXPECT_EQ(dateiBytes(pfad), QByteArray("alt"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("Diagramm.pdf")});
 }
 
 } // namespace

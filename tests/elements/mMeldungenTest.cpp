@@ -6,6 +6,9 @@
 #include "elements/fHinweis.h"
 #include "stores/mDefinitionen.h"
 #include "elements/mMeldungen.h"
+#include "platform/PdfDatei.h"
+#include "tests/AlsBenutzer.h"
+#include "tests/Dateibytes.h"
 #include "tests/Fallnamen.h"
 
 #include "platform/AufzeichnendeZeichenflaeche.h"
@@ -24,6 +27,29 @@ using namespace Applikation;
 namespace M = Applikation::mMeldungen;
 
 namespace {
+
+// Sets HOME for one test and puts the old value back however the test ends.
+class HeimOrdner {
+public:
+    explicit HeimOrdner(const QString& pfad) : alt_(qgetenv("HOME")), gesetzt_(qEnvironmentVariableIsSet("HOME"))
+    {
+        setzen(pfad);
+    }
+    ~HeimOrdner()
+    {
+        if (gesetzt_)
+            qputenv("HOME", alt_);
+        else
+            qunsetenv("HOME");
+    }
+    HeimOrdner(const HeimOrdner&) = delete;
+    HeimOrdner& operator=(const HeimOrdner&) = delete;
+    void setzen(const QString& pfad) { qputenv("HOME", pfad.toLocal8Bit()); }
+
+private:
+    QByteArray alt_;
+    bool gesetzt_;
+};
 
 class MeldungenTest : public ::testing::Test {
 protected:
@@ -210,8 +236,7 @@ TEST_F(MeldungenTest, LangeZeilenFüllenSeitenImPdf)
 TEST_F(MeldungenTest, OhneDruckerSagtDasFensterWohinDerDruckGing)
 {
     QTemporaryDir heim;
-    const QByteArray altesHeim = qgetenv("HOME");
-    qputenv("HOME", heim.path().toLocal8Bit());
+    HeimOrdner heimOrdner(heim.path());
     M::zustand.DruckerVorhanden = [] { return false; };
     fHinweis& f = M::Fenster();
 
@@ -236,13 +261,53 @@ TEST_F(MeldungenTest, OhneDruckerSagtDasFensterWohinDerDruckGing)
     EXPECT_EQ(d.readAll(), ersterInhalt);
     d.close();
 
-    qputenv("HOME", heim.filePath("fehlt/auch").toLocal8Bit());
+    heimOrdner.setzen(heim.filePath("fehlt/auch"));
     M::FehlerZeigen("Kaputt");
     ElementTest::klicken(&f.SchalterDrucken);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle().toStdString(), "Kinemora - Fehler");
     EXPECT_TRUE(M::zustand.MeldungsText.contains(QStringLiteral("konnte nicht"))) << M::zustand.MeldungsText.toStdString();
-    qputenv("HOME", altesHeim);
+}
+
+// The disk fills up while the printout is written: no file of that name and no temporary file
+// stay, and the window names the file and the system's reason instead of calling it written.
+TEST_F(MeldungenTest, VolleDiskOhneDruckerWirdGemeldet)
+{
+    QTemporaryDir heim;
+    HeimOrdner heimOrdner(heim.path());
+    M::zustand.DruckerVorhanden = [] { return false; };
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(4096, [] {
+        M::FehlerZeigen("Kaputt");
+        M::MeldungDrucken();
+        return M::Fenster().windowTitle() + QChar(10) + M::zustand.MeldungsText;
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_TRUE(lauf.text.startsWith(QStringLiteral("Kinemora - Fehler"))) << lauf.text.toStdString();
+    EXPECT_TRUE(lauf.text.contains(QDir::toNativeSeparators(heim.filePath("Kinemora-Meldung.pdf"))));
+    EXPECT_TRUE(lauf.text.contains(QStringLiteral("Die Datei würde größer, als das System erlaubt.")));
+    EXPECT_EQ(QDir(heim.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+}
+
+// With every name up to the highest number taken, none is overwritten and the window says so.
+TEST_F(MeldungenTest, OhneFreienNamenWirdNichtsÜberschrieben)
+{
+    QTemporaryDir heim;
+    HeimOrdner heimOrdner(heim.path());
+    M::zustand.DruckerVorhanden = [] { return false; };
+    const QString erste = heim.filePath("Kinemora-Meldung.pdf");
+    for (int n = 1; n <= Plattform::PdfDatei::HöchsteNummer; ++n)
+        bytesSchreiben(n == 1 ? erste : heim.filePath(QStringLiteral("Kinemora-Meldung (%1).pdf").arg(n)), "alt");
+    const QString letzte = heim.filePath(QStringLiteral("Kinemora-Meldung (%1).pdf").arg(Plattform::PdfDatei::HöchsteNummer));
+
+    M::FehlerZeigen("Kaputt");
+    ElementTest::klicken(&M::Fenster().SchalterDrucken);
+    EXPECT_EQ(M::Fenster().windowTitle().toStdString(), "Kinemora - Fehler");
+    EXPECT_TRUE(M::zustand.MeldungsText.contains(QStringLiteral("alle vergeben"))) << M::zustand.MeldungsText.toStdString();
+    EXPECT_TRUE(M::zustand.MeldungsText.contains(QFileInfo(letzte).fileName()));
+    EXPECT_EQ(dateiBytes(letzte), QByteArray("alt"));
+    EXPECT_EQ(dateiBytes(erste), QByteArray("alt"));
+    EXPECT_EQ(QDir(heim.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+              Plattform::PdfDatei::HöchsteNummer);
 }
 
 // Escape closes the window as "Schließen" does, also while a button has the focus.

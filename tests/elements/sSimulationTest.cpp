@@ -9,8 +9,11 @@
 #include "platform/Twips.h"
 #include "platform/Zahlen.h"
 #include "run/mAblaufsteuerung.h"
+#include "tests/AlsBenutzer.h"
+#include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
@@ -219,6 +222,39 @@ TEST_F(Simulation, MisslungenerDruckStelltAllesZurück)
     EXPECT_EQ(s.Druckfaktor(), 1.0);
     EXPECT_FALSE(s.druckt());
     EXPECT_TRUE(s.Zeichenziel() == 1 || s.Zeichenziel() == 2);
+}
+
+// Without a printer the view goes into "<Bezeichnung>.pdf" in the current folder: a file of that
+// name keeps its bytes and the printout takes the next free name, whole. A disk that fills up
+// leaves no file and no temporary file, and the file and the reason are reported.
+TEST_F(Simulation, OhneDruckerNeuePdfDateiUndVolleDisk)
+{
+    S s;
+    ElementTest::zeigen(s);
+    s.resize(600, 400);
+    s.Bezeichnung = QStringLiteral("Sim");
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    const QString alt = ordner.filePath(QStringLiteral("Sim.pdf"));
+    bytesSchreiben(alt, "alt");
+    s.DruckenOhneDialog();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    EXPECT_EQ(dateiBytes(alt), QByteArray("alt"));
+    const QByteArray neu = dateiBytes(ordner.filePath(QStringLiteral("Sim (2).pdf")));
+    EXPECT_TRUE(neu.startsWith("%PDF"));
+    EXPECT_TRUE(neu.trimmed().endsWith("%%EOF"));
+
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(1000, [&] {
+        s.Bezeichnung = QStringLiteral("Voll");
+        s.DruckenOhneDialog();
+        return fehler.join(u'\n');
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_TRUE(lauf.text.contains(QDir::toNativeSeparators(ordner.filePath(QStringLiteral("Voll.pdf")))))
+        << lauf.text.toStdString();
+    EXPECT_TRUE(lauf.text.contains(QStringLiteral("Die Datei würde größer, als das System erlaubt.")));
+    EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*Voll*")}, QDir::Files | QDir::Hidden | QDir::System),
+              QStringList());
+    mDefinitionen::AktuellerOrdner.clear();
 }
 
 // --- Arrow editor -----------------------------------------------------------------------------

@@ -6,6 +6,7 @@ kinemora_kerntest(tests_platform
   platform/EigenschaftsbeutelTest.cpp
   platform/TexteTest.cpp
   platform/TextdateiTest.cpp
+  platform/PdfDateiTest.cpp
   platform/SchreibgrundTest.cpp
   platform/AlsBenutzerTest.cpp
   platform/OrdnerdateiTest.cpp

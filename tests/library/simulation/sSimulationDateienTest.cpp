@@ -4,8 +4,10 @@
 #include "library/engine/mBerechnung.h"
 #include "library/simulation/SzenarioWoerter.h"
 #include "platform/Zahlen.h"
+#include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QPaintEngine>
@@ -359,6 +361,39 @@ TEST(Drucken, ToPdfAndAFailedPrintRestoreThePixelFactor)
     EXPECT_TRUE(s.FehlerKastenSichtbar());
     EXPECT_EQ(s.FehlerText(), QStringLiteral("Beim Versuch, die Simulation zu drucken, ist ein Fehler aufgetreten."));
     EXPECT_EQ(s.FlächenPixelFaktor(), faktor);
+}
+
+// Without a printer the view goes into a new PDF file: a file of the chosen name keeps its bytes
+// and the printout takes the next free name, whole. A disk that fills up leaves no file and no
+// temporary file, and the file and the reason are reported.
+TEST(Drucken, WithoutAPrinterANewPdfAndAFullDiskIsReported)
+{
+    QTemporaryDir ordner;
+    sSimulation s;
+    Simulationsaufbau::anordnen(s);
+    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
+    s.setSzenarioDatei(QStringLiteral("Standard.szn"));
+    s.LadeSzenario();
+    s.DruckDatei = ordner.filePath(QStringLiteral("s.pdf"));
+    bytesSchreiben(s.DruckDatei, "alt");
+    s.Drucken();
+    EXPECT_FALSE(s.FehlerKastenSichtbar()) << s.FehlerText().toStdString();
+    EXPECT_EQ(dateiBytes(s.DruckDatei), QByteArray("alt"));
+    const QByteArray neu = dateiBytes(ordner.filePath(QStringLiteral("s (2).pdf")));
+    EXPECT_TRUE(neu.startsWith("%PDF"));
+    EXPECT_TRUE(neu.trimmed().endsWith("%%EOF"));
+
+    const QString voll = ordner.filePath(QStringLiteral("voll.pdf"));
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(2000, [&] {
+        s.DruckDatei = voll;
+        s.Drucken();
+        return s.FehlerText();
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_TRUE(lauf.text.contains(QDir::toNativeSeparators(voll))) << lauf.text.toStdString();
+    EXPECT_TRUE(lauf.text.contains(QStringLiteral("Die Datei würde größer, als das System erlaubt.")));
+    EXPECT_EQ(QDir(ordner.path()).entryList({QStringLiteral("*voll*")}, QDir::Files | QDir::Hidden | QDir::System),
+              QStringList());
 }
 
 // A printer whose pages go into a picture, to look at what was printed.
