@@ -2,12 +2,15 @@
 #include "diagram/Diagrammdaten.h"
 
 #include "engine/mBerechnung.h"
+#include "platform/Schreibgrund.h"
+#include "platform/Textdatei.h"
 #include "stores/cAufzeichnungsDatei.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
 #include <QtEndian>
+#include <cerrno>
 #include <cmath>
 
 namespace Applikation {
@@ -48,16 +51,36 @@ void löschen(const QString& pfad)
         QFile::remove(pfad);
 }
 
-bool schreiben(const QString& pfad, qint64 nummer, const Punktsatz& satz)
+bool schreiben(const QString& pfad, qint64 nummer, const Punktsatz& satz, int* fehlernummer)
 {
     if (pfad.isEmpty() || nummer < 1)
         return false;
+    // Unbuffered, so that a full disk shows in this write's answer and not in a flush at close
+    // that nobody reads; a record only partly written is cut off again.
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadWrite))
+    errno = 0;
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        if (fehlernummer)
+            *fehlernummer = errno;
         return false;
+    }
     char puffer[Punktsatz::Länge];
     satz.kodieren(puffer);
-    return datei.seek((nummer - 1) * Punktsatz::Länge) && datei.write(puffer, Punktsatz::Länge) == Punktsatz::Länge;
+    const qint64 vorher = datei.size();
+    errno = 0;
+    if (datei.seek((nummer - 1) * Punktsatz::Länge) && datei.write(puffer, Punktsatz::Länge) == Punktsatz::Länge)
+        return true;
+    if (fehlernummer)
+        *fehlernummer = errno;
+    if (datei.size() > vorher)
+        datei.resize(vorher);
+    return false;
+}
+
+QString fehlerText(const QString& pfad, int fehlernummer)
+{
+    return QStringLiteral("Die Punkte des Diagramms konnten nicht gespeichert werden; beim Neuzeichnen fehlen sie.\n")
+           + Plattform::Schreibgrund::nachFehlschlag(pfad, fehlernummer);
 }
 
 } // namespace Punktdatei
@@ -73,8 +96,7 @@ bool AufzeichnungDurchlaufen(const QString& pfad, const std::function<bool(const
         QString pfad;
         ~Aufräumen() { QFile::remove(pfad); }
     } aufräumen{kopie};
-    QFile::remove(kopie);
-    if (!QFile::copy(pfad, kopie))
+    if (!Plattform::Textdatei::kopieren(pfad, kopie).isEmpty())
         return false;
     cAufzeichnungsDatei datei(kopie);
     AufzeichnungsDatensatz satz;
