@@ -7,7 +7,7 @@
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace Applikation::mKonfiguration {
@@ -220,7 +220,7 @@ bool KonfigurationsDateiSpeichern(KonfigurationsZiel& ziel)
         // completely written, so a failed save leaves it as it was. A backup that cannot be
         // written keeps the earlier one and stops the save: the file is never replaced without
         // its previous state kept beside it.
-        if (QFile::exists(pfad))
+        if (QFileInfo(pfad).isFile())
             grund = Plattform::Textdatei::kopieren(pfad, pfad + QStringLiteral(".bak"));
         if (grund.isEmpty())
             grund = Plattform::Textdatei::schreiben(pfad, zeilen);

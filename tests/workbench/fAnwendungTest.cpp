@@ -353,7 +353,7 @@ TEST_F(AnwendungTest, SpeichernAufVollerDiskBehältDateiUndArbeit)
                              + QStringLiteral("|unter gespeichert"));
     EXPECT_EQ(dateiBytes(pfad), alt);
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Wurf.kmr"}));
-    EXPECT_TRUE(dateiBytes(gewählterPfad).contains("[Hintergrund]")) << dateiBytes(gewählterPfad).left(400).toStdString();
+    EXPECT_TRUE(dateiBytes(gewählterPfad).startsWith("'--------------------\r\n'KINEMORA\r\n"));
 }
 
 TEST_F(AnwendungTest, AllesZurücksetzenLässtKeineKörperZurück)
