@@ -2,11 +2,14 @@
 #include "diagram/Diagrammdaten.h"
 
 #include "engine/mBerechnung.h"
+#include "platform/Schreibgrund.h"
 #include "platform/Temporaerdateien.h"
 #include "stores/cAufzeichnungsDatei.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
+#include <cerrno>
 #include <cmath>
 
 namespace Applikation {
@@ -42,16 +45,36 @@ void löschen(const QString& pfad)
     Plattform::Temporärdateien::entfernen(pfad);
 }
 
-bool schreiben(const QString& pfad, qint64 nummer, const Punktsatz& satz)
+bool schreiben(const QString& pfad, qint64 nummer, const Punktsatz& satz, int* fehlernummer)
 {
     if (pfad.isEmpty() || nummer < 1)
         return false;
+    // Unbuffered, so that a full disk shows in this write's answer and not in a flush at close
+    // that nobody reads; a record only partly written is cut off again.
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadWrite))
+    errno = 0;
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        if (fehlernummer)
+            *fehlernummer = errno;
         return false;
+    }
     char puffer[Punktsatz::Länge];
     satz.kodieren(puffer);
-    return datei.seek((nummer - 1) * Punktsatz::Länge) && datei.write(puffer, Punktsatz::Länge) == Punktsatz::Länge;
+    const qint64 vorher = datei.size();
+    errno = 0;
+    if (datei.seek((nummer - 1) * Punktsatz::Länge) && datei.write(puffer, Punktsatz::Länge) == Punktsatz::Länge)
+        return true;
+    if (fehlernummer)
+        *fehlernummer = errno;
+    if (datei.size() > vorher)
+        datei.resize(vorher);
+    return false;
+}
+
+QString fehlerText(const QString& pfad, int fehlernummer)
+{
+    return QStringLiteral("Die Punkte des Diagramms konnten nicht gespeichert werden; beim Neuzeichnen fehlen sie.\n")
+           + Plattform::Schreibgrund::nachFehlschlag(pfad, fehlernummer);
 }
 
 } // namespace Punktdatei
@@ -67,8 +90,11 @@ bool AufzeichnungDurchlaufen(const QString& pfad, const std::function<bool(const
         QString pfad;
         ~Aufräumen() { QFile::remove(pfad); }
     } aufräumen{kopie};
+    // A copy the disk could not take whole is not read: it would end in the middle of a step.
+    // It is read once and removed, so it needs no sync, and a long lesson's recording is not
+    // held in memory to make it.
     QFile::remove(kopie);
-    if (!QFile::copy(pfad, kopie))
+    if (!QFile::copy(pfad, kopie) || QFileInfo(kopie).size() != QFileInfo(pfad).size())
         return false;
     cAufzeichnungsDatei datei(kopie);
     AufzeichnungsDatensatz satz;

@@ -29,8 +29,11 @@ namespace Punktdatei {
 void anlegen(QString& pfad);
 // Removes the file; a missing file or an empty path is no error.
 void löschen(const QString& pfad);
-// Writes record `nummer` (from 1); false when the file cannot be opened or written.
-bool schreiben(const QString& pfad, qint64 nummer, const Punktsatz& satz);
+// Writes record `nummer` (from 1); false when the file cannot be opened or written, and then the
+// file keeps the records it had and `fehlernummer` (when given) the system's errno.
+bool schreiben(const QString& pfad, qint64 nummer, const Punktsatz& satz, int* fehlernummer = nullptr);
+// The message for a point that could not be written to the file at `pfad`, with the reason.
+QString fehlerText(const QString& pfad, int fehlernummer);
 
 } // namespace Punktdatei
 

@@ -212,6 +212,8 @@ private:
     void ZeichnungszustandLöschen();
     void PunktDateiAnlegen();
     void PunktDateiKopfSchreiben();
+    // Tells the user once that the point file cannot take more points (`nummer`: errno).
+    void PunktDateiFehler(int nummer);
     void WiederherstellenAusAufzeichnung();
     void WiederherstellenAusPunktDatei();
     void FarbenAuflösen(Datenreihe& r);
@@ -234,6 +236,7 @@ private:
     long punkteGesamt_ = 0;
     Punktsatz letzterPunkt_;
     QString punktDatei_;
+    bool punktFehlerGemeldet_ = false;
 
     Verschiebung verschiebung_;
 };

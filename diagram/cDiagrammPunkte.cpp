@@ -29,7 +29,18 @@ void cDiagramm::PunktDateiKopfSchreiben()
     Punktsatz kopf;
     kopf.X = static_cast<double>(punkteGesamt_);
     kopf.Y = AnzahlDatenreihen();
-    Punktdatei::schreiben(punktDatei_, 1, kopf);
+    int nummer = 0;
+    if (!Punktdatei::schreiben(punktDatei_, 1, kopf, &nummer))
+        PunktDateiFehler(nummer);
+}
+
+void cDiagramm::PunktDateiFehler(int nummer)
+{
+    // Said once until the diagram starts afresh, not at every point.
+    if (punktFehlerGemeldet_ || punktDatei_.isEmpty())
+        return;
+    punktFehlerGemeldet_ = true;
+    Fehler(Punktdatei::fehlerText(punktDatei_, nummer));
 }
 
 // --- Frame and empty diagram ---------------------------------------------------------------------
@@ -47,6 +58,7 @@ void cDiagramm::DiagrammErstellen()
     if (modus_ == 0) {
         Punktdatei::löschen(punktDatei_);
         punkteGesamt_ = 0;
+        punktFehlerGemeldet_ = false;
         PunktDateiKopfSchreiben();
     }
     ZeichnungszustandLöschen();
@@ -148,7 +160,14 @@ void cDiagramm::PunktSetzen(int n, double x, double y, int kennung)
     letzterPunkt_ = Punktsatz{static_cast<short>(n), x, y, static_cast<double>(k)};
     if (modus_ == 0) {
         PunktDateiKopfSchreiben();
-        Punktdatei::schreiben(punktDatei_, punkteGesamt_ + 1, letzterPunkt_);
+        int nummer = 0;
+        if (!punktDatei_.isEmpty()
+            && !Punktdatei::schreiben(punktDatei_, punkteGesamt_ + 1, letzterPunkt_, &nummer)) {
+            // The file keeps the points it has, and its head says so.
+            --punkteGesamt_;
+            PunktDateiKopfSchreiben();
+            PunktDateiFehler(nummer);
+        }
     }
     if (!VerschiebungAktiv)
         PunktMalen(n, x, y, k);

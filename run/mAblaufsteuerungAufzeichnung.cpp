@@ -1,9 +1,11 @@
 // Run control: the recording of every live step, playback, seeking, and the exchange of the
 // recording as *.rec files. The file is opened and closed inside every operation, so that it is
-// complete between steps. Errors of the file are ignored, as a missing step is better than a
-// stopped run; only export and import report.
+// complete between steps. A step that cannot be written (a full disk) is cut off again and the
+// run goes on, as a missing step is better than a stopped run; the user learns it once, until the
+// recording starts afresh. Export and import report their own errors.
 #include "run/mAblaufsteuerung.h"
 
+#include "platform/Schreibgrund.h"
 #include "platform/Temporaerdateien.h"
 #include "platform/Textdatei.h"
 #include "run/mAblaufsteuerungIntern.h"
@@ -107,6 +109,9 @@ void fehlerAnzeigen(const QString& text)
         Hauptfenster.FehlerAnzeigen(text);
 }
 
+// Set once a step could not be written: the message is not repeated at every step.
+bool schreibfehlerGemeldet = false;
+
 } // namespace
 
 namespace intern {
@@ -140,6 +145,7 @@ void AufzeichnungsDateiLöschen()
 void AufzeichnungZurücksetzen()
 {
     AufzeichnungsDateiLöschen();
+    schreibfehlerGemeldet = false;
     AnzahlDatensätze = 1;
     AktuellerDatensatz = 1;
     MaximaleZeit = 0.0;
@@ -166,6 +172,12 @@ void AufzeichnungSchreiben()
         AnzahlDatensätze = AktuellerDatensatz;
         datei.kürzen(AnzahlDatensätze);
     }
+    // What the step takes back when it cannot be written whole.
+    const qint64 dateiVorher = datei.anzahl();
+    const qint64 anzahlVorher = AnzahlDatensätze;
+    const qint64 aktuellVorher = AktuellerDatensatz;
+    const double modellZeitVorher = ModellZeit;
+    const double maximaleZeitVorher = MaximaleZeit;
 
     bool ersterSatz = true;
     for (int j = 1; j <= objekte; ++j) {
@@ -197,8 +209,32 @@ void AufzeichnungSchreiben()
     kopf.Größe = alsInt16(intern::anzahlGrößen(1));
     kopf.Zeit = MaximaleZeit;
     kopf.X = static_cast<double>(AnzahlDatensätze);
-    datei.schreiben(1, kopf);
+    // The end record, which makes the file longer, comes first: the head names the new step only
+    // once the step is whole on the disk.
     datei.schreiben(AnzahlDatensätze, AufzeichnungsDatensatz{});
+    if (datei.fehlernummer() == 0)
+        datei.schreiben(1, kopf);
+    const int nummer = datei.fehlernummer();
+    if (nummer == 0)
+        return;
+
+    // The step is taken back: the file keeps the steps it had, whole, and the head names them.
+    AnzahlDatensätze = anzahlVorher;
+    AktuellerDatensatz = aktuellVorher;
+    ModellZeit = modellZeitVorher;
+    MaximaleZeit = maximaleZeitVorher;
+    if (datei.anzahl() > dateiVorher)
+        datei.kürzen(dateiVorher);
+    if (gekürzt && dateiVorher > 1) {
+        kopf.Zeit = MaximaleZeit;
+        kopf.X = static_cast<double>(AnzahlDatensätze);
+        datei.schreiben(1, kopf);
+    }
+    if (!schreibfehlerGemeldet) {
+        schreibfehlerGemeldet = true;
+        fehlerAnzeigen(QStringLiteral("Die Aufzeichnung konnte nicht weitergeschrieben werden.\n")
+                       + Plattform::Schreibgrund::nachFehlschlag(pfad(), nummer));
+    }
 }
 
 void AufzeichnungLesen(bool Erneut)

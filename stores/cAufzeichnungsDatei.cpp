@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 
 namespace Applikation {
@@ -51,7 +52,9 @@ bool cAufzeichnungsDatei::öffnen(bool schreiben)
 {
     if (datei_.fileName().isEmpty())
         return false;
-    return datei_.open(schreiben ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+    // Written unbuffered: a full disk shows in the answer of the write that meets it, not in a
+    // flush at close that nobody reads.
+    return datei_.open(schreiben ? QIODevice::ReadWrite | QIODevice::Unbuffered : QIODevice::ReadOnly);
 }
 
 qint64 cAufzeichnungsDatei::anzahl() const
@@ -86,7 +89,17 @@ bool cAufzeichnungsDatei::weiterSchreiben(const AufzeichnungsDatensatz& satz)
 {
     char puffer[Länge];
     kodieren(satz, puffer);
-    return datei_.isOpen() && datei_.write(puffer, Länge) == Länge;
+    if (!datei_.isOpen())
+        return false;
+    errno = 0;
+    if (datei_.write(puffer, Länge) == Länge)
+        return true;
+    if (fehlernummer_ == 0)
+        fehlernummer_ = errno != 0 ? errno : EIO;
+    // A record only partly written at the end is cut off again: the file keeps whole records.
+    if (const qint64 größe = datei_.size(); größe % Länge != 0)
+        datei_.resize(größe - größe % Länge);
+    return false;
 }
 
 bool cAufzeichnungsDatei::kürzen(qint64 anzahl)

@@ -41,9 +41,12 @@ public:
     bool weiterSchreiben(const AufzeichnungsDatensatz& satz);
     // Cuts the file after record `anzahl`.
     bool kürzen(qint64 anzahl);
+    // The system's error number (errno) of the first write that failed, 0 while none has.
+    int fehlernummer() const { return fehlernummer_; }
 
 private:
     QFile datei_;
+    int fehlernummer_ = 0;
 };
 
 } // namespace Applikation

@@ -7,7 +7,7 @@
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace Applikation::mKonfiguration {
@@ -217,13 +217,13 @@ bool KonfigurationsDateiSpeichern(KonfigurationsZiel& ziel)
     QString grund;
     if (ok) {
         // The backup is made first; the old file itself is replaced only once the new one is
-        // completely written, so a failed save leaves it as it was.
-        if (QFile::exists(pfad)) {
-            const QString sicherung = pfad + QStringLiteral(".bak");
-            QFile::remove(sicherung);
-            QFile::copy(pfad, sicherung);
-        }
-        grund = Plattform::Textdatei::schreiben(pfad, zeilen);
+        // completely written, so a failed save leaves it as it was. A backup that cannot be
+        // written keeps the earlier one and stops the save: the file is never replaced without
+        // its previous state kept beside it.
+        if (QFileInfo(pfad).isFile())
+            grund = Plattform::Textdatei::kopieren(pfad, pfad + QStringLiteral(".bak"));
+        if (grund.isEmpty())
+            grund = Plattform::Textdatei::schreiben(pfad, zeilen);
         ok = grund.isEmpty();
     }
     ziel.beschriftungSetzen(titel);

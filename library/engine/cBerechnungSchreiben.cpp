@@ -233,8 +233,12 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
             }
         }
     }
-    if (const QString grund = Plattform::Textdatei::schreibenBytes(ausgabe, aus); !grund.isEmpty())
+    if (const QString grund = Plattform::Textdatei::schreibenBytes(ausgabe, aus); !grund.isEmpty()) {
+        // A working copy made just now goes again; an earlier one keeps the changes it holds.
+        if (ArbeitsDatei_.isEmpty())
+            QFile::remove(ausgabe);
         return fehlschlag(grund, false);
+    }
     if (Temporär == -1 || Temporär == 1) {
         ArbeitsDatei_ = ausgabe;
         return true;
@@ -246,10 +250,10 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
             Plattform::Temporärdateien::entfernen(ausgabe);
         return fehlschlag(grund);
     };
+    // The backup replaces the earlier one only once it is whole on the disk.
     if (mBerechnung::DateiVorhanden(modell)) {
-        QFile::remove(sicherung);
-        if (!QFile::copy(modell, sicherung))
-            return commitFehlgeschlagen(Plattform::Schreibgrund::nachFehlschlag(sicherung, 0));
+        if (const QString grund = Plattform::Textdatei::kopieren(modell, sicherung); !grund.isEmpty())
+            return commitFehlgeschlagen(grund);
     }
     if (const QString grund = Plattform::Textdatei::schreibenBytes(modell, aus); !grund.isEmpty())
         return commitFehlgeschlagen(grund);

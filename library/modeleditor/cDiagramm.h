@@ -258,6 +258,8 @@ private:
     double MalerX(double x) const override { return XAufFläche(x); }
     double MalerY(double y) const override { return YAufFläche(y); }
     void PunktDateiKopfSchreiben();
+    // Tells the user once that the point file cannot take more points (`nummer`: errno).
+    void PunktDateiFehler(int nummer);
     void ReihenAusKopf(double anzahl);
     void FarbenAuflösen(Datenreihenfelder& r) const;
     void ZeichenzustandLöschen();
@@ -296,6 +298,7 @@ private:
     long anzahlPunkteGesamt_ = 0;
     Diagrammpunkt letzterPunkt_;
     QString punktDatei_;
+    bool punktFehlerGemeldet_ = false;
 
     Applikation::Element* datenquelle_ = nullptr;
     int anzahlObjekte_ = 0;

@@ -19,9 +19,21 @@ namespace mGrafikraum = Applikation::mGrafikraum;
 
 void cDiagramm::PunktDateiKopfSchreiben()
 {
-    Applikation::Punktdatei::schreiben(punktDatei_, 1,
-                                       Diagrammpunkt{0, static_cast<double>(anzahlPunkteGesamt_),
-                                                     static_cast<double>(anzahlDatenreihen_), 0.0});
+    int nummer = 0;
+    if (!Applikation::Punktdatei::schreiben(punktDatei_, 1,
+                                            Diagrammpunkt{0, static_cast<double>(anzahlPunkteGesamt_),
+                                                          static_cast<double>(anzahlDatenreihen_), 0.0},
+                                            &nummer))
+        PunktDateiFehler(nummer);
+}
+
+void cDiagramm::PunktDateiFehler(int nummer)
+{
+    // Said once until the diagram starts afresh, not at every point.
+    if (punktFehlerGemeldet_ || punktDatei_.isEmpty())
+        return;
+    punktFehlerGemeldet_ = true;
+    FehlerAnzeigen(Applikation::Punktdatei::fehlerText(punktDatei_, nummer));
 }
 
 void cDiagramm::ReihenAusKopf(double anzahl)
@@ -54,11 +66,9 @@ void cDiagramm::Erstellen()
 {
     if (modus_ == 0) {
         Applikation::Punktdatei::löschen(punktDatei_);
-        QFile datei(punktDatei_);
-        char puffer[Diagrammpunkt::Länge];
-        Diagrammpunkt{0, 0.0, static_cast<double>(anzahlDatenreihen_), 0.0}.kodieren(puffer);
-        if (punktDatei_.isEmpty() || !datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || datei.write(puffer, Diagrammpunkt::Länge) != Diagrammpunkt::Länge) {
+        punktFehlerGemeldet_ = false;
+        if (!Applikation::Punktdatei::schreiben(punktDatei_, 1,
+                                                Diagrammpunkt{0, 0.0, static_cast<double>(anzahlDatenreihen_), 0.0})) {
             FehlerAnzeigen(QStringLiteral("Fehler bei der Erstellung des Diagramms."));
             return;
         }
@@ -100,7 +110,14 @@ void cDiagramm::Punkt(int n, double x, double y, long extras)
     letzterPunkt_ = Diagrammpunkt{static_cast<short>(n), x, y, static_cast<double>(kind)};
     if (modus_ == 0) {
         PunktDateiKopfSchreiben();
-        Applikation::Punktdatei::schreiben(punktDatei_, anzahlPunkteGesamt_ + 1, letzterPunkt_);
+        int nummer = 0;
+        if (!punktDatei_.isEmpty()
+            && !Applikation::Punktdatei::schreiben(punktDatei_, anzahlPunkteGesamt_ + 1, letzterPunkt_, &nummer)) {
+            // The file keeps the points it has, and its head says so.
+            --anzahlPunkteGesamt_;
+            PunktDateiKopfSchreiben();
+            PunktDateiFehler(nummer);
+        }
     }
     if (!ziehenAktiv_)
         PunktMalen(n, x, y, kind);

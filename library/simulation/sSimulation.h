@@ -498,6 +498,7 @@ private:
     double AufzeichnungsEnde_ = 0.0;
     double Schreibposition_ = 1.0;
     double Leseposition_ = 1.0;
+    bool AufzeichnungsfehlerGemeldet_ = false; // a step could not be written; said once
     bool WiedergabeNeustart_ = false;
     bool AmpelnNachholen_ = false; // a step was played whose time the lights have not taken
     bool ObjektDateiLiest_ = false;

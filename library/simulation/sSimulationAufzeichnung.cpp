@@ -9,6 +9,7 @@
 #include "library/modeleditor/sEingabe.h"
 #include "library/simulation/AufzeichnungsPruefung.h"
 #include "platform/Dateifilter.h"
+#include "platform/Schreibgrund.h"
 #include "platform/Temporaerdateien.h"
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
@@ -49,6 +50,7 @@ void sSimulation::TempDateiLöschen()
 void sSimulation::AufzeichnungZurücksetzen()
 {
     TempDateiLöschen();
+    AufzeichnungsfehlerGemeldet_ = false;
     Schreibposition_ = 1.0;
     Leseposition_ = 1.0;
     AufzeichnungsEnde_ = 0.0;
@@ -63,6 +65,10 @@ void sSimulation::AufzeichnungSchreiben()
         return;
     cAufzeichnungsDatei datei(TempDateiAufzeichnung_);
     datei.öffnen(true);
+    // What the step takes back when it cannot be written whole.
+    const qint64 dateiVorher = datei.anzahl();
+    const double positionVorher = Schreibposition_;
+    const double zeitVorher = ZeitPunkt_;
     for (std::size_t i = 0; i < Objekte_.size(); ++i) {
         const cBerechnung& E = *Objekte_[i]->Berechnung;
         for (int j = 1; j <= E.AnzahlGrößen(); ++j) {
@@ -82,8 +88,24 @@ void sSimulation::AufzeichnungSchreiben()
         }
     }
     Schreibposition_ += 1.0;
-    KopfSchreiben(datei);
+    // The end record, which makes the file longer, comes first: the head names the new step only
+    // once the step is whole on the disk.
     datei.schreiben(satzNummer(Schreibposition_), AufzeichnungsDatensatz{});
+    if (datei.fehlernummer() == 0)
+        KopfSchreiben(datei);
+    if (const int nummer = datei.fehlernummer(); nummer != 0) {
+        // A full disk: the step is taken back, the file keeps the steps it had, whole, and the
+        // run goes on; the user learns it once, until the recording starts afresh.
+        Schreibposition_ = positionVorher;
+        ZeitPunkt_ = zeitVorher;
+        if (datei.anzahl() > dateiVorher)
+            datei.kürzen(dateiVorher);
+        if (!AufzeichnungsfehlerGemeldet_) {
+            AufzeichnungsfehlerGemeldet_ = true;
+            FehlerAnzeigen(QStringLiteral("Die Aufzeichnung konnte nicht weitergeschrieben werden. ")
+                           + Plattform::Schreibgrund::nachFehlschlag(TempDateiAufzeichnung_, nummer));
+        }
+    }
     DiagrammWertübernahme();
 }
 

@@ -3,6 +3,7 @@
 #include "diagram/Diagrammdaten.h"
 
 #include "stores/cAufzeichnungsDatei.h"
+#include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
 
 #include <QDir>
@@ -75,6 +76,24 @@ TEST(Diagrammdaten, PunktdateiAnlegenSchreibenUndScheitern)
     Punktdatei::löschen(pfad);
     EXPECT_FALSE(QFile::exists(pfad));
     Punktdatei::löschen(QString()); // no file, no error
+}
+
+TEST(Diagrammdaten, PunktAufVollerDiskLässtDieDateiWieSieWar)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("~dia1"));
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_TRUE(Punktdatei::schreiben(pfad, n, Punktsatz{1, n * 1.0, 2.0, 0.0}));
+    const QByteArray vorher = dateiBytes(pfad);
+    // Room for part of the fourth record only.
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(100, [&] {
+        return Punktdatei::schreiben(pfad, 4, Punktsatz{1, 4.0, 2.0, 0.0}) ? QStringLiteral("geschrieben")
+                                                                           : QStringLiteral("gescheitert");
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text, QStringLiteral("gescheitert"));
+    EXPECT_EQ(dateiBytes(pfad).toHex(), vorher.toHex());
 }
 
 TEST(Diagrammdaten, AufzeichnungBisZumEndsatzDesKopfes)

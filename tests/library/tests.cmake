@@ -83,3 +83,12 @@ foreach(teil Beutel Aufruf)
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/library/components/quindel_host_test.sh $<TARGET_FILE:quindel-host>
                    ${PROJECT_VERSION} ${wort})
 endforeach()
+# quindel-host saving over a bag on a full disk, under a file-size limit and on a filled file
+# system (skipped with its reason where none can be made).
+foreach(art Grenze Dateisystem)
+  string(TOLOWER ${art} wort)
+  add_test(NAME QuindelHost.VolleDisk.${art}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/library/components/quindel_host_volle_disk_test.sh
+                   $<TARGET_FILE:quindel-host> ${wort})
+  set_tests_properties(QuindelHost.VolleDisk.${art} PROPERTIES SKIP_RETURN_CODE 77)
+endforeach()

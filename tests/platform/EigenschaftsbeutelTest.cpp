@@ -1,7 +1,10 @@
 // The property bag: typed reads with defaults, exact and case-free keys, and a file round trip
 // that keeps what the bag does not understand.
 #include "platform/Eigenschaftsbeutel.h"
+#include "tests/AlsBenutzer.h"
+#include "tests/Dateibytes.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -97,4 +100,20 @@ TEST(Eigenschaftsbeutel, UnlesbarerWertBleibtBeimStandard)
     EXPECT_EQ(b.zeilen(), QStringList({"Rand = " + riesig, "Tief = -1e400", "Ganz = 1e400", "Wahr = vielleicht",
                                        "Wort = abc", "Ersetzt = 2,5"}));
     EXPECT_DOUBLE_EQ(b.lesen("Rand", 0.4).toDouble(), 0.4);
+}
+
+TEST(Eigenschaftsbeutel, SpeichernAufVollerDiskLässtDieAlteDatei)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.path() + "/beutel.txt";
+    const QByteArray alt = "Tempo1 = 50\r\n";
+    bytesSchreiben(pfad, alt);
+    Eigenschaftsbeutel b;
+    b.schreiben("Lang", QString(300, u'x'));
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(100, [&] { return b.speichern(pfad); });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text, QString::fromUtf8("Die Datei '%1' konnte nicht gespeichert werden. Die Datei würde größer, "
+                                           "als das System erlaubt.").arg(pfad));
+    EXPECT_EQ(dateiBytes(pfad), alt);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"beutel.txt"}));
 }

@@ -1,4 +1,5 @@
 #include "Testablauf.h"
+#include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
 
 #include <QByteArray>
@@ -298,4 +299,28 @@ TEST_F(Ablauf, SprungZumAnfangWährendDerWiedergabeStehtAufNull)
     mA::ZeitAufAnfang();
     mA::ZeitschrittBerechnen(false);
     EXPECT_NEAR(mA::ModellZeit, 0.04, 0.02);
+}
+
+TEST_F(Ablauf, VolleDiskBehältDieGanzenSchritteUndMeldetEinmal)
+{
+    szene({3, 4});
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    mA::AufzeichnungZurücksetzen();
+    mA::intern::modellzugang().Zeitschritt = [](int, double) {};
+    mA::ZeitschrittBerechnen(false);
+    const QString pfad = mDefinitionen::TempDateiAufzeichnung;
+    const QByteArray vorher = dateiBytes(pfad);
+    ASSERT_EQ(vorher.size(), 9 * 36);
+    // Room for part of the next step only: each step of 8 records fails halfway.
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(vorher.size() + 100, [] {
+        QStringList meldungen;
+        mA::Hauptfenster.FehlerAnzeigen = [&](const QString& text) { meldungen << text; };
+        for (int k = 0; k < 3; ++k)
+            mA::ZeitschrittBerechnen(false);
+        return meldungen.join(u'|') + QStringLiteral("#%1").arg(mA::AnzahlDatensätze);
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text, QString::fromUtf8("Die Aufzeichnung konnte nicht weitergeschrieben werden.\n"
+                                           "Die Datei würde größer, als das System erlaubt.#9"));
+    EXPECT_EQ(dateiBytes(pfad).toHex(), vorher.toHex());
 }

@@ -1,3 +1,5 @@
+#include "tests/AlsBenutzer.h"
+#include "tests/Dateibytes.h"
 #include "tests/Fallnamen.h"
 #include "elements/Elementdienste.h"
 #include "workbench/fAnwendung.h"
@@ -317,6 +319,41 @@ TEST_F(AnwendungTest, JaMitMisslungenemSpeichernBrichtJedeAktionAb)
     EXPECT_EQ(fragen.size(), 3);
     EXPECT_EQ(dialoge, 0);
     EXPECT_EQ(beendet, 0);
+}
+
+TEST_F(AnwendungTest, SpeichernAufVollerDiskBehältDateiUndArbeit)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("anders")));
+    mitElementen();
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::KomponentenName = QStringLiteral("Wurf");
+    mDefinitionen::AktuelleDatei = QStringLiteral("Wurf.kmr");
+    const QString pfad = ordner.filePath(QStringLiteral("Wurf.kmr"));
+    const QByteArray alt(3556, 'a');
+    bytesSchreiben(pfad, alt);
+    gewählterPfad = ordner.filePath(QStringLiteral("anders/Wurf.kmr"));
+    // "Datei speichern" on a disk with 1 KB left; then, with room again, "Datei speichern
+    // unter..." still has the configuration to write.
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(1024, [&] {
+        QString text = fenster->DateiSpeichern() ? QStringLiteral("gespeichert") : QStringLiteral("nicht gespeichert");
+        text += u'|' + fehler.join(u'|');
+        rlimit grenze{};
+        ::getrlimit(RLIMIT_FSIZE, &grenze);
+        grenze.rlim_cur = grenze.rlim_max;
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        text += fenster->DateiSpeichernUnter() ? QStringLiteral("|unter gespeichert") : QStringLiteral("|unter gescheitert");
+        return text;
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text, QStringLiteral("nicht gespeichert|")
+                             + mKonfiguration::SpeicherFehlerText(
+                                 QStringLiteral("Wurf.kmr"), QString::fromUtf8("Die Datei würde größer, als das System erlaubt."))
+                             + QStringLiteral("|unter gespeichert"));
+    EXPECT_EQ(dateiBytes(pfad), alt);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Wurf.kmr"}));
+    EXPECT_TRUE(dateiBytes(gewählterPfad).startsWith("'--------------------\r\n'KINEMORA\r\n"));
 }
 
 TEST_F(AnwendungTest, AllesZurücksetzenLässtKeineKörperZurück)

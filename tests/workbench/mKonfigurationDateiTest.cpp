@@ -454,6 +454,35 @@ TEST_F(KonfigurationDatei, NichtBeschreibbaresZielLässtDieAlteDatei)
     EXPECT_EQ(dateiBytes(pfad()), QByteArray("alt\r\n"));
 }
 
+TEST_F(KonfigurationDatei, VolleDiskLässtDateiUndSicherungStehen)
+{
+    TestZiel ziel;
+    QString neu;
+    ASSERT_TRUE(KonfigurationsText(ziel, neu));
+    constexpr int grenze = 200;
+    ASSERT_GT(neu.toUtf8().size(), grenze);
+    // The disk fills up while the configuration is written, or already while its backup is.
+    const struct {
+        const char* name;
+        QByteArray alt;
+        QByteArray sicherung; // what the backup holds afterwards: a whole copy or the earlier one
+    } fälle[] = {{"Konfiguration", "alt\r\n", "alt\r\n"}, {"Sicherung", QByteArray(1000, 'a'), "älter\r\n"}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        bytesSchreiben(pfad(), fall.alt);
+        bytesSchreiben(pfad() + ".bak", "älter\r\n");
+        const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(grenze, [&] {
+            return KonfigurationsDateiSpeichern(ziel) ? QStringLiteral("gespeichert") : ziel.fehler.join(u'|');
+        });
+        ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+        EXPECT_EQ(lauf.text, SpeicherFehlerText(QStringLiteral("Test.kmr"),
+                                                QString::fromUtf8("Die Datei würde größer, als das System erlaubt.")));
+        EXPECT_EQ(dateiBytes(pfad()), fall.alt);
+        EXPECT_EQ(dateiBytes(pfad() + ".bak"), fall.sicherung);
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Test.kmr", "Test.kmr.bak"}));
+    }
+}
+
 TEST_F(KonfigurationDatei, FehlertextNenntGrundUndAuswegNurBeimSchreiben)
 {
     // A save that stopped before writing (an element lacks a member) keeps the message alone.

@@ -1,8 +1,11 @@
 // Writing models of the library's engine back to the model file, and the editing operations.
 #include "Modellordner.h"
+#include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 using Quindel::cGröße;
 
@@ -66,6 +69,29 @@ TEST_F(QuindelSchreiben, ArbeitskopieUndFehlgeschlagenesSchreiben)
               "Komponente an einen Ort, an dem Sie schreiben dürfen, und tragen Sie ihn in den Eigenschaften unter "
               "\"Name des Verzeichnisses\" ein");
     EXPECT_EQ(e->b.FehlerArt(e->b.AnzahlFehler()), "Modelldatei");
+}
+
+TEST_F(QuindelSchreiben, VolleDiskLässtModellUndSicherungStehen)
+{
+    auto e = laden({"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
+    bytesSchreiben(pfad() + "/m.bak", "alt\r\n");
+    const QByteArray modell = dateiBytes(pfad() + "/m.mod");
+    ASSERT_EQ(e->b.NeuesElement("ZUSTAND"), 2);
+    // The working copy is made in a temporary folder of the test's own.
+    QTemporaryDir temporär;
+    ASSERT_TRUE(temporär.isValid());
+    // The old model fits, the longer new one does not.
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(modell.size() + 10, [&] {
+        qputenv("TMPDIR", QFile::encodeName(temporär.path()));
+        e->b.ModellNeuSchreiben(0, QString());
+        return e->b.FehlerText(e->b.AnzahlFehler());
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text, "konnte nicht neu geschrieben werden. Die Datei würde größer, als das System erlaubt");
+    EXPECT_EQ(dateiBytes(pfad() + "/m.mod"), modell);
+    EXPECT_EQ(dateiBytes(pfad() + "/m.bak"), QByteArray("alt\r\n"));
+    EXPECT_EQ(QDir(pfad()).entryList(QDir::Files | QDir::Hidden), QStringList({"m.bak", "m.mod"}));
+    EXPECT_EQ(QDir(temporär.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(QuindelSchreiben, NeueElementeUndEindeutigeNamen)

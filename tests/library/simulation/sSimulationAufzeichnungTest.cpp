@@ -5,6 +5,7 @@
 #include "library/engine/mBerechnung.h"
 #include "platform/Textdatei.h"
 #include "stores/cAufzeichnungsDatei.h"
+#include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
 #include "tests/Wachhund.h"
 
@@ -102,6 +103,25 @@ TEST_F(Aufzeichnung, OneStepWritesTheBlocksTheEndRecordAndTheHead)
     EXPECT_EQ(satz(8).Objekt, 1);
     EXPECT_DOUBLE_EQ(satz(8).Zeit, 0.5);
     EXPECT_EQ(satz(1).X, 13.0);
+}
+
+TEST_F(Aufzeichnung, AFullDiskKeepsTheWholeStepsAndSaysSo)
+{
+    zweiObjekte();
+    s.Neustart();
+    uhr += 3.0;
+    s.Animationsschritt();
+    const QByteArray vorher = dateiBytes(s.TempDateiAufzeichnung());
+    ASSERT_EQ(vorher.size(), 252);
+    // Room for part of the next step of six records only.
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(vorher.size() + 100, [&] {
+        aufnehmen(3);
+        return s.FehlerText() + QStringLiteral("#%1").arg(s.Schreibposition());
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text, QString::fromUtf8("Die Aufzeichnung konnte nicht weitergeschrieben werden. Die Datei würde "
+                                           "größer, als das System erlaubt.#7"));
+    EXPECT_EQ(dateiBytes(s.TempDateiAufzeichnung()).toHex(), vorher.toHex());
 }
 
 TEST_F(Aufzeichnung, PlaybackWaitsForTheRecordedTimeWithoutBlocking)
