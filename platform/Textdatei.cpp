@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -263,8 +264,17 @@ QString schreibenNeu(const QString& pfadText, const QByteArray& bytes, bool* vor
             *vorhanden = true;
         return QStringLiteral("Die Datei '%1' gibt es schon.").arg(pfad);
     }
-    QByteArray vorläufig = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
-    const int fd = ::mkostemp(vorläufig.data(), O_CLOEXEC);
+    // The temporary file gets the permissions any new file of the user gets (the umask's), as
+    // the finished file keeps them; a name taken meanwhile is tried again with another.
+    const QByteArray stamm = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName()) + '.';
+    QByteArray vorläufig;
+    int fd = -1;
+    for (int versuch = 0; fd < 0 && versuch < 100; ++versuch) {
+        vorläufig = stamm + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        fd = ::open(vorläufig.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0)
         return Schreibgrund::nachFehlschlag(pfad, errno);
     int nummer = alleBytesAufDieDisk(fd, bytes);

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/Textdatei.h"
 #include "tests/AlsBenutzer.h"
@@ -121,6 +123,13 @@ TEST(Textdatei, NeueDateiErsetztKeineVorhandene)
     EXPECT_EQ(Textdatei::schreibenNeu(frei, "inhalt", &vorhanden), QString());
     EXPECT_FALSE(vorhanden);
     EXPECT_EQ(dateiBytes(frei), QByteArray("inhalt"));
+    // Readable by others as any new file of the user (umask 022), not only by its owner.
+    const mode_t maske = ::umask(022);
+    const QString lesbar = ordner.filePath("lesbar.pdf");
+    EXPECT_EQ(Textdatei::schreibenNeu(lesbar, "x"), QString());
+    ::umask(maske);
+    EXPECT_TRUE(QFileInfo(lesbar).permissions().testFlag(QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::remove(lesbar));
 
     // A taken name, also one that is a dangling link, is never written through or replaced.
     const QString verknüpfung = ordner.filePath("link.pdf");
