@@ -20,6 +20,7 @@ namespace Applikation::mMeldungen {
 
 namespace {
 QPointer<fHinweis> fenster;
+QPointer<fHinweis> druckhinweis;
 
 void zeigenMit(const QString& titel, const QString& text, const QString& schlussfrage)
 {
@@ -40,6 +41,8 @@ void zurücksetzen()
     zustand = Zustand{};
     if (fenster)
         fenster->hide();
+    if (druckhinweis)
+        druckhinweis->hide();
 }
 
 fHinweis& Fenster()
@@ -47,6 +50,24 @@ fHinweis& Fenster()
     if (!fenster)
         fenster = new fHinweis();
     return *fenster;
+}
+
+fHinweis& Druckhinweisfenster()
+{
+    if (!druckhinweis) {
+        druckhinweis = new fHinweis(nullptr, false);
+        druckhinweis->setWindowTitle(QStringLiteral("Kinemora - Drucken"));
+        druckhinweis->SchalterOK.setBeschriftung(QStringLiteral("OK"));
+    }
+    return *druckhinweis;
+}
+
+void DruckhinweisZeigen(const QString& text)
+{
+    // The message the notice is about stays as it is, with its text and its "Drucken".
+    if (fenster)
+        fenster->Rückgabe = 0;
+    Druckhinweisfenster().zeigen(text);
 }
 
 void HinweisZeigen(const QString& text)
@@ -146,11 +167,11 @@ void MeldungDrucken()
     // Printed into a file the user did not choose: he learns where it is, and whether it failed.
     const QString datei = QDir::toNativeSeparators(pdf);
     if (!gedruckt)
-        FehlerZeigen(pdf.isEmpty() ? QStringLiteral("Die Meldung konnte nicht gedruckt werden.")
+        DruckhinweisZeigen(pdf.isEmpty() ? QStringLiteral("Die Meldung konnte nicht gedruckt werden.")
                                    : QStringLiteral("Es ist kein Drucker eingerichtet, und die Meldung konnte nicht in die Datei '")
                                          + datei + QStringLiteral("' geschrieben werden."));
     else if (!pdf.isEmpty())
-        HinweisZeigen(QStringLiteral("Es ist kein Drucker eingerichtet. Die Meldung wurde in die Datei '") + datei
+        DruckhinweisZeigen(QStringLiteral("Es ist kein Drucker eingerichtet. Die Meldung wurde in die Datei '") + datei
                       + QStringLiteral("' geschrieben."));
 }
 

@@ -3,11 +3,12 @@
 # has them: Xvfb (1600 × 1000) on a display of its own, and openbox. Offscreen every window is
 # painted at once; here a window is drawn only when the server asks for it, and the window
 # manager places and frames it.
-# Arguments: the test program, a filter of its tests. Passes only when at least one test ran and
-# every one passed.
+# Arguments: the test program, a filter of its tests, and the screen's size when it is not
+# 1600x1000. Passes only when at least one test ran and every one passed.
 set -euo pipefail
 programm="$1"
 test="$2"
+groesse="${3:-1600x1000}"
 tmp="$(mktemp -d)"
 xvfb=""
 wm=""
@@ -22,7 +23,7 @@ trap aufraeumen EXIT
 # The server picks a free display itself, so that tests run side by side. It does not reset when
 # its last client leaves: a probe that comes and goes before the window manager connects would
 # otherwise make the server refuse the window manager while it resets.
-Xvfb -noreset -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/nummer" 2>"$tmp/xvfb.log" &
+Xvfb -noreset -displayfd 3 -screen 0 "${groesse}x24" -nolisten tcp 3>"$tmp/nummer" 2>"$tmp/xvfb.log" &
 xvfb=$!
 for _ in $(seq 300); do
   [ -s "$tmp/nummer" ] && break
