@@ -205,8 +205,9 @@ TEST_F(MeldungenTest, LangeZeilenFüllenSeitenImPdf)
     EXPECT_GT(seiten, 10);
 }
 
-// Without a printer the message goes to a PDF file in the home folder, and the window says which;
-// printing that notice does not overwrite the first file. A file that cannot be written is told.
+// Without a printer the message goes to a PDF file in the home folder, and a notice window of its
+// own says which, while the message window keeps its text; printing the message again does not
+// overwrite the first file. A file that cannot be written is told.
 TEST_F(MeldungenTest, OhneDruckerSagtDasFensterWohinDerDruckGing)
 {
     QTemporaryDir heim;
@@ -220,17 +221,22 @@ TEST_F(MeldungenTest, OhneDruckerSagtDasFensterWohinDerDruckGing)
     const QString erste = heim.filePath("Kinemora-Meldung.pdf");
     EXPECT_GT(QFileInfo(erste).size(), 500);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.windowTitle().toStdString(), "Kinemora - Hinweis");
-    EXPECT_TRUE(M::zustand.MeldungsText.contains(QDir::toNativeSeparators(erste))) << M::zustand.MeldungsText.toStdString();
+    EXPECT_EQ(f.windowTitle().toStdString(), "Kinemora - Fehler");
+    EXPECT_EQ(M::zustand.MeldungsText.toStdString(), "Kaputt\n\nMöchten Sie diese Fehlermeldung ausdrucken?");
+    fHinweis& hinweis = M::Druckhinweisfenster();
+    EXPECT_TRUE(hinweis.isVisible());
+    const auto hinweisText = [&] { return hinweis.zeilen().join(QChar(10)); };
+    EXPECT_TRUE(hinweisText().contains(QDir::toNativeSeparators(erste))) << hinweisText().toStdString();
     const QByteArray ersterInhalt = [&] {
         QFile d(erste);
         return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
     }();
 
-    ElementTest::klicken(&f.SchalterDrucken); // the notice itself
+    ElementTest::klicken(&f.SchalterDrucken); // the message once more
     const QString zweite = heim.filePath("Kinemora-Meldung (2).pdf");
     EXPECT_GT(QFileInfo(zweite).size(), 500);
-    EXPECT_TRUE(M::zustand.MeldungsText.contains(QDir::toNativeSeparators(zweite)));
+    EXPECT_TRUE(hinweisText().contains(QDir::toNativeSeparators(zweite)));
+    EXPECT_TRUE(M::zustand.MeldungsText.startsWith(QStringLiteral("Kaputt")));
     QFile d(erste);
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     EXPECT_EQ(d.readAll(), ersterInhalt);
@@ -241,7 +247,8 @@ TEST_F(MeldungenTest, OhneDruckerSagtDasFensterWohinDerDruckGing)
     ElementTest::klicken(&f.SchalterDrucken);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle().toStdString(), "Kinemora - Fehler");
-    EXPECT_TRUE(M::zustand.MeldungsText.contains(QStringLiteral("konnte nicht"))) << M::zustand.MeldungsText.toStdString();
+    EXPECT_TRUE(M::zustand.MeldungsText.startsWith(QStringLiteral("Kaputt")));
+    EXPECT_TRUE(hinweisText().contains(QStringLiteral("konnte nicht"))) << hinweisText().toStdString();
     qputenv("HOME", altesHeim);
 }
 
