@@ -241,7 +241,13 @@ TEST_P(ErsetzteMeldung, LiegtMitRahmenMittigAufDemBildschirm)
     ASSERT_TRUE(werkbank.prozess.waitForStarted(10000));
     // The second message follows the main window's showing at once.
     const QString haupt = QStringLiteral("^Kinemora - ZweiMeldungenRauschen"), meldung = QStringLiteral("^Kinemora - Fehler$");
-    ASSERT_TRUE(XAnzeige::bis([&] { return XAnzeige::fenster(haupt) != 0; })) << "kein Hauptfenster";
+    // A start on a busy machine takes long.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!XAnzeige::fenster(haupt) && uhr.elapsed() < 60000LL * KINEMORA_ZEITDEHNUNG
+           && werkbank.prozess.state() == QProcess::Running)
+        werkbank.prozess.waitForFinished(100);
+    ASSERT_NE(XAnzeige::fenster(haupt), 0UL) << "kein Hauptfenster";
     QRect außen;
     for (const int ms : {0, 1000}) {
         warten(ms); // a first message centred by chance could only now have been replaced
