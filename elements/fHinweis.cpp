@@ -40,10 +40,10 @@ QString zeigbar(QString zeile)
 }
 } // namespace
 
-fHinweis::fHinweis(QWidget* eltern)
+fHinweis::fHinweis(QWidget* eltern, bool mitDrucken)
     : QWidget(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint),
-      Hintergrund(this), SchalterDrucken(this), SchalterOK(this), textfeld_(*this),
+      Hintergrund(this), SchalterDrucken(this), SchalterOK(this), mitDrucken_(mitDrucken), textfeld_(*this),
       rollbalken_(Qt::Vertical, &textfeld_)
 {
     Hauptfensterbindung::binden(*this);
@@ -57,11 +57,13 @@ fHinweis::fHinweis(QWidget* eltern)
     SchalterOK.setGeometry(px(4320), px(3240), px(1575), px(495));
     SchalterDrucken.setBeschriftung(QStringLiteral("Drucken"));
     SchalterOK.setBeschriftung(QStringLiteral("Schließen"));
+    SchalterDrucken.setVisible(mitDrucken_);
     SchalterDrucken.Klick.verbinden([this] {
         Rückgabe = 1;
         if (SchalterDrucken.Beschriftung() == QStringLiteral("Drucken"))
             mMeldungen::MeldungDrucken();
-        // A notice on where the printout went has taken the window's place (and set Rückgabe to 0).
+        // Where a notice tells where the printout went or that it failed, the message stays (and
+        // Rückgabe is 0 again), so that it can be printed once more.
         if (Rückgabe == 1)
             hide();
     });
@@ -128,7 +130,9 @@ void fHinweis::zeigen(const QString& text)
     qsizetype schätzung = static_cast<qsizetype>(bildschirmBreite / std::max(1.0, maß.averageCharWidth()));
     zeilen_.clear();
     std::vector<double> zeilenBreite;
-    double breite = twips(SchalterDrucken.width()) + twips(SchalterOK.width()) + 120.0;
+    const double mindestBreite =
+        twips(SchalterOK.width()) + (mitDrucken_ ? twips(SchalterDrucken.width()) + 120.0 : 0.0);
+    double breite = mindestBreite;
     for (const QStringView zeile : QStringView(text).split(QChar(10))) {
         qsizetype n = Zeilenbreite::passendeLänge(zeile, bildschirmBreite, schätzung, pixel);
         if (n < zeile.size())
@@ -150,7 +154,7 @@ void fHinweis::zeigen(const QString& text)
     const bool zuBreit = px(breite + 480.0) > fläche.width() - rahmen.width();
     const bool zuHoch = px(textHöhe + 480.0 + okHöhe + 240.0) > fläche.height() - rahmen.height();
     if (zuBreit)
-        breite = std::max(twips(SchalterDrucken.width()) + twips(SchalterOK.width()) + 120.0, höchstBreite);
+        breite = std::max(mindestBreite, höchstBreite);
     int sichtbar = static_cast<int>(zeilen_.size());
     if (zuHoch) {
         const double zeile = maß.height() * Plattform::TwipsProPixel;
@@ -180,8 +184,10 @@ void fHinweis::zeigen(const QString& text)
     }
 
     const double schalterOben = twips(textfeld_.height()) + 480.0;
-    SchalterOK.setGeometry(px(fensterBreite - 240.0 - twips(SchalterOK.width())), px(schalterOben),
-                           SchalterOK.width(), px(okHöhe));
+    // The one button of a window without "Drucken" sits in the middle.
+    const double okLinks = mitDrucken_ ? fensterBreite - 240.0 - twips(SchalterOK.width())
+                                       : (fensterBreite - twips(SchalterOK.width())) / 2.0;
+    SchalterOK.setGeometry(px(okLinks), px(schalterOben), SchalterOK.width(), px(okHöhe));
     SchalterDrucken.setGeometry(SchalterDrucken.x(), px(schalterOben), SchalterDrucken.width(),
                                 px(SchalterDrucken.minimaleHöhe() * 1.5));
     // The size set here is the inner size; title bar and frame lie outside it, so below the
@@ -190,14 +196,16 @@ void fHinweis::zeigen(const QString& text)
     setFixedSize(px(fensterBreite), px(fensterHöhe));
     Hintergrund.setGeometry(0, 0, width(), height());
 
-    // Centred when it opens; a shown window stays where it is as far as it still fits.
+    // Centred when it opens, and a message that replaces a shown one is centred anew: left at
+    // the corner of the one before, a window of another size would sit off the middle or reach
+    // off the screen.
     nachrückungen_ = 0;
     const QPoint ecke = frameGeometry().topLeft();
-    const QPoint ort = aufDerFläche(isVisible() ? ecke : fläche.center() - QRect(QPoint(), size() + rahmen).center(),
-                                    fläche, rahmen);
-    if (isVisible() && ort == ecke) {
+    const QPoint ort = mitte(fläche, rahmen);
+    if (isVisible() && ort == ecke && frameGeometry().size() != size()) {
         ziel_.reset();
     } else {
+        mittig_ = true;
         platzieren(ort);
     }
     show();
@@ -221,9 +229,15 @@ QRect fHinweis::verfügbareFläche(QSize& rahmen) const
 
 QPoint fHinweis::aufDerFläche(QPoint ort, const QRect& fläche, const QSize& rahmen) const
 {
-    ort.setX(std::clamp(ort.x(), fläche.left(), std::max(fläche.left(), fläche.right() + 1 - width() - rahmen.width())));
-    ort.setY(std::clamp(ort.y(), fläche.top(), std::max(fläche.top(), fläche.bottom() + 1 - height() - rahmen.height())));
+    const QSize außen = minimumSize() + rahmen;
+    ort.setX(std::clamp(ort.x(), fläche.left(), std::max(fläche.left(), fläche.right() + 1 - außen.width())));
+    ort.setY(std::clamp(ort.y(), fläche.top(), std::max(fläche.top(), fläche.bottom() + 1 - außen.height())));
     return ort;
+}
+
+QPoint fHinweis::mitte(const QRect& fläche, const QSize& rahmen) const
+{
+    return aufDerFläche(fläche.center() - QRect(QPoint(), minimumSize() + rahmen).center(), fläche, rahmen);
 }
 
 void fHinweis::platzieren(QPoint ecke)
@@ -250,18 +264,26 @@ void fHinweis::nachrücken()
     // toolkit names then is only the one asked for.
     if (!isVisible() || !windowHandle() || !windowHandle()->isExposed() || rahmen == QSize(0, 0))
         return; // the frame is not known yet
+    QSize r;
+    const QRect fläche = verfügbareFläche(r);
+    // A window placed in the middle while its frame was only guessed belongs in the middle that
+    // its frame gives.
+    if (ziel_ && mittig_)
+        ziel_ = mitte(fläche, rahmen);
     if (ziel_ && außen.topLeft() == *ziel_)
         ziel_.reset();
     const bool neuerRahmen = rahmen != bekannterRahmen_;
     bekannterRahmen_ = rahmen;
-    QSize r;
-    const QRect fläche = verfügbareFläche(r);
     // Not where it was placed (the window manager put it elsewhere, or placed it before it told
     // the frame), or a frame that has just become known or changed reaches off the screen. A
-    // window the user moves afterwards is left where he puts it.
-    if ((!ziel_ && !(neuerRahmen && !fläche.contains(außen))) || nachrückungen_ >= HöchstensNachrücken)
+    // window the user moves afterwards is left where he puts it. The size is the one laid out:
+    // the toolkit names the one before until the server has made the window larger or smaller.
+    const QRect gelegt(außen.topLeft(), minimumSize() + rahmen);
+    if ((!ziel_ && !(neuerRahmen && !fläche.contains(gelegt))) || nachrückungen_ >= HöchstensNachrücken)
         return;
     ++nachrückungen_;
+    if (!ziel_)
+        mittig_ = false;
     platzieren(aufDerFläche(ziel_.value_or(außen.topLeft()), fläche, rahmen));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The message window: a notice or error text in the program's colours and font, with the
-// buttons "Drucken" and "Schließen". It is modeless; a new message replaces the one shown.
+// buttons "Drucken" and "Schließen". It is modeless; a new message replaces the one shown. A
+// window made without "Drucken" has the one button that closes it.
 #include "elements/sHintergrund.h"
 #include "elements/sSchalter.h"
 
@@ -15,7 +16,7 @@ namespace Applikation {
 
 class fHinweis : public QWidget {
 public:
-    explicit fHinweis(QWidget* eltern = nullptr);
+    explicit fHinweis(QWidget* eltern = nullptr, bool mitDrucken = true);
 
     // 0 while a message is shown, 1 after "Drucken", 2 after "Schließen".
     short Rückgabe = 0;
@@ -55,8 +56,11 @@ private:
 
     // Where the window may lie: the screen's free area less the frame the window system adds.
     QRect verfügbareFläche(QSize& rahmen) const;
-    // The frame's top left corner for a window at `ort` that keeps it inside `fläche`.
+    // The frame's top left corner for a window at `ort` that keeps it inside `fläche`, at the size
+    // laid out for its text.
     QPoint aufDerFläche(QPoint ort, const QRect& fläche, const QSize& rahmen) const;
+    // The frame's top left corner that centres the window on `fläche`, as far as it fits.
+    QPoint mitte(const QRect& fläche, const QSize& rahmen) const;
     // Puts the frame's top left corner at `ecke`, whether the frame is known yet or not.
     void platzieren(QPoint ecke);
     // Checks the place of the shown window once its frame is known, and places it again where
@@ -67,7 +71,9 @@ private:
     void schließen();
 
     static constexpr int HöchstensNachrücken = 3;
+    const bool mitDrucken_;
     std::optional<QPoint> ziel_; // where the frame was placed, until it is there
+    bool mittig_ = false;        // ziel_ is the middle of the screen
     QSize bekannterRahmen_;
     int nachrückungen_ = 0;
     QTimer nachsehen_;

@@ -21,6 +21,7 @@ namespace Applikation::mMeldungen {
 
 namespace {
 QPointer<fHinweis> fenster;
+QPointer<fHinweis> druckhinweis;
 
 void zeigenMit(const QString& titel, const QString& text, const QString& schlussfrage)
 {
@@ -41,6 +42,8 @@ void zurücksetzen()
     zustand = Zustand{};
     if (fenster)
         fenster->hide();
+    if (druckhinweis)
+        druckhinweis->hide();
 }
 
 fHinweis& Fenster()
@@ -48,6 +51,24 @@ fHinweis& Fenster()
     if (!fenster)
         fenster = new fHinweis();
     return *fenster;
+}
+
+fHinweis& Druckhinweisfenster()
+{
+    if (!druckhinweis) {
+        druckhinweis = new fHinweis(nullptr, false);
+        druckhinweis->setWindowTitle(QStringLiteral("Kinemora - Drucken"));
+        druckhinweis->SchalterOK.setBeschriftung(QStringLiteral("OK"));
+    }
+    return *druckhinweis;
+}
+
+void DruckhinweisZeigen(const QString& text)
+{
+    // The message the notice is about stays as it is, with its text and its "Drucken".
+    if (fenster)
+        fenster->Rückgabe = 0;
+    Druckhinweisfenster().zeigen(text);
 }
 
 void HinweisZeigen(const QString& text)
@@ -150,10 +171,10 @@ void MeldungDrucken()
     // Printed into a file the user did not choose: he learns where it is, and whether it failed.
     const QString datei = QDir::toNativeSeparators(pdf);
     if (!gedruckt)
-        FehlerZeigen(fehler);
+        DruckhinweisZeigen(fehler);
     else if (!pdf.isEmpty())
-        HinweisZeigen(QStringLiteral("Es ist kein Drucker eingerichtet. Die Meldung wurde in die Datei '") + datei
-                      + QStringLiteral("' geschrieben."));
+        DruckhinweisZeigen(QStringLiteral("Es ist kein Drucker eingerichtet. Die Meldung wurde in die Datei '") + datei
+                           + QStringLiteral("' geschrieben."));
 }
 
 short FrageStellen(const QString& frage)

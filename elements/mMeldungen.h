@@ -37,8 +37,11 @@ void HinweisZeigen(const QString& text);
 void FehlerZeigen(const QString& text);
 void MeldungZeigen(const QString& text);
 // Prints MeldungsText with its head. Where the text went to a PDF file, or could not be printed,
-// the message window then says so in place of the printed message.
+// a notice window of its own says so (DruckhinweisZeigen); the message window keeps its text.
 void MeldungDrucken();
+// Shows a notice about a printout in a small window of its own with one button that closes it,
+// centred; the message window stays open as it is, and can be printed again.
+void DruckhinweisZeigen(const QString& text);
 short FrageStellen(const QString& frage);
 // True when the path names an existing file (not a folder).
 bool DateiVorhanden(const QString& pfad);
@@ -60,5 +63,7 @@ QString PdfZiel();
 
 // The program's one message window, created on first use.
 fHinweis& Fenster();
+// The window of the notices about a printout, created on first use.
+fHinweis& Druckhinweisfenster();
 
 } // namespace Applikation::mMeldungen

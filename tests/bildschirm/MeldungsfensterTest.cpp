@@ -7,8 +7,10 @@
 #include "elements/mMeldungen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -147,6 +150,122 @@ TEST(Meldungsfenster, OeffnetNachDemSchliessenMittig)
     }
     M::zurücksetzen();
 }
+
+// The frame around the inside of a window, as the window manager has it; invalid while the window
+// is not on the screen or not framed yet.
+QRect mitRahmen(const QString& titelMuster)
+{
+    const QRect innen = XAnzeige::fensterRechteck(titelMuster);
+    const QMargins rahmen = innen.isValid() ? XAnzeige::rahmen(XAnzeige::fenster(titelMuster)) : QMargins();
+    return rahmen.isNull() ? QRect() : innen.marginsAdded(rahmen);
+}
+
+bool mittig(const QRect& außen, const QRect& frei)
+{
+    const QPoint abstand = außen.center() - frei.center();
+    return außen.isValid() && frei.contains(außen) && std::abs(abstand.x()) <= 1 && std::abs(abstand.y()) <= 1;
+}
+
+std::string ort(const QRect& r)
+{
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+}
+
+// Without a printer, "Drucken" writes the message into a PDF file in the home folder, and a small
+// window of its own with one button says where, centred: the message window keeps its text and
+// its place, and its "Drucken" writes another file and tells it in the same notice window.
+TEST(Meldungsfenster, DruckhinweisInEigenemFenster)
+{
+    QTemporaryDir heim;
+    const QByteArray altesHeim = qgetenv("HOME");
+    qputenv("HOME", heim.path().toLocal8Bit());
+    M::zustand.DruckerVorhanden = [] { return false; };
+    Applikation::fHinweis& f = M::Fenster();
+    const QRect frei = f.screen()->availableGeometry();
+    M::FehlerZeigen(QStringLiteral("Eine Meldung,\ndie gedruckt wird."));
+    ASSERT_TRUE(eingerahmt(f));
+    const QString text = M::zustand.MeldungsText;
+    const QStringList zeilen = f.zeilen();
+    const QString meldung = QStringLiteral("^Kinemora - Fehler$"), hinweis = QStringLiteral("^Kinemora - Drucken$");
+    const QRect meldungVorher = mitRahmen(meldung);
+    ASSERT_TRUE(meldungVorher.isValid());
+
+    for (const QString& datei : {QStringLiteral("Kinemora-Meldung.pdf"), QStringLiteral("Kinemora-Meldung (2).pdf")}) {
+        f.SchalterDrucken.Klick();
+        EXPECT_GT(QFileInfo(heim.filePath(datei)).size(), 0) << datei.toStdString();
+        Applikation::fHinweis& h = M::Druckhinweisfenster();
+        EXPECT_NE(&h, &f);
+        QRect außen;
+        EXPECT_TRUE(XAnzeige::bis([&] { return mittig(außen = mitRahmen(hinweis), frei); }))
+            << "Hinweisfenster mit Rahmen " << ort(außen) << ", nicht mittig auf " << ort(frei);
+        EXPECT_NE(XAnzeige::fenster(hinweis), XAnzeige::fenster(meldung));
+        EXPECT_TRUE(h.zeilen().join(QChar(10)).contains(QDir::toNativeSeparators(heim.filePath(datei))))
+            << h.zeilen().join(QChar(10)).toStdString();
+        // One button, which closes it.
+        EXPECT_FALSE(h.SchalterDrucken.isVisible());
+        EXPECT_TRUE(h.SchalterOK.isVisible());
+        EXPECT_EQ(h.SchalterOK.Beschriftung(), QStringLiteral("OK"));
+        // The message as it was, where it was.
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.Rückgabe, 0);
+        EXPECT_EQ(f.windowTitle().toStdString(), "Kinemora - Fehler");
+        EXPECT_EQ(M::zustand.MeldungsText.toStdString(), text.toStdString());
+        EXPECT_EQ(f.zeilen().join(QChar(10)).toStdString(), zeilen.join(QChar(10)).toStdString());
+        EXPECT_EQ(ort(mitRahmen(meldung)), ort(meldungVorher));
+    }
+    M::Druckhinweisfenster().SchalterOK.Klick();
+    EXPECT_TRUE(XAnzeige::bis([&] { return XAnzeige::fenster(hinweis) == 0; })) << "der Hinweis schließt nicht";
+    EXPECT_TRUE(f.isVisible());
+    qputenv("HOME", altesHeim);
+    M::zurücksetzen();
+}
+
+// Two messages from a configuration with noise in it, the second about half a second after the
+// first and of another size: the second is centred anew with the frame the window manager gives
+// it, as far as it fits inside the screen, and stays there.
+struct ErsetztFall {
+    const char* name;
+    const char* datei;
+    QSize bildschirm; // the X server's size (mit_xserver.sh)
+};
+
+class ErsetzteMeldung : public ::testing::TestWithParam<ErsetztFall> {};
+
+TEST_P(ErsetzteMeldung, LiegtMitRahmenMittigAufDemBildschirm)
+{
+    const ErsetztFall& fall = GetParam();
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    ASSERT_EQ(schirm->geometry().size(), fall.bildschirm) << "der X-Server hat eine andere Größe";
+    const QRect frei = schirm->availableGeometry();
+    XAnzeige::Werkbank werkbank({QStringLiteral(KINEMORA_TESTDATEN "/bildschirm/") + QString::fromLatin1(fall.datei)});
+    ASSERT_TRUE(werkbank.prozess.waitForStarted(10000));
+    // The second message follows the main window's showing at once.
+    const QString haupt = QStringLiteral("^Kinemora - ZweiMeldungenRauschen"), meldung = QStringLiteral("^Kinemora - Fehler$");
+    // A start on a busy machine takes long.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!XAnzeige::fenster(haupt) && uhr.elapsed() < 60000LL * KINEMORA_ZEITDEHNUNG
+           && werkbank.prozess.state() == QProcess::Running)
+        werkbank.prozess.waitForFinished(100);
+    ASSERT_NE(XAnzeige::fenster(haupt), 0UL) << "kein Hauptfenster";
+    QRect außen;
+    for (const int ms : {0, 1000}) {
+        warten(ms); // a first message centred by chance could only now have been replaced
+        EXPECT_TRUE(XAnzeige::bis([&] { return mittig(außen = mitRahmen(meldung), frei); }))
+            << "Meldungsfenster mit Rahmen " << ort(außen) << ", nicht mittig auf " << ort(frei);
+    }
+    std::printf("ErsetzteMeldung %s: mit Rahmen %s\n", fall.name, ort(außen).c_str());
+    warten(500);
+    EXPECT_EQ(ort(mitRahmen(meldung)), ort(außen)) << "das Fenster bleibt nicht";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bildschirm, ErsetzteMeldung,
+    ::testing::Values(ErsetztFall{"Rauschen1Bei800x600", "ZweiMeldungenRauschen1.kmr", QSize(800, 600)},
+                      ErsetztFall{"Rauschen2Bei800x600", "ZweiMeldungenRauschen2.kmr", QSize(800, 600)},
+                      ErsetztFall{"Rauschen1Bei1600x1000", "ZweiMeldungenRauschen1.kmr", QSize(1600, 1000)},
+                      ErsetztFall{"Rauschen2Bei1600x1000", "ZweiMeldungenRauschen2.kmr", QSize(1600, 1000)}),
+    Fallnamen::NachName());
 
 // Escape typed into the shown message window closes it as "Schließen" does.
 TEST(Meldungsfenster, EscapeSchliesst)

@@ -14,8 +14,10 @@ target_link_libraries(tests_bildschirm PRIVATE applikation_ui GTest::gtest X11::
 target_include_directories(tests_bildschirm PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(tests_bildschirm PRIVATE KINEMORA_PROGRAMM="$<TARGET_FILE:kinemora>"
                                                     KINEMORA_ZEITDEHNUNG=${KINEMORA_ZEITDEHNUNG}
-                                                    KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples")
+                                                    KINEMORA_BEISPIELE="${PROJECT_SOURCE_DIR}/examples"
+                                                    KINEMORA_TESTDATEN="${PROJECT_SOURCE_DIR}/tests/data")
 add_dependencies(tests_bildschirm kinemora)
+# name=filter, and =WIDTHxHEIGHT for a screen of another size than 1600x1000
 foreach(fall
     "StartfehlerIstWaehrendDerWartezeitZuSehen=Startfenster.FehlerIstWaehrendDerWartezeitZuSehen"
     "MeldungsfensterLiegtAufDemBildschirm=Bildschirm/Meldungsfenster.*"
@@ -30,18 +32,22 @@ foreach(fall
     "TabellenfensterMinimierenSchliesst=Bildschirm/Minimieren.*/Tabellenfenster"
     "InfofensterMinimierenSchliesst=Bildschirm/Minimieren.*/Infofenster"
     "MeldungsfensterMinimierenSchliesst=Bildschirm/Minimieren.*/Meldungsfenster"
-    "KastentitelStehtGanzImRahmen=Kastentitel.TitelStehtGanzImRahmen")
+    "KastentitelStehtGanzImRahmen=Kastentitel.TitelStehtGanzImRahmen"
+    "ErsetzteMeldungBei800x600=Bildschirm/ErsetzteMeldung.*/*Bei800x600=800x600"
+    "ErsetzteMeldungBei1600x1000=Bildschirm/ErsetzteMeldung.*/*Bei1600x1000"
+    "DruckhinweisInEigenemFenster=Meldungsfenster.DruckhinweisInEigenemFenster"
+    # The main window on screens smaller than itself.
+    "HauptfensterAuf800x600=KleinerBildschirm.TitelleisteUndMenuesLiegenAufDemBildschirm=800x600"
+    "HauptfensterAuf1024x600=KleinerBildschirm.TitelleisteUndMenuesLiegenAufDemBildschirm=1024x600")
   string(REPLACE "=" ";" teile "${fall}")
   list(GET teile 0 name)
   list(GET teile 1 filter)
+  list(LENGTH teile anzahl)
+  set(groesse "")
+  if(anzahl GREATER 2)
+    list(GET teile 2 groesse)
+  endif()
   add_test(NAME Bildschirm.${name}
-           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/bildschirm/mit_xserver.sh $<TARGET_FILE:tests_bildschirm> ${filter})
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/bildschirm/mit_xserver.sh $<TARGET_FILE:tests_bildschirm> ${filter} ${groesse})
   kinemora_frist(120 Bildschirm.${name})
-endforeach()
-# The main window on screens smaller than itself.
-foreach(groesse 800x600 1024x600)
-  add_test(NAME Bildschirm.HauptfensterAuf${groesse}
-           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/bildschirm/mit_xserver.sh $<TARGET_FILE:tests_bildschirm>
-                   KleinerBildschirm.TitelleisteUndMenuesLiegenAufDemBildschirm ${groesse})
-  kinemora_frist(120 Bildschirm.HauptfensterAuf${groesse})
 endforeach()

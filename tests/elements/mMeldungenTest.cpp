@@ -231,8 +231,9 @@ TEST_F(MeldungenTest, LangeZeilenFüllenSeitenImPdf)
     EXPECT_GT(seiten, 10);
 }
 
-// Without a printer the message goes to a PDF file in the home folder, and the window says which;
-// printing that notice does not overwrite the first file. A file that cannot be written is told.
+// Without a printer the message goes to a PDF file in the home folder, and a notice window of its
+// own says which, while the message window keeps its text; printing the message again does not
+// overwrite the first file. A file that cannot be written is told.
 TEST_F(MeldungenTest, OhneDruckerSagtDasFensterWohinDerDruckGing)
 {
     QTemporaryDir heim;
@@ -245,17 +246,22 @@ TEST_F(MeldungenTest, OhneDruckerSagtDasFensterWohinDerDruckGing)
     const QString erste = heim.filePath("Kinemora-Meldung.pdf");
     EXPECT_GT(QFileInfo(erste).size(), 500);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.windowTitle().toStdString(), "Kinemora - Hinweis");
-    EXPECT_TRUE(M::zustand.MeldungsText.contains(QDir::toNativeSeparators(erste))) << M::zustand.MeldungsText.toStdString();
+    EXPECT_EQ(f.windowTitle().toStdString(), "Kinemora - Fehler");
+    EXPECT_EQ(M::zustand.MeldungsText.toStdString(), "Kaputt\n\nMöchten Sie diese Fehlermeldung ausdrucken?");
+    fHinweis& hinweis = M::Druckhinweisfenster();
+    EXPECT_TRUE(hinweis.isVisible());
+    const auto hinweisText = [&] { return hinweis.zeilen().join(QChar(10)); };
+    EXPECT_TRUE(hinweisText().contains(QDir::toNativeSeparators(erste))) << hinweisText().toStdString();
     const QByteArray ersterInhalt = [&] {
         QFile d(erste);
         return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
     }();
 
-    ElementTest::klicken(&f.SchalterDrucken); // the notice itself
+    ElementTest::klicken(&f.SchalterDrucken); // the message once more
     const QString zweite = heim.filePath("Kinemora-Meldung (2).pdf");
     EXPECT_GT(QFileInfo(zweite).size(), 500);
-    EXPECT_TRUE(M::zustand.MeldungsText.contains(QDir::toNativeSeparators(zweite)));
+    EXPECT_TRUE(hinweisText().contains(QDir::toNativeSeparators(zweite)));
+    EXPECT_TRUE(M::zustand.MeldungsText.startsWith(QStringLiteral("Kaputt")));
     QFile d(erste);
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     EXPECT_EQ(d.readAll(), ersterInhalt);
@@ -266,11 +272,12 @@ TEST_F(MeldungenTest, OhneDruckerSagtDasFensterWohinDerDruckGing)
     ElementTest::klicken(&f.SchalterDrucken);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle().toStdString(), "Kinemora - Fehler");
-    EXPECT_TRUE(M::zustand.MeldungsText.contains(QStringLiteral("konnte nicht"))) << M::zustand.MeldungsText.toStdString();
+    EXPECT_TRUE(M::zustand.MeldungsText.startsWith(QStringLiteral("Kaputt")));
+    EXPECT_TRUE(hinweisText().contains(QStringLiteral("konnte nicht"))) << hinweisText().toStdString();
 }
 
 // The disk fills up while the printout is written: no file of that name and no temporary file
-// stay, and the window names the file and the system's reason instead of calling it written.
+// stay, and the notice names the file and the system's reason instead of calling it written.
 TEST_F(MeldungenTest, VolleDiskOhneDruckerWirdGemeldet)
 {
     QTemporaryDir heim;
@@ -279,16 +286,17 @@ TEST_F(MeldungenTest, VolleDiskOhneDruckerWirdGemeldet)
     const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(4096, [] {
         M::FehlerZeigen("Kaputt");
         M::MeldungDrucken();
-        return M::Fenster().windowTitle() + QChar(10) + M::zustand.MeldungsText;
+        return M::zustand.MeldungsText + QChar(10) + M::Druckhinweisfenster().zeilen().join(QChar(10));
     });
     ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
-    EXPECT_TRUE(lauf.text.startsWith(QStringLiteral("Kinemora - Fehler"))) << lauf.text.toStdString();
+    EXPECT_TRUE(lauf.text.startsWith(QStringLiteral("Kaputt"))) << lauf.text.toStdString();
     EXPECT_TRUE(lauf.text.contains(QDir::toNativeSeparators(heim.filePath("Kinemora-Meldung.pdf"))));
     EXPECT_TRUE(lauf.text.contains(QStringLiteral("Die Datei würde größer, als das System erlaubt.")));
+    EXPECT_FALSE(lauf.text.contains(QStringLiteral("geschrieben.")));
     EXPECT_EQ(QDir(heim.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
 }
 
-// With every name up to the highest number taken, none is overwritten and the window says so.
+// With every name up to the highest number taken, none is overwritten and the notice says so.
 TEST_F(MeldungenTest, OhneFreienNamenWirdNichtsÜberschrieben)
 {
     QTemporaryDir heim;
@@ -302,8 +310,9 @@ TEST_F(MeldungenTest, OhneFreienNamenWirdNichtsÜberschrieben)
     M::FehlerZeigen("Kaputt");
     ElementTest::klicken(&M::Fenster().SchalterDrucken);
     EXPECT_EQ(M::Fenster().windowTitle().toStdString(), "Kinemora - Fehler");
-    EXPECT_TRUE(M::zustand.MeldungsText.contains(QStringLiteral("alle vergeben"))) << M::zustand.MeldungsText.toStdString();
-    EXPECT_TRUE(M::zustand.MeldungsText.contains(QFileInfo(letzte).fileName()));
+    const QString hinweis = M::Druckhinweisfenster().zeilen().join(QChar(10));
+    EXPECT_TRUE(hinweis.contains(QStringLiteral("alle vergeben"))) << hinweis.toStdString();
+    EXPECT_TRUE(hinweis.contains(QFileInfo(letzte).fileName()));
     EXPECT_EQ(dateiBytes(letzte), QByteArray("alt"));
     EXPECT_EQ(dateiBytes(erste), QByteArray("alt"));
     EXPECT_EQ(QDir(heim.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
