@@ -1,9 +1,9 @@
 #pragma once
 // Where a one-line caption stands in its control, in which font, and what of it shows.
 // A caption that fits is centred. One wider than its room is tried in the narrow face of its
-// font at the same size, then a pixel smaller at a time down to 8 pixels (6 points): the
-// controls were laid out for widths a little under those of the faces installed here, and a
-// caption is read whole or not at all. A caption "Name: Wert" that does not fit even so keeps its
+// font at the same size, then a pixel smaller at a time down to 8 pixels (6 points): some
+// controls' rooms are narrower than their captions at the size they ask for, and a caption is
+// read whole or not at all. A caption "Name: Wert" that does not fit even so keeps its
 // value whole and shortens its name with "…" ("Realgeschw…: 100 km/h"): the value is what the
 // reader looks for and what a click changes. Only a value too wide on its own loses its end to
 // "…"; a caption without ": " keeps its start and loses its end, so the reader sees which it is.
