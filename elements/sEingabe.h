@@ -102,10 +102,12 @@ public:
     bool markiert() const { return markiert_; }
     int MarkierungsAnfang() const { return markierungsAnfang_; }
     int MarkierungsEnde() const { return markierungsEnde_; }
-    // The text as shown now, and where (pixels); what of it is drawn (its start and "…" when
-    // it is wider than the room between the arrows).
+    // The text as shown now, and where (pixels); what of it is drawn and in which font (a
+    // narrower or smaller one, or shortened with "…", when it is wider than the room between
+    // the arrows: Beschriftung.h).
     const QString& angezeigterText() const { return anzeigeText_; }
     const QString& gezeichneterText() const { return zeichenText_; }
+    const QFont& gezeichneteSchrift() const { return zeichenSchrift_; }
     QRectF textRechteck() const { return textRechteck_; }
     QRectF markierKasten() const { return markierKasten_; }
     sSchalter& Vor() { return *vor_; }
@@ -205,6 +207,7 @@ private:
     QColor füllung_, rahmen_;
     QString anzeigeText_;
     QString zeichenText_;
+    QFont zeichenSchrift_;
     QRectF textRechteck_, markierKasten_;
     bool imAnordnen_ = false;
 

@@ -11,6 +11,8 @@
 
 #include <QFontMetricsF>
 
+#include <optional>
+
 namespace Applikation {
 
 namespace {
@@ -60,26 +62,45 @@ void sEingabe::Anzeigen()
         anzeigeText_ = leerlaufText(wert_);
     }
 
-    const QFontMetricsF maß(schrift());
+    const QFont eigene = schrift();
+    const QFontMetricsF maß(eigene);
     const double tw = maß.horizontalAdvance(anzeigeText_);
-    const double th = maß.height();
     // The arrows lie over the field's ends: the text shows between them.
     const double rand = vor_->isVisibleTo(this) ? vor_->width() : 0.0;
     const double raum = std::max(0.0, width() - 2.0 * rand);
-    const double oben = (height() - th) / 2.0;
     if (editiert && tw > raum) {
         // The text being edited is too wide: it starts at the left edge, moved left as far as
         // the caret needs to stay in sight.
         const double marke = maß.horizontalAdvance(anzeigeText_.left(std::max(0, caretImText + 1)));
         const double links = rand - std::max(0.0, marke - raum);
-        textRechteck_ = QRectF(links, oben, tw, th);
+        textRechteck_ = QRectF(links, (height() - maß.height()) / 2.0, tw, maß.height());
         zeichenText_ = anzeigeText_;
+        zeichenSchrift_ = eigene;
     } else {
+        const auto inSchrift = [&eigene](const Plattform::Beschriftungsschrift& s) {
+            QFont f = eigene;
+            f.setFamily(s.familie);
+            f.setPointSizeF(s.punkte);
+            return f;
+        };
+        // One measure per font tried, not per text.
+        std::optional<QFontMetricsF> maßIn;
+        Plattform::Beschriftungsschrift gemessen;
+        const auto messen = [&](const Plattform::Beschriftungsschrift& s, const QString& t) {
+            if (!maßIn || !(gemessen == s)) {
+                maßIn.emplace(inSchrift(s));
+                gemessen = s;
+            }
+            return maßIn->horizontalAdvance(t);
+        };
         const Plattform::EingepassteBeschriftung e = Plattform::beschriftungEinpassen(
-            anzeigeText_, rand, raum, [&maß](const QString& t) { return maß.horizontalAdvance(t); });
-        textRechteck_ = QRectF(e.links, oben, e.breite, th);
+            anzeigeText_, rand, raum, {eigene.family(), eigene.pointSizeF()}, messen);
+        zeichenSchrift_ = inSchrift(e.schrift);
+        const double th = QFontMetricsF(zeichenSchrift_).height();
+        textRechteck_ = QRectF(e.links, (height() - th) / 2.0, e.breite, th);
         zeichenText_ = e.text;
     }
+    const double th = textRechteck_.height();
 
     markierKasten_ = QRectF();
     if (editiert && markiert_ && caretImText >= 0) {
@@ -140,8 +161,7 @@ void sEingabe::zeichnen(Plattform::Zeichenfläche& f) const
         f.setFüllung(MarkierFarbe);
         f.rechteck(markierKasten_);
     }
-    const QFont s = schrift();
-    f.setSchrift(s.family(), s.pointSizeF());
+    f.setSchrift(zeichenSchrift_.family(), zeichenSchrift_.pointSizeF());
     f.setTextfarbe(Qt::black);
     f.text(textRechteck_.topLeft(), zeichenText_);
 }

@@ -1,10 +1,15 @@
 #include "platform/Beschriftung.h"
 
+#include "platform/Schriften.h"
+
+#include <cmath>
+
 namespace Plattform {
 
 namespace {
 
 const QString Auslassung = QStringLiteral("…");
+const QString Trenner = QStringLiteral(": ");
 
 // The start of the text up to character n, not splitting a character from its accent or a
 // surrogate pair, without blanks before the "…".
@@ -18,6 +23,25 @@ QString anfang(const QString& text, qsizetype n)
     return a + Auslassung;
 }
 
+// The longest start of text (0 to text.size() - 1 characters, "…" after it) that fits with the
+// rest after it; -1 when not even "…" with the rest fits. The widths grow with the length.
+qsizetype längsterAnfang(const QString& text, const QString& rest, double breite,
+                         const std::function<double(const QString&)>& textBreite)
+{
+    qsizetype passt = -1;
+    qsizetype unten = 0, oben = text.size() - 1;
+    while (unten <= oben) {
+        const qsizetype mitte = unten + (oben - unten) / 2;
+        if (textBreite(anfang(text, mitte) + rest) <= breite) {
+            passt = mitte;
+            unten = mitte + 1;
+        } else {
+            oben = mitte - 1;
+        }
+    }
+    return passt;
+}
+
 } // namespace
 
 EingepassteBeschriftung beschriftungEinpassen(const QString& text, double links, double breite,
@@ -29,23 +53,57 @@ EingepassteBeschriftung beschriftungEinpassen(const QString& text, double links,
         return {text, links + (breite - ganz) / 2, ganz, false};
     links += innenrand;
     breite -= 2 * innenrand;
-    // The longest start that fits with its "…"; the widths of the starts grow with their length.
-    qsizetype passt = 0;
-    qsizetype unten = 1, oben = text.size() - 1;
-    while (unten <= oben) {
-        const qsizetype mitte = unten + (oben - unten) / 2;
-        if (textBreite(anfang(text, mitte)) <= breite) {
-            passt = mitte;
-            unten = mitte + 1;
-        } else {
-            oben = mitte - 1;
+    EingepassteBeschriftung e;
+    e.links = links;
+    e.gekürzt = true;
+    const qsizetype trenner = text.indexOf(Trenner);
+    const QString wert = trenner > 0 ? text.mid(trenner + Trenner.size()) : QString();
+    if (!wert.trimmed().isEmpty()) {
+        const QString name = text.left(trenner);
+        const QString rest = text.mid(trenner);
+        if (const qsizetype n = längsterAnfang(name, rest, breite, textBreite); n >= 0)
+            e.text = anfang(name, n) + rest;
+        else if (textBreite(wert) <= breite)
+            e.text = wert;
+        else
+            e.text = anfang(wert, std::max<qsizetype>(0, längsterAnfang(wert, QString(), breite, textBreite)));
+    } else {
+        e.text = anfang(text, std::max<qsizetype>(0, längsterAnfang(text, QString(), breite, textBreite)));
+    }
+    e.breite = textBreite(e.text);
+    return e;
+}
+
+QList<Beschriftungsschrift> engereSchriften(const Beschriftungsschrift& schrift)
+{
+    QList<Beschriftungsschrift> engere;
+    const QString schmal = schmaleSchrift(schrift.familie);
+    if (!schmal.isEmpty())
+        engere.append({schmal, schrift.punkte});
+    const QString familie = schmal.isEmpty() ? schrift.familie : schmal;
+    // Whole pixels: the faces are drawn at whole pixel sizes, so steps between them change nothing.
+    constexpr double PunkteProPixel = 72.0 / 96.0;
+    const int pixel = static_cast<int>(std::lround(schrift.punkte / PunkteProPixel));
+    for (int p = pixel - 1; p >= KleinsteBeschriftungPixel; --p)
+        engere.append({familie, p * PunkteProPixel});
+    return engere;
+}
+
+EingepassteBeschriftung beschriftungEinpassen(
+    const QString& text, double links, double breite, const Beschriftungsschrift& schrift,
+    const std::function<double(const Beschriftungsschrift&, const QString&)>& textBreite, double innenrand)
+{
+    Beschriftungsschrift gewählt = schrift;
+    if (textBreite(schrift, text) > breite) {
+        for (const Beschriftungsschrift& s : engereSchriften(schrift)) {
+            gewählt = s;
+            if (textBreite(s, text) <= breite)
+                break;
         }
     }
-    EingepassteBeschriftung e;
-    e.text = anfang(text, passt);
-    e.links = links;
-    e.breite = textBreite(e.text);
-    e.gekürzt = true;
+    EingepassteBeschriftung e = beschriftungEinpassen(
+        text, links, breite, [&](const QString& t) { return textBreite(gewählt, t); }, innenrand);
+    e.schrift = gewählt;
     return e;
 }
 

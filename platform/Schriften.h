@@ -14,4 +14,8 @@ QString installierteSchrift(const QString& name);
 // A font of that name and size in points. A name that does not resolve keeps the default family.
 QFont schrift(const QString& name, double punkte);
 
+// The installed narrow face of a family ("Liberation Sans Narrow" for "Arial" or "Liberation
+// Sans"): the same letters in less width. Empty when the family has none installed.
+QString schmaleSchrift(const QString& name);
+
 } // namespace Plattform

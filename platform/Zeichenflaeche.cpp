@@ -147,9 +147,17 @@ void Zeichenfläche::textGedreht(QPointF obenLinks, const QString& t, double win
 
 void Zeichenfläche::beschriftung(const QRectF& bereich, const QString& t, double innenrand)
 {
-    const EingepassteBeschriftung e = beschriftungEinpassen(
-        t, bereich.left(), bereich.width(), [this](const QString& s) { return textBreite(s); }, innenrand);
-    text(QPointF(e.links, bereich.top() + (bereich.height() - textHöhe(t)) / 2), e.text);
+    const QFont eigene = schrift_;
+    const auto messen = [&](const Beschriftungsschrift& s, const QString& x) {
+        setSchrift(s.familie, s.punkte, eigene.bold(), eigene.italic(), eigene.underline());
+        return textBreite(x);
+    };
+    const EingepassteBeschriftung e = beschriftungEinpassen(t, bereich.left(), bereich.width(),
+                                                            {eigene.family(), eigene.pointSizeF()}, messen, innenrand);
+    messen(e.schrift, QString());
+    text(QPointF(e.links, bereich.top() + (bereich.height() - textHöhe(e.text)) / 2), e.text);
+    // The caller's font stays in force for what it draws next.
+    schrift_ = eigene;
 }
 
 } // namespace Plattform

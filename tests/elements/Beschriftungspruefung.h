@@ -1,24 +1,42 @@
 #pragma once
-// Whether an input shows its text from the start: the whole text, or its start followed by
-// "…", standing in the room between its arrows.
+// Whether an input draws its whole text between its arrows, in the font it chose for it.
 #include "elements/sEingabe.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace ElementTest {
 
-inline ::testing::AssertionResult zeigtAnfang(Applikation::sEingabe& e)
+namespace detail {
+
+inline ::testing::AssertionResult fehlschlag(Applikation::sEingabe& e, const char* warum)
 {
-    const QString ganz = e.angezeigterText();
-    const QString gezeigt = e.gezeichneterText();
-    const bool anfang = gezeigt == ganz || (gezeigt.endsWith(u'…') && ganz.startsWith(gezeigt.chopped(1)));
+    const QRectF t = e.textRechteck();
+    return ::testing::AssertionFailure() << warum << ": \"" << e.angezeigterText().toStdString() << "\" zeigt \""
+                                         << e.gezeichneterText().toStdString() << "\" in "
+                                         << e.gezeichneteSchrift().family().toStdString() << " "
+                                         << e.gezeichneteSchrift().pointSizeF() << " pt von " << t.left() << " bis "
+                                         << t.right() << " in " << e.width() << " Pixeln";
+}
+
+// Whether the drawn text stands between the arrows, as wide as its font draws it.
+inline bool imRaum(Applikation::sEingabe& e)
+{
     const double rand = e.Vor().isVisibleTo(&e) ? e.Vor().width() : 0.0;
     const QRectF t = e.textRechteck();
-    if (anfang && t.left() >= rand - 1e-6 && t.right() <= e.width() - rand + 1e-6)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << ganz.toStdString() << "\" zeigt \"" << gezeigt.toStdString()
-                                         << "\" von " << t.left() << " bis " << t.right() << " in " << e.width()
-                                         << " Pixeln, Pfeile " << rand;
+    const double breite = QFontMetricsF(e.gezeichneteSchrift()).horizontalAdvance(e.gezeichneterText());
+    return t.left() >= rand - 1e-6 && t.left() + breite <= e.width() - rand + 1e-6;
+}
+
+} // namespace detail
+
+inline ::testing::AssertionResult zeigtGanz(Applikation::sEingabe& e)
+{
+    if (e.gezeichneterText() != e.angezeigterText())
+        return detail::fehlschlag(e, "nicht ganz");
+    if (!detail::imRaum(e))
+        return detail::fehlschlag(e, "breiter als der Raum");
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace ElementTest

@@ -460,8 +460,9 @@ Plattform::AufzeichnendeZeichenfläche::Aufruf gezeichnet(const sEingabe& e)
     return texte.isEmpty() ? Plattform::AufzeichnendeZeichenfläche::Aufruf{} : texte.constFirst();
 }
 
-// A text wider than the room between the arrows shows its start and ends with "…"; one that
-// fits stays whole and centred; a text being edited keeps the caret in sight.
+// A text wider than the room between the arrows is drawn in a narrower font, and when even the
+// smallest does not hold it, keeps its value and shortens its name with "…"; one that fits stays
+// whole and centred; a text being edited keeps the caret in sight.
 TEST_F(EingabeTest, ZuBreiterTextZeigtSeinenAnfang)
 {
     Quindel::sEingabe e;
@@ -483,10 +484,19 @@ TEST_F(EingabeTest, ZuBreiterTextZeigtSeinenAnfang)
     EXPECT_EQ(t.text, ganz);
     EXPECT_NEAR(t.punkte.value(0).x(), (e.width() - textBreite) / 2, 1e-6);
 
+    // A little too wide for its own font: whole, in a narrower one, between the arrows.
     e.resize(int(textBreite) + 2 * pfeil - 20, 17);
     t = gezeichnet(e);
-    EXPECT_TRUE(t.text.startsWith(QStringLiteral("Bremsverz"))) << t.text.toStdString();
-    EXPECT_TRUE(t.text.endsWith(u'…')) << t.text.toStdString();
+    EXPECT_EQ(t.text, ganz);
+    EXPECT_EQ(t.schrift, e.gezeichneteSchrift());
+    EXPECT_GE(t.punkte.value(0).x(), pfeil);
+    EXPECT_LE(t.punkte.value(0).x() + QFontMetricsF(t.schrift).horizontalAdvance(ganz), e.width() - pfeil + 1e-6);
+
+    // Too wide even for the smallest: the value stays whole, the name is shortened.
+    e.resize(int(textBreite * 0.6) + 2 * pfeil, 17);
+    t = gezeichnet(e);
+    EXPECT_TRUE(t.text.startsWith(QStringLiteral("Brems"))) << t.text.toStdString();
+    EXPECT_TRUE(t.text.endsWith(QStringLiteral("…: 7 m/s²"))) << t.text.toStdString();
     EXPECT_DOUBLE_EQ(t.punkte.value(0).x(), pfeil);
     EXPECT_LE(e.textRechteck().right(), e.width() - pfeil);
     EXPECT_EQ(e.angezeigterText(), ganz);

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QTemporaryDir>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 using namespace ElementTest;
@@ -235,7 +236,8 @@ TEST_F(SchalterTest, AufzeichnungZeigtZentrierteBeschriftung)
     EXPECT_NEAR(text.punkte.front().x() + breite / 2, 56, 0.5);
     EXPECT_EQ(f.aufrufe("rechteck").size(), 2);
 
-    // A caption wider than the switch shows its start inside the inner frame, cut with "…".
+    // A caption wider than the switch even in the smallest font shows its start inside the inner
+    // frame, cut with "…".
     s.setBeschriftung("Simulation ausblenden");
     s.resize(60, 57);
     Plattform::AufzeichnendeZeichenfläche schmal(QSizeF(60, 57));
@@ -245,7 +247,8 @@ TEST_F(SchalterTest, AufzeichnungZeigtZentrierteBeschriftung)
     EXPECT_TRUE(gekürzt.text.endsWith(u'…')) << gekürzt.text.toStdString();
     const double innen = schmal.aufrufe("rechteck").back().punkte.front().x() + 1; // inner edge of the frame
     EXPECT_GE(gekürzt.punkte.front().x(), innen);
-    EXPECT_LE(gekürzt.punkte.front().x() + schmal.textBreite(gekürzt.text) / 15.0, 60 - innen);
+    // Measured in the font it is drawn in (the smallest tried).
+    EXPECT_LE(gekürzt.punkte.front().x() + QFontMetricsF(gekürzt.schrift).horizontalAdvance(gekürzt.text), 60 - innen);
 }
 
 } // namespace

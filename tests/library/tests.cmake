@@ -49,6 +49,7 @@ kinemora_test(tests_quindel
   library/components/BibliotheksbausatzTest.cpp
   library/components/KomponentenElementTest.cpp
   library/components/AnhaltewegSteuerelementeTest.cpp
+  library/components/BeschriftungenTest.cpp
   library/components/StossdaempferBausatzTest.cpp
   library/accessories/EigenschaftsseiteTest.cpp
   library/accessories/InformationTest.cpp

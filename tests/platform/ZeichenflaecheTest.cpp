@@ -1,8 +1,10 @@
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/Beschriftung.h"
 #include "platform/MalerZeichenflaeche.h"
+#include "platform/Schriften.h"
 #include "tests/Fallnamen.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -173,6 +175,13 @@ TEST(Beschriftung, PasstZentriertSonstAnfangUndAuslassung)
         {"zu breit, mit Innenrand", "Bremsverzögerung", 100, 10, "Bremsve…", 15},
         {"kein Leerzeichen vor der Auslassung", "ab cd", 40, 0, "ab…", 5},
         {"nicht einmal ein Zeichen", "Größentyp", 15, 0, "…", 5},
+        {"Name gekürzt, Wert ganz", "Realgeschwindigkeit: 100 km/h", 200, 0, "Realgesch…: 100 km/h", 5},
+        {"Name gekürzt, mit Innenrand", "Realgeschwindigkeit: 100 km/h", 200, 10, "Realges…: 100 km/h", 15},
+        {"vom Namen nur die Auslassung", "Bremsverzögerung: 7 m/s²", 95, 0, "…: 7 m/s²", 5},
+        {"nur der Wert", "Größentyp: Skalar", 65, 0, "Skalar", 5},
+        {"Wert zu breit: sein Anfang", "Tempolimit: 100 km/h", 50, 0, "100…", 5},
+        {"Trenner ohne Wert: Anfang", "Realgeschwindigkeit: ", 100, 0, "Realgesch…", 5},
+        {"Doppelpunkt ohne Leerzeichen ist kein Trenner", "Zeit:12,5 s", 60, 0, "Zeit:…", 5},
     };
     for (const auto& f : fälle) {
         const Plattform::EingepassteBeschriftung e =
@@ -201,10 +210,57 @@ TEST(Beschriftung, FlächeSchreibtInIhrRechteck)
     EXPECT_EQ(texte[0].text, text);
     EXPECT_DOUBLE_EQ(texte[0].punkte[0].x(), 10 + 20);
     EXPECT_DOUBLE_EQ(texte[0].punkte[0].y(), 20 + (30 - f.textHöhe(text)) / 2);
+    // Too wide even in the narrowest font tried: the name is shortened, the value stays whole.
     EXPECT_TRUE(texte[1].text.startsWith(QStringLiteral("Brems"))) << texte[1].text.toStdString();
-    EXPECT_TRUE(texte[1].text.endsWith(u'…'));
+    EXPECT_TRUE(texte[1].text.endsWith(QStringLiteral("…: 7 m/s²"))) << texte[1].text.toStdString();
     EXPECT_DOUBLE_EQ(texte[1].punkte[0].x(), 10);
-    EXPECT_LE(f.textBreite(texte[1].text), breite / 2);
+    EXPECT_LE(QFontMetricsF(texte[1].schrift).horizontalAdvance(texte[1].text), breite / 2);
+    EXPECT_DOUBLE_EQ(texte[1].schrift.pointSizeF(), Plattform::KleinsteBeschriftungPixel * 0.75);
+    // What is drawn next is in the caller's font.
+    EXPECT_EQ(f.schrift().family(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(f.schrift().pointSizeF(), 8);
+}
+
+// A caption too wide for its font takes the narrow face at the same size, then smaller sizes of
+// it, whole pixels apart; the widths here are made up: ten units per character and point, the
+// narrow face four fifths of that.
+TEST(Beschriftung, ZuBreiteBeschriftungNimmtEineEngereSchrift)
+{
+    const QString schmal = Plattform::schmaleSchrift(QStringLiteral("Arial"));
+    if (schmal.isEmpty())
+        GTEST_SKIP() << "keine schmale Schrift installiert";
+    const Plattform::Beschriftungsschrift eigene{QStringLiteral("Arial"), 8};
+    const QList<Plattform::Beschriftungsschrift> engere = Plattform::engereSchriften(eigene);
+    ASSERT_EQ(engere.size(), 4); // 11 pixels: the narrow face at 11, 10, 9 and 8 pixels
+    EXPECT_EQ(engere[0], (Plattform::Beschriftungsschrift{schmal, 8}));
+    EXPECT_EQ(engere[1], (Plattform::Beschriftungsschrift{schmal, 7.5}));
+    EXPECT_EQ(engere[3], (Plattform::Beschriftungsschrift{schmal, 6}));
+    // A face without a narrow one gets smaller itself; a font at the smallest size has nothing to try.
+    EXPECT_EQ(Plattform::engereSchriften({QStringLiteral("Gibt es nicht"), 7}),
+              (QList<Plattform::Beschriftungsschrift>{{QStringLiteral("Gibt es nicht"), 6}}));
+    EXPECT_TRUE(Plattform::engereSchriften({QStringLiteral("Arial Narrow"), 6}).isEmpty());
+
+    const auto breite = [&](const Plattform::Beschriftungsschrift& s, const QString& t) {
+        return t.size() * s.punkte * (s.familie == schmal ? 0.8 : 1.0);
+    };
+    const QString text = QStringLiteral("Größentyp: Skalar"); // 17 characters
+    const struct {
+        const char* name;
+        double raum;
+        Plattform::Beschriftungsschrift schrift;
+        const char* gezeigt;
+    } fälle[] = {
+        {"passt in der eigenen", 17 * 8, eigene, "Größentyp: Skalar"},
+        {"passt in der schmalen", 17 * 8 * 0.8, {schmal, 8}, "Größentyp: Skalar"},
+        {"passt kleiner", 17 * 6.75 * 0.8, {schmal, 6.75}, "Größentyp: Skalar"},
+        {"passt nirgends: kleinste, gekürzt", 14 * 6 * 0.8, {schmal, 6}, "Größe…: Skalar"},
+    };
+    for (const auto& f : fälle) {
+        const Plattform::EingepassteBeschriftung e = Plattform::beschriftungEinpassen(text, 0, f.raum, eigene, breite);
+        EXPECT_EQ(e.schrift, f.schrift) << f.name;
+        EXPECT_EQ(e.text.toStdString(), f.gezeigt) << f.name;
+        EXPECT_LE(e.breite, f.raum) << f.name;
+    }
 }
 
 } // namespace

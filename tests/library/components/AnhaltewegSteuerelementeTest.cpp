@@ -65,8 +65,9 @@ TEST(AnhaltewegSteuerelemente, StartRunsTheSequencerOnTheViewsTicks)
 }
 
 // The sample at the component's own size, with the model beside the roads: the inputs above the
-// roads are narrower than their captions, and each shows its caption from the start.
-TEST(AnhaltewegSteuerelemente, EingabenZeigenIhreBeschriftungVonVorn)
+// roads are narrower than their captions in the form's own font, and each shows its whole
+// caption; a click on ">" of the speed changes what is drawn.
+TEST(AnhaltewegSteuerelemente, EingabenZeigenIhreGanzeBeschriftung)
 {
     const QString ordner = QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel")).absolutePath();
     mBerechnung::setBibliotheksordner(ordner);
@@ -83,8 +84,16 @@ TEST(AnhaltewegSteuerelemente, EingabenZeigenIhreBeschriftungVonVorn)
         if (!e || !e->isVisible() || e->angezeigterText().isEmpty())
             continue;
         ++geprüft;
-        EXPECT_TRUE(ElementTest::zeigtAnfang(*e)) << e->objectName().toStdString();
+        EXPECT_TRUE(ElementTest::zeigtGanz(*e)) << e->objectName().toStdString();
     }
     // Speed, deceleration and reaction time above each of the two roads.
     EXPECT_GE(geprüft, 6);
+
+    auto* tempo = fläche.findChild<Applikation::sEingabe*>(QStringLiteral("EingabeTempo2"));
+    ASSERT_NE(tempo, nullptr);
+    ASSERT_TRUE(tempo->Vor().isVisible());
+    const QString vorher = tempo->gezeichneterText();
+    tempo->Vor().Klick();
+    EXPECT_NE(tempo->gezeichneterText(), vorher);
+    EXPECT_TRUE(ElementTest::zeigtGanz(*tempo));
 }

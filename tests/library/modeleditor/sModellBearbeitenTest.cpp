@@ -176,8 +176,8 @@ TEST_F(ModellBearbeiten, KastenEinerZustandsgrößeUndTabFolge)
     EXPECT_EQ(bild.pixelColor(14, 12).rgb(), Quindel::mModell::Farbe("cc-anzeige2").rgb());
 }
 
-// In a narrow model element, as beside a component's scenes, every input of the box shows the
-// start of its caption, and nothing is drawn above the box's title band.
+// In a narrow model element, as wide as beside a component's scenes at the component's own size,
+// every input of the box shows its whole caption, and nothing is drawn above the box's title band.
 TEST_F(ModellBearbeiten, SchmalerKastenZeigtJedeBeschriftungVonVorn)
 {
     m.resize(200, 400);
@@ -186,16 +186,20 @@ TEST_F(ModellBearbeiten, SchmalerKastenZeigtJedeBeschriftungVonVorn)
     m.MouseMove(0, 0, 3.0, 2.0);
     m.MouseDown(2, 0, 3.0, 2.0);
     ASSERT_EQ(zustand(), 3);
+    for (const char* typ : {"Skalar", "Vektor"}) {
+        m.Eingabe(5).setWert(QString::fromUtf8(typ));
+        m.Eingabe(5).Änderung();
+        int sichtbar = 0;
+        for (int k = 1; k <= 20; ++k) {
+            if (m.Eingabe(k).isHidden())
+                continue;
+            ++sichtbar;
+            EXPECT_TRUE(ElementTest::zeigtGanz(m.Eingabe(k))) << typ << ": Eingabe" << k;
+        }
+        EXPECT_GE(sichtbar, 7) << typ;
+    }
     m.Eingabe(5).setWert("Skalar");
     m.Eingabe(5).Änderung();
-    int sichtbar = 0;
-    for (int k = 1; k <= 20; ++k) {
-        if (m.Eingabe(k).isHidden())
-            continue;
-        ++sichtbar;
-        EXPECT_TRUE(ElementTest::zeigtAnfang(m.Eingabe(k))) << "Eingabe" << k;
-    }
-    EXPECT_GE(sichtbar, 7);
     const QImage bild = m.Editierfeld().grab().toImage();
     const int band = Plattform::pixelAusTwips(120); // the top of the title band
     int dunkel = 0;
