@@ -88,8 +88,10 @@ public:
     void text(QPointF obenLinks, const QString& t);
     // Text turned counter-clockwise by winkelGrad about its top left corner.
     void textGedreht(QPointF obenLinks, const QString& t, double winkelGrad);
-    // A one-line caption centred in the rectangle; one wider than the rectangle keeps its start
-    // at the left edge (innenrand inside it) and is cut at its end with "…" (Beschriftung.h).
+    // A one-line caption centred in the rectangle; one wider than the rectangle takes a narrower
+    // or smaller font, and only when even that is too wide is it shortened with "…", its value
+    // after ": " kept whole, at the left edge (innenrand inside it) (Beschriftung.h). The font
+    // in force is the same afterwards.
     void beschriftung(const QRectF& bereich, const QString& t, double innenrand = 0);
 
     // Text metrics in units of the current scale, in the current font.
