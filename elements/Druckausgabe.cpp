@@ -28,17 +28,19 @@ Ergebnis inNeueDatei(const QPrinter& drucker, const QString& pfad, const Plattfo
 
 QString fehlerText(const QString& was, const Ergebnis& ergebnis)
 {
+    // Line by line: a window cuts a line wider than the screen, and the path and the reason are
+    // what the user must read.
     const QString datei = QDir::toNativeSeparators(ergebnis.Datei);
     if (ergebnis.ausgang == Ausgang::KeinNameFrei) {
         const QFileInfo info(ergebnis.Datei);
-        return was + QStringLiteral(" konnte nicht gespeichert werden: Im Ordner '")
-               + QDir::toNativeSeparators(info.absolutePath()) + QStringLiteral("' sind die Namen '") + info.fileName()
+        return was + QStringLiteral(" konnte nicht gespeichert werden:\nIm Ordner '")
+               + QDir::toNativeSeparators(info.absolutePath()) + QStringLiteral("' sind die Namen\n'") + info.fileName()
                + QStringLiteral("' bis '")
                + QFileInfo(Plattform::PdfDatei::nummeriert(ergebnis.Datei, Plattform::PdfDatei::HöchsteNummer)).fileName()
-               + QStringLiteral("' alle vergeben. Bitte löschen oder verschieben Sie einige dieser Dateien.");
+               + QStringLiteral("' alle vergeben.\nBitte löschen oder verschieben Sie einige dieser Dateien.");
     }
-    return was + QStringLiteral(" konnte nicht in die Datei '") + datei + QStringLiteral("' geschrieben werden. ")
-           + ergebnis.Grund;
+    const QString text = was + QStringLiteral(" konnte nicht in die Datei\n'") + datei + QStringLiteral("' geschrieben werden.");
+    return ergebnis.Grund.isEmpty() ? text : text + u'\n' + ergebnis.Grund;
 }
 
 } // namespace Applikation::Druckausgabe

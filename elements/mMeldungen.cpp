@@ -161,8 +161,7 @@ void MeldungDrucken()
             const Plattform::PdfDatei::Ergebnis ergebnis = Druckausgabe::inNeueDatei(drucker, PdfZiel(), malen);
             pdf = ergebnis.Datei;
             gedruckt = ergebnis.ausgang == Plattform::PdfDatei::Ausgang::Geschrieben;
-            fehler = Druckausgabe::fehlerText(QStringLiteral("Es ist kein Drucker eingerichtet, und die Meldung"), ergebnis)
-                         .trimmed();
+            fehler = Druckausgabe::fehlerText(QStringLiteral("Es ist kein Drucker eingerichtet, und die Meldung"), ergebnis);
         } else {
             gedruckt = Druckausgabe::aufDrucker(drucker, malen).ausgang == Plattform::PdfDatei::Ausgang::Geschrieben;
         }

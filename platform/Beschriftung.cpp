@@ -50,7 +50,7 @@ EingepassteBeschriftung beschriftungEinpassen(const QString& text, double links,
 {
     const double ganz = textBreite(text);
     if (ganz <= breite)
-        return {text, links + (breite - ganz) / 2, ganz, false};
+        return {text, links + (breite - ganz) / 2, ganz, false, {}};
     links += innenrand;
     breite -= 2 * innenrand;
     EingepassteBeschriftung e;

@@ -10,6 +10,7 @@
 #include "platform/AufzeichnendeZeichenflaeche.h"
 #include "platform/Eigenschaftsbeutel.h"
 #include "platform/Twips.h"
+#include "tests/Fallnamen.h"
 #include "tests/elements/Beschriftungspruefung.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@ struct Fall {
     const char* komponente;
     const char* beutel;
 };
+using Fallnamen::PrintTo;
 
 // Whether a button draws its caption whole, within its width.
 ::testing::AssertionResult zeichnetGanz(const Applikation::sSchalter& s)

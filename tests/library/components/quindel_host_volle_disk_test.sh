@@ -27,9 +27,9 @@ pruefen() {
     cmp "$tmp/alt" "$tmp/danach" || { echo "alte Datei verändert"; exit 1; }
     grep -qF "Die Datei '$tmp/voll/aus.txt' konnte nicht gespeichert werden. $grund" "$tmp/stderr" \
         || { echo "Meldung fehlt:"; cat "$tmp/stderr"; exit 1; }
-    local übrig
-    übrig="$(grep -vx -e aus.txt -e füllung "$tmp/liste" || true)"
-    [ -z "$übrig" ] || { echo "übrige Dateien: $übrig"; exit 1; }
+    local rest
+    rest="$(grep -vx -e aus.txt -e füllung "$tmp/liste" || true)"
+    [ -z "$rest" ] || { echo "übrige Dateien: $rest"; exit 1; }
 }
 
 if [ "$art" = grenze ]; then
