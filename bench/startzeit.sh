@@ -10,25 +10,14 @@ a="$(realpath "$2")"
 b="$(realpath "$3")"
 runden="${4:-10}"
 tmp="$(mktemp -d)"
-xvfb=""
-wm=""
+# shellcheck source=../tests/bildschirm/xserver_starten.sh
+. "$(dirname "$0")/../tests/bildschirm/xserver_starten.sh"
 aufraeumen() {
-  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
+  xserver_beenden
   rm -rf "$tmp"
 }
 trap aufraeumen EXIT
-Xvfb -noreset -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/nummer" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 300); do [ -s "$tmp/nummer" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$tmp/nummer")"
-openbox --sm-disable > "$tmp/wm.log" 2>&1 &
-wm=$!
-for _ in $(seq 300); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
+xserver_starten
 export QT_QPA_PLATFORM=xcb HOME="$tmp/heim" TMPDIR="$tmp/temp" XDG_RUNTIME_DIR="$tmp/laufzeit"
 mkdir -p "$HOME" "$TMPDIR"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
