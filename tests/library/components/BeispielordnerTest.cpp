@@ -62,14 +62,14 @@ struct Lauf {
 
 } // namespace
 
-// The parameter's component started on its folder; skipped where it is not built.
+// The parameter's component started on its folder.
 class Beispielordner : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
         name = QString::fromUtf8(GetParam());
-        if (!Komponentenfabrik::klassen().contains(name))
-            GTEST_SKIP() << "nicht gebaut";
+        // Every component is built: one the factory does not know is a fault, not a case to skip.
+        ASSERT_TRUE(Komponentenfabrik::klassen().contains(name)) << name.toStdString() << " ist nicht registriert";
         gestartet = std::make_unique<Lauf>(name);
         ASSERT_TRUE(gestartet->komponente);
     }

@@ -53,8 +53,8 @@ class Beschriftungen : public ::testing::TestWithParam<Fall> {};
 TEST_P(Beschriftungen, JedeBeschriftungGanzInDerEigenenGröße)
 {
     const QString name = QString::fromUtf8(GetParam().komponente);
-    if (!Komponentenfabrik::klassen().contains(name))
-        GTEST_SKIP() << "nicht gebaut";
+    // Every component is built: one the factory does not know is a fault, not a case to skip.
+    ASSERT_TRUE(Komponentenfabrik::klassen().contains(name)) << name.toStdString() << " ist nicht registriert";
     const QString ordner = QDir(QStringLiteral(KINEMORA_BEISPIELE "/quindel")).absolutePath();
     mBerechnung::setBibliotheksordner(ordner);
     Plattform::Eigenschaftsbeutel eigenschaften;
