@@ -59,8 +59,13 @@ hinten_starten() {
   rm -rf "$tmp/temp" "$tmp/heim" "$tmp/laufzeit"
   mkdir -p "$tmp/temp" "$tmp/heim"
   mkdir -m 700 "$tmp/laufzeit"
+  # The sanitizers' settings go along: a report must end the program with their code.
+  local san=()
+  for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -z "${!name:-}" ] || san+=("$name=${!name}")
+  done
   # shellcheck disable=SC2086
-  env -i HOME="$tmp/heim" TMPDIR="$tmp/temp" XDG_RUNTIME_DIR="$tmp/laufzeit" "$@" $befehl > "$tmp/aus.txt" 2> "$tmp/fehler.txt" &
+  env -i HOME="$tmp/heim" TMPDIR="$tmp/temp" XDG_RUNTIME_DIR="$tmp/laufzeit" "${san[@]}" "$@" $befehl > "$tmp/aus.txt" 2> "$tmp/fehler.txt" &
   programm=$!
 }
 

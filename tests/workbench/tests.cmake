@@ -40,5 +40,11 @@ foreach(fall AnzeigeAntwortetNicht KeinKernabzugOhneAnzeige Dateigrenze SigtermE
                    $<TARGET_FILE:quindel-host> ${PROJECT_SOURCE_DIR}/examples)
   kinemora_frist(30 Programmende.${fall})
 endforeach()
+# The leak checker runs a task of its own at the program's end, which would count as the second
+# process this test looks for.
+if(KINEMORA_SANITIZE)
+  set_tests_properties(Programmende.AnzeigeAntwortetNicht PROPERTIES ENVIRONMENT
+                       "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:exitcode=86")
+endif()
 # Core files can be seen only where the system writes them into the current folder.
 set_tests_properties(Programmende.KeinKernabzugOhneAnzeige PROPERTIES SKIP_RETURN_CODE 77)
