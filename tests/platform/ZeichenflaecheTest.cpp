@@ -227,8 +227,9 @@ TEST(Beschriftung, FlächeSchreibtInIhrRechteck)
 TEST(Beschriftung, ZuBreiteBeschriftungNimmtEineEngereSchrift)
 {
     const QString schmal = Plattform::schmaleSchrift(QStringLiteral("Arial"));
-    if (schmal.isEmpty())
-        GTEST_SKIP() << "keine schmale Schrift installiert";
+    // fonts-liberation brings the narrow face and is always installed: without it captions would
+    // be cut, so its absence fails.
+    ASSERT_FALSE(schmal.isEmpty()) << "keine schmale Schrift installiert";
     const Plattform::Beschriftungsschrift eigene{QStringLiteral("Arial"), 8};
     const QList<Plattform::Beschriftungsschrift> engere = Plattform::engereSchriften(eigene);
     ASSERT_EQ(engere.size(), 4); // 11 pixels: the narrow face at 11, 10, 9 and 8 pixels

@@ -338,14 +338,20 @@ TEST(Drucken, ThePictureFitsThePageOneMetreAcrossAsDown)
     EXPECT_EQ(druckMaßstab(0, 5, 100, 100).PixelFaktor, 0.0);
 }
 
-TEST(Drucken, ToPdfAndAFailedPrintRestoreThePixelFactor)
+// The view laid out and showing the sample folder's standard scenario, as the printouts use it.
+void standardSzenarioLaden(sSimulation& s)
 {
-    QTemporaryDir ordner;
-    sSimulation s;
     Simulationsaufbau::anordnen(s);
     s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
     s.setSzenarioDatei(QStringLiteral("Standard.szn"));
     s.LadeSzenario();
+}
+
+TEST(Drucken, ToPdfAndAFailedPrintRestoreThePixelFactor)
+{
+    QTemporaryDir ordner;
+    sSimulation s;
+    standardSzenarioLaden(s);
     const double faktor = s.FlächenPixelFaktor();
     s.DruckDatei = ordner.filePath(QStringLiteral("s.pdf"));
     QPrinter drucker(QPrinter::HighResolution);
@@ -370,10 +376,7 @@ TEST(Drucken, WithoutAPrinterANewPdfAndAFullDiskIsReported)
 {
     QTemporaryDir ordner;
     sSimulation s;
-    Simulationsaufbau::anordnen(s);
-    s.setPfad(QStringLiteral(KINEMORA_TESTDATEN "/../../examples/quindel/Standard"));
-    s.setSzenarioDatei(QStringLiteral("Standard.szn"));
-    s.LadeSzenario();
+    standardSzenarioLaden(s);
     s.DruckDatei = ordner.filePath(QStringLiteral("s.pdf"));
     bytesSchreiben(s.DruckDatei, "alt");
     s.Drucken();
