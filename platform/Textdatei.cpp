@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Plattform::Textdatei {
@@ -48,6 +49,74 @@ int alleBytesAufDieDisk(int fd, const QByteArray& bytes)
             return errno;
     }
     return 0;
+}
+
+// Waits until the folder `ordner` has its entries on the disk, so that the name just given to a
+// written file survives a power loss as the file's bytes do. A folder that cannot be synced
+// fails no write: the file itself is whole.
+void ordnerAufDieDisk(const QString& ordner)
+{
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    while (::fsync(fd) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+}
+
+// Gives a hidden name of its own beside `ziel` (".name.random") to `anlegen`, which makes the
+// file under it and answers 0 or the system's error number; a name taken meanwhile is tried
+// again with another. 0 with the name made in `name`, else the error number.
+template <typename Anlegen>
+int vorläufigAnlegen(const QFileInfo& ziel, QByteArray& name, Anlegen anlegen)
+{
+    const QByteArray stamm = QFile::encodeName(ziel.absolutePath()) + "/." + QFile::encodeName(ziel.fileName()) + '.';
+    int nummer = EEXIST;
+    for (int versuch = 0; nummer == EEXIST && versuch < 100; ++versuch) {
+        name = stamm + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        nummer = anlegen(name);
+    }
+    return nummer;
+}
+
+// The old file `alt` under a temporary name beside `sicherung`, ready to take the backup's
+// name; empty when it cannot be made. A second name of the same file needs no room on the disk
+// and keeps mode and owner; where the file system gives none (no links there, another disk
+// behind a link, protected links), a whole copy takes the old file's mode and, where the system
+// allows, its owner.
+QByteArray sicherungVorbereiten(const QByteArray& alt, const QFileInfo& sicherung)
+{
+    QByteArray name;
+    const auto verknüpfen = [&alt](const QByteArray& neu) {
+        return ::linkat(AT_FDCWD, alt.constData(), AT_FDCWD, neu.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    };
+    if (vorläufigAnlegen(sicherung, name, verknüpfen) == 0)
+        return name;
+    QFile quelle(QFile::decodeName(alt));
+    struct stat st {};
+    if (!quelle.open(QIODevice::ReadOnly) || ::fstat(quelle.handle(), &st) != 0)
+        return {};
+    const QByteArray bytes = quelle.readAll();
+    if (quelle.error() != QFileDevice::NoError)
+        return {};
+    // Made private first: the copy is never open to more than the old file is.
+    int fd = -1;
+    const auto öffnen = [&fd](const QByteArray& neu) {
+        fd = ::open(neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd < 0 ? errno : 0;
+    };
+    if (vorläufigAnlegen(sicherung, name, öffnen) != 0)
+        return {};
+    // The owner goes first, as changing it clears the mode's set-id bits; one the user may not
+    // give stays his own.
+    [[maybe_unused]] const int eigentümer = ::fchown(fd, st.st_uid, st.st_gid);
+    bool ganz = ::fchmod(fd, st.st_mode & 07777) == 0 && alleBytesAufDieDisk(fd, bytes) == 0;
+    ganz = ::close(fd) == 0 && ganz;
+    if (!ganz) {
+        ::unlink(name.constData());
+        return {};
+    }
+    return name;
 }
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unused codes keep their
@@ -220,12 +289,17 @@ QByteArray zeilenBytes(const QString& zeile)
     return zeile.toUtf8() + "\r\n";
 }
 
-QString schreiben(const QString& pfad, const QStringList& zeilen)
+QByteArray zeilenBytes(const QStringList& zeilen)
 {
     QByteArray bytes;
     for (const QString& zeile : zeilen)
         bytes += zeilenBytes(zeile);
-    return schreibenBytes(pfad, bytes);
+    return bytes;
+}
+
+QString schreiben(const QString& pfad, const QStringList& zeilen)
+{
+    return schreibenBytes(pfad, zeilenBytes(zeilen));
 }
 
 QString schreibenBytes(const QString& pfadText, const QByteArray& bytes)
@@ -247,7 +321,33 @@ QString schreibenBytes(const QString& pfadText, const QByteArray& bytes)
     errno = 0;
     if (!datei.commit())
         return Schreibgrund::nachFehlschlag(pfad, errno);
+    // The new file has its name in the folder of the file a link led to, where it was written.
+    ordnerAufDieDisk(QFileInfo(QFileInfo(pfad).canonicalFilePath()).absolutePath());
     return {};
+}
+
+QString schreibenMitSicherung(const QString& pfadText, const QByteArray& bytes, const QString& sicherungText)
+{
+    const QString pfad = pfadNormal(pfadText);
+    const QFileInfo sicherung(pfadNormal(sicherungText));
+    const QByteArray alt = QFile::encodeName(pfad);
+    // A name taken by a folder or a device has no content to keep, and a file is not its own
+    // backup.
+    QByteArray vorläufig;
+    struct stat st {};
+    if (::stat(alt.constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && sicherung.absoluteFilePath() != QFileInfo(pfad).absoluteFilePath())
+        vorläufig = sicherungVorbereiten(alt, sicherung);
+    const QString grund = schreibenBytes(pfad, bytes);
+    if (vorläufig.isEmpty())
+        return grund;
+    // The rename needs no room and replaces a read-only earlier backup as well; where even it
+    // fails (the name taken by a folder) the backup is left out.
+    if (grund.isEmpty() && ::rename(vorläufig.constData(), QFile::encodeName(sicherung.absoluteFilePath()).constData()) == 0)
+        ordnerAufDieDisk(sicherung.absolutePath());
+    else
+        ::unlink(vorläufig.constData());
+    return grund;
 }
 
 QString schreibenNeu(const QString& pfadText, const QByteArray& bytes, bool* vorhanden)
@@ -265,32 +365,33 @@ QString schreibenNeu(const QString& pfadText, const QByteArray& bytes, bool* vor
         return QStringLiteral("Die Datei '%1' gibt es schon.").arg(pfad);
     }
     // The temporary file gets the permissions any new file of the user gets (the umask's), as
-    // the finished file keeps them; a name taken meanwhile is tried again with another.
-    const QByteArray stamm = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName()) + '.';
+    // the finished file keeps them.
     QByteArray vorläufig;
     int fd = -1;
-    for (int versuch = 0; fd < 0 && versuch < 100; ++versuch) {
-        vorläufig = stamm + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-        fd = ::open(vorläufig.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        return Schreibgrund::nachFehlschlag(pfad, errno);
+    const auto öffnen = [&fd](const QByteArray& name) {
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd < 0 ? errno : 0;
+    };
+    if (const int nummer = vorläufigAnlegen(info, vorläufig, öffnen); nummer != 0)
+        return Schreibgrund::nachFehlschlag(pfad, nummer);
     int nummer = alleBytesAufDieDisk(fd, bytes);
     if (::close(fd) != 0 && nummer == 0)
         nummer = errno;
     if (nummer == 0) {
         // The finished file takes its name only when no file of that name has come meanwhile.
-        if (::renameat2(AT_FDCWD, vorläufig.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE) == 0)
+        if (::renameat2(AT_FDCWD, vorläufig.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE) == 0) {
+            ordnerAufDieDisk(info.absolutePath());
             return {};
+        }
         nummer = errno;
         if (nummer == EINVAL || nummer == ENOSYS || nummer == ENOTSUP) {
             // A file system without that kind of rename: a second name never replaces a file.
             nummer = ::link(vorläufig.constData(), ziel.constData()) == 0 ? 0 : errno;
             ::unlink(vorläufig.constData());
-            if (nummer == 0)
+            if (nummer == 0) {
+                ordnerAufDieDisk(info.absolutePath());
                 return {};
+            }
         }
     }
     ::unlink(vorläufig.constData());

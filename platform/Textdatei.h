@@ -45,10 +45,18 @@ struct Rohzeile {
 QString lesenRoh(const QString& pfad, std::vector<Rohzeile>& zeilen);
 // A line as schreiben() writes it: UTF-8 and CR LF.
 QByteArray zeilenBytes(const QString& zeile);
+// The lines as schreiben() writes them.
+QByteArray zeilenBytes(const QStringList& zeilen);
 // Writes the bytes as the file's whole content, replacing the old file only once every byte is
 // on the disk; when they cannot all be written (a full disk, a quota, a size limit) the old file
 // stays as it was and the temporary file is removed.
 QString schreibenBytes(const QString& pfad, const QByteArray& bytes);
+// schreibenBytes(), keeping the old file's content as `sicherung` (an earlier one there is
+// replaced). The backup takes its place only once the new file is on the disk, so a failed
+// write leaves both the file and the earlier backup as they were. It has the old file's
+// permissions and, where the system allows, its owner. Only a file that is one is kept; a
+// backup that cannot be made does not stop the write and is not reported.
+QString schreibenMitSicherung(const QString& pfad, const QByteArray& bytes, const QString& sicherung);
 // Writes the bytes as a new file that never replaces one of the same name, even one made while
 // writing; only a file whose every byte is on the disk gets the name. When the name is taken
 // `vorhanden` (if given) is set and the text says so.

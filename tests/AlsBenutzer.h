@@ -7,6 +7,7 @@
 // fault of the code under test: it fails the test, it is never taken for a missing user.
 // mitDateigrenze() runs a step the same way in a child whose files may grow only so far.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 
 #include <grp.h>
 #include <poll.h>
@@ -135,15 +137,28 @@ inline BenutzerLauf imKind(const std::function<bool()>& vorbereiten, const std::
     return {Ausgang::Gescheitert, {}, intern::statusText(status) + QStringLiteral("; its stderr:\n") + QString::fromUtf8(fehler)};
 }
 
+// The user root gives up root for ("nobody").
+inline constexpr uid_t Niemand = 65534;
+
 inline BenutzerLauf alsGewöhnlicherBenutzer(const std::function<QString()>& stück)
 {
     const bool wechseln = ::geteuid() == 0;
     return imKind(
         [wechseln] {
-            constexpr uid_t niemand = 65534;
-            return !wechseln || (::setgroups(0, nullptr) == 0 && ::setgid(niemand) == 0 && ::setuid(niemand) == 0);
+            return !wechseln || (::setgroups(0, nullptr) == 0 && ::setgid(Niemand) == 0 && ::setuid(Niemand) == 0);
         },
         stück);
+}
+
+// Gives files and folders to the user alsGewöhnlicherBenutzer() runs as, so that the step may
+// use them as its own; an ordinary user running the tests owns them already. False when one
+// cannot be given.
+inline bool demBenutzerGeben(std::initializer_list<QString> pfade)
+{
+    for (const QString& pfad : pfade)
+        if (::geteuid() == 0 && ::chown(QFile::encodeName(pfad).constData(), Niemand, Niemand) != 0)
+            return false;
+    return true;
 }
 
 // Runs `stück` in a child whose files may grow to `bytes` at most, as on a disk that is full

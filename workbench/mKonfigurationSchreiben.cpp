@@ -7,7 +7,6 @@
 #include "platform/Textdatei.h"
 #include "platform/Zahlen.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 namespace Applikation::mKonfiguration {
@@ -216,14 +215,10 @@ bool KonfigurationsDateiSpeichern(KonfigurationsZiel& ziel)
     bool ok = KonfigurationsZeilen(ziel, zeilen);
     QString grund;
     if (ok) {
-        // The backup is made first; the old file itself is replaced only once the new one is
-        // completely written, so a failed save leaves it as it was. A backup that cannot be
-        // written keeps the earlier one and stops the save: the file is never replaced without
-        // its previous state kept beside it.
-        if (QFileInfo(pfad).isFile())
-            grund = Plattform::Textdatei::kopieren(pfad, pfad + QStringLiteral(".bak"));
-        if (grund.isEmpty())
-            grund = Plattform::Textdatei::schreiben(pfad, zeilen);
+        // The old file becomes the backup once the new one is completely written, so a failed
+        // save leaves both as they were; a backup that cannot be made does not stop the save.
+        grund = Plattform::Textdatei::schreibenMitSicherung(pfad, Plattform::Textdatei::zeilenBytes(zeilen),
+                                                            pfad + QStringLiteral(".bak"));
         ok = grund.isEmpty();
     }
     ziel.beschriftungSetzen(titel);

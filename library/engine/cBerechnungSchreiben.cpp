@@ -250,12 +250,9 @@ bool cBerechnung::Schreiben(short Temporär, const QString& Auslassen)
             Plattform::Temporärdateien::entfernen(ausgabe);
         return fehlschlag(grund);
     };
-    // The backup replaces the earlier one only once it is whole on the disk.
-    if (mBerechnung::DateiVorhanden(modell)) {
-        if (const QString grund = Plattform::Textdatei::kopieren(modell, sicherung); !grund.isEmpty())
-            return commitFehlgeschlagen(grund);
-    }
-    if (const QString grund = Plattform::Textdatei::schreibenBytes(modell, aus); !grund.isEmpty())
+    // The old model file becomes the backup once the new one is whole on the disk; a backup
+    // that cannot be made does not stop the save.
+    if (const QString grund = Plattform::Textdatei::schreibenMitSicherung(modell, aus, sicherung); !grund.isEmpty())
         return commitFehlgeschlagen(grund);
     ArbeitsDatei_.clear();
     Plattform::Temporärdateien::entfernen(ausgabe);

@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Applikation;
 
 namespace {
@@ -334,9 +336,10 @@ TEST_F(AnwendungTest, SpeichernAufVollerDiskBehältDateiUndArbeit)
     const QByteArray alt(3556, 'a');
     bytesSchreiben(pfad, alt);
     gewählterPfad = ordner.filePath(QStringLiteral("anders/Wurf.kmr"));
-    // "Datei speichern" on a disk with 1 KB left; then, with room again, "Datei speichern
-    // unter..." still has the configuration to write.
-    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(1024, [&] {
+    // "Datei speichern" on a disk with too little room left for the configuration; then, with
+    // room again, "Datei speichern unter..." still has the configuration to write.
+    constexpr int raum = 200;
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(raum, [&] {
         QString text = fenster->DateiSpeichern() ? QStringLiteral("gespeichert") : QStringLiteral("nicht gespeichert");
         text += u'|' + fehler.join(u'|');
         rlimit grenze{};
@@ -354,6 +357,39 @@ TEST_F(AnwendungTest, SpeichernAufVollerDiskBehältDateiUndArbeit)
     EXPECT_EQ(dateiBytes(pfad), alt);
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Wurf.kmr"}));
     EXPECT_TRUE(dateiBytes(gewählterPfad).startsWith("'--------------------\r\n'KINEMORA\r\n"));
+    EXPECT_GT(dateiBytes(gewählterPfad).size(), raum);
+}
+
+// "Datei speichern" as an ordinary user: a private configuration beside a read-only backup of
+// an earlier state (copied from a read-only medium) is saved, and its backup is as private.
+TEST_F(AnwendungTest, SpeichernNebenSchreibgeschützterSicherungBleibtPrivat)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    mitElementen();
+    mDefinitionen::AktuellerOrdner = ordner.path();
+    mDefinitionen::KomponentenName = QStringLiteral("Wurf");
+    mDefinitionen::AktuelleDatei = QStringLiteral("Wurf.kmr");
+    const QString pfad = ordner.filePath(QStringLiteral("Wurf.kmr"));
+    const QString sicherung = pfad + QStringLiteral(".bak");
+    bytesSchreiben(pfad, "alt\r\n");
+    bytesSchreiben(sicherung, "älter\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0600), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sicherung).constData(), 0444), 0);
+    ASSERT_TRUE(TestHilfe::demBenutzerGeben({ordner.path(), pfad, sicherung}));
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::alsGewöhnlicherBenutzer([&] {
+        return (fenster->DateiSpeichern() ? QStringLiteral("gespeichert") : QStringLiteral("nicht gespeichert")) + u'|'
+               + fehler.join(u'|');
+    });
+    if (lauf.ausgang == TestHilfe::Ausgang::KeinBenutzer)
+        GTEST_SKIP() << "no ordinary user to run as";
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text, QStringLiteral("gespeichert|"));
+    EXPECT_TRUE(dateiBytes(pfad).startsWith("'--------------------\r\n'KINEMORA\r\n"));
+    EXPECT_EQ(dateiBytes(sicherung), QByteArray("alt\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(sicherung).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
 }
 
 TEST_F(AnwendungTest, AllesZurücksetzenLässtKeineKörperZurück)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Applikation;
 using namespace Applikation::mKonfiguration;
 using KonfigurationsTest::TestZiel;
@@ -24,6 +26,13 @@ bool KonfigurationsText(const TestZiel& ziel, QString& text)
         return false;
     text = zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     return true;
+}
+
+// Saves a fresh target: "gespeichert", or the messages it showed.
+QString neuSpeichern()
+{
+    TestZiel z;
+    return KonfigurationsDateiSpeichern(z) ? QStringLiteral("gespeichert") : z.fehler.join(u'|');
 }
 
 class KonfigurationDatei : public ::testing::Test {
@@ -440,10 +449,7 @@ TEST_F(KonfigurationDatei, NichtBeschreibbaresZielLässtDieAlteDatei)
     mDefinitionen::AktuelleDatei = QStringLiteral("Test.kmr");
     const auto lesen = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QFile::setPermissions(ordner.path(), lesen);
-    const TestHilfe::BenutzerLauf meldung = TestHilfe::alsGewöhnlicherBenutzer([&] {
-        TestZiel z;
-        return KonfigurationsDateiSpeichern(z) ? QStringLiteral("gespeichert") : z.fehler.join(u'|');
-    });
+    const TestHilfe::BenutzerLauf meldung = TestHilfe::alsGewöhnlicherBenutzer(neuSpeichern);
     QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                              QFileDevice::ExeOwner);
     if (meldung.ausgang == TestHilfe::Ausgang::KeinBenutzer)
@@ -457,29 +463,142 @@ TEST_F(KonfigurationDatei, NichtBeschreibbaresZielLässtDieAlteDatei)
 TEST_F(KonfigurationDatei, VolleDiskLässtDateiUndSicherungStehen)
 {
     TestZiel ziel;
-    QString neu;
-    ASSERT_TRUE(KonfigurationsText(ziel, neu));
-    constexpr int grenze = 200;
-    ASSERT_GT(neu.toUtf8().size(), grenze);
-    // The disk fills up while the configuration is written, or already while its backup is.
+    QString text;
+    ASSERT_TRUE(KonfigurationsText(ziel, text));
+    const QByteArray neu = text.toUtf8();
+    ASSERT_GT(neu.size(), 200);
+    const QString voll = SpeicherFehlerText(QStringLiteral("Test.kmr"), QString::fromUtf8("Die Datei würde größer, als das System erlaubt."));
+    // The disk fills up while the configuration is written: the file and the earlier backup
+    // stay. An old file larger than the room left still becomes the backup, which takes no
+    // room, and the new file that fits is saved.
     const struct {
         const char* name;
         QByteArray alt;
-        QByteArray sicherung; // what the backup holds afterwards: a whole copy or the earlier one
-    } fälle[] = {{"Konfiguration", "alt\r\n", "alt\r\n"}, {"Sicherung", QByteArray(1000, 'a'), "älter\r\n"}};
+        rlim_t grenze;
+        QString ergebnis;
+        QByteArray datei;     // what the file holds afterwards
+        QByteArray sicherung; // and its backup
+    } fälle[] = {{"NeueDateiPasstNicht", "alt\r\n", 200, voll, "alt\r\n", "älter\r\n"},
+                 {"AlteDateiGrößerAlsDerRaum", QByteArray(5000, 'a'), static_cast<rlim_t>(neu.size()) + 100,
+                  QStringLiteral("gespeichert"), neu, QByteArray(5000, 'a')}};
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.name);
         bytesSchreiben(pfad(), fall.alt);
         bytesSchreiben(pfad() + ".bak", "älter\r\n");
-        const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(grenze, [&] {
+        const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(fall.grenze, [&] {
             return KonfigurationsDateiSpeichern(ziel) ? QStringLiteral("gespeichert") : ziel.fehler.join(u'|');
         });
         ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
-        EXPECT_EQ(lauf.text, SpeicherFehlerText(QStringLiteral("Test.kmr"),
-                                                QString::fromUtf8("Die Datei würde größer, als das System erlaubt.")));
-        EXPECT_EQ(dateiBytes(pfad()), fall.alt);
+        EXPECT_EQ(lauf.text, fall.ergebnis);
+        EXPECT_EQ(dateiBytes(pfad()), fall.datei);
         EXPECT_EQ(dateiBytes(pfad() + ".bak"), fall.sicherung);
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Test.kmr", "Test.kmr.bak"}));
+    }
+}
+
+// A read-only file stops the save; its earlier backup is not touched either.
+TEST_F(KonfigurationDatei, SchreibgeschützteDateiLässtDateiUndSicherungStehen)
+{
+    bytesSchreiben(pfad(), "alt\r\n");
+    bytesSchreiben(pfad() + ".bak", "älter\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad()).constData(), 0444), 0);
+    ASSERT_TRUE(TestHilfe::demBenutzerGeben({ordner.path(), pfad(), pfad() + ".bak"}));
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::alsGewöhnlicherBenutzer(neuSpeichern);
+    if (lauf.ausgang == TestHilfe::Ausgang::KeinBenutzer)
+        GTEST_SKIP() << "no ordinary user to run as";
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text, SpeicherFehlerText(QStringLiteral("Test.kmr"), "Die Datei '" + pfad() + "' ist schreibgeschützt."));
+    EXPECT_EQ(dateiBytes(pfad()), QByteArray("alt\r\n"));
+    EXPECT_EQ(dateiBytes(pfad() + ".bak"), QByteArray("älter\r\n"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Test.kmr", "Test.kmr.bak"}));
+}
+
+// What stands in the backup's way does not stop the save, and nothing is said: a read-only
+// earlier backup (copied from a read-only medium) is replaced all the same; a folder in its
+// place, which no user can replace by a file, stays and the backup is left out.
+TEST_F(KonfigurationDatei, SicherungHindertDasSpeichernNicht)
+{
+    TestZiel ziel;
+    QString neu;
+    ASSERT_TRUE(KonfigurationsText(ziel, neu));
+    const QString sicherung = pfad() + ".bak";
+    const struct {
+        const char* name;
+        bool ordnerStattSicherung;
+        bool alsBenutzer; // a read-only file binds every user but root
+    } fälle[] = {{"OrdnerStattSicherung", true, false}, {"SchreibgeschützteSicherung", false, true}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        bytesSchreiben(pfad(), "alt\r\n");
+        if (fall.ordnerStattSicherung) {
+            ASSERT_TRUE(QDir().mkpath(sicherung + "/inhalt"));
+        } else {
+            bytesSchreiben(sicherung, "älter\r\n");
+            ASSERT_EQ(::chmod(QFile::encodeName(sicherung).constData(), 0444), 0);
+            ASSERT_TRUE(TestHilfe::demBenutzerGeben({ordner.path(), pfad(), sicherung}));
+        }
+        const TestHilfe::BenutzerLauf lauf = fall.alsBenutzer ? TestHilfe::alsGewöhnlicherBenutzer(neuSpeichern)
+                                                              : TestHilfe::BenutzerLauf{TestHilfe::Ausgang::Gelaufen, neuSpeichern(), {}};
+        if (lauf.ausgang == TestHilfe::Ausgang::KeinBenutzer)
+            GTEST_SKIP() << "no ordinary user to run as";
+        ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+        EXPECT_EQ(lauf.text, QStringLiteral("gespeichert"));
+        EXPECT_EQ(dateiBytes(pfad()), neu.toUtf8());
+        if (fall.ordnerStattSicherung) {
+            EXPECT_TRUE(QDir(sicherung).exists(QStringLiteral("inhalt")));
+            EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Test.kmr"}));
+            ASSERT_TRUE(QDir(sicherung).removeRecursively());
+        } else {
+            EXPECT_EQ(dateiBytes(sicherung), QByteArray("alt\r\n"));
+            EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Test.kmr", "Test.kmr.bak"}));
+        }
+    }
+}
+
+// A private file's backup is as private as the file and keeps its owner, whether it is made as
+// a second name of the file or, for a file on another disk behind a link, as a copy. The saved
+// file stays private too.
+TEST_F(KonfigurationDatei, SicherungBehältRechteUndEigentümer)
+{
+    // New files readable by others, as most users have it.
+    const struct Maske {
+        mode_t alt = ::umask(022);
+        ~Maske() { ::umask(alt); }
+    } maske;
+    QTemporaryDir andereDisk(QStringLiteral("/dev/shm/kinemora-XXXXXX"));
+    const struct {
+        const char* name;
+        QString alt; // where the old file's bytes lie
+    } fälle[] = {{"Datei", pfad()}, {"VerknüpfungAufAndereDisk", andereDisk.filePath(QStringLiteral("Test.kmr"))}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(pfad());
+        QFile::remove(pfad() + ".bak");
+        if (fall.alt != pfad()) {
+            struct stat hier {};
+            struct stat dort {};
+            if (!andereDisk.isValid() || ::stat(QFile::encodeName(ordner.path()).constData(), &hier) != 0
+                || ::stat(QFile::encodeName(andereDisk.path()).constData(), &dort) != 0 || hier.st_dev == dort.st_dev)
+                GTEST_SKIP() << "no second file system in /dev/shm";
+            ASSERT_TRUE(QFile::link(fall.alt, pfad()));
+        }
+        bytesSchreiben(fall.alt, "alt\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(fall.alt).constData(), 0600), 0);
+        // Root gives the file away, so that its owner is not the saving user's.
+        ASSERT_TRUE(TestHilfe::demBenutzerGeben({fall.alt}));
+        struct stat vorher {};
+        ASSERT_EQ(::stat(QFile::encodeName(fall.alt).constData(), &vorher), 0);
+        TestZiel ziel;
+        EXPECT_TRUE(KonfigurationsDateiSpeichern(ziel));
+        struct stat sicherung {};
+        ASSERT_EQ(::lstat(QFile::encodeName(pfad() + ".bak").constData(), &sicherung), 0);
+        EXPECT_EQ(dateiBytes(pfad() + ".bak"), QByteArray("alt\r\n"));
+        EXPECT_EQ(sicherung.st_mode & 07777, 0600u);
+        EXPECT_EQ(sicherung.st_uid, vorher.st_uid);
+        struct stat datei {};
+        ASSERT_EQ(::stat(QFile::encodeName(pfad()).constData(), &datei), 0);
+        EXPECT_EQ(datei.st_mode & 07777, 0600u);
+        EXPECT_TRUE(ziel.fehler.isEmpty());
     }
 }
 

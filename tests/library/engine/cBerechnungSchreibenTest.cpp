@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using Quindel::cGröße;
 
 class QuindelSchreiben : public Modellordner {
@@ -59,13 +61,21 @@ TEST_F(QuindelSchreiben, ArbeitskopieUndFehlgeschlagenesSchreiben)
     e->b.ModellNeuSchreiben(-1, QString());
     EXPECT_EQ(e->b.ModellGeändert(), -1);
     EXPECT_EQ(modellZeilen(), vorher);
-    // A folder in place of the backup makes the commit fail: the model file stays.
-    QDir(pfad()).mkdir("m.bak");
+    // A folder in place of the backup leaves the backup out; the commit goes on.
+    QDir(pfad()).mkpath("m.bak/inhalt");
+    const int fehler = e->b.AnzahlFehler();
     e->b.ModellNeuSchreiben(0, QString());
-    EXPECT_EQ(modellZeilen(), vorher);
+    EXPECT_EQ(e->b.ModellGeändert(), 0);
+    EXPECT_EQ(e->b.AnzahlFehler(), fehler);
+    EXPECT_TRUE(QDir(pfad() + "/m.bak").exists("inhalt"));
+    // A folder in place of the model file makes the commit fail: the folder stays as it was.
+    ASSERT_TRUE(QFile::remove(pfad() + "/m.mod"));
+    QDir(pfad()).mkpath("m.mod/inhalt");
+    e->b.ModellNeuSchreiben(0, QString());
+    EXPECT_EQ(QDir(pfad() + "/m.mod").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"inhalt"}));
     // The record names the reason and the way out; its sentence gets its point from the record.
     EXPECT_EQ(e->b.FehlerText(e->b.AnzahlFehler()),
-              "konnte nicht neu geschrieben werden. '" + pfad() + "/m.bak' ist ein Ordner. Kopieren Sie den Ordner der "
+              "konnte nicht neu geschrieben werden. '" + pfad() + "/m.mod' ist ein Ordner. Kopieren Sie den Ordner der "
               "Komponente an einen Ort, an dem Sie schreiben dürfen, und tragen Sie ihn in den Eigenschaften unter "
               "\"Name des Verzeichnisses\" ein");
     EXPECT_EQ(e->b.FehlerArt(e->b.AnzahlFehler()), "Modelldatei");
@@ -97,6 +107,32 @@ TEST_F(QuindelSchreiben, VolleDiskLässtModellUndSicherungStehen)
     // cause is not yet found, so only the shipped build checks it.
     EXPECT_EQ(QDir(temporär.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 #endif
+}
+
+// A private model file's backup is as private as the file and keeps its owner.
+TEST_F(QuindelSchreiben, SicherungBehältRechteUndEigentümer)
+{
+    // New files readable by others, as most users have it.
+    const struct Maske {
+        mode_t alt = ::umask(022);
+        ~Maske() { ::umask(alt); }
+    } maske;
+    auto e = laden({"[A]", "Parameter P ; p ; ; 1 ; Skalar ; 1 ; ; ; 0 ; 0"});
+    const QString modell = pfad() + "/m.mod";
+    const QByteArray alt = dateiBytes(modell);
+    ASSERT_EQ(::chmod(QFile::encodeName(modell).constData(), 0600), 0);
+    // Root gives the file away, so that its owner is not the saving user's.
+    ASSERT_TRUE(TestHilfe::demBenutzerGeben({modell}));
+    struct stat vorher {};
+    ASSERT_EQ(::stat(QFile::encodeName(modell).constData(), &vorher), 0);
+    ASSERT_EQ(e->b.NeuesElement("ZUSTAND"), 2);
+    e->b.ModellNeuSchreiben(0, QString());
+    EXPECT_EQ(e->b.ModellGeändert(), 0);
+    struct stat sicherung {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad() + "/m.bak").constData(), &sicherung), 0);
+    EXPECT_EQ(dateiBytes(pfad() + "/m.bak"), alt);
+    EXPECT_EQ(sicherung.st_mode & 07777, 0600u);
+    EXPECT_EQ(sicherung.st_uid, vorher.st_uid);
 }
 
 TEST_F(QuindelSchreiben, NeueElementeUndEindeutigeNamen)

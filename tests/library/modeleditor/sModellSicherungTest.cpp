@@ -74,7 +74,7 @@ TEST_F(ModellSicherung, FehlgeschlagenesSpeichernBehaeltDieAenderung)
         const char* name;
         QString gesperrt; // the file that cannot be written
     };
-    const Fall fälle[] = {{"Sicherung", sicherung()}, {"Modelldatei", datei()}};
+    const Fall fälle[] = {{"Modelldatei", datei()}};
     for (const Fall& f : fälle) {
         laden(Bewegung, "Bewegung");
         const QStringList vorher = dateiZeilen();
@@ -108,6 +108,21 @@ TEST_F(ModellSicherung, FehlgeschlagenesSpeichernBehaeltDieAenderung)
         EXPECT_DOUBLE_EQ(wegX(), 3.5) << f.name;
         QFile::remove(sicherung());
     }
+}
+
+// A folder in the backup's place, which no user can replace by a file, leaves the backup out:
+// the edit is saved all the same and no error is shown.
+TEST_F(ModellSicherung, BesetzteSicherungHindertDasSpeichernNicht)
+{
+    laden(Bewegung, "Bewegung");
+    wegZiehen();
+    ordnerStattDatei(sicherung());
+    m.ObereLeisteGewählt("Speichern");
+    EXPECT_FALSE(m.ModellGeändert());
+    EXPECT_EQ(m.Berechnung().AnzahlFehler(), 0);
+    EXPECT_TRUE(QDir(sicherung()).exists("besetzt"));
+    m.ModellEinlesen();
+    EXPECT_DOUBLE_EQ(wegX(), 3.5);
 }
 
 TEST_F(ModellSicherung, FehlgeschlageneArbeitskopieBehaeltDieAenderung)
