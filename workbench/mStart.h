@@ -49,7 +49,8 @@ void HauptfensterZeigen();
 // Folder of a path (text before the last separator, outer blanks removed); a leading double
 // quote is removed from the caller's text. "" without separator.
 QString PfadOrdner(QString& Pfad);
-// Base name: between the last separator and the next point.
+// Base name: between the last separator and the last point; text after that point that holds a
+// blank is no ending and stays in the name. Outer blanks removed.
 QString PfadDateiname(const QString& Pfad);
 // "" when the path ends with a point, else Vorgabe ("" for an empty path).
 QString PfadEndung(const QString& Pfad, const QString& Vorgabe);

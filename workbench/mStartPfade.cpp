@@ -1,6 +1,8 @@
 // The path functions of the start module. Paths may use "\" or "/" as separator.
 #include "workbench/mStart.h"
 
+#include <algorithm>
+
 namespace Applikation::mStart {
 
 namespace {
@@ -32,11 +34,14 @@ QString PfadDateiname(const QString& Pfad)
     if (Pfad.isEmpty())
         return QString();
     // The base name ends at the last point, so "Auto.neu.kmr" stays "Auto.neu" and is saved as
-    // itself rather than over "Auto.kmr".
+    // itself rather than over "Auto.kmr". An ending is one word: text after the last point that
+    // holds a blank is the name's, so "a -- b.kmr --version" keeps its "--version".
     const qsizetype trenner = letzterTrenner(Pfad);
     const QString datei = Pfad.mid(trenner + 1);
     const qsizetype punkt = datei.lastIndexOf(u'.');
-    const QString name = punkt < 0 ? datei : datei.left(punkt);
+    const QString endung = punkt < 0 ? QString() : datei.mid(punkt + 1).trimmed();
+    const bool mitEndung = punkt >= 0 && std::none_of(endung.begin(), endung.end(), [](QChar c) { return c.isSpace(); });
+    const QString name = mitEndung ? datei.left(punkt) : datei;
     return trenner < 0 ? name : name.trimmed();
 }
 

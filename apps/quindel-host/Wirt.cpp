@@ -98,9 +98,12 @@ QString aufrufLesen(const QStringList& argumente, Aufruf& a)
         } else if (arg == QLatin1String("--version")) {
             a.version = true;
             return QString();
-        } else if (arg.startsWith(QLatin1String("--")))
+        } else if (arg.startsWith(u'-')) {
+            // No component's name begins with "-": before the name and after it, such a word
+            // is an option, as in the workbench before its file name.
+            a.fehlerCode = 2;
             return QStringLiteral("Unbekannte Option \"%1\".").arg(arg);
-        else if (a.name.isEmpty()) {
+        } else if (a.name.isEmpty()) {
             // Checked here, before the window system is asked for: a misspelt name gets its
             // message without a display too.
             a.name = klassenname(arg);

@@ -23,11 +23,13 @@ struct Aufruf {
     bool fenster = true;
     bool hilfe = false; // --help or -h: print the usage and end
     bool version = false; // --version: print "quindel-host <Version>" and end
+    int fehlerCode = 1;   // the exit code of a word aufrufLesen refuses: 2 for an unknown option
 };
 
 // Reads the command line; a German error text, empty on success. --help and --version answer
-// wherever they stand unless a word before them has answered (an unknown option, an option
-// without its file); the component's name is checked after every word.
+// wherever they stand unless a word before them has answered (an unknown option, that is any
+// other word beginning with "-", or an option without its file); the component's name is
+// checked after every word.
 QString aufrufLesen(const QStringList& argumente, Aufruf& aufruf);
 // The usage: the command line, each option with what it does, and the components' names.
 QString gebrauch();

@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     QString text = QuindelWirt::aufrufLesen(argumente, aufruf);
     if (!text.isEmpty()) {
         fehler << text << Qt::endl << QuindelWirt::gebrauch() << Qt::endl;
-        return 1;
+        return aufruf.fehlerCode;
     }
     if (aufruf.hilfe) {
         aus << QuindelWirt::gebrauch() << Qt::endl;

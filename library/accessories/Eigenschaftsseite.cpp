@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace Quindel {
 
@@ -25,8 +28,8 @@ const QColor Hellgelb(255, 255, 128);
 const QColor Rot(255, 0, 0);
 
 constexpr double Zeilenhöhe = 195;
-constexpr double Rand = 90;       // inner margin of a group
-constexpr double HakenBreite = 195, HakenHöhe = 225;
+constexpr double Rand = 90;           // inner margin of a group
+constexpr double Spaltenabstand = 90; // between the two columns of a group, as wide as the margin
 constexpr double EingabeBreite = 1500;
 
 int px(double twips) { return Plattform::pixelAusTwips(twips); }
@@ -46,6 +49,24 @@ double texthöhe(const QString& text, const QFont& f, double breite)
     const QFontMetrics m(f);
     const QRect r = m.boundingRect(QRect(0, 0, px(breite), 10000), Qt::TextWordWrap, text);
     return Plattform::twipsAusPixel(r.height());
+}
+
+// The indicator of a check box or an option button as its style draws it, and the space
+// between it and its caption, in twips. A box takes the room its style draws it in, so that
+// no indicator is cut at its widget's edge and no row runs into the next.
+struct Anzeiger {
+    double breite, höhe, abstand;
+};
+
+Anzeiger anzeiger(const QAbstractButton* b)
+{
+    const bool option = dynamic_cast<const QRadioButton*>(b) != nullptr;
+    const QStyle* s = b->style();
+    auto maß = [&](QStyle::PixelMetric m) { return double(Plattform::twipsAusPixel(s->pixelMetric(m, nullptr, b))); };
+    if (option)
+        return {maß(QStyle::PM_ExclusiveIndicatorWidth), maß(QStyle::PM_ExclusiveIndicatorHeight),
+                maß(QStyle::PM_RadioButtonLabelSpacing)};
+    return {maß(QStyle::PM_IndicatorWidth), maß(QStyle::PM_IndicatorHeight), maß(QStyle::PM_CheckBoxLabelSpacing)};
 }
 
 void hintergrundOrange(QWidget* w)
@@ -89,6 +110,14 @@ QWidget* Eigenschaftsseite::steuer(const char* feld, int index) const
 {
     const int i = mechanik_.zeile(feld, index);
     return i < 0 ? nullptr : steuer_[i];
+}
+
+std::vector<QRect> Eigenschaftsseite::gruppenKästen() const
+{
+    std::vector<QRect> k;
+    for (const Rechteck& g : gruppen_)
+        k.push_back(pixel(g.x, g.y, g.w, g.h));
+    return k;
 }
 
 void Eigenschaftsseite::aufbauen()
@@ -135,8 +164,8 @@ void Eigenschaftsseite::aufbauen()
         for (int spalte : {0, 1, -1}) {
             double sx = ix, sw = iw;
             if (zweiSpalten && spalte >= 0) {
-                sw = iw / 2 - 15;
-                sx = ix + spalte * (iw / 2 + 15);
+                sw = (iw - Spaltenabstand) / 2;
+                sx = ix + spalte * (sw + Spaltenabstand);
             }
             double sy = spalte == -1 ? spaltenEnde : iy;
             if (zweiSpalten && spalte >= 0 && (gruppe.spalteLinks || gruppe.spalteRechts)) {
@@ -152,17 +181,20 @@ void Eigenschaftsseite::aufbauen()
                 const QFont f = textSchrift();
                 switch (Seiten::artVon(z.kodierung)) {
                 case Art::Option: {
-                    const double h = std::max(Zeilenhöhe, texthöhe(t, f, sw - 300));
                     auto* r = new QRadioButton(t, this);
                     r->setFont(f);
                     r->setAutoExclusive(false);
                     hintergrundOrange(r);
+                    const Anzeiger a = anzeiger(r);
+                    const double einzug = a.breite + a.abstand;
+                    const double zeile = std::max(Zeilenhöhe, a.höhe);
+                    const double h = std::max(zeile, texthöhe(t, f, sw - einzug));
                     r->setGeometry(pixel(sx, sy, sw, h));
-                    if (h > Zeilenhöhe) {
-                        // A long caption wraps in a label beside a bare button.
+                    if (h > zeile) {
+                        // A long caption wraps in a label beside a bare button on its first line.
                         r->setText(QString());
-                        r->setGeometry(pixel(sx, sy, 300, Zeilenhöhe));
-                        label(t, sx + 300, sy, sw - 300, h, f);
+                        r->setGeometry(pixel(sx, sy, a.breite, zeile));
+                        label(t, sx + einzug, sy, sw - einzug, h, f);
                     }
                     QObject::connect(r, &QRadioButton::clicked, this, [this, i](bool) { mechanik_.Klick(i, true); });
                     steuer_[i] = r;
@@ -184,30 +216,36 @@ void Eigenschaftsseite::aufbauen()
                     break;
                 }
                 case Art::Haken: {
-                    auto haken = [&](int zeile, double x, double w, const QString& beschriftung) {
+                    // A box stands at the right end of its row, in the middle of the row's height.
+                    auto haken = [&](int zeile, const QString& beschriftung) {
                         auto* c = new QCheckBox(beschriftung, this);
                         c->setFont(f);
                         hintergrundOrange(c);
-                        c->setGeometry(pixel(x, sy + (Zeilenhöhe - HakenHöhe) / 2, w, HakenHöhe));
                         QObject::connect(c, &QCheckBox::clicked, this,
                                          [this, zeile](bool an) { mechanik_.Klick(zeile, an); });
                         steuer_[zeile] = c;
+                        return c;
                     };
                     if (z.kodierung == Kodierung::Zählpaar) {
                         // The two boxes of a count pair share one row and carry their captions.
                         if (z.wert != 1)
                             continue;
-                        const int zweite = i + 1;
                         constexpr double pb = 930;
-                        const double h = std::max(Zeilenhöhe, texthöhe(t, f, sw - 2 * pb - 60));
+                        QCheckBox* erste = haken(i, Seiten::text(z.beschriftung));
+                        QCheckBox* zweite = haken(i + 1, Seiten::text(s.zeilen[i + 1].beschriftung));
+                        const double bh =
+                            std::max(anzeiger(erste).höhe, double(Plattform::twipsAusPixel(QFontMetrics(f).height())));
+                        const double h = std::max({Zeilenhöhe, bh, texthöhe(t, f, sw - 2 * pb - 60)});
                         label(t, sx, sy, sw - 2 * pb - 60, h, f);
-                        haken(i, sx + sw - 2 * pb, pb, Seiten::text(z.beschriftung));
-                        haken(zweite, sx + sw - pb, pb, Seiten::text(s.zeilen[zweite].beschriftung));
+                        erste->setGeometry(pixel(sx + sw - 2 * pb, sy + (h - bh) / 2, pb, bh));
+                        zweite->setGeometry(pixel(sx + sw - pb, sy + (h - bh) / 2, pb, bh));
                         sy += h;
                     } else {
-                        const double h = std::max(Zeilenhöhe, texthöhe(t, f, sw - HakenBreite - 60));
-                        label(t, sx, sy, sw - HakenBreite - 60, h, f);
-                        haken(i, sx + sw - HakenBreite, HakenBreite, QString());
+                        QCheckBox* c = haken(i, QString());
+                        const Anzeiger a = anzeiger(c);
+                        const double h = std::max({Zeilenhöhe, a.höhe, texthöhe(t, f, sw - a.breite - 60)});
+                        label(t, sx, sy, sw - a.breite - 60, h, f);
+                        c->setGeometry(pixel(sx + sw - a.breite, sy + (h - a.höhe) / 2, a.breite, a.höhe));
                         sy += h;
                     }
                     break;
@@ -261,8 +299,8 @@ void Eigenschaftsseite::paintEvent(QPaintEvent*)
     p.setPen(QPen(Rot, 2));
     p.drawRect(r(titel_));
     p.setPen(QPen(Rot, 1));
-    for (const Rechteck& g : gruppen_)
-        p.drawRect(r(g));
+    for (const QRect& g : gruppenKästen())
+        p.drawRect(g);
     if (mitBild_) {
         // A small picture of its own: a road with a car under a bar of buttons.
         const QRectF b = r(bild_);

@@ -43,6 +43,9 @@ public:
     Seitenmechanik& mechanik() { return mechanik_; }
     // The widget of a control; nullptr when the page has none such.
     QWidget* steuer(const char* feld, int index) const;
+    // The group boxes in pixels, in the order of the page's groups: each border is drawn on its
+    // box's edges, from x to x + width and from y to y + height.
+    std::vector<QRect> gruppenKästen() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -191,7 +191,9 @@ const Zeile zExtra2[] = {
 };
 
 // --- pExtra3 -------------------------------------------------------------------------------
-// Rows stand in the order they are laid out; the order column gives reading and writing.
+// Rows stand in the order they are laid out; the order column gives reading and writing. The
+// page is full: the flag box stands in the run's group, in the column of the shorter options,
+// and the reaction-time boxes of both vehicles share one line.
 const Gruppe gExtra3[] = {
     {.überschrift = "Ablauf und Diagramme:", .spalten = true},
     {.überschrift = "Reaktionszeit:", .spalteLinks = "oben:", .spalteRechts = "unten:"},
@@ -203,15 +205,15 @@ const Zeile zExtra3[] = {
      K::OptionGewertet, 2, 0, 0},
     {2, {"RadioSpe", 3}, "Anhaltewegverlängerung", "MauerAnzeigen", K::OptionGewertet, 0, 0, 1},
     {2, {"RadioSpe", 4}, "Aufprallgeschwindigkeit (Mauer als Hindernis)", "MauerAnzeigen", K::OptionGewertet, 1, 0, 1},
+    {12, {"HakenSpe", 1}, "Markierung mit Fähnchen?", "FähnchenAnzeigen", K::Flagge, 0, 0, 1},
     {3, {"RadioSpe", 5}, "Vorgeben", "ReaktionsModus1", K::OptionGewertet, 1, 1, 0},
     {3, {"RadioSpe", 6}, "Ermitteln (Test)", "ReaktionsModus1", K::OptionGewertet, 2, 1, 0},
+    {11, {"HakenSpe", 0}, "Vom Benutzer änderbar?", "ReaktionAnzeigen", K::Flagge, 0, 1, 0},
     {9, {"EingabeSpe", 4}, "Reaktionszeit s :", "ReaktionsVorgabe1", K::TextZahl, 0, 1, 0},
     {4, {"RadioSpe", 7}, "Vorgeben", "ReaktionsModus2", K::OptionGewertet, 1, 1, 1},
     {4, {"RadioSpe", 8}, "Ermitteln (Test)", "ReaktionsModus2", K::OptionGewertet, 2, 1, 1},
     {4, {"RadioSpe", 9}, "Übernehmen (von oben)", "ReaktionsModus2", K::OptionGewertet, 3, 1, 1},
     {10, {"EingabeSpe", 5}, "Reaktionszeit s :", "ReaktionsVorgabe2", K::TextZahl, 0, 1, 1},
-    {11, {"HakenSpe", 0}, "Vom Benutzer änderbar?", "ReaktionAnzeigen", K::Flagge, 0, 1, 0},
-    {12, {"HakenSpe", 1}, "Markierung mit Fähnchen?", "FähnchenAnzeigen", K::Flagge, 0, 1, 1},
     {5, {"EingabeSpe", 0}, "Geschwindigkeit in km/h :", "Tempo1", K::TextZahl, 0, 2, 0},
     {6, {"EingabeSpe", 1}, "Bremsverzögerung in m/s² :", "Bremsverzögerung1", K::TextZahl, 0, 2, 0},
     {8, {"EingabeSpe", 3}, "Geschwindigkeit in km/h :", "Tempo2", K::TextZahl, 0, 2, 1},

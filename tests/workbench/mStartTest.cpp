@@ -39,6 +39,8 @@ TEST(mStart, Pfade)
         {"C:\\Daten\\Ohne", "C:\\Daten", "Ohne", "kmr"},
         {"C:\\Daten\\Punkt.", "C:\\Daten", "Punkt", ""},
         {" C:\\Ordner mit Blank \\ Name .kmr", "C:\\Ordner mit Blank", "Name", "kmr"},
+        {"C:\\Daten\\Bremsweg.kmr ", "C:\\Daten", "Bremsweg", "kmr"},
+        {"a -- b.kmr --version", "", "a -- b.kmr --version", "kmr"},
         {"", "", "", ""},
     };
     for (const Fall& f : fälle) {
@@ -241,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fallnamen::NachName());
 
 // `Main` opens the file the words name, in the current folder: the words joined with blanks,
-// without the "--" that ends the options.
+// without the "--" that ends the options, with the ending ".kmr" where they give none.
 struct MainFall {
     const char* name;
     std::vector<const char*> wörter;
@@ -284,7 +286,9 @@ TEST_P(MainTest, OeffnetDieGenannteDatei)
 INSTANTIATE_TEST_SUITE_P(
     Faelle, MainTest,
     ::testing::Values(MainFall{"NameAusWoertern", {"Mein", "Modell", "-", "Kopie.kmr"}, "Mein Modell - Kopie.kmr"},
-                      MainFall{"NachDoppelstrich", {"--", "-name.kmr"}, "-name.kmr"}),
+                      MainFall{"NachDoppelstrich", {"--", "-name.kmr"}, "-name.kmr"},
+                      MainFall{"VersionNachDoppelstrichImNamen", {"a", "--", "b.kmr", "--version"},
+                               "a -- b.kmr --version.kmr"}),
     Fallnamen::NachName());
 
 TEST_F(StartTest, NichtInterpretierteZeilen)

@@ -9,12 +9,18 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include "tests/Fallnamen.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 using Quindel::Eigenschaftsseite;
 
@@ -49,6 +55,112 @@ TEST(Eigenschaftsseite, JedeSeiteZeichnetSichOrangeInIhrerGroesse)
     EXPECT_FALSE(Eigenschaftsseite::erzeugen("Getriebe", 9, {&k}));
     EXPECT_FALSE(Eigenschaftsseite::erzeugen("Getriebe", 0, {&k}));
 }
+
+namespace {
+
+// A page of a component as the host's sheet shows it, named "<component>_<page>".
+struct Seitenfall {
+    std::string name;
+    QString komponente;
+    int nummer;
+};
+
+std::vector<Seitenfall> seitenfälle()
+{
+    std::vector<Seitenfall> fälle;
+    for (const char* k : {"Anhalteweg", "Getriebe", "Kurvenfahrt", "Punktmassen", "Stoßdämpfer"}) {
+        const QStringList seiten = Quindel::Seiten::seitenDerKomponente(QString::fromUtf8(k));
+        for (int n = 1; n <= seiten.size(); ++n)
+            fälle.push_back({std::string(k) + '_' + seiten[n - 1].toStdString(), QString::fromUtf8(k), n});
+    }
+    return fälle;
+}
+
+std::string beschreibung(const QWidget* w)
+{
+    const auto* b = dynamic_cast<const QAbstractButton*>(w);
+    const auto* l = dynamic_cast<const QLabel*>(w);
+    const QString text = b ? b->text() : l ? l->text() : QString();
+    const QRect g = w->geometry();
+    return std::string(w->metaObject()->className()) + " \"" + text.toStdString() + "\" " + std::to_string(g.x()) + ','
+        + std::to_string(g.y()) + ' ' + std::to_string(g.width()) + 'x' + std::to_string(g.height());
+}
+
+// Width and height a check box or option button needs to show its indicator and its caption
+// whole, in the style and the font it is drawn in.
+QSize bedarf(const QAbstractButton& b)
+{
+    const bool option = dynamic_cast<const QRadioButton*>(&b) != nullptr;
+    const QStyle* s = b.style();
+    const int breite = s->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &b);
+    const int höhe = s->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, &b);
+    if (b.text().isEmpty())
+        return {breite, höhe};
+    const int abstand =
+        s->pixelMetric(option ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, &b);
+    const QFontMetrics m(b.font());
+    return {breite + abstand + m.horizontalAdvance(b.text()), std::max(höhe, m.height())};
+}
+
+using Fallnamen::PrintTo;
+
+class Seitenlage : public ::testing::TestWithParam<Seitenfall> {};
+
+} // namespace
+
+// Every control and row text of a page lies inside the border of its group's box, none over
+// another, and shows whole in the room it has; the boxes lie inside the page's frame.
+TEST_P(Seitenlage, JedesSteuerelementGanzInSeinerGruppe)
+{
+    const Seitenfall& f = GetParam();
+    auto seite = Eigenschaftsseite::erzeugen(f.komponente, f.nummer, {});
+    ASSERT_TRUE(seite);
+    const Quindel::Seiten::Seite& s = seite->mechanik().seite();
+    const std::vector<QRect> kästen = seite->gruppenKästen();
+    ASSERT_EQ(kästen.size(), s.gruppen.size());
+    // The frame is drawn 3 pixels in with a line 3 pixels wide.
+    const QRect rahmenInnen = seite->rect().adjusted(5, 5, -5, -5);
+    for (const QRect& k : kästen)
+        EXPECT_TRUE(rahmenInnen.contains(k.adjusted(0, 0, 1, 1))) << "Gruppe " << k.x() << ',' << k.y() << ' '
+                                                                   << k.width() << 'x' << k.height();
+
+    std::map<const QWidget*, int> gruppeDes;
+    for (const Quindel::Seiten::Zeile& z : s.zeilen)
+        gruppeDes[seite->steuer(z.steuer.feld, z.steuer.index)] = z.gruppe;
+    std::vector<const QWidget*> teile;
+    for (const QWidget* w : seite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* l = dynamic_cast<const QLabel*>(w);
+        if (l && l->text() == Quindel::Seiten::text(s.titel))
+            continue;
+        teile.push_back(w);
+        // Inside the border of its own group's box; a row text inside one of them.
+        const auto gruppe = gruppeDes.find(w);
+        bool drin = false;
+        for (std::size_t g = 0; g < kästen.size(); ++g)
+            if (gruppe == gruppeDes.end() || gruppe->second == static_cast<int>(g))
+                drin = drin || kästen[g].adjusted(1, 1, 0, 0).contains(w->geometry());
+        EXPECT_TRUE(drin) << beschreibung(w) << " außerhalb seiner Gruppe";
+        // Whole in its room, measured in the font it is drawn in.
+        if (const auto* b = dynamic_cast<const QAbstractButton*>(w)) {
+            const QSize nötig = bedarf(*b);
+            EXPECT_TRUE(nötig.width() <= b->width() && nötig.height() <= b->height())
+                << beschreibung(w) << " braucht " << nötig.width() << 'x' << nötig.height();
+        }
+        if (l) {
+            const QRect text =
+                QFontMetrics(l->font()).boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
+            EXPECT_TRUE(text.width() <= l->width() && text.height() <= l->height())
+                << beschreibung(w) << " braucht " << text.width() << 'x' << text.height();
+        }
+    }
+    EXPECT_GT(teile.size(), s.zeilen.size());
+    for (std::size_t i = 0; i < teile.size(); ++i)
+        for (std::size_t j = i + 1; j < teile.size(); ++j)
+            EXPECT_FALSE(teile[i]->geometry().intersects(teile[j]->geometry()))
+                << beschreibung(teile[i]) << " über " << beschreibung(teile[j]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Komponenten, Seitenlage, ::testing::ValuesIn(seitenfälle()), Fallnamen::NachName());
 
 TEST(Eigenschaftsseite, KlickUndEingabeGehenDurchDieMechanik)
 {

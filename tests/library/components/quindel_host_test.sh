@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # quindel-host from the command line: a new instance starts once and saves no key, a saved bag comes back byte
 # for byte, a path in a file name is not taken, --help and --version answer, an unknown component ends
-# with a German message, the usage and exit code 1, with or without a display. Without a display a
+# with a German message, the usage and exit code 1 (an unknown option with exit code 2), with or
+# without a display. Without a display a
 # component to be shown ends with its message and exit code 1, and saving a bag works.
 # Arguments: the program, the project's version, and which half runs: "beutel" (the bags of the
 # components) or "aufruf" (help, version, unknown names, no display); two tests, so that each stays
@@ -82,8 +83,9 @@ grep -q -- "--version" "$tmp/hilfe.txt" || { echo "Hilfe ohne --version"; exit 1
 
 # The words are read in order and the first that answers holds; the name is checked after the
 # last word, so --help and --version answer after a misspelt name as after the workbench's file
-# name. Each case: name, exit code, what the first line of the output (stdout, else stderr) is,
-# the words.
+# name. A word beginning with "-" that is no option is an unknown option before the name and
+# after it: exit code 2 and the usage on the standard error, as the workbench's. Each case: name,
+# exit code, what the first line of the output (stdout, else stderr) is, the words.
 while IFS='|' read -r fall erwartet_code erwartet_zeile woerter; do
   [ -n "$fall" ] || continue
   read -r -a w <<< "$woerter"
@@ -93,6 +95,8 @@ while IFS='|' read -r fall erwartet_code erwartet_zeile woerter; do
   [ -s "$tmp/fall.out" ] || zeile="$(head -n 1 "$tmp/fall.err")"
   [ "$code" = "$erwartet_code" ] && [ "$zeile" = "$erwartet_zeile" ] \
     || { echo "$fall ($woerter): Exit-Code $code, \"$zeile\" statt $erwartet_code, \"$erwartet_zeile\""; cat "$tmp/fall.err"; exit 1; }
+  [ "$code" = 0 ] || grep -q "^Aufruf: quindel-host <Name>" "$tmp/fall.err" \
+    || { echo "$fall ($woerter): Meldung ohne Aufruf"; cat "$tmp/fall.err"; exit 1; }
 done <<FAELLE
 VersionNachFalschemNamen|0|quindel-host $version|Fahrrad --version
 HilfeNachFalschemNamen|0|Aufruf: quindel-host <Name> [--bag Datei] [--pfad Ordner] [--speichern Datei] [--protokoll]|Fahrrad -h
@@ -102,7 +106,11 @@ VersionVorFalschemNamen|0|quindel-host $version|--version Fahrrad
 FalscherNameOhneAntwort|1|Die Komponente "Fahrrad" gibt es nicht.|Fahrrad --protokoll
 ZuVieleAngaben|1|Zu viele Angaben: "Getriebe".|Anhalteweg Getriebe
 FalscherNameVorZuVielen|1|Die Komponente "Fahrrad" gibt es nicht.|Fahrrad Getriebe
-UnbekannteOptionVorVersion|1|Unbekannte Option "--foo".|Fahrrad --foo --version
+UnbekannteOptionVorVersion|2|Unbekannte Option "--foo".|Fahrrad --foo --version
+UnbekannteOptionVorDemNamen|2|Unbekannte Option "--foo".|--foo Anhalteweg
+StrichwortVorDemNamen|2|Unbekannte Option "-v".|-v
+StrichwortNachDemNamen|2|Unbekannte Option "-v".|Anhalteweg -v
+StrichAllein|2|Unbekannte Option "-".|Anhalteweg -
 OptionOhneDatei|1|Nach "--bag" fehlt der Dateiname.|Anhalteweg --bag
 FAELLE
 
