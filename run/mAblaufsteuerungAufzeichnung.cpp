@@ -1,8 +1,9 @@
 // Run control: the recording of every live step, playback, seeking, and the exchange of the
 // recording as *.rec files. The file is opened and closed inside every operation, so that it is
-// complete between steps. A step that cannot be written (a full disk) is cut off again and the
-// run goes on, as a missing step is better than a stopped run; the user learns it once, until the
-// recording starts afresh. Export and import report their own errors.
+// complete between steps; a step reaches it in one write of its records and end record, followed
+// by the head. A step that cannot be written (a full disk) is cut off again and the run goes on,
+// as a missing step is better than a stopped run; the user learns it once, until the recording
+// starts afresh. Export and import report their own errors.
 #include "run/mAblaufsteuerung.h"
 
 #include "platform/Schreibgrund.h"
@@ -112,6 +113,9 @@ void fehlerAnzeigen(const QString& text)
 // Set once a step could not be written: the message is not repeated at every step.
 bool schreibfehlerGemeldet = false;
 
+// The records of the step being written, gathered for one write; kept from step to step.
+cAufzeichnungsDatei::Schritt schritt;
+
 } // namespace
 
 namespace intern {
@@ -173,13 +177,15 @@ void AufzeichnungSchreiben()
         datei.kürzen(AnzahlDatensätze);
     }
     // What the step takes back when it cannot be written whole.
-    const qint64 dateiVorher = datei.anzahl();
     const qint64 anzahlVorher = AnzahlDatensätze;
     const qint64 aktuellVorher = AktuellerDatensatz;
     const double modellZeitVorher = ModellZeit;
     const double maximaleZeitVorher = MaximaleZeit;
 
-    bool ersterSatz = true;
+    int sätze = 1;
+    for (int j = 1; j <= objekte; ++j)
+        sätze += intern::anzahlGrößen(j);
+    schritt.beginnen(sätze);
     for (int j = 1; j <= objekte; ++j) {
         const int größen = intern::anzahlGrößen(j);
         for (int i = 1; i <= größen; ++i) {
@@ -192,15 +198,14 @@ void AufzeichnungSchreiben()
             satz.Größe = alsInt16(i);
             satz.Zeit = ModellZeit;
             intern::wertLesen(j, i, satz.X, satz.Y, satz.Z);
-            if (ersterSatz)
-                datei.schreiben(AktuellerDatensatz, satz);
-            else
-                datei.weiterSchreiben(satz);
-            ersterSatz = false;
+            schritt.anhängen(satz);
         }
     }
+    // The end record follows the step's last value record: the position stands at the end of the
+    // recording here, as a step inside it has cut it there.
     ++AktuellerDatensatz;
     anzahlAnheben();
+    schritt.anhängen(AufzeichnungsDatensatz{});
     if (gekürzt)
         MaximaleZeit = ModellZeit;
 
@@ -209,11 +214,7 @@ void AufzeichnungSchreiben()
     kopf.Größe = alsInt16(intern::anzahlGrößen(1));
     kopf.Zeit = MaximaleZeit;
     kopf.X = static_cast<double>(AnzahlDatensätze);
-    // The end record, which makes the file longer, comes first: the head names the new step only
-    // once the step is whole on the disk.
-    datei.schreiben(AnzahlDatensätze, AufzeichnungsDatensatz{});
-    if (datei.fehlernummer() == 0)
-        datei.schreiben(1, kopf);
+    datei.schrittSchreiben(aktuellVorher + 1, schritt, kopf);
     const int nummer = datei.fehlernummer();
     if (nummer == 0)
         return;
@@ -223,9 +224,7 @@ void AufzeichnungSchreiben()
     AktuellerDatensatz = aktuellVorher;
     ModellZeit = modellZeitVorher;
     MaximaleZeit = maximaleZeitVorher;
-    if (datei.anzahl() > dateiVorher)
-        datei.kürzen(dateiVorher);
-    if (gekürzt && dateiVorher > 1) {
+    if (gekürzt && datei.anzahl() > 1) {
         kopf.Zeit = MaximaleZeit;
         kopf.X = static_cast<double>(AnzahlDatensätze);
         datei.schreiben(1, kopf);

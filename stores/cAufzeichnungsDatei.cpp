@@ -62,11 +62,14 @@ qint64 cAufzeichnungsDatei::anzahl() const
     return datei_.isOpen() ? datei_.size() / Länge : 0;
 }
 
+bool cAufzeichnungsDatei::positionieren(qint64 nummer)
+{
+    return nummer >= 1 && datei_.isOpen() && datei_.seek((nummer - 1) * Länge);
+}
+
 bool cAufzeichnungsDatei::lesen(qint64 nummer, AufzeichnungsDatensatz& satz)
 {
-    if (nummer < 1 || !datei_.isOpen() || !datei_.seek((nummer - 1) * Länge))
-        return false;
-    return weiterLesen(satz);
+    return positionieren(nummer) && weiterLesen(satz);
 }
 
 bool cAufzeichnungsDatei::weiterLesen(AufzeichnungsDatensatz& satz)
@@ -80,26 +83,55 @@ bool cAufzeichnungsDatei::weiterLesen(AufzeichnungsDatensatz& satz)
 
 bool cAufzeichnungsDatei::schreiben(qint64 nummer, const AufzeichnungsDatensatz& satz)
 {
-    if (nummer < 1 || !datei_.isOpen() || !datei_.seek((nummer - 1) * Länge))
-        return false;
-    return weiterSchreiben(satz);
+    return positionieren(nummer) && weiterSchreiben(satz);
 }
 
 bool cAufzeichnungsDatei::weiterSchreiben(const AufzeichnungsDatensatz& satz)
 {
     char puffer[Länge];
     kodieren(satz, puffer);
+    return bytesSchreiben(puffer, Länge);
+}
+
+bool cAufzeichnungsDatei::bytesSchreiben(const char* daten, qint64 länge)
+{
     if (!datei_.isOpen())
         return false;
     errno = 0;
-    if (datei_.write(puffer, Länge) == Länge)
+    if (datei_.write(daten, länge) == länge)
         return true;
     if (fehlernummer_ == 0)
         fehlernummer_ = errno != 0 ? errno : EIO;
-    // A record only partly written at the end is cut off again: the file keeps whole records.
     if (const qint64 größe = datei_.size(); größe % Länge != 0)
         datei_.resize(größe - größe % Länge);
     return false;
+}
+
+bool cAufzeichnungsDatei::schrittSchreiben(qint64 nummer, const Schritt& schritt,
+                                           const AufzeichnungsDatensatz& kopf)
+{
+    const qint64 vorher = anzahl();
+    if (positionieren(nummer) && bytesSchreiben(schritt.bytes_.data(), schritt.länge_)
+        && schreiben(1, kopf))
+        return true;
+    if (anzahl() > vorher)
+        kürzen(vorher);
+    return false;
+}
+
+void cAufzeichnungsDatei::Schritt::beginnen(qsizetype sätze)
+{
+    länge_ = 0;
+    if (const auto nötig = static_cast<std::size_t>(sätze) * Länge; bytes_.size() < nötig)
+        bytes_.resize(nötig);
+}
+
+void cAufzeichnungsDatei::Schritt::anhängen(const AufzeichnungsDatensatz& satz)
+{
+    if (bytes_.size() < static_cast<std::size_t>(länge_ + Länge))
+        bytes_.resize(static_cast<std::size_t>(länge_ + Länge));
+    kodieren(satz, bytes_.data() + länge_);
+    länge_ += Länge;
 }
 
 bool cAufzeichnungsDatei::kürzen(qint64 anzahl)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 namespace Applikation {
 
@@ -20,6 +21,21 @@ struct AufzeichnungsDatensatz {
 class cAufzeichnungsDatei {
 public:
     static constexpr int Länge = 36;
+
+    // The records of one step, gathered in memory so that the step reaches the disk in one
+    // write. Its room is kept from step to step: steps of a run that keep their size take no
+    // new memory.
+    class Schritt {
+    public:
+        // Empties the step and makes room for `sätze` records.
+        void beginnen(qsizetype sätze);
+        void anhängen(const AufzeichnungsDatensatz& satz);
+
+    private:
+        friend class cAufzeichnungsDatei;
+        std::vector<char> bytes_;
+        qsizetype länge_ = 0;
+    };
 
     static void kodieren(const AufzeichnungsDatensatz& satz, char* ziel);
     static AufzeichnungsDatensatz dekodieren(const char* quelle);
@@ -39,12 +55,20 @@ public:
     bool schreiben(qint64 nummer, const AufzeichnungsDatensatz& satz);
     // Writes after the last record read or written.
     bool weiterSchreiben(const AufzeichnungsDatensatz& satz);
+    // Writes the records of a step from record `nummer` on in one write, then the head at record
+    // 1: the head names the step only once the step is whole on the disk. A step the disk cannot
+    // take is cut back to the records the file had, and false is returned.
+    bool schrittSchreiben(qint64 nummer, const Schritt& schritt, const AufzeichnungsDatensatz& kopf);
     // Cuts the file after record `anzahl`.
     bool kürzen(qint64 anzahl);
     // The system's error number (errno) of the first write that failed, 0 while none has.
     int fehlernummer() const { return fehlernummer_; }
 
 private:
+    bool positionieren(qint64 nummer);
+    // Writes at the present position; a record only partly written at the end is cut off again.
+    bool bytesSchreiben(const char* daten, qint64 länge);
+
     QFile datei_;
     int fehlernummer_ = 0;
 };

@@ -457,7 +457,8 @@ private:
     void AufzeichnungZurücksetzen();
     void AufzeichnungSchreiben();
     void AufzeichnungLesen();
-    void KopfSchreiben(Applikation::cAufzeichnungsDatei& datei);
+    // The head record naming the recording as it stands.
+    Applikation::AufzeichnungsDatensatz Kopf() const;
     // The reason when the copy failed, empty on success.
     QString AufzeichnungKopieren(const QString& von, const QString& nach);
     QString dateiWählen(bool speichern, const QString& titel, const QString& filter);
@@ -507,6 +508,7 @@ private:
     bool Verschieben_ = false;
     double VerschiebeAnkerX_ = 0.0, VerschiebeAnkerY_ = 0.0, VerschiebeAnkerZ_ = 0.0;
     std::vector<Applikation::AufzeichnungsDatensatz> Vorausgelesen_;
+    Applikation::cAufzeichnungsDatei::Schritt Schritt_; // the step being written, kept for the next
     int Intervall_ = 40;
     std::function<double()> uhr_;
 

@@ -66,9 +66,12 @@ void sSimulation::AufzeichnungSchreiben()
     cAufzeichnungsDatei datei(TempDateiAufzeichnung_);
     datei.öffnen(true);
     // What the step takes back when it cannot be written whole.
-    const qint64 dateiVorher = datei.anzahl();
     const double positionVorher = Schreibposition_;
     const double zeitVorher = ZeitPunkt_;
+    qsizetype sätze = 1;
+    for (const auto& o : Objekte_)
+        sätze += o->Berechnung->AnzahlGrößen();
+    Schritt_.beginnen(sätze);
     for (std::size_t i = 0; i < Objekte_.size(); ++i) {
         const cBerechnung& E = *Objekte_[i]->Berechnung;
         for (int j = 1; j <= E.AnzahlGrößen(); ++j) {
@@ -82,41 +85,36 @@ void sSimulation::AufzeichnungSchreiben()
             s.X = E.XN(j);
             s.Y = E.YN(j);
             s.Z = E.ZN(j);
-            datei.schreiben(satzNummer(Schreibposition_), s);
+            Schritt_.anhängen(s);
             short o = s.Objekt, g = s.Größe;
             DiagrammEinzelwert(o, g, s.X, s.Y, s.Z);
         }
     }
     Schreibposition_ += 1.0;
-    // The end record, which makes the file longer, comes first: the head names the new step only
-    // once the step is whole on the disk.
-    datei.schreiben(satzNummer(Schreibposition_), AufzeichnungsDatensatz{});
-    if (datei.fehlernummer() == 0)
-        KopfSchreiben(datei);
-    if (const int nummer = datei.fehlernummer(); nummer != 0) {
+    Schritt_.anhängen(AufzeichnungsDatensatz{});
+    if (!datei.schrittSchreiben(satzNummer(positionVorher) + 1, Schritt_, Kopf())
+        && datei.fehlernummer() != 0) {
         // A full disk: the step is taken back, the file keeps the steps it had, whole, and the
         // run goes on; the user learns it once, until the recording starts afresh.
         Schreibposition_ = positionVorher;
         ZeitPunkt_ = zeitVorher;
-        if (datei.anzahl() > dateiVorher)
-            datei.kürzen(dateiVorher);
         if (!AufzeichnungsfehlerGemeldet_) {
             AufzeichnungsfehlerGemeldet_ = true;
             FehlerAnzeigen(QStringLiteral("Die Aufzeichnung konnte nicht weitergeschrieben werden. ")
-                           + Plattform::Schreibgrund::nachFehlschlag(TempDateiAufzeichnung_, nummer));
+                           + Plattform::Schreibgrund::nachFehlschlag(TempDateiAufzeichnung_, datei.fehlernummer()));
         }
     }
     DiagrammWertübernahme();
 }
 
-void sSimulation::KopfSchreiben(cAufzeichnungsDatei& datei)
+AufzeichnungsDatensatz sSimulation::Kopf() const
 {
     AufzeichnungsDatensatz kopf;
     kopf.Objekt = static_cast<qint16>(std::min<std::size_t>(Objekte_.size(), 32767));
     kopf.Größe = Objekte_.empty() ? 0 : Objekte_.front()->Berechnung->AnzahlGrößen();
     kopf.Zeit = AufzeichnungsEnde_;
     kopf.X = Schreibposition_;
-    datei.schreiben(1, kopf);
+    return kopf;
 }
 
 // ---- Reading -----------------------------------------------------------------------------------
@@ -227,7 +225,7 @@ void sSimulation::AufnahmeStarten()
     if (!Objekte_.empty() && !TempDateiAufzeichnung_.isEmpty() && QFile::exists(TempDateiAufzeichnung_)) {
         cAufzeichnungsDatei datei(TempDateiAufzeichnung_);
         if (datei.öffnen(true))
-            KopfSchreiben(datei);
+            datei.schreiben(1, Kopf());
     }
 }
 

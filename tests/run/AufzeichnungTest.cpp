@@ -1,12 +1,14 @@
 #include "Testablauf.h"
 #include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
+#include "tests/Schreibaufrufe.h"
 
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
 #include <QIODevice>
 #include <limits>
+#include <vector>
 
 using namespace Testablauf;
 
@@ -51,6 +53,47 @@ TEST_F(Ablauf, EinSchrittZweierObjekteErgibtDieBeispielaufzeichnung)
     EXPECT_EQ(dateiBytes(mDefinitionen::TempDateiAufzeichnung).toHex(), b.daten.toHex());
     EXPECT_EQ(mA::AnzahlDatensätze, 9);
     EXPECT_EQ(mA::AktuellerDatensatz, 9);
+}
+
+TEST_F(Ablauf, JederLiveSchrittErreichtDieDateiInZweiSchreibaufrufen)
+{
+    if (schreibaufrufe() < 0)
+        GTEST_SKIP() << "Das System zählt die Schreibaufrufe nicht (/proc/self/io fehlt).";
+    // Many quantities, so that a write per record shows at once. The file holds the records it
+    // always held: the steps one after another, each closed by its end record, and the head.
+    szene({20, 20});
+    mA::intern::modellzugang().Zeitschritt = [](int, double) {};
+    auto werteSetzen = [](int k) {
+        for (size_t j = 0; j < werte.size(); ++j)
+            for (size_t i = 0; i < werte[j].size(); ++i)
+                werte[j][i] = {k + 0.25 * static_cast<double>(j), 1.5 * static_cast<double>(i), -1.0 * k};
+    };
+    werteSetzen(0);
+    liveLauf(0);
+    std::vector<double> zeiten{mA::ModellZeit};
+    constexpr int schritte = 5;
+    const qint64 vorher = schreibaufrufe();
+    for (int k = 1; k <= schritte; ++k) {
+        werteSetzen(k);
+        jetzt += 0.04;
+        mA::ZeitschrittBerechnen(false);
+        zeiten.push_back(mA::ModellZeit);
+    }
+    EXPECT_LE(schreibaufrufe() - vorher, 2 * schritte);
+
+    Bytes b;
+    const int sätze = 1 + (schritte + 1) * 41;
+    satz(b.s, 2, 20, zeiten.back(), sätze, 0.0, 0.0);
+    for (int k = 0; k <= schritte; ++k) {
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 20; ++i)
+                satz(b.s, qint16(j + 1), qint16(i + 1), zeiten[k], k + 0.25 * j, 1.5 * i, -1.0 * k);
+        satz(b.s, 0, 0, 0.0, 0.0, 0.0, 0.0);
+    }
+    const QByteArray datei = dateiBytes(mDefinitionen::TempDateiAufzeichnung);
+    ASSERT_EQ(datei.size(), sätze * 36);
+    for (int n = 0; n < sätze; ++n)
+        ASSERT_EQ(datei.mid(n * 36, 36).toHex(), b.daten.mid(n * 36, 36).toHex()) << "Datensatz " << n + 1;
 }
 
 TEST_F(Ablauf, SchrittVorDemErstenZurücksetzenLässtDenKopfFrei)

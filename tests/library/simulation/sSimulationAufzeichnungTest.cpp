@@ -7,6 +7,7 @@
 #include "stores/cAufzeichnungsDatei.h"
 #include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
+#include "tests/Schreibaufrufe.h"
 #include "tests/Wachhund.h"
 
 #include <QFile>
@@ -103,6 +104,21 @@ TEST_F(Aufzeichnung, OneStepWritesTheBlocksTheEndRecordAndTheHead)
     EXPECT_EQ(satz(8).Objekt, 1);
     EXPECT_DOUBLE_EQ(satz(8).Zeit, 0.5);
     EXPECT_EQ(satz(1).X, 13.0);
+}
+
+TEST_F(Aufzeichnung, EachStepReachesTheFileInTwoWrites)
+{
+    if (schreibaufrufe() < 0)
+        GTEST_SKIP() << "The system does not count the writes (no /proc/self/io).";
+    zweiObjekte();
+    s.Neustart();
+    uhr += 3.0;
+    s.Animationsschritt();
+    const qint64 vorher = schreibaufrufe();
+    aufnehmen(5);
+    EXPECT_LE(schreibaufrufe() - vorher, 2 * 5);
+    EXPECT_EQ(größe(), 6 * 6 * 36 + 36);
+    EXPECT_EQ(satz(1).X, 37.0);
 }
 
 TEST_F(Aufzeichnung, AFullDiskKeepsTheWholeStepsAndSaysSo)
