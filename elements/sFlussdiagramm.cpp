@@ -302,8 +302,11 @@ void sFlussdiagramm::PfeileAktualisieren()
     const int stellen = std::max<int>(Nachkommastellen, 0);
     for (int i = 0; i < 4; ++i) {
         Pfeil& p = pfeile_[i];
-        const double bezugswert = i == Eingang1 || i == Ausgang1 ? maximum1_ : maximum2_;
+        const bool zeile1 = i == Eingang1 || i == Ausgang1;
+        const double bezugswert = zeile1 ? maximum1_ : maximum2_;
         p.Breite = bibliothek ? p.wert / bezugswert : std::abs(p.wert / bezugswert);
+        p.zeileRuht = zeile1 ? pfeile_[Eingang1].wert == 0.0 && pfeile_[Ausgang1].wert == 0.0
+                             : pfeile_[Eingang2].wert == 0.0 && pfeile_[Ausgang2].wert == 0.0;
         const double gezeigt = bibliothek ? p.wert : Plattform::Round(p.wert, stellen);
         p.Beschriftung = p.name + QStringLiteral(" = ") + Plattform::CStr(gezeigt) + u' ' + p.einheit;
     }
@@ -342,9 +345,15 @@ void sFlussdiagramm::zeichnen(Plattform::Zeichenfläche& f) const
         f.setFüllung(p.füllung);
         f.polygon(punkte);
         if (!p.Beschriftung.isEmpty()) {
-            const QPointF links(r.left() + (W - f.textBreite(p.Beschriftung)) / 2,
-                                r.top() + (H - f.textHöhe(p.Beschriftung)) / 2);
-            f.text(links, p.Beschriftung);
+            const double höhe = f.textHöhe(p.Beschriftung);
+            double oben = r.top() + (H - höhe) / 2;
+            // The label stands in the middle of the shaft. On a shaft lower than the label the
+            // outline would run through it: in a row that carries a flow, the label stands just
+            // above the arrow. A row at rest (both values 0, before a run) keeps its labels in
+            // the middle of their lines.
+            if (!p.zeileRuht && 5 * std::abs(B) / 8 < höhe)
+                oben = std::max(r.top(), r.top() + (H - std::abs(B)) / 2 - höhe - 2 * Plattform::TwipsProPixel);
+            f.text(QPointF(r.left() + (W - f.textBreite(p.Beschriftung)) / 2, oben), p.Beschriftung);
         }
     }
 }

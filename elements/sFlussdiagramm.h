@@ -35,6 +35,7 @@ public:
         QString einheit;
         QString farbeFüllung;   // the library's own fill colour text
         double Breite = 1.0;    // thickness, 1 full
+        bool zeileRuht = false; // both values of its row are 0
         QString Beschriftung;
         QColor füllung, hintergrund;
         QRectF rechteck;        // twips of the element

@@ -3,6 +3,7 @@
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/sHintergrund.h"
 #include "library/modeleditor/sSchalter.h"
+#include "library/simulation/cObjekt.h"
 #include "library/simulation/sSimulation.h"
 #include "platform/Eigenschaftsbeutel.h"
 #include "platform/Schriften.h"
@@ -12,6 +13,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Quindel {
 
@@ -191,9 +195,7 @@ void sFahrzeugWahl::FahrzeugZeigen()
         o->setDatenName(name);
         o->WerteAnnehmen(simulation_->Perspektive());
     }
-    simulation_->setMaßstabEinsZu(130);
-    o->Berechnung->setX(QStringLiteral("Position"), simulation_->Breite() / 2);
-    o->Berechnung->setz(QStringLiteral("Position"), simulation_->Höhe() / 2);
+    FahrzeugEinpassen(*o);
     simulation_->Animationsschritt();
     if (gewählt) {
         beschreibung_[0] = liste_.BeschriftungsTexte[liste_.AktuellesFahrzeug - 1];
@@ -201,6 +203,30 @@ void sFahrzeugWahl::FahrzeugZeigen()
         for (int i = 0; i < 2; ++i)
             beschriftung_[i]->setText(anzeigeText(beschreibung_[i]));
     }
+}
+
+// The vehicle whole in the middle of the preview: at 1:130, or smaller for a vehicle that would
+// not fit, and with the middle of its drawing in the middle of the box. Its position is the
+// point it stands on, at the foot of its drawing: placed in the middle, a vehicle higher than
+// half the box runs out at the top.
+void sFahrzeugWahl::FahrzeugEinpassen(cObjekt& o)
+{
+    static const QString ausdehnung = QStringLiteral("Ausdehnung");
+    static const QString position = QStringLiteral("Position");
+    // The share of the box a vehicle may fill at 1:130, leaving room for its outline.
+    constexpr double anteil = 0.95;
+    simulation_->setMaßstabEinsZu(130);
+    const auto teil = [](double größe, double kasten) {
+        const double t = std::abs(größe) / (anteil * kasten);
+        return std::isfinite(t) ? t : 0.0;
+    };
+    const double faktor = std::max({1.0, teil(o.Berechnung->X(ausdehnung), simulation_->Breite()),
+                                    teil(o.Berechnung->z(ausdehnung), simulation_->Höhe())});
+    if (faktor > 1.0)
+        simulation_->setMaßstabEinsZu(130 * faktor);
+    const QPointF mitte = o.MitteSeitlich();
+    o.Berechnung->setX(position, simulation_->Breite() / 2 - mitte.x());
+    o.Berechnung->setz(position, simulation_->Höhe() / 2 - mitte.y());
 }
 
 void sFahrzeugWahl::Klick(int schalter)

@@ -19,6 +19,7 @@ class Eigenschaftsbeutel;
 
 namespace Quindel {
 
+class cObjekt;
 class sHintergrund;
 class sSchalter;
 class sSimulation;
@@ -72,6 +73,7 @@ private:
     void größeUndListe();
     void FahrzeugeLesen();
     void FahrzeugZeigen();
+    void FahrzeugEinpassen(cObjekt& o);
     void Klick(int schalter);
 
     QString DatenDatei_ = QStringLiteral("Fahrzeuge.dat");

@@ -54,6 +54,7 @@ public:
     void setHeight(float v) override { größeSetzen(w()->width(), Plattform::pixelAusTwips(v)); }
     bool Visible() const override { return !w()->isHidden(); }
     void setVisible(bool v) override { w()->setVisible(v); }
+    void NachVorn() override { w()->raise(); }
     Applikation::Element* element() override
     {
         if constexpr (std::is_base_of_v<Applikation::Element, W>)

@@ -16,8 +16,10 @@ class Element;
 
 namespace Quindel {
 
-// Placement in single-precision twips and visibility, the container's properties.
-#define QUINDEL_KIND_GLIEDER(E, G, M, A) E(float, Left) E(float, Top) E(float, Width) E(float, Height) E(bool, Visible)
+// Placement in single-precision twips and visibility, the container's properties; NachVorn lays
+// the child above its siblings.
+#define QUINDEL_KIND_GLIEDER(E, G, M, A)                                                                       \
+    E(float, Left) E(float, Top) E(float, Width) E(float, Height) E(bool, Visible) M(NachVorn)
 
 #define QUINDEL_SIMULATION_GLIEDER(E, G, M, A)                                                                 \
     E(QString, Pfad) E(QString, ModellDatei) E(QString, DatenDatei) E(QString, ZeichnungsDatei)                \

@@ -288,12 +288,18 @@ void Komponente::farbschemaÜbernehmen()
     mBerechnung::FarbschemaSetzen(zahl("FarbSchema"));
 }
 
+void Komponente::vornZeigen(iKind& f)
+{
+    f.NachVorn();
+    f.setVisible(true);
+}
+
 void Komponente::InfoZeigen(iInformation& info)
 {
     info.Größenanpassung(klasse());
     info.setTop(static_cast<float>((ScaleHeight_ - info.Höhe()) / 2));
     info.setLeft(static_cast<float>((ScaleWidth_ - info.Breite()) / 2));
-    info.setVisible(true);
+    vornZeigen(info);
 }
 
 void Komponente::fahrzeugwahlMittigZeigen(iFahrzeugWahl& f, const QString& typ, bool obenZuerst)
@@ -305,7 +311,7 @@ void Komponente::fahrzeugwahlMittigZeigen(iFahrzeugWahl& f, const QString& typ, 
     if (!obenZuerst)
         oben();
     f.DarstellungAktualisieren(typ);
-    f.setVisible(true);
+    vornZeigen(f);
 }
 
 void Komponente::infoVerbinden(iLogo& logo, iInformation& info)

@@ -179,12 +179,17 @@ protected:
         (kinder.FarbschemaAktualisieren(), ...);
     }
     void farbschemaÜbernehmen();
-    // The information panel, sized for the component's name and centred.
+    // A panel the user asks for (the information panel, the vehicle chooser) lies above the
+    // component's other children while it is shown: it comes to the front as it shows. The order
+    // the children were made in would leave it under those made after it, and a child shown
+    // later (a diagram shown again) keeps its place below it.
+    void vornZeigen(iKind& fenster);
+    // The information panel, sized for the component's name, centred and shown in front.
     void InfoZeigen(iInformation& info);
     // A click on the logo shows the information panel, a click on the panel hides it.
     void infoVerbinden(iLogo& logo, iInformation& info);
     // The vehicle chooser centred (left, then top; or top first), showing the vehicle `typ`, and
-    // shown.
+    // shown in front.
     void fahrzeugwahlMittigZeigen(iFahrzeugWahl& fenster, const QString& typ, bool obenZuerst = false);
     // The methods every component passes to its children: InfoAnzeigen shows the information
     // panel, the model's two go to the model element, the recording's two to the view; empty for

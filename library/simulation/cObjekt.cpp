@@ -99,6 +99,21 @@ void cObjekt::WerteAnnehmen(const QString& perspektive)
     TabellenKapitelZuweisen();
 }
 
+QPointF cObjekt::MitteSeitlich()
+{
+    static const QString ausdehnung = QStringLiteral("Ausdehnung");
+    // The drawing's box spans the object's size; its middle lies that share of it off the origin.
+    const auto mitte = [](double min, double max, double größe) {
+        return max > min ? größe * (min + max) / 2.0 / (max - min) : 0.0;
+    };
+    const double x = mitte(ZeichnungMinX_, ZeichnungMaxX_, Berechnung->X(ausdehnung));
+    const double y = mitte(ZeichnungMinY_, ZeichnungMaxY_, Berechnung->z(ausdehnung));
+    // The side view turns the drawing half round, so its x runs to the left, unless it mirrors an
+    // object heading backwards (as Zeichnen does).
+    const bool gespiegelt = std::abs(Berechnung->Richtungswinkel(QStringLiteral("Ausrichtung"))) > Pi / 2.0;
+    return {gespiegelt ? x : -x, y};
+}
+
 // ---- Drawing file ---------------------------------------------------------------------------
 
 void cObjekt::ZeichnungLaden(const QString& datei, const QString& name, const QString& perspektive)

@@ -12,6 +12,7 @@
 #include "library/engine/cBerechnung.h"
 #include "library/simulation/Ansichtswerte.h"
 
+#include <QPointF>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -73,6 +74,10 @@ public:
     void TabellenKapitelZuweisen();
     // Data set of the object's name, the drawing for the perspective, the table chapters.
     void WerteAnnehmen(const QString& perspektive);
+    // Where the middle of the loaded side view lies, in scene metres from the object's position
+    // (x to the right, y upwards), for an object that stands level: the drawing is brought to the
+    // object's size, and its origin, where the object stands, need not be its middle.
+    QPointF MitteSeitlich();
 
     // ---- The loaded drawing, for tests ----
     double ZeichnungsLänge() const { return ZeichnungsLänge_; }

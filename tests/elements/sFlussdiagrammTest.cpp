@@ -1,15 +1,20 @@
 #include "BibliotheksFarben.h"
 #include "ElementTestHilfen.h"
 #include "Elementfall.h"
+#include "Flusspruefung.h"
 
 #include "elements/Elementdienste.h"
 #include "elements/sFlussdiagramm.h"
 #include "library/modeleditor/sFlussdiagramm.h"
 #include "platform/AufzeichnendeZeichenflaeche.h"
+#include "platform/Twips.h"
 #include "stores/mDefinitionen.h"
 #include "workbench/ElementFabrik.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string_view>
 
 using namespace ElementTest;
 using Applikation::Elementdienste::dienste;
@@ -132,6 +137,41 @@ TEST_F(FlussdiagrammTest, ZeichnetKastenUndSiebeneckigePfeile)
     EXPECT_EQ(polygone, 4);
     EXPECT_TRUE(z.texte().contains("Wandler"));
     EXPECT_TRUE(z.texte().contains(QStringLiteral("in1 = 10 °C")));
+}
+
+// A label stands clear of its arrow's outline: on a shaft high enough for it, else just above the
+// arrow, also above an arrow of 0 beside one that carries the row's flow. A row at rest (both
+// values 0, as before a run) keeps its labels in the middle.
+TEST_F(FlussdiagrammTest, BeschriftungStehtFreiVomUmrissIhresPfeils)
+{
+    const struct {
+        const char* fall;
+        double eingang2, ausgang2;
+        bool mittig;
+    } fälle[] = {{"voll", 100, 80, true}, {"duenn", 100, 1, false}, {"leer", 100, 0, false}, {"ruhend", 0, 0, true}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.fall);
+        sFlussdiagramm f;
+        zeigen(f);
+        f.resize(300, 150);
+        f.WerteZuweisen(10, fall.eingang2, 20, fall.ausgang2);
+        const Pfeilbild bild = pfeilbild(f, P::Ausgang2);
+        ASSERT_EQ(bild.umriss.size(), 7);
+        ASSERT_FALSE(bild.beschriftung.isEmpty());
+        const QRectF r = f.pfeil(P::Ausgang2).rechteck;
+        const double mitte = (r.top() + r.height() / 2) / Plattform::TwipsProPixel;
+        if (fall.mittig) {
+            EXPECT_NEAR(bild.beschriftung.center().y(), mitte, 1.0);
+        } else {
+            double oben = bild.umriss.first().y();
+            for (const QPointF& p : bild.umriss)
+                oben = std::min(oben, p.y());
+            EXPECT_LT(bild.beschriftung.bottom(), oben);
+            EXPECT_GE(bild.beschriftung.top(), r.top() / Plattform::TwipsProPixel);
+        }
+        if (std::string_view(fall.fall) != "ruhend")
+            EXPECT_FALSE(bild.gekreuzt());
+    }
 }
 
 TEST_F(FlussdiagrammTest, BibliotheksAusgabe)

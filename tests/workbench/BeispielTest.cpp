@@ -22,6 +22,7 @@
 #include "workbench/mKonfiguration.h"
 #include "tests/Dateibytes.h"
 #include "tests/LeereRaeume.h"
+#include "tests/elements/Flusspruefung.h"
 #include "tests/workbench/BeispielImFenster.h"
 
 #include <QApplication>
@@ -374,6 +375,26 @@ TEST_F(Beispiel, WasserkocherZeigtDieLeistungImFlussdiagrammUndGehtUnverändertR
     ASSERT_TRUE(fenster.KonfigurationsDateiSpeichern());
     EXPECT_EQ(dateiBytes(mKonfiguration::KonfigurationsPfad()), erstes);
     EXPECT_TRUE(fehler.isEmpty());
+}
+
+// The loss is a thin arrow beside the heating's full one; its label "V = ... W" stands clear of
+// the arrow's outline when the sample opens (no loss yet) and while the model runs.
+TEST_F(Beispiel, WasserkocherVerlustBeschriftungStehtNebenIhremPfeil)
+{
+    fAnwendung& fenster = fensterZeigen();
+    ASSERT_TRUE(öffnen(fenster, "Wasserkocher.kmr"));
+    const ElementEintrag* e = fenster.Register().Eintrag(QStringLiteral("Flussdiagramm1"));
+    ASSERT_TRUE(e);
+    auto* f = dynamic_cast<sFlussdiagramm*>(e->Steuerelement.get());
+    ASSERT_TRUE(f);
+    for (const int ticks : {0, 25}) {
+        schritte(ticks);
+        SCOPED_TRACE(f->pfeil(sFlussdiagramm::Ausgang2).Beschriftung.toStdString());
+        const ElementTest::Pfeilbild bild = ElementTest::pfeilbild(*f, sFlussdiagramm::Ausgang2);
+        ASSERT_FALSE(bild.beschriftung.isEmpty());
+        EXPECT_FALSE(bild.gekreuzt());
+    }
+    EXPECT_GT(wert("Verlust"), 0.0);
 }
 
 TEST_F(Beispiel, AnzeigenZeigenNachÖffnenUndZurücksetzenDieWerteDesModells)

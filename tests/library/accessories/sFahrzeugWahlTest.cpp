@@ -2,6 +2,7 @@
 
 #include "library/engine/mBerechnung.h"
 #include "library/modeleditor/sSchalter.h"
+#include "library/simulation/Bildfeld.h"
 #include "library/simulation/sSimulation.h"
 #include "platform/Eigenschaftsbeutel.h"
 #include "platform/Zahlen.h"
@@ -65,6 +66,51 @@ TEST_F(FahrzeugWahlTest, ZeigtFahrzeugeDerBeispieldateien)
     EXPECT_EQ(bild.pixelColor(2705 / 15, bild.height() / 2), QColor(255, 187, 0));
     EXPECT_EQ(bild.pixelColor(2760 / 15 + 3, 480 / 15 + 20), QColor(Qt::white));
     EXPECT_EQ(wahl.Simulation().AnzahlObjekte(), 1.0);
+}
+
+// Every vehicle of the sample folders shows whole in the preview: a drawing that runs out of its
+// box fills the edge it is cut at, so every pixel just inside the box's outline keeps the
+// background.
+TEST_F(FahrzeugWahlTest, JedesFahrzeugDerBeispielePasstInSeinenKasten)
+{
+    const struct {
+        const char* ordner;
+        const char* daten;
+        const char* zeichnung;
+        const char* modell;
+    } fälle[] = {{"Standard", "Fahrzeuge.dat", "Fahrzeuge.drw", "Fahrzeug.mod"},
+                 {"Anhalteweg", "Anhalteweg.dat", "Anhalteweg.drw", "Anhalteweg.mod"},
+                 {"Getriebe", "Getriebe.dat", "Getriebe.drw", "Getriebe.mod"},
+                 {"Kurvenfahrt", "Kurvenfahrt.dat", "Kurvenfahrt.drw", "Kurvenfahrt.mod"}};
+    for (const auto& fall : fälle) {
+        sFahrzeugWahl wahl;
+        wahl.setPfad(QDir(beispielOrdner() + QStringLiteral("/../") + QString::fromUtf8(fall.ordner)).absolutePath());
+        wahl.setDatenDatei(QString::fromUtf8(fall.daten));
+        wahl.setZeichnungsDatei(QString::fromUtf8(fall.zeichnung));
+        wahl.setModellDatei(QString::fromUtf8(fall.modell));
+        wahl.DarstellungAktualisieren(QString());
+        ASSERT_GE(wahl.Fahrzeuge().FahrzeugAnzahl, 2) << fall.ordner;
+        const QColor grund = wahl.Simulation().Zeichenfläche1().BackColor();
+        for (int n = 1; n <= wahl.Fahrzeuge().FahrzeugAnzahl; ++n, wahl.Schalter(1).Klick()) {
+            const QImage& bild = wahl.Simulation().sichtbaresBild();
+            ASSERT_FALSE(bild.isNull());
+            QStringList ränder;
+            const auto prüfen = [&](const char* rand, QPoint von, QPoint schritt, int anzahl) {
+                for (QPoint p = von; anzahl-- > 0; p += schritt)
+                    if (bild.pixelColor(p) != grund) {
+                        ränder << QString::fromUtf8(rand);
+                        return;
+                    }
+            };
+            const int r = bild.width() - 2, u = bild.height() - 2;
+            prüfen("oben", {1, 1}, {1, 0}, r);
+            prüfen("unten", {1, u}, {1, 0}, r);
+            prüfen("links", {1, 1}, {0, 1}, u);
+            prüfen("rechts", {r, 1}, {0, 1}, u);
+            EXPECT_EQ(ränder.join(u' ').toStdString(), "")
+                << fall.ordner << ": " << wahl.Fahrzeuge().aktuellerName().toStdString() << " beschnitten";
+        }
+    }
 }
 
 TEST_F(FahrzeugWahlTest, LeereListeUndFehlendeDatei)

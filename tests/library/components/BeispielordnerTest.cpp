@@ -8,12 +8,15 @@
 #include "library/components/Komponente.h"
 #include "library/components/Komponentenfabrik.h"
 #include "library/engine/mBerechnung.h"
+#include "library/accessories/Information.h"
 #include "library/modeleditor/sAusgabe.h"
+#include "library/modeleditor/sLogo.h"
 #include "library/modeleditor/sModell.h"
 #include "library/modeleditor/sPanel.h"
 #include "library/simulation/cObjekt.h"
 #include "library/simulation/sSimulation.h"
 #include "platform/Taktgeber.h"
+#include "platform/Twips.h"
 #include "tests/Fallnamen.h"
 #include "tests/library/components/Komponentenpruefung.h"
 
@@ -133,7 +136,76 @@ void klicken(QWidget& fläche, const QString& knopf)
     panel->Klick(k);
 }
 
+// The children of the area that show within the panel's rectangle other than the panel, by
+// name: the area shows the child that lies on top at a point (childAt follows the stacking).
+QStringList verdeckendeKinder(QWidget& fläche, QWidget& panel)
+{
+    QStringList namen;
+    const QRect r = panel.geometry();
+    constexpr int teile = 8;
+    for (int i = 0; i <= teile; ++i)
+        for (int j = 0; j <= teile; ++j) {
+            const QPoint p(r.left() + (r.width() - 1) * i / teile, r.top() + (r.height() - 1) * j / teile);
+            QWidget* w = fläche.childAt(p);
+            if (w == &panel || panel.isAncestorOf(w))
+                continue;
+            while (w && w->parentWidget() != &fläche)
+                w = w->parentWidget();
+            const QString name = w ? w->objectName() : QStringLiteral("(die Fläche)");
+            if (!namen.contains(name))
+                namen << name;
+        }
+    return namen;
+}
+
+// Every element the panel lets the user hide is hidden and shown again: the layout shows the
+// elements anew after the panel that lies in front.
+void elementeNeuZeigen(QWidget& fläche)
+{
+    auto* panel = fläche.findChild<sPanel*>(QStringLiteral("Panel"));
+    ASSERT_NE(panel, nullptr);
+    const QString aus = QStringLiteral(" ausblenden");
+    for (const QString& eintrag : panel->SchalterListe().split(u';'))
+        if (eintrag.endsWith(aus)) {
+            klicken(fläche, eintrag);
+            klicken(fläche, eintrag.chopped(aus.size()) + QStringLiteral(" einblenden"));
+        }
+}
+
 } // namespace
+
+// A panel the user asks for lies above every other child while it is shown: the vehicle chooser
+// ("Fahrzeug auswählen") and the information panel (a click on the logo, also over the chooser),
+// each also after the layout has shown the elements again (Getriebe's flow and curve diagrams
+// are made after both panels).
+TEST_P(Beispielordner, AngefordertePanelsLiegenÜberAllenAnderen)
+{
+    QWidget& fläche = gestartet->fläche;
+    // Sized as a host sizes it: the panels are centred in the component's inner size.
+    Komponente& k = *gestartet->komponente;
+    k.setInnenmaß(fläche.width() * Plattform::TwipsProPixel, fläche.height() * Plattform::TwipsProPixel);
+    k.Resize();
+    const auto obenauf = [&](QWidget* panel, const char* wann) {
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisibleTo(&fläche)) << wann;
+        EXPECT_EQ(verdeckendeKinder(fläche, *panel).join(QStringLiteral(", ")).toStdString(), "")
+            << panel->objectName().toStdString() << " verdeckt, " << wann;
+    };
+    auto* wahl = fläche.findChild<sFahrzeugWahl*>(QStringLiteral("FahrzeugwahlFenster"));
+    if (wahl) {
+        klicken(fläche, QStringLiteral("Fahrzeug auswählen"));
+        obenauf(wahl, "gezeigt");
+        elementeNeuZeigen(fläche);
+        obenauf(wahl, "nach dem Einblenden der Elemente");
+    }
+    auto* logo = fläche.findChild<sLogo*>(QStringLiteral("Logo"));
+    ASSERT_NE(logo, nullptr);
+    logo->Klick();
+    auto* info = fläche.findChild<Information*>(QStringLiteral("Info"));
+    obenauf(info, "gezeigt");
+    elementeNeuZeigen(fläche);
+    obenauf(info, "nach dem Einblenden der Elemente");
+}
 
 // The vehicle chooser's preview object takes the component's model file with the chooser's
 // model and the component's drawing file: both must be there in the folder, or the learner

@@ -337,7 +337,7 @@ TEST(Rahmen, GemeinsameSchritteLaufenBeiJederKomponenteNachIhremNamen)
     mBerechnung::zurücksetzen();
 }
 
-// "Fahrzeug auswählen" centres the chooser, shows the vehicle and the chooser; Getriebe places it
+// "Fahrzeug auswählen" centres the chooser, shows the vehicle and the chooser in front; Getriebe places it
 // top first, the others left first.
 TEST(Rahmen, FahrzeugwahlWirdMittigGezeigt)
 {
@@ -348,11 +348,11 @@ TEST(Rahmen, FahrzeugwahlWirdMittigGezeigt)
         {"Kurvenfahrt", zeilen({"FahrzeugwahlFenster.Width", "FahrzeugwahlFenster.Left := 4000",
                                 "FahrzeugwahlFenster.Height", "FahrzeugwahlFenster.Top := 3500",
                                 "FahrzeugwahlFenster.DarstellungAktualisieren(Sportwagen)",
-                                "FahrzeugwahlFenster.Visible := true"})},
+                                "FahrzeugwahlFenster.NachVorn()", "FahrzeugwahlFenster.Visible := true"})},
         {"Getriebe", zeilen({"FahrzeugwahlFenster.Height", "FahrzeugwahlFenster.Top := 3500",
                              "FahrzeugwahlFenster.Width", "FahrzeugwahlFenster.Left := 4000",
                              "FahrzeugwahlFenster.DarstellungAktualisieren(Sportwagen)",
-                             "FahrzeugwahlFenster.Visible := true"})},
+                             "FahrzeugwahlFenster.NachVorn()", "FahrzeugwahlFenster.Visible := true"})},
     };
     for (const auto& f : fälle) {
         AufzeichnenderBausatz b;
