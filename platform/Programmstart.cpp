@@ -3,6 +3,8 @@
 #include "platform/Temporaerdateien.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
@@ -35,14 +37,29 @@ constexpr int VersionHaupt = KINEMORA_VERSION_HAUPT, VersionNeben = KINEMORA_VER
 // at all does so in milliseconds, on a busy machine too.
 constexpr int AntwortfristSekunden = 5;
 
-// The platform the toolkit will try first: QT_QPA_PLATFORM's first name (without its options),
-// else "wayland" in a Wayland session and "xcb" outside one.
+// Whether the toolkit has a Wayland platform to load: a plugin of that name in a folder where it
+// looks for its platforms.
+bool waylandVorhanden()
+{
+    QStringList ordner{qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")};
+    for (const QString& pfad : qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts))
+        ordner.append(pfad + QStringLiteral("/platforms"));
+    ordner.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    for (const QString& pfad : std::as_const(ordner))
+        if (!pfad.isEmpty() && !QDir(pfad).entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+
+// The platform the toolkit will use: QT_QPA_PLATFORM's first name (without its options), else
+// "xcb", and "wayland" in a Wayland session where the toolkit has a Wayland platform (without one
+// it goes on to X11).
 QByteArray gewähltePlattform()
 {
     const QByteArray gesetzt = qgetenv("QT_QPA_PLATFORM");
     if (!gesetzt.isEmpty())
         return gesetzt.split(';').constFirst().split(':').constFirst();
-    return qgetenv("XDG_SESSION_TYPE") == "wayland" ? QByteArray("wayland") : QByteArray("xcb");
+    return qgetenv("XDG_SESSION_TYPE") == "wayland" && waylandVorhanden() ? QByteArray("wayland") : QByteArray("xcb");
 }
 
 enum class X11Antwort { Offen, Fehlt, Stumm };
@@ -174,7 +191,7 @@ void meldungBehandeln(QtMsgType typ, const QMessageLogContext& ort, const QStrin
 // The signal handler only wakes the event loop, which ends the program.
 int weckrohr[2] = {-1, -1};
 
-void beiSigterm(int)
+void beimEndsignal(int)
 {
     const int fehler = errno;
     const char zeichen = 1;
@@ -236,15 +253,23 @@ void endeEinrichten()
     }
     for (const Gehalten& g : bisher)
         weitergeben(g);
+    Temporärdateien::verlasseneEntfernen();
     if (weckrohr[0] >= 0 || !QCoreApplication::instance() || ::pipe2(weckrohr, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* wecker = new QSocketNotifier(weckrohr[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(wecker, &QSocketNotifier::activated, [] { beenden(QString(), 0); });
     struct sigaction handlung = {};
-    handlung.sa_handler = beiSigterm;
+    handlung.sa_handler = beimEndsignal;
     sigemptyset(&handlung.sa_mask);
     handlung.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &handlung, nullptr);
+    // The terminal's signals only where the program was not started to ignore them (nohup, a
+    // script's job in the background).
+    for (const int nummer : {SIGINT, SIGHUP, SIGQUIT}) {
+        struct sigaction bisher = {};
+        if (::sigaction(nummer, nullptr, &bisher) == 0 && bisher.sa_handler != SIG_IGN)
+            ::sigaction(nummer, &handlung, nullptr);
+    }
 }
 
 } // namespace Plattform::Programmstart

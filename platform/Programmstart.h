@@ -1,7 +1,8 @@
 #pragma once
 // What both programs do with their start before the application object exists, and with their
 // end when it is not the user's: their words from the command line, the project's version,
-// whether a window can be opened at all, and the end when the session or the display goes away.
+// whether a window can be opened at all, the end when the session, the terminal or the display
+// goes away, and what ended runs left in the temporary folder.
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,8 @@ void signaleEinrichten();
 // Empty when a window can be opened; else a German message: no display found, with what was
 // tried, or a display that does not answer. Done in the program itself, before the application
 // object and without a second process:
-// - for the X11 platform (QT_QPA_PLATFORM "xcb", or not set outside a Wayland session) a
+// - for the X11 platform (QT_QPA_PLATFORM "xcb", or not set: outside a Wayland session, and in
+//   one where the toolkit has no Wayland platform installed, so that it goes on to X11) a
 //   connection is made to the display the toolkit will use and asked once; a display that takes
 //   the connection but has not answered within five seconds (a stopped server, a dead
 //   forwarding) is one that does not answer.
@@ -35,9 +37,12 @@ void signaleEinrichten();
 QString anzeigeFehlt();
 
 // After the application object: the program ends as a quit without saving does, its temporary
-// files removed (Temporärdateien::alleEntfernen), when the session ends it (SIGTERM, which a
-// logout or a shutdown sends; exit code 0, once the program is back in its event loop) and when
-// the connection to its X server breaks (the server gone: exit code 1 with a German message).
+// files removed (Temporärdateien::alleEntfernen), when the session or the terminal ends it
+// (SIGTERM, which a logout or a shutdown sends; SIGINT, SIGQUIT and SIGHUP, Ctrl+C, Ctrl+\ and a
+// closed terminal, unless the program was started to ignore them; exit code 0, once the program
+// is back in its event loop) and when the connection to its X server breaks (the server gone:
+// exit code 1 with a German message). First it removes the temporary files that ended runs left
+// (Temporärdateien::verlasseneEntfernen).
 void endeEinrichten();
 
 } // namespace Plattform::Programmstart

@@ -2,6 +2,13 @@
 // The program's temporary files ("~rec", "~dia", "~mod" in the temporary folder): made and
 // removed here, and their names listed, so that an end that skips the program's own clean-up (the
 // session ending it, its display going away) still leaves none behind.
+//
+// Every running program that makes such files holds a lock file of its own there,
+// "~kinemora-<id>.lock", locked (flock) for the process's life, and puts the same id in the name
+// of each file it makes ("~rec<id>-…"): a lock file that can be locked belongs to a run that has
+// ended, without regard to how (a crash, a kill, a power loss), and its files to nobody.
+// A process forked without a new program makes its files under the id of the one it was forked
+// from, whose lock it shares; programs started from it do not inherit the lock.
 #include <QString>
 
 namespace Plattform::Temporärdateien {
@@ -12,7 +19,13 @@ QString anlegen(const QString& präfix, const QString& ersetzt = {});
 // Removes the file; an empty path or a missing file is no error. The name stays listed: its
 // owner may write the file anew under it.
 void entfernen(const QString& pfad);
-// Removes every listed file that is there.
+// Removes every listed file this process made that is there, then the lock file when this
+// process made it. The same happens by itself when the process ends normally (exit, the end of
+// main()); a forked process never removes what the one it was forked from made.
 void alleEntfernen();
+// Removes from the temporary folder the files of the runs that have ended and their lock files;
+// the files of running programs stay, and so do files whose name carries no id (they cannot be
+// told from a running program's).
+void verlasseneEntfernen();
 
 } // namespace Plattform::Temporärdateien

@@ -33,18 +33,26 @@ add_test(NAME Werkbank.Befehlszeile
                  ${PROJECT_VERSION})
 # Both programs' start and end where the user has no hand in them: a display that does not
 # answer or is missing, a file-size limit, the session's end (SIGTERM), the X server going away.
-foreach(fall AnzeigeAntwortetNicht KeinKernabzugOhneAnzeige Dateigrenze SigtermEntferntTemporaerdateien
+foreach(fall AnzeigeAntwortetNicht AnzeigeAntwortetNichtInWaylandsitzung KeinKernabzugOhneAnzeige Dateigrenze
+             SigtermEntferntTemporaerdateien SigintEntferntTemporaerdateien SighupEntferntTemporaerdateien
+             SigquitEntferntTemporaerdateien StartEntferntVerlasseneTemporaerdateien
              AnzeigeWegEntferntTemporaerdateien)
   add_test(NAME Programmende.${fall}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/workbench/programmende_test.sh ${fall} $<TARGET_FILE:kinemora>
                    $<TARGET_FILE:quindel-host> ${PROJECT_SOURCE_DIR}/examples)
   kinemora_frist(30 Programmende.${fall})
 endforeach()
+# The toolkit's own platforms: with a Wayland platform among them the Wayland session's case
+# cannot be made.
+set_tests_properties(Programmende.AnzeigeAntwortetNichtInWaylandsitzung PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT
+                     "KINEMORA_QT_PLATTFORMEN=${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms")
 # The leak checker runs a task of its own at the program's end, which would count as the second
-# process this test looks for.
+# process these tests look for.
 if(KINEMORA_SANITIZE)
-  set_tests_properties(Programmende.AnzeigeAntwortetNicht PROPERTIES ENVIRONMENT
-                       "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:exitcode=86")
+  foreach(fall AnzeigeAntwortetNicht AnzeigeAntwortetNichtInWaylandsitzung)
+    set_property(TEST Programmende.${fall} APPEND PROPERTY ENVIRONMENT
+                 "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:exitcode=86")
+  endforeach()
 endif()
 # Core files can be seen only where the system writes them into the current folder.
 set_tests_properties(Programmende.KeinKernabzugOhneAnzeige PROPERTIES SKIP_RETURN_CODE 77)
