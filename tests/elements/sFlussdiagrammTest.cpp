@@ -169,8 +169,9 @@ TEST_F(FlussdiagrammTest, BeschriftungStehtFreiVomUmrissIhresPfeils)
             EXPECT_LT(bild.beschriftung.bottom(), oben);
             EXPECT_GE(bild.beschriftung.top(), r.top() / Plattform::TwipsProPixel);
         }
-        if (std::string_view(fall.fall) != "ruhend")
+        if (std::string_view(fall.fall) != "ruhend") {
             EXPECT_FALSE(bild.gekreuzt());
+        }
     }
 }
 
