@@ -72,7 +72,9 @@ if [ "$teil" = lintian ]; then
     echo "lintian ist nicht installiert"
     exit 77
   fi
-  lintian --fail-on error "$paket" > "$tmp/lintian.log" 2>&1 || fehler "lintian: $(grep -v '^N: ' "$tmp/lintian.log")"
+  # lintian leaves caches of its own in the temporary folder: here they go with the test's.
+  mkdir "$tmp/lintian-temp"
+  TMPDIR="$tmp/lintian-temp" lintian --fail-on error "$paket" > "$tmp/lintian.log" 2>&1 || fehler "lintian: $(grep -v '^N: ' "$tmp/lintian.log")"
   echo ok
   exit 0
 fi
