@@ -320,10 +320,12 @@ QString titel(unsigned long fenster)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-Werkbank::Werkbank(const QStringList& argumente)
+Werkbank::Werkbank(const QStringList& argumente, const std::function<void(QProcess&)>& einrichten)
 {
     prozess.setWorkingDirectory(ordner.path());
     prozess.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (einrichten)
+        einrichten(prozess);
     prozess.start(QStringLiteral(KINEMORA_PROGRAMM), argumente);
 }
 
