@@ -1,9 +1,10 @@
 // The workbench's own windows over its main window on a desktop (an X server with a window
 // manager, see mit_xserver.sh): the table window, the about box and the message window stay above
 // the main window when the user clicks it, asking again for an open one brings it to the front
-// with the keyboard, minimising one leaves the main window on the screen, and Escape closes the
-// about box. Clicks and keys go through the server; the
-// window stack, the active window and what a window is transient for are read from it.
+// with the keyboard, minimising one (with its own button or at another program's request) leaves
+// the main window on the screen, a closing question belongs to the main window and minimised is
+// answered "Abbrechen", and Escape closes the about box. Clicks and keys go through the server;
+// the window stack, the active window and what a window is transient for are read from it.
 #include "tests/Fallnamen.h"
 #include "tests/bildschirm/XAnzeige.h"
 #include "tests/workbench/BeispielImFenster.h"
@@ -168,6 +169,18 @@ protected:
 // Opens one window as the user does, the first time or again; the window.
 using Öffnen = std::function<QWidget*(fAnwendung&)>;
 
+// Opens the window as the user does; the window once it is on the screen with its frame, nullptr
+// (and a failure) when it does not come.
+QWidget* gezeigt(fAnwendung& f, const Öffnen& öffnen)
+{
+    QWidget* w = öffnen(f);
+    if (!w || !bis([w] { return w->isVisible() && w->windowHandle()->isExposed() && !XAnzeige::rahmen(id(*w)).isNull(); })) {
+        ADD_FAILURE() << "das Fenster erscheint nicht";
+        return nullptr;
+    }
+    return w;
+}
+
 struct Fall {
     const char* name;
     const char* datei;
@@ -249,10 +262,8 @@ TEST_P(Fensterstapelfall, BleibtUeberDemHauptfensterUndKommtWiederNachVorn)
     fAnwendung& f = hauptfenster(fall.datei);
     ASSERT_FALSE(HasFailure());
 
-    QWidget* w = fall.öffnen(f);
+    QWidget* w = gezeigt(f, fall.öffnen);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(bis([w] { return w->isVisible() && w->windowHandle()->isExposed() && !XAnzeige::rahmen(id(*w)).isNull(); }))
-        << "das Fenster erscheint nicht";
     if (fall.kommtAktiv)
         EXPECT_TRUE(bis([w] { return vorn(*w); })) << "geöffnet: " << stapelText();
     else
@@ -294,10 +305,8 @@ protected:
             return short(1);
         };
 
-        QWidget* w = fall.öffnen(f);
+        QWidget* w = gezeigt(f, fall.öffnen);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(bis([w] { return w->isVisible() && w->windowHandle()->isExposed() && !XAnzeige::rahmen(id(*w)).isNull(); }))
-            << "das Fenster erscheint nicht";
         ASSERT_TRUE(inRuhe());
         minimieren(f, *w);
         ASSERT_FALSE(HasFailure());
@@ -387,10 +396,8 @@ TEST_P(Frage, MinimiertIstSieMitAbbrechenBeantwortet)
     const Fragefall& fall = GetParam();
     fAnwendung& f = hauptfenster(fall.datei);
     ASSERT_FALSE(HasFailure());
-    QWidget* fenster = fall.öffnen(f);
+    QWidget* fenster = gezeigt(f, fall.öffnen);
     ASSERT_NE(fenster, nullptr);
-    ASSERT_TRUE(bis([fenster] { return fenster->isVisible() && fenster->windowHandle()->isExposed(); }))
-        << "das Fenster erscheint nicht";
 
     for (const bool knopf : {true, false}) {
         SCOPED_TRACE(knopf ? "Minimierknopf" : "Anfrage eines anderen Programms");
@@ -417,6 +424,7 @@ TEST_P(Frage, MinimiertIstSieMitAbbrechenBeantwortet)
         EXPECT_TRUE(bis([&] { return XAnzeige::sichtbar(id(*fenster)) && XAnzeige::sichtbar(id(f)); })) << stapelText();
         EXPECT_TRUE(inRuhe());
         std::printf("beantwortet: %s\n", stapelText().c_str());
+        ASSERT_FALSE(HasFailure());
     }
 }
 

@@ -1,5 +1,6 @@
 // The message window on a desktop (an X server with a window manager, see mit_xserver.sh):
-// however long its text, the window with its frame and both buttons lies on the screen.
+// however long its text, the window with its frame and both buttons lies on the screen, and a
+// message raised while the program starts lies above the main window.
 #include "tests/Fallnamen.h"
 #include "tests/HeimOrdner.h"
 #include "tests/bildschirm/XAnzeige.h"
