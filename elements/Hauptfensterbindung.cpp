@@ -1,6 +1,6 @@
 #include "elements/Hauptfensterbindung.h"
 
-#include "platform/Minimierwunsch.h"
+#include "platform/Fensterverwalter.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -79,18 +79,18 @@ public:
         nachsehen();
     }
 
-    // The main window is being shown. A window shown before it belongs to no window or to the
-    // toolkit's hidden leader window, and the main window would cover it. The window system reads
-    // what a window belongs to only when it is mapped: shown anew, it belongs to the main window
-    // and lies above it. (Not a modal window: hidden, it would be answered.)
+    // The main window is on the screen. A window shown before it belongs to no window or to the
+    // toolkit's hidden leader window, and the main window would cover it: from now on it belongs
+    // to the main window, and lies above it.
     void hauptfensterGezeigt()
     {
-        const QWindow* fenster = w_.windowHandle();
-        if (&w_ == haupt || !w_.isVisible() || w_.isModal() || !fenster || !haupt
+        QWindow* fenster = w_.windowHandle();
+        if (&w_ == haupt || !w_.isVisible() || !fenster || !haupt || !haupt->windowHandle()
             || fenster->transientParent() == haupt->windowHandle())
             return;
-        w_.hide();
-        w_.show();
+        fenster->setTransientParent(haupt->windowHandle());
+        Plattform::Fensterverwalter::besitzerNachtragen(*fenster, *haupt->windowHandle());
+        w_.raise();
     }
 
 protected:
@@ -155,7 +155,7 @@ void beobachten()
         if (w)
             zuletztAktiv = w;
     });
-    Plattform::Minimierwunsch::beobachten([](QWindow& fenster) {
+    Plattform::Fensterverwalter::minimierwünscheBeobachten([](QWindow& fenster) {
         const auto b = std::find_if(bindungen.begin(), bindungen.end(),
                                     [&fenster](const Bindung* b) { return b->fenster().windowHandle() == &fenster; });
         if (b != bindungen.end())

@@ -8,8 +8,8 @@ class QWidget;
 namespace Applikation::Hauptfensterbindung {
 
 // The main window, or nullptr when it goes. A window that is destroyed counts as gone. A bound
-// window shown before the main window is shown anew once the main window is on the screen, so
-// that it belongs to it (a message raised while the program starts).
+// window shown before the main window (a message raised while the program starts) belongs to it
+// once the main window is on the screen, and is raised above it.
 void setzen(QWidget* fenster);
 QWidget* fenster();
 

@@ -318,8 +318,11 @@ TEST(Meldungsfenster, StartmeldungLiegtUeberDemHauptfenster)
         return text;
     };
     EXPECT_TRUE(XAnzeige::bis(darüber)) << befund();
-    // And it stays there once the program has done all its start.
-    EXPECT_TRUE(XAnzeige::allesVerarbeitet(XAnzeige::fensterRechteck(QStringLiteral("^Kinemora - Fehler$"))));
+    // Centred on the screen, where it is placed, it has come to rest, and lies there still.
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect außen;
+    EXPECT_TRUE(XAnzeige::bis([&] { return mittig(außen = mitRahmen(QStringLiteral("^Kinemora - Fehler$")), frei); }))
+        << "Meldungsfenster mit Rahmen " << ort(außen) << ", nicht mittig auf " << ort(frei);
     EXPECT_TRUE(darüber()) << befund();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/Minimierwunsch.h"
+#include "platform/Fensterverwalter.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace Plattform::Minimierwunsch {
+namespace Plattform::Fensterverwalter {
 
 namespace {
 
@@ -27,8 +27,8 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 }
 
 // A connection of its own to the toolkit's X server, which watches the root window for the
-// requests. The toolkit's connection is left as it is: what the watch brings (every window of
-// the screen that is mapped, moved or closed) would reach the toolkit too.
+// requests to minimise. The toolkit's connection is left as it is: what the watch brings (every
+// window of the screen that is mapped, moved or closed) would reach the toolkit too.
 class Wache : public QObject {
 public:
     explicit Wache(QObject* eltern) : QObject(eltern)
@@ -99,7 +99,18 @@ private:
 
 } // namespace
 
-void beobachten(std::function<void(QWindow&)> gemeldet)
+void besitzerNachtragen(const QWindow& fenster, const QWindow& besitzer)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || !fenster.handle() || !besitzer.handle())
+        return;
+    const auto id = static_cast<xcb_window_t>(besitzer.winId());
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(fenster.winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &id);
+    xcb_flush(x11->connection());
+}
+
+void minimierwünscheBeobachten(std::function<void(QWindow&)> gemeldet)
 {
     empfänger = std::move(gemeldet);
     // One watch for the application object's life.
@@ -108,4 +119,4 @@ void beobachten(std::function<void(QWindow&)> gemeldet)
         wache = new Wache(qGuiApp);
 }
 
-} // namespace Plattform::Minimierwunsch
+} // namespace Plattform::Fensterverwalter
