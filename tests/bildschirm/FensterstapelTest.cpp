@@ -149,7 +149,8 @@ protected:
         EXPECT_TRUE(bis([&f] {
             return f.windowHandle()->isExposed() && !XAnzeige::rahmen(id(f)).isNull()
                 && XAnzeige::aktivesFenster() == id(f);
-        })) << "das Hauptfenster erscheint nicht";
+        })) << "das Hauptfenster erscheint nicht: " << (f.windowHandle()->isExposed() ? "gezeigt" : "nicht gezeigt")
+            << (XAnzeige::rahmen(id(f)).isNull() ? ", ohne Rahmen; " : ", mit Rahmen; ") << stapelText();
         return f;
     }
 

@@ -46,33 +46,19 @@ struct Fall {
 // latest when it goes: the wait under test handles no timers, so a thread of its own wakes it.
 class Aufgehalten {
 public:
-    Aufgehalten(pid_t fensterverwalter, int ms) : pid_(fensterverwalter)
+    Aufgehalten(pid_t fensterverwalter, int ms)
     {
-        ::kill(pid_, SIGSTOP);
-        wecker_ = std::thread([this, ms] {
-            std::unique_lock<std::mutex> sperre(m_);
-            los_.wait_for(sperre, std::chrono::milliseconds(ms), [this] { return ende_; });
-            ::kill(pid_, SIGCONT);
+        ::kill(fensterverwalter, SIGSTOP);
+        wecker_ = std::jthread([fensterverwalter, ms](std::stop_token ende) {
+            std::mutex m;
+            std::unique_lock sperre(m);
+            std::condition_variable_any().wait_for(sperre, ende, std::chrono::milliseconds(ms), [] { return false; });
+            ::kill(fensterverwalter, SIGCONT);
         });
     }
-    ~Aufgehalten()
-    {
-        {
-            const std::lock_guard<std::mutex> sperre(m_);
-            ende_ = true;
-        }
-        los_.notify_one();
-        wecker_.join();
-    }
-    Aufgehalten(const Aufgehalten&) = delete;
-    Aufgehalten& operator=(const Aufgehalten&) = delete;
 
 private:
-    pid_t pid_;
-    std::mutex m_;
-    std::condition_variable los_;
-    bool ende_ = false;
-    std::thread wecker_;
+    std::jthread wecker_; // asked to end and joined when it goes
 };
 
 using Fallnamen::PrintTo;
