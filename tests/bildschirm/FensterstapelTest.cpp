@@ -128,6 +128,21 @@ void minimierknopfKlicken(const QWidget& w)
     klicken((titel + 1)->center());
 }
 
+// Opens one window as the user does, the first time or again; the window.
+using Öffnen = std::function<QWidget*(fAnwendung&)>;
+
+// Opens the window as the user does; the window once it is on the screen with its frame, nullptr
+// (and a failure) when it does not come.
+QWidget* gezeigt(fAnwendung& f, const Öffnen& öffnen)
+{
+    QWidget* w = öffnen(f);
+    if (!w || !bis([w] { return w->isVisible() && w->windowHandle()->isExposed() && !XAnzeige::rahmen(id(*w)).isNull(); })) {
+        ADD_FAILURE() << "das Fenster erscheint nicht";
+        return nullptr;
+    }
+    return w;
+}
+
 class Fensterstapel : public BeispielImFenster {
 protected:
     void TearDown() override
@@ -154,6 +169,15 @@ protected:
         return f;
     }
 
+    // The same, and the window `öffnen` opens over it, on the screen with its frame, in `offen`
+    // (nullptr, and a failure, when it does not come).
+    fAnwendung& hauptfenster(const char* datei, const Öffnen& öffnen, QWidget*& offen)
+    {
+        fAnwendung& f = hauptfenster(datei);
+        offen = HasFailure() ? nullptr : gezeigt(f, öffnen);
+        return f;
+    }
+
     // A click on the main window's menu bar, right of its menus, where it does nothing but what
     // the window manager does with a click; the main window then has the keyboard.
     static void hauptfensterKlicken(fAnwendung& f, const QWidget& offen)
@@ -166,21 +190,6 @@ protected:
         EXPECT_TRUE(inRuhe());
     }
 };
-
-// Opens one window as the user does, the first time or again; the window.
-using Öffnen = std::function<QWidget*(fAnwendung&)>;
-
-// Opens the window as the user does; the window once it is on the screen with its frame, nullptr
-// (and a failure) when it does not come.
-QWidget* gezeigt(fAnwendung& f, const Öffnen& öffnen)
-{
-    QWidget* w = öffnen(f);
-    if (!w || !bis([w] { return w->isVisible() && w->windowHandle()->isExposed() && !XAnzeige::rahmen(id(*w)).isNull(); })) {
-        ADD_FAILURE() << "das Fenster erscheint nicht";
-        return nullptr;
-    }
-    return w;
-}
 
 struct Fall {
     const char* name;
@@ -260,10 +269,8 @@ class Fensterstapelfall : public Fensterstapel, public ::testing::WithParamInter
 TEST_P(Fensterstapelfall, BleibtUeberDemHauptfensterUndKommtWiederNachVorn)
 {
     const Fall& fall = GetParam();
-    fAnwendung& f = hauptfenster(fall.datei);
-    ASSERT_FALSE(HasFailure());
-
-    QWidget* w = gezeigt(f, fall.öffnen);
+    QWidget* w = nullptr;
+    fAnwendung& f = hauptfenster(fall.datei, fall.öffnen, w);
     ASSERT_NE(w, nullptr);
     if (fall.kommtAktiv)
         EXPECT_TRUE(bis([w] { return vorn(*w); })) << "geöffnet: " << stapelText();
@@ -298,15 +305,13 @@ protected:
     void schliesstUndHauptfensterBleibt(const std::function<void(fAnwendung&, QWidget&)>& minimieren)
     {
         const Fall& fall = GetParam();
-        fAnwendung& f = hauptfenster(fall.datei);
-        ASSERT_FALSE(HasFailure());
         QStringList fragen;
         mMeldungen::zustand.Antwortgeber = [&fragen](const QString& frage) {
             fragen.append(frage);
             return short(1);
         };
-
-        QWidget* w = gezeigt(f, fall.öffnen);
+        QWidget* w = nullptr;
+        fAnwendung& f = hauptfenster(fall.datei, fall.öffnen, w);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(inRuhe());
         minimieren(f, *w);
@@ -395,9 +400,8 @@ protected:
 TEST_P(Frage, MinimiertIstSieMitAbbrechenBeantwortet)
 {
     const Fragefall& fall = GetParam();
-    fAnwendung& f = hauptfenster(fall.datei);
-    ASSERT_FALSE(HasFailure());
-    QWidget* fenster = gezeigt(f, fall.öffnen);
+    QWidget* fenster = nullptr;
+    fAnwendung& f = hauptfenster(fall.datei, fall.öffnen, fenster);
     ASSERT_NE(fenster, nullptr);
 
     for (const bool knopf : {true, false}) {
