@@ -7,7 +7,9 @@ class QWidget;
 
 namespace Applikation::Hauptfensterbindung {
 
-// The main window, or nullptr when it goes. A window that is destroyed counts as gone.
+// The main window, or nullptr when it goes. A window that is destroyed counts as gone. A bound
+// window shown before the main window (a message raised while the program starts) belongs to it
+// once the main window is on the screen, and is raised above it.
 void setzen(QWidget* fenster);
 QWidget* fenster();
 
@@ -15,7 +17,9 @@ QWidget* fenster();
 // the main window is on the screen (otherwise it belongs to no window). The window system reads
 // this only when a window is mapped, so it is set just before, on the window's show event.
 // Minimised by the user while it belongs to the main window, the window is closed instead (as
-// its close button closes it) and the main window stays on the screen.
+// its close button closes it; a question box is so answered as its Escape answers it) and the
+// main window stays on the screen: with its own minimise button, and at another program's
+// request (a task bar, a pager) whichever window has the keyboard.
 void binden(QWidget& fenster);
 
 // Shows the window, or brings it back when it is open already: out of its minimised state, to the

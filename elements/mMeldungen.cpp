@@ -1,6 +1,7 @@
 #include "elements/mMeldungen.h"
 
 #include "elements/Druckausgabe.h"
+#include "elements/Hauptfensterbindung.h"
 #include "elements/Zeilenbreite.h"
 #include "elements/fHinweis.h"
 #include "platform/MalerZeichenflaeche.h"
@@ -185,9 +186,14 @@ short FrageStellen(const QString& frage)
     if (zustand.Antwortgeber) {
         antwort = zustand.Antwortgeber(frage);
     } else {
-        const auto knopf = QMessageBox::question(
-            nullptr, QStringLiteral("Kinemora - Frage"), frage,
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QMessageBox kasten(QMessageBox::Question, QStringLiteral("Kinemora - Frage"), frage,
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        // The box belongs to the main window and lies above it. The program waits for its answer:
+        // minimised, it would leave the program blocked with nothing on the screen that says why,
+        // so it is answered as its Escape answers it, and nothing changes.
+        Hauptfensterbindung::binden(kasten);
+        kasten.exec();
+        const auto knopf = kasten.standardButton(kasten.clickedButton());
         antwort = knopf == QMessageBox::Yes ? 2 : knopf == QMessageBox::No ? 1 : 0;
     }
     zustand.FrageOffen = 0;

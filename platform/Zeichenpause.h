@@ -6,9 +6,10 @@
 // handled; a plain busy wait would leave it blank.
 // On X11 the input that the server passed on before the wait ended is dropped too, though it
 // reaches the program only after: a message sent to the program itself through the server comes
-// back behind it (two seconds at most are waited for it; a server that does not answer ends the
-// wait without it). On other platforms (Wayland) input still on its way when the wait ends acts
-// after it.
+// back behind it, and the window manager's answer to a question comes back behind the requests it
+// made of input it took itself (its close key) before (two seconds at most are waited for them; a
+// server or window manager that does not answer ends the wait without them). On other platforms
+// (Wayland) input still on its way when the wait ends acts after it.
 #include <functional>
 
 namespace Plattform {

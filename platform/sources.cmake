@@ -26,6 +26,7 @@ list(APPEND PLATFORM_SOURCES
   platform/Installation.cpp
   platform/Zeiger.cpp
   platform/Zeichenpause.cpp
+  platform/Fensterverwalter.cpp
   platform/Eigenschaftsbeutel.cpp
   platform/Programmstart.cpp
   platform/Temporaerdateien.cpp

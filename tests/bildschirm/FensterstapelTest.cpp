@@ -1,9 +1,10 @@
 // The workbench's own windows over its main window on a desktop (an X server with a window
 // manager, see mit_xserver.sh): the table window, the about box and the message window stay above
 // the main window when the user clicks it, asking again for an open one brings it to the front
-// with the keyboard, minimising one leaves the main window on the screen, and Escape closes the
-// about box. Clicks and keys go through the server; the
-// window stack, the active window and what a window is transient for are read from it.
+// with the keyboard, minimising one (with its own button or at another program's request) leaves
+// the main window on the screen, a closing question belongs to the main window and minimised is
+// answered "Abbrechen", and Escape closes the about box. Clicks and keys go through the server;
+// the window stack, the active window and what a window is transient for are read from it.
 #include "tests/Fallnamen.h"
 #include "tests/bildschirm/XAnzeige.h"
 #include "tests/workbench/BeispielImFenster.h"
@@ -19,7 +20,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -113,6 +117,32 @@ void klicken(QPoint p, int taste = 1)
                        QStringLiteral("click"), QString::number(taste)});
 }
 
+// The minimise button of the window manager's title bar (icon, title, then the minimise button),
+// clicked as a user clicks it.
+void minimierknopfKlicken(const QWidget& w)
+{
+    const QList<QRect> teile = XAnzeige::titelleistenteile(id(w));
+    const auto titel = std::max_element(teile.begin(), teile.end(),
+                                        [](const QRect& a, const QRect& b) { return a.width() < b.width(); });
+    ASSERT_TRUE(titel != teile.end() && titel + 1 != teile.end()) << "keine Titelleiste mit Knöpfen";
+    klicken((titel + 1)->center());
+}
+
+// Opens one window as the user does, the first time or again; the window.
+using Öffnen = std::function<QWidget*(fAnwendung&)>;
+
+// Opens the window as the user does; the window once it is on the screen with its frame, nullptr
+// (and a failure) when it does not come.
+QWidget* gezeigt(fAnwendung& f, const Öffnen& öffnen)
+{
+    QWidget* w = öffnen(f);
+    if (!w || !bis([w] { return w->isVisible() && w->windowHandle()->isExposed() && !XAnzeige::rahmen(id(*w)).isNull(); })) {
+        ADD_FAILURE() << "das Fenster erscheint nicht";
+        return nullptr;
+    }
+    return w;
+}
+
 class Fensterstapel : public BeispielImFenster {
 protected:
     void TearDown() override
@@ -134,7 +164,17 @@ protected:
         EXPECT_TRUE(bis([&f] {
             return f.windowHandle()->isExposed() && !XAnzeige::rahmen(id(f)).isNull()
                 && XAnzeige::aktivesFenster() == id(f);
-        })) << "das Hauptfenster erscheint nicht";
+        })) << "das Hauptfenster erscheint nicht: " << (f.windowHandle()->isExposed() ? "gezeigt" : "nicht gezeigt")
+            << (XAnzeige::rahmen(id(f)).isNull() ? ", ohne Rahmen; " : ", mit Rahmen; ") << stapelText();
+        return f;
+    }
+
+    // The same, and the window `öffnen` opens over it, on the screen with its frame, in `offen`
+    // (nullptr, and a failure, when it does not come).
+    fAnwendung& hauptfenster(const char* datei, const Öffnen& öffnen, QWidget*& offen)
+    {
+        fAnwendung& f = hauptfenster(datei);
+        offen = HasFailure() ? nullptr : gezeigt(f, öffnen);
         return f;
     }
 
@@ -150,9 +190,6 @@ protected:
         EXPECT_TRUE(inRuhe());
     }
 };
-
-// Opens one window as the user does, the first time or again; the window.
-using Öffnen = std::function<QWidget*(fAnwendung&)>;
 
 struct Fall {
     const char* name;
@@ -232,13 +269,9 @@ class Fensterstapelfall : public Fensterstapel, public ::testing::WithParamInter
 TEST_P(Fensterstapelfall, BleibtUeberDemHauptfensterUndKommtWiederNachVorn)
 {
     const Fall& fall = GetParam();
-    fAnwendung& f = hauptfenster(fall.datei);
-    ASSERT_FALSE(HasFailure());
-
-    QWidget* w = fall.öffnen(f);
+    QWidget* w = nullptr;
+    fAnwendung& f = hauptfenster(fall.datei, fall.öffnen, w);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(bis([w] { return w->isVisible() && w->windowHandle()->isExposed() && !XAnzeige::rahmen(id(*w)).isNull(); }))
-        << "das Fenster erscheint nicht";
     if (fall.kommtAktiv)
         EXPECT_TRUE(bis([w] { return vorn(*w); })) << "geöffnet: " << stapelText();
     else
@@ -263,45 +296,56 @@ INSTANTIATE_TEST_SUITE_P(Bildschirm, Fensterstapelfall,
                                            Fall{"Meldungsfenster", "Bremsweg.kmr", meldungÖffnen, false}),
                          Fallnamen::NachName());
 
-class Minimieren : public Fensterstapelfall {};
+class Minimieren : public Fensterstapelfall {
+protected:
+    // Opens the case's window, minimises it with `minimieren`, and checks that the window closed
+    // (the table window after its closing question, answered "Nein") and the main window stayed
+    // on the screen: the window manager would take the main window with it, and a desktop
+    // without a task bar would show nothing of the program.
+    void schliesstUndHauptfensterBleibt(const std::function<void(fAnwendung&, QWidget&)>& minimieren)
+    {
+        const Fall& fall = GetParam();
+        QStringList fragen;
+        mMeldungen::zustand.Antwortgeber = [&fragen](const QString& frage) {
+            fragen.append(frage);
+            return short(1);
+        };
+        QWidget* w = nullptr;
+        fAnwendung& f = hauptfenster(fall.datei, fall.öffnen, w);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(inRuhe());
+        minimieren(f, *w);
+        ASSERT_FALSE(HasFailure());
 
-// The window's minimise button, clicked as a user clicks it, closes the window (the table window
-// after its closing question, answered "Nein"): the window manager would take the main window
-// with it, and a desktop without a task bar would show nothing of the program.
+        EXPECT_TRUE(bis([w] { return !w->isVisible(); })) << "minimiert: " << stapelText();
+        EXPECT_TRUE(inRuhe());
+        std::printf("minimiert: %s\n", stapelText().c_str());
+        EXPECT_TRUE(XAnzeige::sichtbar(id(f))) << "das Hauptfenster ist fort: " << stapelText();
+        EXPECT_FALSE(XAnzeige::stapel().contains(id(*w)) || XAnzeige::sichtbar(id(*w))) << stapelText();
+        if (fall.schließfrage) {
+            ASSERT_EQ(fragen.size(), 1);
+            EXPECT_TRUE(fragen[0].startsWith(QString::fromUtf8(fall.schließfrage))) << fragen[0].toStdString();
+        } else {
+            EXPECT_TRUE(fragen.isEmpty());
+        }
+    }
+};
+
+// The window's minimise button, clicked as a user clicks it.
 TEST_P(Minimieren, SchliesstDasFensterUndDasHauptfensterBleibt)
 {
-    const Fall& fall = GetParam();
-    fAnwendung& f = hauptfenster(fall.datei);
-    ASSERT_FALSE(HasFailure());
-    QStringList fragen;
-    mMeldungen::zustand.Antwortgeber = [&fragen](const QString& frage) {
-        fragen.append(frage);
-        return short(1);
-    };
+    schliesstUndHauptfensterBleibt([](fAnwendung&, QWidget& w) { minimierknopfKlicken(w); });
+}
 
-    QWidget* w = fall.öffnen(f);
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(bis([w] { return w->isVisible() && w->windowHandle()->isExposed() && !XAnzeige::rahmen(id(*w)).isNull(); }))
-        << "das Fenster erscheint nicht";
-    ASSERT_TRUE(inRuhe());
-    // The window manager's title bar: icon, title, then the minimise button.
-    const QList<QRect> teile = XAnzeige::titelleistenteile(id(*w));
-    const auto titel = std::max_element(teile.begin(), teile.end(),
-                                        [](const QRect& a, const QRect& b) { return a.width() < b.width(); });
-    ASSERT_TRUE(titel != teile.end() && titel + 1 != teile.end()) << "keine Titelleiste mit Knöpfen";
-    klicken((titel + 1)->center());
-
-    EXPECT_TRUE(bis([w] { return !w->isVisible(); })) << "minimiert: " << stapelText();
-    EXPECT_TRUE(inRuhe());
-    std::printf("minimiert: %s\n", stapelText().c_str());
-    EXPECT_TRUE(XAnzeige::sichtbar(id(f))) << "das Hauptfenster ist fort: " << stapelText();
-    EXPECT_FALSE(XAnzeige::stapel().contains(id(*w)) || XAnzeige::sichtbar(id(*w))) << stapelText();
-    if (fall.schließfrage) {
-        ASSERT_EQ(fragen.size(), 1);
-        EXPECT_TRUE(fragen[0].startsWith(QString::fromUtf8(fall.schließfrage))) << fragen[0].toStdString();
-    } else {
-        EXPECT_TRUE(fragen.isEmpty());
-    }
+// Another program's request to minimise the window (a task bar, a pager, a window list; here
+// xdotool) while the main window has the keyboard.
+TEST_P(Minimieren, AufAnfrageSchliesstDasFensterUndDasHauptfensterBleibt)
+{
+    schliesstUndHauptfensterBleibt([](fAnwendung& f, QWidget& w) {
+        hauptfensterKlicken(f, w);
+        ASSERT_EQ(XAnzeige::aktivesFenster(), id(f)) << stapelText();
+        XAnzeige::xdotool({QStringLiteral("windowminimize"), QString::number(id(w))});
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,6 +354,89 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"Infofenster", "Bremsweg.kmr", infoÖffnen, true},
                       Fall{"Meldungsfenster", "Bremsweg.kmr", meldungÖffnen, false}),
     Fallnamen::NachName());
+
+// The window whose closing asks a question, opened as the user opens it.
+struct Fragefall {
+    const char* name;
+    const char* datei;
+    Öffnen öffnen;
+};
+
+QWidget* hauptfensterSelbst(fAnwendung& f) { return &f; }
+
+void PrintTo(const Fragefall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Frage : public Fensterstapel, public ::testing::WithParamInterface<Fragefall> {
+protected:
+    // Runs `fragen`, which puts a question, and while the program waits for its answer (in the
+    // question box's own event loop) `währenddessen` with the box. A question still open then is
+    // answered "Abbrechen", so that the test goes on. False when no question was put.
+    static bool währendDerFrage(const std::function<void()>& fragen, const std::function<void(QMessageBox&)>& währenddessen)
+    {
+        bool gestellt = false;
+        QTimer wache;
+        wache.setInterval(10);
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            auto* kasten = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!kasten || gestellt)
+                return;
+            gestellt = true;
+            wache.stop();
+            const QPointer<QMessageBox> offen(kasten);
+            währenddessen(*kasten);
+            if (offen && offen->isVisible())
+                offen->reject();
+        });
+        wache.start();
+        fragen();
+        return gestellt;
+    }
+};
+
+// The question a window asks when it is closed, minimised with the window manager's own button
+// and at another program's request: the program does not wait for an answer that nothing shows.
+// The question is answered as its Escape answers it, "Abbrechen": the window asked about stays
+// open, and the main window stays on the screen.
+TEST_P(Frage, MinimiertIstSieMitAbbrechenBeantwortet)
+{
+    const Fragefall& fall = GetParam();
+    QWidget* fenster = nullptr;
+    fAnwendung& f = hauptfenster(fall.datei, fall.öffnen, fenster);
+    ASSERT_NE(fenster, nullptr);
+
+    for (const bool knopf : {true, false}) {
+        SCOPED_TRACE(knopf ? "Minimierknopf" : "Anfrage eines anderen Programms");
+        const bool gefragt = währendDerFrage([fenster] { fenster->close(); }, [&](QMessageBox& kasten) {
+            ASSERT_TRUE(bis([&kasten] {
+                return kasten.windowHandle() && kasten.windowHandle()->isExposed() && !XAnzeige::rahmen(id(kasten)).isNull();
+            })) << "die Frage erscheint nicht";
+            ASSERT_TRUE(inRuhe());
+            const unsigned long k = id(kasten);
+            std::printf("gefragt: %s\n", stapelText().c_str());
+            EXPECT_EQ(XAnzeige::transientFür(k), id(f)) << "die Frage gehört nicht zum Hauptfenster";
+            EXPECT_TRUE(über(kasten, f)) << stapelText();
+            if (knopf)
+                minimierknopfKlicken(kasten);
+            else
+                XAnzeige::xdotool({QStringLiteral("windowminimize"), QString::number(k)});
+            // Answered, and the main window on the screen. (Shown still, the question could only
+            // not yet have been minimised.)
+            EXPECT_TRUE(bis([&] { return !kasten.isVisible() && XAnzeige::sichtbar(id(f)); }))
+                << "minimiert: " << stapelText() << (XAnzeige::sichtbar(k) ? "" : ", die Frage ist nicht zu sehen");
+        });
+        ASSERT_TRUE(gefragt) << "keine Frage";
+        EXPECT_TRUE(fenster->isVisible()) << "nicht mit \"Abbrechen\" beantwortet";
+        EXPECT_TRUE(bis([&] { return XAnzeige::sichtbar(id(*fenster)) && XAnzeige::sichtbar(id(f)); })) << stapelText();
+        EXPECT_TRUE(inRuhe());
+        std::printf("beantwortet: %s\n", stapelText().c_str());
+        ASSERT_FALSE(HasFailure());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bildschirm, Frage,
+                         ::testing::Values(Fragefall{"Hauptfenster", "Wurf.kmr", hauptfensterSelbst},
+                                           Fragefall{"Tabellenfenster", "Wurf.kmr", tabelleÖffnen}),
+                         Fallnamen::NachName());
 
 // Escape typed in the about box closes it, as it closes the program's dialogs.
 TEST_F(Fensterstapel, EscapeSchliesstDasInfofenster)

@@ -1,6 +1,8 @@
 // The message window on a desktop (an X server with a window manager, see mit_xserver.sh):
-// however long its text, the window with its frame and both buttons lies on the screen.
+// however long its text, the window with its frame and both buttons lies on the screen, and a
+// message raised while the program starts lies above the main window.
 #include "tests/Fallnamen.h"
+#include "tests/HeimOrdner.h"
 #include "tests/bildschirm/XAnzeige.h"
 
 #include "elements/fHinweis.h"
@@ -11,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,8 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -177,8 +183,7 @@ std::string ort(const QRect& r)
 TEST(Meldungsfenster, DruckhinweisInEigenemFenster)
 {
     QTemporaryDir heim;
-    const QByteArray altesHeim = qgetenv("HOME");
-    qputenv("HOME", heim.path().toLocal8Bit());
+    const HeimOrdner heimOrdner(heim.path());
     M::zustand.DruckerVorhanden = [] { return false; };
     Applikation::fHinweis& f = M::Fenster();
     const QRect frei = f.screen()->availableGeometry();
@@ -216,7 +221,6 @@ TEST(Meldungsfenster, DruckhinweisInEigenemFenster)
     M::Druckhinweisfenster().SchalterOK.Klick();
     EXPECT_TRUE(XAnzeige::bis([&] { return XAnzeige::fenster(hinweis) == 0; })) << "der Hinweis schließt nicht";
     EXPECT_TRUE(f.isVisible());
-    qputenv("HOME", altesHeim);
     M::zurücksetzen();
 }
 
@@ -266,6 +270,61 @@ INSTANTIATE_TEST_SUITE_P(
                       ErsetztFall{"Rauschen1Bei1600x1000", "ZweiMeldungenRauschen1.kmr", QSize(1600, 1000)},
                       ErsetztFall{"Rauschen2Bei1600x1000", "ZweiMeldungenRauschen2.kmr", QSize(1600, 1000)}),
     Fallnamen::NachName());
+
+// A message raised while the program starts lies above the main window and belongs to it, as
+// every other message does. Here the recording cannot be written from its first step: the files
+// of the program may not grow (a file-size limit of 0), as in a temporary folder on a full disk.
+TEST(Meldungsfenster, StartmeldungLiegtUeberDemHauptfenster)
+{
+    QTemporaryDir temporär;
+    ASSERT_TRUE(temporär.isValid());
+    XAnzeige::Werkbank werkbank({QStringLiteral(KINEMORA_BEISPIELE "/Bremsweg.kmr")}, [&temporär](QProcess& p) {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("TMPDIR"), temporär.path());
+        p.setProcessEnvironment(umgebung);
+        p.setChildProcessModifier([] {
+            // A write past the limit fails (EFBIG) instead of ending the program.
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit grenze{};
+            ::getrlimit(RLIMIT_FSIZE, &grenze);
+            grenze.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+        });
+    });
+    ASSERT_TRUE(werkbank.prozess.waitForStarted(10000));
+    // A start on a busy machine takes long.
+    unsigned long haupt = 0, meldung = 0;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!(haupt && meldung) && uhr.elapsed() < 60000LL * KINEMORA_ZEITDEHNUNG
+           && werkbank.prozess.state() == QProcess::Running) {
+        haupt = XAnzeige::fenster(QStringLiteral("^Kinemora - Bremsweg"));
+        meldung = XAnzeige::fenster(QStringLiteral("^Kinemora - Fehler$"));
+        werkbank.prozess.waitForFinished(100);
+    }
+    ASSERT_NE(haupt, 0UL) << "kein Hauptfenster";
+    ASSERT_NE(meldung, 0UL) << "keine Meldung";
+    // The window manager's stack, from the bottom; the message above the main window.
+    QList<unsigned long> stapel;
+    const auto darüber = [&] {
+        stapel = XAnzeige::stapel();
+        return XAnzeige::transientFür(meldung) == haupt && stapel.indexOf(haupt) >= 0
+            && stapel.indexOf(meldung) > stapel.indexOf(haupt);
+    };
+    const auto befund = [&] {
+        std::string text = "gehört zu " + std::to_string(XAnzeige::transientFür(meldung)) + ", Stapel von unten:";
+        for (const unsigned long w : stapel)
+            text += " \"" + XAnzeige::titel(w).toStdString() + "\"";
+        return text;
+    };
+    EXPECT_TRUE(XAnzeige::bis(darüber)) << befund();
+    // Centred on the screen, where it is placed, it has come to rest, and lies there still.
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect außen;
+    EXPECT_TRUE(XAnzeige::bis([&] { return mittig(außen = mitRahmen(QStringLiteral("^Kinemora - Fehler$")), frei); }))
+        << "Meldungsfenster mit Rahmen " << ort(außen) << ", nicht mittig auf " << ort(frei);
+    EXPECT_TRUE(darüber()) << befund();
+}
 
 // Escape typed into the shown message window closes it as "Schließen" does.
 TEST(Meldungsfenster, EscapeSchliesst)

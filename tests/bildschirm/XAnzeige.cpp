@@ -122,6 +122,47 @@ Fund gesucht(const QString& titelMuster)
     return {treffer, QRect(ort->dst_x, ort->dst_y, größe->width, größe->height)};
 }
 
+// Before the first test, the window manager has started: it answers a question (EWMH's
+// _NET_REQUEST_FRAME_EXTENTS) for a window of the test's own. It names itself on the root window
+// (what mit_xserver.sh waits for) well before it has started, and while it starts up, it may
+// answer the question with nothing and leave a window that is mapped then unmanaged: the question
+// is asked again until the answer comes.
+class FensterverwalterGestartet : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        xcb_connection_t* c = verbindung();
+        ASSERT_NE(c, nullptr) << "kein X-Server";
+        const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_window_t fenster = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, fenster, wurzel, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_client_message_event_t frage{};
+        frage.response_type = XCB_CLIENT_MESSAGE;
+        frage.format = 32;
+        frage.window = fenster;
+        frage.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+        const xcb_atom_t rahmen = atom(c, "_NET_FRAME_EXTENTS");
+        QElapsedTimer gefragt;
+        EXPECT_TRUE(bis([&] {
+            if (!gefragt.isValid() || gefragt.hasExpired(500)) {
+                xcb_send_event(c, false, wurzel, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                               reinterpret_cast<const char*>(&frage));
+                xcb_flush(c);
+                gefragt.start();
+            }
+            const auto antwort = XAnzeige::antwort(xcb_get_property_reply(
+                c, xcb_get_property(c, false, fenster, rahmen, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+            return antwort && xcb_get_property_value_length(antwort.get()) > 0;
+        })) << "der Fensterverwalter antwortet nicht";
+        xcb_destroy_window(c, fenster);
+        xcb_flush(c);
+    }
+};
+
+[[maybe_unused]] const ::testing::Environment* const gestartet =
+    ::testing::AddGlobalTestEnvironment(new FensterverwalterGestartet);
+
 } // namespace
 
 bool bis(const std::function<bool()>& bedingung)
@@ -320,10 +361,12 @@ QString titel(unsigned long fenster)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-Werkbank::Werkbank(const QStringList& argumente)
+Werkbank::Werkbank(const QStringList& argumente, const std::function<void(QProcess&)>& einrichten)
 {
     prozess.setWorkingDirectory(ordner.path());
     prozess.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (einrichten)
+        einrichten(prozess);
     prozess.start(QStringLiteral(KINEMORA_PROGRAMM), argumente);
 }
 

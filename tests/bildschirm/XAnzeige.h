@@ -58,11 +58,11 @@ unsigned long transientFür(unsigned long fenster);
 QString titel(unsigned long fenster);
 
 // The built workbench started as a user starts it, in an empty folder of its own; ended with
-// the test.
+// the test. `einrichten` sets up the process before it starts (its environment, limits).
 struct Werkbank {
     QTemporaryDir ordner;
     QProcess prozess;
-    explicit Werkbank(const QStringList& argumente);
+    explicit Werkbank(const QStringList& argumente, const std::function<void(QProcess&)>& einrichten = {});
     ~Werkbank();
 };
 

@@ -1,7 +1,8 @@
 // The wait that draws but takes no input, on a desktop (an X server with a window manager, see
 // mit_xserver.sh): a menu key, a click on a menu and the window manager's close key act neither
 // during the wait nor after it, also when the server passed them on just before the wait ended
-// or while the caller's work after the wait was done.
+// or while the caller's work after the wait was done, and when the window manager comes to its
+// close key only after that.
 #include "tests/Fallnamen.h"
 #include "tests/bildschirm/XAnzeige.h"
 
@@ -16,6 +17,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <sys/types.h>
+
 namespace {
 
 enum class Eingabe { Menütaste, KlickAufsMenü, Schließen };
@@ -27,6 +37,28 @@ struct Fall {
     bool amEnde;
     // Sent instead by the work the caller does once the wait is over (a window hidden).
     bool danach = false;
+    // The window manager is held up from before the input is sent until a while into the wait:
+    // what it makes of the input (a close request of its close key) reaches the program late.
+    bool fensterverwalterLangsam = false;
+};
+
+// Holds the window manager up (stopped) and lets it go on after `ms` milliseconds, or at the
+// latest when it goes: the wait under test handles no timers, so a thread of its own wakes it.
+class Aufgehalten {
+public:
+    Aufgehalten(pid_t fensterverwalter, int ms)
+    {
+        ::kill(fensterverwalter, SIGSTOP);
+        wecker_ = std::jthread([fensterverwalter, ms](std::stop_token ende) {
+            std::mutex m;
+            std::unique_lock sperre(m);
+            std::condition_variable_any().wait_for(sperre, ende, std::chrono::milliseconds(ms), [] { return false; });
+            ::kill(fensterverwalter, SIGCONT);
+        });
+    }
+
+private:
+    std::jthread wecker_; // asked to end and joined when it goes
 };
 
 using Fallnamen::PrintTo;
@@ -67,8 +99,16 @@ TEST_P(Zeichenpause, EingabeWirktWederInDerPauseNochDanach)
         break;
     }
 
+    std::optional<Aufgehalten> aufgehalten;
     bool gesendet = false, offenInDerPause = false;
     const auto senden = [&] {
+        if (fall.fensterverwalterLangsam) {
+            const int fensterverwalter = qEnvironmentVariableIntValue("KINEMORA_FENSTERVERWALTER");
+            if (fensterverwalter > 1)
+                aufgehalten.emplace(fensterverwalter, 500);
+            else
+                ADD_FAILURE() << "der Fensterverwalter ist nicht genannt (mit_xserver.sh)";
+        }
         // xdotool ends only once the server has taken the input and passed it on.
         XAnzeige::xdotool(argumente);
         gesendet = true;
@@ -87,6 +127,16 @@ TEST_P(Zeichenpause, EingabeWirktWederInDerPauseNochDanach)
     }
     ASSERT_TRUE(gesendet);
     EXPECT_FALSE(offenInDerPause) << "die Eingabe wirkte in der Pause";
+    if (aufgehalten) {
+        // Once the window manager goes on, a move it is asked for comes back after every request
+        // it made of the input before.
+        aufgehalten.reset();
+        const QPoint vorher = fenster.pos(), ziel = fenster.geometry().topLeft() + QPoint(7, 5);
+        XAnzeige::xdotool({QStringLiteral("windowmove"), QString::number(fenster.winId()), QString::number(ziel.x()),
+                           QString::number(ziel.y())});
+        EXPECT_TRUE(bis([&] { return fenster.pos() != vorher || !fenster.isVisible(); }))
+            << "der Fensterverwalter antwortet nicht";
+    }
 
     // A key typed after the wait comes after everything before it: once the field shows it, the
     // input of the wait has been handled.
@@ -107,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"SchliessenAmEnde", Eingabe::Schließen, true},
                       Fall{"MenuetasteDanach", Eingabe::Menütaste, true, true},
                       Fall{"KlickAufsMenueDanach", Eingabe::KlickAufsMenü, true, true},
-                      Fall{"SchliessenDanach", Eingabe::Schließen, true, true}),
+                      Fall{"SchliessenDanach", Eingabe::Schließen, true, true},
+                      Fall{"SchliessenDanachBeiLangsamemFensterverwalter", Eingabe::Schließen, true, true, true}),
     Fallnamen::NachName());
 
 } // namespace

@@ -24,6 +24,8 @@ xserver_starten() {
   export DISPLAY=":$(head -n 1 "$tmp/nummer")"
   openbox --sm-disable > "$tmp/wm.log" 2>&1 &
   wm=$!
+  # A test can hold the window manager up for a while, as a busy machine does.
+  export KINEMORA_FENSTERVERWALTER="$wm"
   for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     kill -0 "$wm" 2>/dev/null || { echo "openbox ist beendet:"; cat "$tmp/wm.log"; exit 1; }

@@ -1,8 +1,9 @@
 // The program's windows and its main window: a bound window is transient for the main window
-// when it is shown over it, so the window manager keeps it above; asking for it again brings it
-// back from its minimised state.
+// when it is shown over it or before it, so the window manager keeps it above; asking for it
+// again brings it back from its minimised state.
 #include "elements/Hauptfensterbindung.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -26,13 +27,17 @@ TEST_F(Hauptfensterbindung, GebundenesFensterGehoertZumGezeigtenHauptfenster)
     H::binden(fenster); // bound once however often asked
     H::setzen(haupt.get());
 
-    // Shown while the main window is hidden, it belongs to no window.
+    // Shown while the main window is hidden, it belongs to no window; once the main window is
+    // shown, it is shown anew and belongs to it (a message raised while the program starts).
     fenster.show();
     ASSERT_NE(fenster.windowHandle(), nullptr);
     EXPECT_EQ(fenster.windowHandle()->transientParent(), nullptr);
+    haupt->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_EQ(fenster.windowHandle()->transientParent(), haupt->windowHandle());
     fenster.hide();
 
-    haupt->show();
     fenster.show();
     EXPECT_EQ(fenster.windowHandle()->transientParent(), haupt->windowHandle());
     fenster.hide();

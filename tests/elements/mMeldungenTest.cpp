@@ -10,6 +10,7 @@
 #include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
 #include "tests/Fallnamen.h"
+#include "tests/HeimOrdner.h"
 
 #include "platform/AufzeichnendeZeichenflaeche.h"
 
@@ -27,29 +28,6 @@ using namespace Applikation;
 namespace M = Applikation::mMeldungen;
 
 namespace {
-
-// Sets HOME for one test and puts the old value back however the test ends.
-class HeimOrdner {
-public:
-    explicit HeimOrdner(const QString& pfad) : alt_(qgetenv("HOME")), gesetzt_(qEnvironmentVariableIsSet("HOME"))
-    {
-        setzen(pfad);
-    }
-    ~HeimOrdner()
-    {
-        if (gesetzt_)
-            qputenv("HOME", alt_);
-        else
-            qunsetenv("HOME");
-    }
-    HeimOrdner(const HeimOrdner&) = delete;
-    HeimOrdner& operator=(const HeimOrdner&) = delete;
-    void setzen(const QString& pfad) { qputenv("HOME", pfad.toLocal8Bit()); }
-
-private:
-    QByteArray alt_;
-    bool gesetzt_;
-};
 
 class MeldungenTest : public ::testing::Test {
 protected:
