@@ -372,8 +372,15 @@ Werkbank::Werkbank(const QStringList& argumente, const std::function<void(QProce
 
 Werkbank::~Werkbank()
 {
-    prozess.kill();
-    prozess.waitForFinished(10000);
+    // Ended as the session ends it, which removes its temporary files; killed only when it
+    // does not end.
+    if (prozess.state() == QProcess::NotRunning)
+        return;
+    prozess.terminate();
+    if (!prozess.waitForFinished(10000 * KINEMORA_ZEITDEHNUNG)) {
+        prozess.kill();
+        prozess.waitForFinished(10000);
+    }
 }
 
 } // namespace XAnzeige

@@ -58,7 +58,8 @@ unsigned long transientFür(unsigned long fenster);
 QString titel(unsigned long fenster);
 
 // The built workbench started as a user starts it, in an empty folder of its own; ended with
-// the test. `einrichten` sets up the process before it starts (its environment, limits).
+// the test as the session ends it (SIGTERM: its temporary files go with it). `einrichten` sets up
+// the process before it starts (its environment, limits).
 struct Werkbank {
     QTemporaryDir ordner;
     QProcess prozess;
