@@ -9,6 +9,8 @@ set -euo pipefail
 # every Debian. The install test makes its package under this locale too.
 export LC_ALL=C.UTF-8
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=umgebung.sh
+. "$wurzel/tools/umgebung.sh"
 "$wurzel/tools/abhaengigkeiten.sh" paket
 bau="${KINEMORA_PAKETBAU:-$wurzel/build-paket}"
 # Built with the distribution's hardening flags, as Debian builds its packages (without debug

@@ -4,6 +4,8 @@
 # Without a display it runs under xvfb-run.
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=umgebung.sh
+. "$wurzel/tools/umgebung.sh"
 "$wurzel/tools/abhaengigkeiten.sh"
 "$wurzel/tools/bauen.sh" --target kinemora
 build="${KINEMORA_BUILD:-$wurzel/build}"

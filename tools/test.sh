@@ -7,6 +7,8 @@
 # Exits non-zero on any failure.
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=umgebung.sh
+. "$wurzel/tools/umgebung.sh"
 "$wurzel/tools/abhaengigkeiten.sh"
 export QT_QPA_PLATFORM=offscreen
 
