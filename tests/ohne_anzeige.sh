@@ -4,10 +4,11 @@
 # the console, a CI job), with the given NAME=value words set. At most $frist seconds, 60 unless
 # set: far above what a start takes, under the sanitizers on a busy machine too; a hang ends
 # with 124. Only the sanitizer builds' options pass through, so that a sanitizer's report still
-# ends with its own exit code.
+# ends with its own exit code, and the tests' temporary folder, so that what the program leaves
+# there stays inside it.
 leer() {
   local durch=() name
-  for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS TMPDIR; do
     if [ -n "${!name:-}" ]; then durch+=("$name=${!name}"); fi
   done
   timeout "${frist:-60}" env -i "${durch[@]}" "$@"
