@@ -17,15 +17,6 @@ namespace {
 
 std::function<void(QWindow&)> empfänger;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* a =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t ergebnis = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(a);
-    return ergebnis;
-}
-
 // A connection of its own to the toolkit's X server, which watches the root window for the
 // requests to minimise. The toolkit's connection is left as it is: what the watch brings (every
 // window of the screen that is mapped, moved or closed) would reach the toolkit too.
@@ -98,6 +89,15 @@ private:
 };
 
 } // namespace
+
+std::uint32_t atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* a =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t ergebnis = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(a);
+    return ergebnis;
+}
 
 void besitzerNachtragen(const QWindow& fenster, const QWindow& besitzer)
 {

@@ -1,9 +1,11 @@
 #pragma once
 // What the program tells the window manager about its windows, and hears of them, beyond what the
 // toolkit does. On X11 only; on other platforms nothing is told and nothing reported.
+#include <cstdint>
 #include <functional>
 
 class QWindow;
+struct xcb_connection_t;
 
 namespace Plattform::Fensterverwalter {
 
@@ -11,6 +13,10 @@ namespace Plattform::Fensterverwalter {
 // toolkit tells the window system only when it maps a window; the window manager takes the change
 // of a window on the screen as it comes.
 void besitzerNachtragen(const QWindow& fenster, const QWindow& besitzer);
+
+// The X server's atom of the name, made where it has none yet; 0 (None) where the server gives no
+// answer.
+std::uint32_t atom(xcb_connection_t* c, const char* name);
 
 // Requests of other programs (a task bar, a pager, a window list) to minimise one of this
 // program's windows. Such a request goes to the window manager, not to the program, and the

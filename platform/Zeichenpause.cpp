@@ -1,5 +1,7 @@
 #include "platform/Zeichenpause.h"
 
+#include "platform/Fensterverwalter.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,7 +15,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace Plattform {
 
@@ -154,14 +155,7 @@ protected:
     }
 
 private:
-    xcb_atom_t atom(const char* name) const
-    {
-        xcb_intern_atom_reply_t* a =
-            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, false, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t ergebnis = a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(a);
-        return ergebnis;
-    }
+    xcb_atom_t atom(const char* name) const { return Fensterverwalter::atom(c_, name); }
 
     // A window manager runs and names the question among those it answers (_NET_SUPPORTED).
     bool fensterverwalterBeantwortet(xcb_window_t wurzel, xcb_atom_t frage) const
