@@ -1,6 +1,7 @@
 // Opening configurations through the main window, as the program opens them: a file of 20,000
 // lines in the form the program saves, a file of many layout variants and a file of many panels.
-// Opening must grow linearly with the file. Each opening is followed by the events it posted
+// Opening must grow linearly with the file. Saving a large file, with its backup, as "Datei
+// speichern" saves it. Each opening is followed by the events it posted
 // (polish, layout), as the program's event loop delivers them right after.
 #include <benchmark/benchmark.h>
 
@@ -135,3 +136,17 @@ static void BM_PanelsÖffnen(benchmark::State& state)
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_PanelsÖffnen)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// "Datei speichern" of a file of about 5 MB over the one saved before, which becomes the backup.
+static void BM_KonfigurationSpeichern(benchmark::State& state)
+{
+    QTemporaryDir ordner;
+    auto f = fenster(ordner);
+    schreiben(ordner, großeKonfiguration(static_cast<int>(state.range(0))));
+    f->KonfigurationsDateiÖffnen();
+    f->KonfigurationsDateiSpeichern();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f->KonfigurationsDateiSpeichern());
+    state.counters["Bytes"] = static_cast<double>(QFile(mKonfiguration::KonfigurationsPfad()).size());
+}
+BENCHMARK(BM_KonfigurationSpeichern)->Arg(250000)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,9 @@ namespace Plattform::Textdatei {
 
 namespace {
 
+// The lines kept by the innermost living Zwischenspeicher of this thread, by normal path.
+thread_local QHash<QString, QStringList>* gemerkt = nullptr;
+
 // Writes every byte to the open file `fd` and waits until the system has them on the disk; the
 // system's error number when it cannot (a full disk, a quota, a size limit), else 0.
 int alleBytesAufDieDisk(int fd, const QByteArray& bytes)
@@ -79,19 +82,19 @@ int vorläufigAnlegen(const QFileInfo& ziel, QByteArray& name, Anlegen anlegen)
     return nummer;
 }
 
-// The old file `alt` under a temporary name beside `sicherung`, ready to take the backup's
-// name; empty when it cannot be made. A second name of the same file needs no room on the disk
-// and keeps mode and owner; where the file system gives none (no links there, another disk
-// behind a link, protected links), a whole copy takes the old file's mode and, where the system
-// allows, its owner.
-QByteArray sicherungVorbereiten(const QByteArray& alt, const QFileInfo& sicherung)
+// Whether the name leads to the file `datei` describes, after every link.
+bool führtZu(const QByteArray& name, const struct stat& datei)
 {
-    QByteArray name;
-    const auto verknüpfen = [&alt](const QByteArray& neu) {
-        return ::linkat(AT_FDCWD, alt.constData(), AT_FDCWD, neu.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
-    };
-    if (vorläufigAnlegen(sicherung, name, verknüpfen) == 0)
-        return name;
+    struct stat st {};
+    return ::stat(name.constData(), &st) == 0 && st.st_dev == datei.st_dev && st.st_ino == datei.st_ino;
+}
+
+// A whole copy of the file `alt` under a temporary name beside `sicherung`, with the old file's
+// mode and, where the system allows, its owner; empty when it cannot be made. The copy is written
+// and synced as a file without a name, which it gets only once it is whole: a save cut off while
+// copying leaves nothing behind. Where the file system has no such files, it is named at once.
+QByteArray kopieVorbereiten(const QByteArray& alt, const QFileInfo& sicherung)
+{
     QFile quelle(QFile::decodeName(alt));
     struct stat st {};
     if (!quelle.open(QIODevice::ReadOnly) || ::fstat(quelle.handle(), &st) != 0)
@@ -99,24 +102,78 @@ QByteArray sicherungVorbereiten(const QByteArray& alt, const QFileInfo& sicherun
     const QByteArray bytes = quelle.readAll();
     if (quelle.error() != QFileDevice::NoError)
         return {};
+    QByteArray name;
     // Made private first: the copy is never open to more than the old file is.
-    int fd = -1;
+    int fd = ::open(QFile::encodeName(sicherung.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool namenlos = fd >= 0;
     const auto öffnen = [&fd](const QByteArray& neu) {
         fd = ::open(neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         return fd < 0 ? errno : 0;
     };
-    if (vorläufigAnlegen(sicherung, name, öffnen) != 0)
+    if (!namenlos && vorläufigAnlegen(sicherung, name, öffnen) != 0)
         return {};
     // The owner goes first, as changing it clears the mode's set-id bits; one the user may not
     // give stays his own.
     [[maybe_unused]] const int eigentümer = ::fchown(fd, st.st_uid, st.st_gid);
     bool ganz = ::fchmod(fd, st.st_mode & 07777) == 0 && alleBytesAufDieDisk(fd, bytes) == 0;
+    if (ganz && namenlos) {
+        const QByteArray offen = "/proc/self/fd/" + QByteArray::number(fd);
+        const auto benennen = [&offen](const QByteArray& neu) {
+            return ::linkat(AT_FDCWD, offen.constData(), AT_FDCWD, neu.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+        };
+        ganz = vorläufigAnlegen(sicherung, name, benennen) == 0;
+    }
     ganz = ::close(fd) == 0 && ganz;
     if (!ganz) {
-        ::unlink(name.constData());
+        if (!namenlos)
+            ::unlink(name.constData());
         return {};
     }
     return name;
+}
+
+// The old file `alt`, which `datei` describes, under a temporary name beside `sicherung`, ready
+// to take the backup's name; empty when it cannot be made. A second name of the same file needs no
+// room on the disk and keeps mode and owner. A file that has other names already is copied, as
+// the backup would otherwise share every later change made through them; so is one where the
+// file system gives no second name (no links there, another disk behind a link, protected links).
+QByteArray sicherungVorbereiten(const QByteArray& alt, const struct stat& datei, const QFileInfo& sicherung)
+{
+    QByteArray name;
+    const auto verknüpfen = [&alt](const QByteArray& neu) {
+        return ::linkat(AT_FDCWD, alt.constData(), AT_FDCWD, neu.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    };
+    if (datei.st_nlink == 1 && vorläufigAnlegen(sicherung, name, verknüpfen) == 0)
+        return name;
+    return kopieVorbereiten(alt, sicherung);
+}
+
+// Writes the bytes as the file's whole content (`pfad` in normal form) and gives the finished
+// file the name; `davor` runs once the new file is whole and on the disk, just before it takes
+// the old one's place, which still stands then.
+template <typename Davor>
+QString ersetzen(const QString& pfad, const QByteArray& bytes, Davor davor)
+{
+    // A write makes every kept line suspect (the same file may be spelt another way).
+    if (gemerkt)
+        gemerkt->clear();
+    // Unbuffered: the bytes go to the system here, where its answer is checked, not in a flush
+    // inside commit() whose failure commit() would not report.
+    QSaveFile datei(pfad);
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Schreibgrund::nachFehlschlag(pfad, errno);
+    if (const int nummer = alleBytesAufDieDisk(datei.handle(), bytes); nummer != 0) {
+        datei.cancelWriting();
+        return Schreibgrund::nachFehlschlag(pfad, nummer);
+    }
+    davor();
+    errno = 0;
+    if (!datei.commit())
+        return Schreibgrund::nachFehlschlag(pfad, errno);
+    // The new file has its name in the folder of the file a link led to, where it was written.
+    ordnerAufDieDisk(QFileInfo(QFileInfo(pfad).canonicalFilePath()).absolutePath());
+    return {};
 }
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unused codes keep their
@@ -191,9 +248,6 @@ QStringList zeilenAusBytes(const QByteArray& bytes)
 }
 
 namespace {
-
-// The lines kept by the innermost living Zwischenspeicher of this thread, by normal path.
-thread_local QHash<QString, QStringList>* gemerkt = nullptr;
 
 QString dateiPrüfen(const QString& pfad)
 {
@@ -304,26 +358,7 @@ QString schreiben(const QString& pfad, const QStringList& zeilen)
 
 QString schreibenBytes(const QString& pfadText, const QByteArray& bytes)
 {
-    const QString pfad = pfadNormal(pfadText);
-    // A write makes every kept line suspect (the same file may be spelt another way).
-    if (gemerkt)
-        gemerkt->clear();
-    // Unbuffered: the bytes go to the system here, where its answer is checked, not in a flush
-    // inside commit() whose failure commit() would not report.
-    QSaveFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Schreibgrund::nachFehlschlag(pfad, errno);
-    if (const int nummer = alleBytesAufDieDisk(datei.handle(), bytes); nummer != 0) {
-        datei.cancelWriting();
-        return Schreibgrund::nachFehlschlag(pfad, nummer);
-    }
-    errno = 0;
-    if (!datei.commit())
-        return Schreibgrund::nachFehlschlag(pfad, errno);
-    // The new file has its name in the folder of the file a link led to, where it was written.
-    ordnerAufDieDisk(QFileInfo(QFileInfo(pfad).canonicalFilePath()).absolutePath());
-    return {};
+    return ersetzen(pfadNormal(pfadText), bytes, [] {});
 }
 
 QString schreibenMitSicherung(const QString& pfadText, const QByteArray& bytes, const QString& sicherungText)
@@ -331,22 +366,28 @@ QString schreibenMitSicherung(const QString& pfadText, const QByteArray& bytes, 
     const QString pfad = pfadNormal(pfadText);
     const QFileInfo sicherung(pfadNormal(sicherungText));
     const QByteArray alt = QFile::encodeName(pfad);
-    // A name taken by a folder or a device has no content to keep, and a file is not its own
-    // backup.
+    const QByteArray sicherungsName = QFile::encodeName(sicherung.absoluteFilePath());
+    // A name taken by a folder or a device has no content to keep. A file that the backup's name
+    // leads to as well (a link, a hard link, another spelling) is not its own backup: the new
+    // bytes go to it and none is made, as the old bytes would come back over the new ones.
+    struct stat datei {};
+    const bool sichern = ::stat(alt.constData(), &datei) == 0 && S_ISREG(datei.st_mode) && !führtZu(sicherungsName, datei);
+    // The old file gets its second name only once the new one is on the disk, right before it
+    // takes the old one's place: a save cut off earlier leaves nothing beside the user's file.
     QByteArray vorläufig;
-    struct stat st {};
-    if (::stat(alt.constData(), &st) == 0 && S_ISREG(st.st_mode)
-        && sicherung.absoluteFilePath() != QFileInfo(pfad).absoluteFilePath())
-        vorläufig = sicherungVorbereiten(alt, sicherung);
-    const QString grund = schreibenBytes(pfad, bytes);
+    const QString grund = ersetzen(pfad, bytes, [&] {
+        if (sichern)
+            vorläufig = sicherungVorbereiten(alt, datei, sicherung);
+    });
     if (vorläufig.isEmpty())
         return grund;
     // The rename needs no room and replaces a read-only earlier backup as well; where even it
     // fails (the name taken by a folder) the backup is left out.
-    if (grund.isEmpty() && ::rename(vorläufig.constData(), QFile::encodeName(sicherung.absoluteFilePath()).constData()) == 0)
+    if (grund.isEmpty() && ::rename(vorläufig.constData(), sicherungsName.constData()) == 0)
         ordnerAufDieDisk(sicherung.absolutePath());
-    else
-        ::unlink(vorläufig.constData());
+    // rename() of two names of one file leaves both and reports success: the temporary name goes
+    // in every case.
+    ::unlink(vorläufig.constData());
     return grund;
 }
 

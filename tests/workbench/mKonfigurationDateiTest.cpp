@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace Applikation;
@@ -48,6 +52,12 @@ protected:
     void TearDown() override { mDefinitionen::zurücksetzen(); }
 
     QString pfad() const { return KonfigurationsPfad(); }
+
+    // The names of the folder's files, hidden ones and links included, one blank between them.
+    std::string namen() const
+    {
+        return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).join(u' ').toStdString();
+    }
 
     // Opens the current file into a fresh target and saves it again; gives back the saved bytes.
     QByteArray öffnenUndSpeichern(QString* ergebnis = nullptr)
@@ -556,7 +566,8 @@ TEST_F(KonfigurationDatei, SicherungHindertDasSpeichernNicht)
 }
 
 // A private file's backup is as private as the file and keeps its owner, whether it is made as
-// a second name of the file or, for a file on another disk behind a link, as a copy. The saved
+// a second name of the file or as a copy: for a file on another disk behind a link, and for a
+// file with another name elsewhere, whose later changes the backup must not share. The saved
 // file stays private too.
 TEST_F(KonfigurationDatei, SicherungBehältRechteUndEigentümer)
 {
@@ -566,10 +577,16 @@ TEST_F(KonfigurationDatei, SicherungBehältRechteUndEigentümer)
         ~Maske() { ::umask(alt); }
     } maske;
     QTemporaryDir andereDisk(QStringLiteral("/dev/shm/kinemora-XXXXXX"));
+    const QString anderswo = ordner.filePath(QStringLiteral("anderswo"));
+    ASSERT_TRUE(QDir().mkpath(anderswo));
     const struct {
         const char* name;
-        QString alt; // where the old file's bytes lie
-    } fälle[] = {{"Datei", pfad()}, {"VerknüpfungAufAndereDisk", andereDisk.filePath(QStringLiteral("Test.kmr"))}};
+        QString alt;         // where the old file's bytes lie
+        QString zweiterName; // another name of the old file; empty: none
+        bool kopie;          // the backup is a file of its own
+    } fälle[] = {{"Datei", pfad(), {}, false},
+                 {"VerknüpfungAufAndereDisk", andereDisk.filePath(QStringLiteral("Test.kmr")), {}, true},
+                 {"ZweiterNameAnderswo", pfad(), anderswo + "/Y.kmr", true}};
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.name);
         QFile::remove(pfad());
@@ -584,6 +601,9 @@ TEST_F(KonfigurationDatei, SicherungBehältRechteUndEigentümer)
         }
         bytesSchreiben(fall.alt, "alt\r\n");
         ASSERT_EQ(::chmod(QFile::encodeName(fall.alt).constData(), 0600), 0);
+        if (!fall.zweiterName.isEmpty()) {
+            ASSERT_EQ(::link(QFile::encodeName(fall.alt).constData(), QFile::encodeName(fall.zweiterName).constData()), 0);
+        }
         // Root gives the file away, so that its owner is not the saving user's.
         ASSERT_TRUE(TestHilfe::demBenutzerGeben({fall.alt}));
         struct stat vorher {};
@@ -595,10 +615,89 @@ TEST_F(KonfigurationDatei, SicherungBehältRechteUndEigentümer)
         EXPECT_EQ(dateiBytes(pfad() + ".bak"), QByteArray("alt\r\n"));
         EXPECT_EQ(sicherung.st_mode & 07777, 0600u);
         EXPECT_EQ(sicherung.st_uid, vorher.st_uid);
+        EXPECT_EQ(sicherung.st_dev != vorher.st_dev || sicherung.st_ino != vorher.st_ino, fall.kopie);
+        if (!fall.zweiterName.isEmpty()) {
+            // A change made through the other name leaves the backup as it was.
+            bytesSchreiben(fall.zweiterName, "geändert\r\n");
+            EXPECT_EQ(dateiBytes(pfad() + ".bak"), QByteArray("alt\r\n"));
+            QFile::remove(fall.zweiterName);
+        }
+        EXPECT_EQ(namen(), "Test.kmr Test.kmr.bak");
         struct stat datei {};
         ASSERT_EQ(::stat(QFile::encodeName(pfad()).constData(), &datei), 0);
         EXPECT_EQ(datei.st_mode & 07777, 0600u);
         EXPECT_TRUE(ziel.fehler.isEmpty());
+    }
+}
+
+// Where the file and its backup's name lead to one file, a backup made of it would put the old
+// bytes back over the saved ones: the file takes what was saved, no backup is made, and no other
+// name is left in the folder.
+TEST_F(KonfigurationDatei, DateiDieIhreEigeneSicherungIst)
+{
+    TestZiel ziel;
+    QString neu;
+    ASSERT_TRUE(KonfigurationsText(ziel, neu));
+    const QByteArray datei = QFile::encodeName(pfad()), sicherung = QFile::encodeName(pfad() + ".bak");
+    const struct {
+        const char* name;
+        QByteArray alt;                 // the name the old bytes are written under
+        std::function<int()> verbinden; // makes the other name
+    } fälle[] = {{"VerknüpfungAufDieSicherung", sicherung, [&] { return ::symlink("Test.kmr.bak", datei.constData()); }},
+                 {"HarteVerknüpfung", datei, [&] { return ::link(datei.constData(), sicherung.constData()); }}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(pfad());
+        QFile::remove(pfad() + ".bak");
+        bytesSchreiben(QFile::decodeName(fall.alt), "alt\r\n");
+        ASSERT_EQ(fall.verbinden(), 0);
+        EXPECT_EQ(neuSpeichern(), QStringLiteral("gespeichert"));
+        EXPECT_EQ(dateiBytes(pfad()), neu.toUtf8());
+        EXPECT_EQ(namen(), "Test.kmr Test.kmr.bak");
+    }
+}
+
+// A save cut off while it writes (here by the signal a size limit sends, which the program
+// otherwise ignores) leaves beside the user's file only what was there: the old file's second
+// name is made only once the new file is whole, and a copy gets its name only once it is.
+TEST_F(KonfigurationDatei, AbgebrochenesSpeichernLässtNurWasDaWar)
+{
+    TestZiel ziel;
+    QString text;
+    ASSERT_TRUE(KonfigurationsText(ziel, text));
+    const QByteArray neu = text.toUtf8();
+    ASSERT_GT(neu.size(), 200);
+    const QString anderswo = ordner.filePath(QStringLiteral("anderswo"));
+    ASSERT_TRUE(QDir().mkpath(anderswo));
+    const struct {
+        const char* name;
+        QByteArray alt;
+        rlim_t grenze;
+        bool zweiterName; // the old file has another name, so its backup is a copy
+    } fälle[] = {{"BeimSchreiben", "alt\r\n", 200, false},
+                 {"BeimKopieren", QByteArray(5000, 'a'), static_cast<rlim_t>(neu.size()) + 100, true}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        bytesSchreiben(pfad(), fall.alt);
+        bytesSchreiben(pfad() + ".bak", "älter\r\n");
+        if (fall.zweiterName) {
+            ASSERT_EQ(::link(QFile::encodeName(pfad()).constData(), QFile::encodeName(anderswo + "/Y.kmr").constData()), 0);
+        }
+        const TestHilfe::BenutzerLauf lauf = TestHilfe::imKind(
+            [&fall] {
+                ::signal(SIGXFSZ, SIG_DFL);
+                rlimit grenze{};
+                ::getrlimit(RLIMIT_FSIZE, &grenze);
+                grenze.rlim_cur = fall.grenze;
+                return ::setrlimit(RLIMIT_FSIZE, &grenze) == 0;
+            },
+            [&] { return KonfigurationsDateiSpeichern(ziel) ? QStringLiteral("gespeichert") : ziel.fehler.join(u'|'); });
+        ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gescheitert && lauf.befund.startsWith(QStringLiteral("the child ended by signal %1 ").arg(SIGXFSZ)))
+            << "nicht beim Schreiben abgebrochen: " << lauf.text.toStdString() << lauf.befund.toStdString();
+        EXPECT_EQ(dateiBytes(pfad()), fall.alt);
+        EXPECT_EQ(dateiBytes(pfad() + ".bak"), QByteArray("älter\r\n"));
+        EXPECT_EQ(namen(), "Test.kmr Test.kmr.bak");
+        QFile::remove(anderswo + "/Y.kmr");
     }
 }
 
