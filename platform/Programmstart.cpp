@@ -188,15 +188,34 @@ void meldungBehandeln(QtMsgType typ, const QMessageLogContext& ort, const QStrin
 
 // ---- The session's end ----------------------------------------------------------------------
 
-// The signal handler only wakes the event loop, which ends the program.
+// The signal handler only wakes the event loop, which ends the program; the byte is the signal.
 int weckrohr[2] = {-1, -1};
 
-void beimEndsignal(int)
+void beimEndsignal(int nummer)
 {
     const int fehler = errno;
-    const char zeichen = 1;
+    const char zeichen = static_cast<char>(nummer);
     [[maybe_unused]] const auto geschrieben = ::write(weckrohr[1], &zeichen, 1);
     errno = fehler;
+}
+
+// Ends the program after the signal `nummer` came. An interrupt (Ctrl+C) ends it by that signal
+// once the temporary files are gone, so that the shell that started it sees an interrupt and a
+// script stops there; the others end it as a quit without saving does, with exit code 0.
+[[noreturn]] void nachEndsignalBeenden(int nummer)
+{
+    if (nummer != SIGINT)
+        beenden(QString(), 0);
+    Temporärdateien::alleEntfernen();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::signal(SIGINT, SIG_DFL);
+    sigset_t nur;
+    sigemptyset(&nur);
+    sigaddset(&nur, SIGINT);
+    ::sigprocmask(SIG_UNBLOCK, &nur, nullptr);
+    ::raise(SIGINT);
+    ::_exit(128 + SIGINT);
 }
 
 } // namespace
@@ -257,7 +276,11 @@ void endeEinrichten()
     if (weckrohr[0] >= 0 || !QCoreApplication::instance() || ::pipe2(weckrohr, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* wecker = new QSocketNotifier(weckrohr[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(wecker, &QSocketNotifier::activated, [] { beenden(QString(), 0); });
+    QObject::connect(wecker, &QSocketNotifier::activated, [] {
+        char zeichen = 0;
+        [[maybe_unused]] const auto gelesen = ::read(weckrohr[0], &zeichen, 1);
+        nachEndsignalBeenden(zeichen);
+    });
     struct sigaction handlung = {};
     handlung.sa_handler = beimEndsignal;
     sigemptyset(&handlung.sa_mask);

@@ -39,10 +39,11 @@ QString anzeigeFehlt();
 // After the application object: the program ends as a quit without saving does, its temporary
 // files removed (Temporärdateien::alleEntfernen), when the session or the terminal ends it
 // (SIGTERM, which a logout or a shutdown sends; SIGINT, SIGQUIT and SIGHUP, Ctrl+C, Ctrl+\ and a
-// closed terminal, unless the program was started to ignore them; exit code 0, once the program
-// is back in its event loop) and when the connection to its X server breaks (the server gone:
-// exit code 1 with a German message). First it removes the temporary files that ended runs left
-// (Temporärdateien::verlasseneEntfernen).
+// closed terminal, unless the program was started to ignore them; once the program is back in its
+// event loop) and when the connection to its X server breaks (the server gone: exit code 1 with a
+// German message). SIGTERM, SIGQUIT and SIGHUP end it with exit code 0; SIGINT, after the clean-up,
+// by SIGINT itself, so that a shell sees the interrupt (status 130) and a script stops. First it
+// removes the temporary files that ended runs left (Temporärdateien::verlasseneEntfernen).
 void endeEinrichten();
 
 } // namespace Plattform::Programmstart

@@ -10,10 +10,12 @@
 #   KeinKernabzugOhneAnzeige: a start without a display, with core files allowed, leaves none.
 #   Dateigrenze: a save past the file-size limit (ulimit -f) does not end the program with the
 #     signal SIGXFSZ: the write fails (EFBIG) for the writer to report, and the program ends by itself.
-#   SigtermEntferntTemporaerdateien, SigintEntferntTemporaerdateien,
-#   SighupEntferntTemporaerdateien, SigquitEntferntTemporaerdateien: the signal (a logout or a
-#     shutdown; Ctrl+C, a closed terminal, Ctrl+\ in a terminal) ends a running program with exit
-#     code 0 and removes its temporary files.
+#   SigtermEntferntTemporaerdateien, SighupEntferntTemporaerdateien,
+#     SigquitEntferntTemporaerdateien: the signal (a logout or a shutdown; a closed terminal,
+#     Ctrl+\ in a terminal) ends a running program with exit code 0 and removes its temporary files.
+#   SigintEntferntTemporaerdateien: Ctrl+C in a terminal (SIGINT to the whole job) ends a program
+#     that a script runs and the script with it: the program removes its temporary files and then
+#     dies by the signal, so that the shell sees the interrupt (130) and does not go on.
 #   StartEntferntVerlasseneTemporaerdateien: a start removes the temporary files of a run that
 #     was killed, and leaves those of a running program and a file that is no program's.
 #   AnzeigeWegEntferntTemporaerdateien: the X server going away ends a running program with a
@@ -57,6 +59,8 @@ xserver_starten() {
 
 # The two programs as a user starts them with a window: PROGRAMME[i] is a command line.
 programme=("$kinemora" "$quindel Anhalteweg")
+# What the programs are started through (a script); none when empty.
+huelle=()
 
 # Starts a command line in the background in an empty environment with the given NAME=value
 # words, a home, a runtime and a temporary folder of its own ($tmp/temp, emptied first); its pid in
@@ -83,7 +87,7 @@ dazu_starten() {
   # SIGINT and SIGQUIT.
   set -m
   # shellcheck disable=SC2086
-  env -i HOME="$tmp/heim" TMPDIR="$tmp/temp" XDG_RUNTIME_DIR="$tmp/laufzeit" "${san[@]}" "$@" $befehl >> "$tmp/aus.txt" 2>> "$tmp/fehler.txt" &
+  env -i HOME="$tmp/heim" TMPDIR="$tmp/temp" XDG_RUNTIME_DIR="$tmp/laufzeit" "${san[@]}" "$@" "${huelle[@]}" $befehl >> "$tmp/aus.txt" 2>> "$tmp/fehler.txt" &
   programm=$!
   set +m
 }
@@ -189,12 +193,20 @@ Sig*EntferntTemporaerdateien)
   signal="${fall#Sig}"
   signal="${signal%EntferntTemporaerdateien}"
   signal="${signal^^}"
+  erwartet=0
+  if [ "$signal" = INT ]; then
+    # A script that runs the program and then would go on; the terminal's Ctrl+C reaches the
+    # whole job, the shell as well as the program.
+    huelle=(/bin/bash -c '"$@"; echo weiter' skript)
+    erwartet=130
+  fi
   for befehl in "$kinemora $beispiele/Bremsweg.kmr" "$quindel Anhalteweg"; do
     hinten_starten "$befehl" QT_QPA_PLATFORM=offscreen
     bis_aufzeichnung
-    kill -"$signal" "$programm"
+    kill -"$signal" -- -"$programm"
     ende_abwarten
-    [ "$code" = 0 ] || fehler "$befehl: Exit-Code $code statt 0 ($((128 + $(kill -l "$signal"))): SIG$signal)"
+    [ "$code" = "$erwartet" ] || fehler "$befehl: Exit-Code $code statt $erwartet ($((128 + $(kill -l "$signal"))): SIG$signal)"
+    ! grep -q weiter "$tmp/aus.txt" || fehler "$befehl: das Skript lief nach dem Abbruch weiter"
     keine_temporaerdateien "$befehl"
   done
   ;;
