@@ -149,4 +149,4 @@ static void BM_KonfigurationSpeichern(benchmark::State& state)
         benchmark::DoNotOptimize(f->KonfigurationsDateiSpeichern());
     state.counters["Bytes"] = static_cast<double>(QFile(mKonfiguration::KonfigurationsPfad()).size());
 }
-BENCHMARK(BM_KonfigurationSpeichern)->Arg(250000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KonfigurationSpeichern)->Arg(440000)->Unit(benchmark::kMillisecond);
