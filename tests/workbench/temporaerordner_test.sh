@@ -80,7 +80,8 @@ for befehl in "$kinemora $beispiele/Bremsweg.kmr" "$quindel Anhalteweg"; do
   # A start takes a few seconds; the wait ends well before the test's time limit.
   sperre=""
   aufzeichnung=""
-  for _ in $(seq $((120 * dehnung))); do
+  frist=$((SECONDS + 15 * dehnung))
+  while [ "$SECONDS" -lt "$frist" ]; do
     [ -n "$sperre" ] || offene_sperre
     if [ -n "$sperre" ]; then
       kennung="$(basename "$sperre" .lock)"
@@ -100,7 +101,8 @@ for befehl in "$kinemora $beispiele/Bremsweg.kmr" "$quindel Anhalteweg"; do
   [ -z "$(ls -A "$tmp/arbeit")" ] || fehler "$befehl: im Arbeitsordner angelegt: $(ls -A "$tmp/arbeit")"
   # Its end removes what it made there.
   kill -TERM "$programm"
-  for _ in $(seq $((100 * dehnung))); do
+  frist=$((SECONDS + 10 * dehnung))
+  while [ "$SECONDS" -lt "$frist" ]; do
     kill -0 "$programm" 2>/dev/null || break
     sleep 0.1
   done
