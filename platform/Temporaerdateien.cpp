@@ -1,11 +1,12 @@
 #include "platform/Temporaerdateien.h"
 
-#include <QDir>
+#include "platform/Schreibgrund.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
-#include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -85,6 +86,22 @@ std::optional<std::string_view> dateiKennung(std::string_view name)
     return vorsilbe && istKennung(kennung) ? std::optional(kennung) : std::nullopt;
 }
 
+// The temporary folder, encoded for the system's calls and ending in one '/'. TMPDIR is checked
+// as it stands now: a test or a child may change it.
+QByteArray temporärOrdner()
+{
+    const char* tmpdir = std::getenv("TMPDIR");
+    struct stat st = {};
+    if (tmpdir && tmpdir[0] == '/' && ::stat(tmpdir, &st) == 0 && S_ISDIR(st.st_mode)
+        && ::faccessat(AT_FDCWD, tmpdir, W_OK | X_OK, AT_EACCESS) == 0) {
+        QByteArray ordner(tmpdir);
+        while (ordner.endsWith('/'))
+            ordner.chop(1);
+        return ordner + '/';
+    }
+    return QByteArrayLiteral("/tmp/");
+}
+
 // Gives the file `alt` the name `neu` unless a file of that name exists.
 bool hinstellen(const char* alt, const char* neu)
 {
@@ -101,10 +118,10 @@ bool hinstellen(const char* alt, const char* neu)
 
 // Makes the run's lock file, locked before it is under its name, so that no clean-up can take
 // it for an ended run's. Without one (no locks on the folder's file system) the files are made
-// without an id.
-void sperreAnlegen(Stand& s)
+// without an id. A folder that takes no lock file (no room, no right to write) takes no other
+// file either: anlegen() then finds why.
+void sperreAnlegen(Stand& s, const QByteArray& ordner)
 {
-    const QByteArray ordner = QFile::encodeName(QDir::tempPath()) + '/';
     for (int versuch = 0; versuch < 8; ++versuch) {
         QByteArray vorlauf = ordner + QByteArray(Vorlaufname.data(), Vorlaufname.size());
         const int datei = ::mkostemp(vorlauf.data(), O_CLOEXEC);
@@ -137,7 +154,7 @@ void vorDerGabelung()
     Stand& s = stand();
     s.sperre.lock();
     if (s.kennung.isEmpty())
-        sperreAnlegen(s);
+        sperreAnlegen(s, temporärOrdner());
 }
 
 void nachDerGabelung()
@@ -153,7 +170,7 @@ void nachDerGabelung()
 
 } // namespace
 
-QString anlegen(const QString& präfix, const QString& ersetzt)
+QString anlegen(const QString& präfix, const QString& ersetzt, QString* grund)
 {
     Stand& s = stand();
     const std::lock_guard<std::mutex> halten(s.sperre);
@@ -161,16 +178,21 @@ QString anlegen(const QString& präfix, const QString& ersetzt)
         QFile::remove(ersetzt);
         s.namen.remove(QFile::encodeName(ersetzt));
     }
+    const QByteArray ordner = temporärOrdner();
     if (s.kennung.isEmpty())
-        sperreAnlegen(s);
-    const QString kennung = s.kennung.isEmpty() ? QString() : QString::fromLatin1(s.kennung) + u'-';
-    QTemporaryFile datei(QDir::tempPath() + u'/' + präfix + kennung + QStringLiteral("XXXXXX"));
-    datei.setAutoRemove(false);
-    if (!datei.open())
+        sperreAnlegen(s, ordner);
+    QByteArray pfad = ordner + QFile::encodeName(präfix) + (s.kennung.isEmpty() ? QByteArray() : s.kennung + '-')
+                    + QByteArrayLiteral("XXXXXX");
+    const int datei = ::mkostemp(pfad.data(), O_CLOEXEC);
+    if (datei < 0) {
+        const int nummer = errno;
+        if (grund)
+            *grund = Schreibgrund::text(nummer, QFile::decodeName(pfad));
         return {};
-    const QString pfad = datei.fileName();
-    s.namen.insert(QFile::encodeName(pfad), ::getpid());
-    return pfad;
+    }
+    ::close(datei);
+    s.namen.insert(pfad, ::getpid());
+    return QFile::decodeName(pfad);
 }
 
 void entfernen(const QString& pfad)
@@ -199,7 +221,7 @@ void alleEntfernen()
 
 void verlasseneEntfernen()
 {
-    DIR* const ordner = ::opendir(QFile::encodeName(QDir::tempPath()).constData());
+    DIR* const ordner = ::opendir(temporärOrdner().constData());
     if (!ordner)
         return;
     const int ordnerDatei = ::dirfd(ordner);

@@ -3,6 +3,11 @@
 // removed here, and their names listed, so that an end that skips the program's own clean-up (the
 // session ending it, its display going away) still leaves none behind.
 //
+// The temporary folder is the one TMPDIR names when that is an absolute path of a folder the
+// process may write and enter; else it is /tmp, as the system's own tools pass over a TMPDIR they
+// cannot use: a TMPDIR that is missing, relative or not writable never puts a file into "/" or
+// into the working folder. It is decided anew for each file, lock file and clean-up.
+//
 // Every running program that makes such files holds a lock file of its own there,
 // "~kinemora-<id>.lock", locked (flock) for the process's life, and puts the same id in the name
 // of each file it makes ("~rec<id>-…"): a lock file that can be locked belongs to a run that has
@@ -14,8 +19,9 @@
 namespace Plattform::Temporärdateien {
 
 // A new empty file of its own in the temporary folder whose name begins with `präfix`; empty
-// when none can be made. The file named `ersetzt` (empty: none) is removed, its name unlisted.
-QString anlegen(const QString& präfix, const QString& ersetzt = {});
+// when none can be made, and then `grund` (when given) holds why, as a German sentence. The
+// file named `ersetzt` (empty: none) is removed, its name unlisted, whether a new one is made or not.
+QString anlegen(const QString& präfix, const QString& ersetzt = {}, QString* grund = nullptr);
 // Removes the file; an empty path or a missing file is no error. The name stays listed: its
 // owner may write the file anew under it.
 void entfernen(const QString& pfad);

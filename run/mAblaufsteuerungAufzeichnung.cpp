@@ -3,7 +3,8 @@
 // complete between steps; a step reaches it in one write of its records and end record, followed
 // by the head. A step that cannot be written (a full disk) is cut off again and the run goes on,
 // as a missing step is better than a stopped run; the user learns it once, until the recording
-// starts afresh. Export and import report their own errors.
+// starts afresh. A file that cannot be made at all is told the same way, with the reason, at the
+// first step, and the run goes on without one. Export and import report their own errors.
 #include "run/mAblaufsteuerung.h"
 
 #include "platform/Schreibgrund.h"
@@ -113,6 +114,9 @@ void fehlerAnzeigen(const QString& text)
 // Set once a step could not be written: the message is not repeated at every step.
 bool schreibfehlerGemeldet = false;
 
+// Why the recording's file could not be made, while there is none.
+QString anlegeGrund;
+
 // The records of the step being written, gathered for one write; kept from step to step.
 cAufzeichnungsDatei::Schritt schritt;
 
@@ -137,8 +141,10 @@ void kopfLesen()
 
 void AufzeichnungsDateiAnlegen()
 {
-    if (const QString datei = Plattform::Temporärdateien::anlegen(QStringLiteral("~rec"), pfad()); !datei.isEmpty())
-        mDefinitionen::TempDateiAufzeichnung = datei;
+    // The file replaced is gone even when no new one can be made: its path is not used again.
+    anlegeGrund.clear();
+    mDefinitionen::TempDateiAufzeichnung =
+        Plattform::Temporärdateien::anlegen(QStringLiteral("~rec"), pfad(), &anlegeGrund);
 }
 
 void AufzeichnungsDateiLöschen()
@@ -161,6 +167,11 @@ void AufzeichnungSchreiben()
     const int objekte = intern::anzahlObjekte();
     if (objekte < 1)
         return;
+    // No file could be made: told once, as a step that cannot be written is; the run goes on.
+    if (pfad().isEmpty() && !anlegeGrund.isEmpty() && !schreibfehlerGemeldet) {
+        schreibfehlerGemeldet = true;
+        fehlerAnzeigen(QStringLiteral("Die Aufzeichnungsdatei konnte nicht angelegt werden.\n") + anlegeGrund);
+    }
     cAufzeichnungsDatei datei(pfad());
     datei.öffnen(true);
 

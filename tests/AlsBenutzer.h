@@ -5,7 +5,8 @@
 // identity, but the step runs in a child all the same, so that one path serves both.
 // A child that crashes, is stopped by a sanitizer or ends with any code but its own two is a
 // fault of the code under test: it fails the test, it is never taken for a missing user.
-// mitDateigrenze() runs a step the same way in a child whose files may grow only so far.
+// mitDateigrenze() runs a step the same way in a child whose files may grow only so far;
+// KeineFreieDatei keeps a child from opening any further file.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -177,5 +179,32 @@ inline BenutzerLauf mitDateigrenze(rlim_t bytes, const std::function<QString()>&
         },
         stück);
 }
+
+// While it lives, the process can open no further file, as where the system gives none
+// (EMFILE): its limit of open files stands at the lowest free number. Meant for a child of
+// imKind(), whose other threads open nothing meanwhile; the limit goes back at its end.
+class KeineFreieDatei {
+public:
+    KeineFreieDatei()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &vorher_);
+        const int frei = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (frei < 0)
+            return;
+        ::close(frei);
+        rlimit grenze = vorher_;
+        grenze.rlim_cur = static_cast<rlim_t>(frei);
+        gesetzt_ = ::setrlimit(RLIMIT_NOFILE, &grenze) == 0;
+    }
+    ~KeineFreieDatei() { ::setrlimit(RLIMIT_NOFILE, &vorher_); }
+    KeineFreieDatei(const KeineFreieDatei&) = delete;
+    KeineFreieDatei& operator=(const KeineFreieDatei&) = delete;
+    // False when the limit could not be set: the step would not run as meant.
+    bool gesetzt() const { return gesetzt_; }
+
+private:
+    rlimit vorher_{};
+    bool gesetzt_ = false;
+};
 
 } // namespace TestHilfe

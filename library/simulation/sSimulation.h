@@ -517,6 +517,7 @@ private:
     bool BerechnungAussetzen_ = false;
     int AufzeichnungsStatus_ = 1;
     QString TempDateiAufzeichnung_;
+    QString TempDateiGrund_; // why no recording file could be made, while there is none
     bool Autoreverse_ = false;
     double KamerapositionX_ = 0.0, KamerapositionY_ = 0.0, KamerapositionZ_ = 0.0;
     double AnsichtX_ = 0.0, AnsichtY_ = 0.0, AnsichtZ_ = 0.0;

@@ -37,9 +37,10 @@ qint64 satzNummer(double position)
 
 void sSimulation::TempDateiAnlegen()
 {
-    const QString datei = Plattform::Temporärdateien::anlegen(QStringLiteral("~rec"), TempDateiAufzeichnung_);
-    if (!datei.isEmpty())
-        TempDateiAufzeichnung_ = datei;
+    // The file replaced is gone even when no new one can be made: its path is not used again.
+    TempDateiGrund_.clear();
+    TempDateiAufzeichnung_ =
+        Plattform::Temporärdateien::anlegen(QStringLiteral("~rec"), TempDateiAufzeichnung_, &TempDateiGrund_);
 }
 
 void sSimulation::TempDateiLöschen()
@@ -61,7 +62,7 @@ void sSimulation::AufzeichnungZurücksetzen()
 
 void sSimulation::AufzeichnungSchreiben()
 {
-    if (Objekte_.empty() || TempDateiAufzeichnung_.isEmpty())
+    if (Objekte_.empty())
         return;
     cAufzeichnungsDatei datei(TempDateiAufzeichnung_);
     datei.öffnen(true);
@@ -92,16 +93,21 @@ void sSimulation::AufzeichnungSchreiben()
     }
     Schreibposition_ += 1.0;
     Schritt_.anhängen(AufzeichnungsDatensatz{});
+    const bool ohneDatei = TempDateiAufzeichnung_.isEmpty();
     if (!datei.schrittSchreiben(satzNummer(positionVorher) + 1, Schritt_, Kopf())
-        && datei.fehlernummer() != 0) {
-        // A full disk: the step is taken back, the file keeps the steps it had, whole, and the
-        // run goes on; the user learns it once, until the recording starts afresh.
+        && (datei.fehlernummer() != 0 || ohneDatei)) {
+        // A full disk, or no file that could be made: the step is taken back, the file keeps the
+        // steps it had, whole, and the run goes on; the user learns it once, until the recording
+        // starts afresh.
         Schreibposition_ = positionVorher;
         ZeitPunkt_ = zeitVorher;
         if (!AufzeichnungsfehlerGemeldet_) {
             AufzeichnungsfehlerGemeldet_ = true;
-            FehlerAnzeigen(QStringLiteral("Die Aufzeichnung konnte nicht weitergeschrieben werden. ")
-                           + Plattform::Schreibgrund::nachFehlschlag(TempDateiAufzeichnung_, datei.fehlernummer()));
+            FehlerAnzeigen(ohneDatei
+                               ? QStringLiteral("Die Aufzeichnungsdatei konnte nicht angelegt werden. ") + TempDateiGrund_
+                               : QStringLiteral("Die Aufzeichnung konnte nicht weitergeschrieben werden. ")
+                                     + Plattform::Schreibgrund::nachFehlschlag(TempDateiAufzeichnung_,
+                                                                               datei.fehlernummer()));
         }
     }
     DiagrammWertübernahme();

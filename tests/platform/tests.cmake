@@ -8,6 +8,7 @@ kinemora_kerntest(tests_platform
   platform/TextdateiTest.cpp
   platform/PdfDateiTest.cpp
   platform/SchreibgrundTest.cpp
+  platform/TemporaerdateienTest.cpp
   platform/AlsBenutzerTest.cpp
   platform/OrdnerdateiTest.cpp
   platform/HilfeTest.cpp

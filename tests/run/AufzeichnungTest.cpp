@@ -367,3 +367,33 @@ TEST_F(Ablauf, VolleDiskBehältDieGanzenSchritteUndMeldetEinmal)
                                            "Die Datei würde größer, als das System erlaubt.#9"));
     EXPECT_EQ(dateiBytes(pfad).toHex(), vorher.toHex());
 }
+
+// A recording whose file cannot be made (here no file can be opened at all, as in a temporary
+// folder that takes none) is told once, at the first step, with the reason, as a full disk is;
+// the path of the file it replaced is no longer used, and the run goes on.
+TEST_F(Ablauf, NichtAngelegteAufzeichnungMeldetEinmalDenGrund)
+{
+    szene({3, 4});
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    const QString alt = mDefinitionen::TempDateiAufzeichnung;
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::imKind([] { return true; }, [] {
+        QStringList meldungen;
+        mA::Hauptfenster.FehlerAnzeigen = [&](const QString& text) { meldungen << text; };
+        {
+            const TestHilfe::KeineFreieDatei keine;
+            if (!keine.gesetzt())
+                return QStringLiteral("keine Grenze");
+            mA::AufzeichnungsDateiAnlegen();
+        }
+        mA::AufzeichnungZurücksetzen();
+        mA::intern::modellzugang().Zeitschritt = [](int, double) {};
+        for (int k = 0; k < 3; ++k)
+            mA::ZeitschrittBerechnen(false);
+        return meldungen.join(u'|') + u'#' + mDefinitionen::TempDateiAufzeichnung
+            + QStringLiteral("#%1").arg(mA::ModellZeit);
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text.toStdString(), "Die Aufzeichnungsdatei konnte nicht angelegt werden.\n"
+                                       "Es sind zu viele Dateien zugleich geöffnet.##0.08");
+    EXPECT_FALSE(QFile::exists(alt));
+}

@@ -56,3 +56,12 @@ if(KINEMORA_SANITIZE)
 endif()
 # Core files can be seen only where the system writes them into the current folder.
 set_tests_properties(Programmende.KeinKernabzugOhneAnzeige PROPERTIES SKIP_RETURN_CODE 77)
+# Both programs with a TMPDIR they cannot use: their files go to /tmp, never into "/".
+foreach(fall Fehlt Schreibgeschuetzt)
+  add_test(NAME Temporaerordner.${fall}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/workbench/temporaerordner_test.sh ${fall} $<TARGET_FILE:kinemora>
+                   $<TARGET_FILE:quindel-host> ${PROJECT_SOURCE_DIR}/examples ${KINEMORA_ZEITDEHNUNG})
+  kinemora_frist(30 Temporaerordner.${fall})
+endforeach()
+# Only where the test cannot become an ordinary user.
+set_tests_properties(Temporaerordner.Schreibgeschuetzt PROPERTIES SKIP_RETURN_CODE 77)

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <array>
+#include <memory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -138,6 +139,44 @@ TEST_F(Aufzeichnung, AFullDiskKeepsTheWholeStepsAndSaysSo)
     EXPECT_EQ(lauf.text, QString::fromUtf8("Die Aufzeichnung konnte nicht weitergeschrieben werden. Die Datei würde "
                                            "größer, als das System erlaubt.#7"));
     EXPECT_EQ(dateiBytes(s.TempDateiAufzeichnung()).toHex(), vorher.toHex());
+}
+
+// A view whose recording file cannot be made (here no file can be opened at all, as in a
+// temporary folder that takes none) says so once, at the first step, with the reason, as a
+// full disk does; the run goes on, its values still reach the diagrams.
+TEST_F(Aufzeichnung, ARecordingThatCannotBeMadeIsToldOnce)
+{
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::imKind([] { return true; }, [this] {
+        std::unique_ptr<sSimulation> t;
+        {
+            const TestHilfe::KeineFreieDatei keine;
+            if (!keine.gesetzt())
+                return QStringLiteral("keine Grenze");
+            t = std::make_unique<sSimulation>();
+        }
+        Simulationsaufbau::anordnen(*t, false);
+        Plattform::HandTaktgeber* zeit = Simulationsaufbau::handTakt(*t, [this] { return uhr; });
+        t->setPfad(Simulationsaufbau::Ordner);
+        t->setModellDatei(QStringLiteral("Aufzeichnung.mod"));
+        t->setZeichnungsDatei(QStringLiteral("Kugel.drw"));
+        t->setDatenDatei(QStringLiteral("Kugel.dat"));
+        t->ErzeugeObjekt(QStringLiteral("Drei"), QStringLiteral("Drei"), QStringLiteral("Kugel"),
+                         QStringLiteral("Kugel"), QStringLiteral("Rot"), QStringLiteral("Blau"));
+        t->Neustart();
+        int einzelwerte = 0;
+        t->DiagrammEinzelwert.verbinden([&](short&, short&, double&, double&, double&) { ++einzelwerte; });
+        t->setZeitFaktor(1.0);
+        t->TimerStart();
+        for (int i = 0; i < 3; ++i) {
+            uhr += 0.5;
+            zeit->ticken();
+        }
+        return (t->FehlerKastenSichtbar() ? t->FehlerText() : QStringLiteral("kein Fehlerkasten"))
+            + QStringLiteral("#%1#%2").arg(t->TempDateiAufzeichnung()).arg(einzelwerte);
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text.toStdString(), "Die Aufzeichnungsdatei konnte nicht angelegt werden. Es sind zu viele "
+                                       "Dateien zugleich geöffnet.##9");
 }
 
 TEST_F(Aufzeichnung, PlaybackWaitsForTheRecordedTimeWithoutBlocking)
