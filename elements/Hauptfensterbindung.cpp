@@ -2,7 +2,6 @@
 
 #include "platform/Fensterverwalter.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -10,7 +9,6 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
-#include <algorithm>
 #include <vector>
 
 namespace Applikation::Hauptfensterbindung {
@@ -18,13 +16,9 @@ namespace Applikation::Hauptfensterbindung {
 namespace {
 
 QPointer<QWidget> haupt;
-// The last of the program's windows that had the keyboard: the window manager gives it to a
-// window whose minimise button is pressed.
+// The last of the program's windows that had the keyboard: a key of the window manager's acts on
+// it.
 QPointer<QWindow> zuletztAktiv;
-
-// How long another program's request to minimise a window counts. The window manager acts on it
-// at once, but the program may learn of the request only after the states it set.
-constexpr qint64 WunschFristMs = 10000;
 
 void anschließen(QWidget& w)
 {
@@ -41,7 +35,7 @@ void anschließen(QWidget& w)
 // minimises is closed instead, as its close button closes it (the table window asks its closing
 // question, a question box is answered as its Escape answers it: "Abbrechen"), and the main
 // window comes back; where the window stays open, it comes back too. Minimising the main window
-// still takes the bound windows with it.
+// still takes the bound windows with it, open as they are, and they come back with it.
 void stattMinimiertGeschlossen(QWidget& w)
 {
     if (haupt && (haupt->windowState() & Qt::WindowMinimized))
@@ -52,7 +46,7 @@ void stattMinimiertGeschlossen(QWidget& w)
 }
 
 class Bindung;
-// Every bound window's binding: the main window's showing and a request from outside reach them.
+// Every bound window's binding: the main window's showing reaches them.
 std::vector<Bindung*> bindungen;
 
 void beobachten();
@@ -69,15 +63,6 @@ public:
     }
 
     ~Bindung() override { std::erase(bindungen, this); }
-
-    const QWidget& fenster() const { return w_; }
-
-    // Another program (a task bar, a pager) asked the window manager to minimise the window.
-    void gewünscht()
-    {
-        wunsch_.start();
-        nachsehen();
-    }
 
     // The main window is on the screen. A window shown before it belongs to no window or to the
     // toolkit's hidden leader window, and the main window would cover it: from now on it belongs
@@ -119,7 +104,6 @@ private:
         if (ausstehend_ || !vomBenutzerMinimiert())
             return;
         ausstehend_ = true;
-        wunsch_.invalidate();
         // Closing may ask a question, which waits for the answer: not inside the window system's
         // report.
         QMetaObject::invokeMethod(this, [this] {
@@ -128,23 +112,26 @@ private:
         }, Qt::QueuedConnection);
     }
 
-    // Minimised while it belonged to the main window, and meant: it had the keyboard last (its own
-    // minimise button), or another program asked for it a moment ago. The window manager may have
-    // minimised it only because the main window was minimised.
+    // Minimised while it belonged to the main window, and meant: the minimise was aimed at this
+    // window (its own minimise button, another program's request that names it), not at the main
+    // window or another of the program's windows, which the window manager minimises it with.
+    // Where the window system does not tell (a key of the window manager's, other platforms), it
+    // was aimed at the window that had the keyboard last.
     bool vomBenutzerMinimiert() const
     {
         const QWindow* fenster = w_.windowHandle();
-        const bool gemeint = zuletztAktiv == fenster || (wunsch_.isValid() && !wunsch_.hasExpired(WunschFristMs));
-        return w_.isVisible() && (w_.windowState() & Qt::WindowMinimized) && fenster && haupt && haupt != &w_
-            && fenster->transientParent() == haupt->windowHandle() && gemeint;
+        if (!w_.isVisible() || !(w_.windowState() & Qt::WindowMinimized) || !fenster || !haupt || haupt == &w_
+            || fenster->transientParent() != haupt->windowHandle())
+            return false;
+        const QWindow* ziel = Plattform::Fensterverwalter::minimierziel(*fenster);
+        return (ziel ? ziel : zuletztAktiv.data()) == fenster;
     }
 
     QWidget& w_;
-    QElapsedTimer wunsch_; // since another program's request to minimise; invalid without one
     bool ausstehend_ = false;
 };
 
-// The window that has the keyboard, and the requests of other programs to minimise a window.
+// The window that has the keyboard, and what tells which window a minimise was aimed at.
 void beobachten()
 {
     static bool verbunden = false;
@@ -155,12 +142,7 @@ void beobachten()
         if (w)
             zuletztAktiv = w;
     });
-    Plattform::Fensterverwalter::minimierwünscheBeobachten([](QWindow& fenster) {
-        const auto b = std::find_if(bindungen.begin(), bindungen.end(),
-                                    [&fenster](const Bindung* b) { return b->fenster().windowHandle() == &fenster; });
-        if (b != bindungen.end())
-            (*b)->gewünscht();
-    });
+    Plattform::Fensterverwalter::minimierenBeobachten();
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // What the program tells the window manager about its windows, and hears of them, beyond what the
 // toolkit does. On X11 only; on other platforms nothing is told and nothing reported.
 #include <cstdint>
-#include <functional>
 
 class QWindow;
 struct xcb_connection_t;
@@ -18,14 +17,28 @@ void besitzerNachtragen(const QWindow& fenster, const QWindow& besitzer);
 // answer.
 std::uint32_t atom(xcb_connection_t* c, const char* name);
 
-// Requests of other programs (a task bar, a pager, a window list) to minimise one of this
-// program's windows. Such a request goes to the window manager, not to the program, and the
-// states the window manager then gives the windows do not tell which window was meant: one that
-// minimises a window together with the window it belongs to minimises both alike. The request
-// is sent to the screen's root window, where a connection of the program's own watches for it;
-// it is reported as it passes, before or after the window manager has acted on it.
-// From now on `gemeldet` is called, in the program's event loop, with the window of this program
-// that a request to minimise names. A later call replaces the receiver.
-void minimierwünscheBeobachten(std::function<void(QWindow&)> gemeldet);
+// Which of the program's windows a minimise was aimed at. A window manager that minimises a window
+// together with the window it belongs to, or with the windows that belong to it, gives them all
+// the same state, whichever of them its minimise button or another program's request (a task
+// bar's, a pager's, a window list's) was for. Such a request goes to the window manager through
+// the screen's root window, not to the program; a connection of the program's own watches for it
+// there, and for the window manager's minimised and normal states of the program's windows.
+// Starts the watch, once for the application object's life; before the program's windows are
+// shown, so that it sees what happens to them.
+void minimierenBeobachten();
+
+// The window of this program that the minimise of `fenster`, just reported by the toolkit, was
+// aimed at:
+// - the window named by the latest request to minimise one of the program's windows that came
+//   before the window manager minimised `fenster` and after it last showed a window of the
+//   program (requests from before count no more). A request reaches the X server before the
+//   window manager acts on it, so it has been read before this answers, however late the watch
+//   came to it otherwise;
+// - without one, the window on whose frame (with the window manager's title bar) the pointer
+//   lies, the top one where frames lie over each other: its minimise button was clicked.
+// nullptr where neither tells: the pointer on no window of the program (a key of the window
+// manager's, which acts on the window with the keyboard), no stack of windows named by the
+// window manager, other platforms than X11.
+QWindow* minimierziel(const QWindow& fenster);
 
 } // namespace Plattform::Fensterverwalter

@@ -3,7 +3,8 @@
 // the main window when the user clicks it, asking again for an open one brings it to the front
 // with the keyboard, minimising one (with its own button or at another program's request) leaves
 // the main window on the screen, a closing question belongs to the main window and minimised is
-// answered "Abbrechen", and Escape closes the about box. Clicks and keys go through the server;
+// answered "Abbrechen", minimising the main window takes an open one with it and brings it back
+// with the main window, and Escape closes the about box. Clicks and keys go through the server;
 // the window stack, the active window and what a window is transient for are read from it.
 #include "tests/Fallnamen.h"
 #include "tests/bildschirm/XAnzeige.h"
@@ -366,32 +367,38 @@ QWidget* hauptfensterSelbst(fAnwendung& f) { return &f; }
 
 void PrintTo(const Fragefall& fall, std::ostream* aus) { *aus << fall.name; }
 
-class Frage : public Fensterstapel, public ::testing::WithParamInterface<Fragefall> {
-protected:
-    // Runs `fragen`, which puts a question, and while the program waits for its answer (in the
-    // question box's own event loop) `währenddessen` with the box. A question still open then is
-    // answered "Abbrechen", so that the test goes on. False when no question was put.
-    static bool währendDerFrage(const std::function<void()>& fragen, const std::function<void(QMessageBox&)>& währenddessen)
-    {
-        bool gestellt = false;
-        QTimer wache;
-        wache.setInterval(10);
-        QObject::connect(&wache, &QTimer::timeout, [&] {
-            auto* kasten = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!kasten || gestellt)
-                return;
-            gestellt = true;
-            wache.stop();
-            const QPointer<QMessageBox> offen(kasten);
+// Runs `fragen`, which puts a question, and while the program waits for its answer (in the
+// question box's own event loop) `währenddessen` with the box, once it is on the screen with its
+// frame. A question still open then is answered "Abbrechen", so that the test goes on. False
+// when no question was put.
+bool währendDerFrage(const std::function<void()>& fragen, const std::function<void(QMessageBox&)>& währenddessen)
+{
+    bool gestellt = false;
+    QTimer wache;
+    wache.setInterval(10);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        auto* kasten = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!kasten || gestellt)
+            return;
+        gestellt = true;
+        wache.stop();
+        const QPointer<QMessageBox> offen(kasten);
+        if (bis([kasten] {
+                return kasten->windowHandle() && kasten->windowHandle()->isExposed()
+                    && !XAnzeige::rahmen(id(*kasten)).isNull();
+            }))
             währenddessen(*kasten);
-            if (offen && offen->isVisible())
-                offen->reject();
-        });
-        wache.start();
-        fragen();
-        return gestellt;
-    }
-};
+        else
+            ADD_FAILURE() << "die Frage erscheint nicht";
+        if (offen && offen->isVisible())
+            offen->reject();
+    });
+    wache.start();
+    fragen();
+    return gestellt;
+}
+
+class Frage : public Fensterstapel, public ::testing::WithParamInterface<Fragefall> {};
 
 // The question a window asks when it is closed, minimised with the window manager's own button
 // and at another program's request: the program does not wait for an answer that nothing shows.
@@ -407,9 +414,6 @@ TEST_P(Frage, MinimiertIstSieMitAbbrechenBeantwortet)
     for (const bool knopf : {true, false}) {
         SCOPED_TRACE(knopf ? "Minimierknopf" : "Anfrage eines anderen Programms");
         const bool gefragt = währendDerFrage([fenster] { fenster->close(); }, [&](QMessageBox& kasten) {
-            ASSERT_TRUE(bis([&kasten] {
-                return kasten.windowHandle() && kasten.windowHandle()->isExposed() && !XAnzeige::rahmen(id(kasten)).isNull();
-            })) << "die Frage erscheint nicht";
             ASSERT_TRUE(inRuhe());
             const unsigned long k = id(kasten);
             std::printf("gefragt: %s\n", stapelText().c_str());
@@ -436,6 +440,72 @@ TEST_P(Frage, MinimiertIstSieMitAbbrechenBeantwortet)
 INSTANTIATE_TEST_SUITE_P(Bildschirm, Frage,
                          ::testing::Values(Fragefall{"Hauptfenster", "Wurf.kmr", hauptfensterSelbst},
                                            Fragefall{"Tabellenfenster", "Wurf.kmr", tabelleÖffnen}),
+                         Fallnamen::NachName());
+
+// What is open over the main window when the main window is minimised, and how it is minimised.
+struct Mitnahmefall {
+    const char* name;
+    const char* datei;
+    // Opens the window; without it, the question the main window asks when it is closed.
+    Öffnen öffnen;
+    // The main window's own minimise button; else another program's request (a task bar's).
+    bool knopf;
+};
+
+void PrintTo(const Mitnahmefall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class HauptfensterMinimieren : public Fensterstapel, public ::testing::WithParamInterface<Mitnahmefall> {};
+
+// The main window minimised while a window of the program lies over it: the program goes from the
+// screen with the window (the window manager minimises both), which stays open, a question
+// unanswered; the main window brought back as a task bar brings it back, the window is there again.
+TEST_P(HauptfensterMinimieren, NimmtDasOffeneFensterMitUndBringtEsWieder)
+{
+    const Mitnahmefall& fall = GetParam();
+    QWidget* offen = nullptr;
+    fAnwendung& f = fall.öffnen ? hauptfenster(fall.datei, fall.öffnen, offen) : hauptfenster(fall.datei);
+    ASSERT_FALSE(HasFailure());
+
+    const auto mitnehmenUndWiederbringen = [&](QWidget& w) {
+        ASSERT_TRUE(inRuhe());
+        const unsigned long h = id(f), k = id(w);
+        std::printf("offen: %s\n", stapelText().c_str());
+        if (fall.knopf)
+            minimierknopfKlicken(f);
+        else
+            XAnzeige::xdotool({QStringLiteral("windowminimize"), QString::number(h)});
+        ASSERT_FALSE(HasFailure());
+        // Once the program has taken the window's minimise in (or closed the window), and then
+        // what it may have queued on it.
+        EXPECT_TRUE(bis([&] {
+            return !XAnzeige::sichtbar(h) && (!w.isVisible() || (w.windowState() & Qt::WindowMinimized));
+        })) << "nicht minimiert: " << stapelText();
+        EXPECT_TRUE(inRuhe());
+        std::printf("minimiert: %s\n", stapelText().c_str());
+        ASSERT_TRUE(w.isVisible()) << "geschlossen, eine Frage beantwortet";
+        EXPECT_FALSE(XAnzeige::sichtbar(h)) << "das Hauptfenster ist wieder da";
+        EXPECT_FALSE(XAnzeige::sichtbar(k)) << "das Fenster ist noch zu sehen";
+
+        XAnzeige::xdotool({QStringLiteral("windowactivate"), QString::number(h)});
+        EXPECT_TRUE(bis([&] {
+            return XAnzeige::sichtbar(h) && XAnzeige::sichtbar(k) && !(w.windowState() & Qt::WindowMinimized) && über(w, f);
+        })) << "wiedergeholt: " << stapelText() << (XAnzeige::sichtbar(k) ? "" : ", das Fenster ist nicht zu sehen");
+        EXPECT_TRUE(w.isVisible());
+        std::printf("wiedergeholt: %s\n", stapelText().c_str());
+    };
+    if (offen) {
+        mitnehmenUndWiederbringen(*offen);
+    } else {
+        // The question is answered "Abbrechen" only once it has been seen again.
+        ASSERT_TRUE(währendDerFrage([&f] { f.close(); }, mitnehmenUndWiederbringen)) << "keine Frage";
+        EXPECT_TRUE(f.isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bildschirm, HauptfensterMinimieren,
+                         ::testing::Values(Mitnahmefall{"SchliessfrageMitDemMinimierknopf", "Wurf.kmr", nullptr, true},
+                                           Mitnahmefall{"SchliessfrageAufAnfrage", "Wurf.kmr", nullptr, false},
+                                           Mitnahmefall{"InfofensterAufAnfrage", "Bremsweg.kmr", infoÖffnen, false}),
                          Fallnamen::NachName());
 
 // Escape typed in the about box closes it, as it closes the program's dialogs.

@@ -38,6 +38,10 @@ foreach(fall
     "MeldungsfensterAufAnfrageMinimiert=Bildschirm/Minimieren.AufAnfrage*/Meldungsfenster"
     "SchliessfrageDesHauptfenstersMinimiert=Bildschirm/Frage.*/Hauptfenster"
     "SchliessfrageDesTabellenfenstersMinimiert=Bildschirm/Frage.*/Tabellenfenster"
+    # The main window minimised while a window of the program is open over it.
+    "HauptfensterMitSchliessfrageMinimiert=Bildschirm/HauptfensterMinimieren.*/SchliessfrageMitDemMinimierknopf"
+    "HauptfensterMitSchliessfrageAufAnfrageMinimiert=Bildschirm/HauptfensterMinimieren.*/SchliessfrageAufAnfrage"
+    "HauptfensterMitInfofensterAufAnfrageMinimiert=Bildschirm/HauptfensterMinimieren.*/InfofensterAufAnfrage"
     "StartmeldungLiegtUeberDemHauptfenster=Meldungsfenster.StartmeldungLiegtUeberDemHauptfenster"
     "KastentitelStehtGanzImRahmen=Kastentitel.TitelStehtGanzImRahmen"
     "ErsetzteMeldungBei800x600=Bildschirm/ErsetzteMeldung.*/*Bei800x600=800x600"
