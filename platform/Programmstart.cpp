@@ -149,13 +149,23 @@ void weitergeben(const Gehalten& g)
     weitergeben(g.typ, ort, g.text);
 }
 
-[[noreturn]] void beenden(const QString& meldung, int code)
+// Ends the program with its temporary files removed: with the exit code, or, where `signal` is
+// given, by that signal's default action, so that the shell sees the program ended by it.
+[[noreturn]] void beenden(const QString& meldung, int code, int signal = 0)
 {
     Temporärdateien::alleEntfernen();
     std::fflush(stdout);
     if (!meldung.isEmpty())
         std::fprintf(stderr, "%s\n", meldung.toLocal8Bit().constData());
     std::fflush(stderr);
+    if (signal != 0) {
+        ::signal(signal, SIG_DFL);
+        sigset_t nur;
+        sigemptyset(&nur);
+        sigaddset(&nur, signal);
+        ::sigprocmask(SIG_UNBLOCK, &nur, nullptr);
+        ::raise(signal);
+    }
     ::_exit(code);
 }
 
@@ -204,18 +214,9 @@ void beimEndsignal(int nummer)
 // script stops there; the others end it as a quit without saving does, with exit code 0.
 [[noreturn]] void nachEndsignalBeenden(int nummer)
 {
-    if (nummer != SIGINT)
-        beenden(QString(), 0);
-    Temporärdateien::alleEntfernen();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    ::signal(SIGINT, SIG_DFL);
-    sigset_t nur;
-    sigemptyset(&nur);
-    sigaddset(&nur, SIGINT);
-    ::sigprocmask(SIG_UNBLOCK, &nur, nullptr);
-    ::raise(SIGINT);
-    ::_exit(128 + SIGINT);
+    if (nummer == SIGINT)
+        beenden(QString(), 128 + SIGINT, SIGINT);
+    beenden(QString(), 0);
 }
 
 } // namespace
