@@ -53,12 +53,12 @@ QByteArray zeilenBytes(const QStringList& zeilen);
 QString schreibenBytes(const QString& pfad, const QByteArray& bytes);
 // schreibenBytes(), keeping the old file's content as `sicherung` (an earlier one there is
 // replaced). The backup takes its place only once the new file is on the disk, so a failed
-// write leaves both the file and the earlier backup as they were, and a save cut off at any
-// moment leaves nothing else beside them. It has the old file's permissions and, where the
-// system allows, its owner, and shares no later change with the file's other names (a hard
-// link elsewhere). Only a file that is one is kept, and none where both names lead to one file
-// (a link, a hard link): that file then holds the new bytes. A backup that cannot be made does
-// not stop the write and is not reported.
+// write leaves both the file and the earlier backup as they were; what a save cut off can leave
+// is said in Dateiersatz.h. The backup has the old file's permissions and, where the system
+// allows, its owner, and shares no later change with the file's other names (a hard link
+// elsewhere). Only a file that is one is kept, and none where both names lead to one file (a
+// link, a hard link): that file then holds the new bytes. A backup that cannot be made does not
+// stop the write and is not reported.
 QString schreibenMitSicherung(const QString& pfad, const QByteArray& bytes, const QString& sicherung);
 // Writes the bytes as a new file that never replaces one of the same name, even one made while
 // writing; only a file whose every byte is on the disk gets the name. When the name is taken

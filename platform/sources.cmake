@@ -13,6 +13,7 @@ list(APPEND PLATFORM_SOURCES
   platform/JoystickDrossel.cpp
   platform/Joystickabfrage.cpp
   platform/Textdatei.cpp
+  platform/Dateiersatz.cpp
   platform/Schreibgrund.cpp
   platform/PdfDatei.cpp
   platform/Ordnerdatei.cpp

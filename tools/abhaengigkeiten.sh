@@ -15,6 +15,8 @@ if [ "${1:-}" != "paket" ]; then
   # The install test checks the desktop entry, the file type and the manual pages, and lintian
   # checks the package.
   pakete+=(desktop-file-utils libxml2-utils shared-mime-info man-db lintian)
+  # The save is cut off at each of its system calls under strace.
+  pakete+=(strace)
 fi
 fehlend=()
 for p in "${pakete[@]}"; do

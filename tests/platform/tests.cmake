@@ -21,3 +21,10 @@ kinemora_kerntest(tests_platform
 kinemora_test(tests_platform_oberflaeche
   platform/OberflaecheTest.cpp
 )
+# A save and nothing else, which the tests cut off at each of its system calls under strace.
+add_executable(speichern_probe platform/speichern_probe.cpp)
+target_link_libraries(speichern_probe PRIVATE kinemora_platform)
+target_include_directories(speichern_probe PRIVATE ${PROJECT_SOURCE_DIR})
+target_sources(tests_platform PRIVATE platform/SpeichernAbbruchTest.cpp)
+target_compile_definitions(tests_platform PRIVATE KINEMORA_SPEICHERN_PROBE="$<TARGET_FILE:speichern_probe>")
+add_dependencies(tests_platform speichern_probe)
