@@ -38,6 +38,8 @@ constexpr std::size_t Kennungslänge = 12;
 
 struct Stand {
     std::mutex sperre;
+    // The run's temporary folder (laufOrdner()); empty until it is decided.
+    QByteArray ordner;
     // Every file made, by its name, with the process that made it.
     QHash<QByteArray, pid_t> namen;
     // The run's id and its lock file, held by `sperrdatei`; empty while there is none.
@@ -86,8 +88,8 @@ std::optional<std::string_view> dateiKennung(std::string_view name)
     return vorsilbe && istKennung(kennung) ? std::optional(kennung) : std::nullopt;
 }
 
-// The temporary folder, encoded for the system's calls and ending in one '/'. TMPDIR is checked
-// as it stands now: a test or a child may change it.
+// The temporary folder as the environment names it now, encoded for the system's calls and
+// ending in one '/'.
 QByteArray temporärOrdner()
 {
     const char* tmpdir = std::getenv("TMPDIR");
@@ -100,6 +102,19 @@ QByteArray temporärOrdner()
         return ordner + '/';
     }
     return QByteArrayLiteral("/tmp/");
+}
+
+// The run's temporary folder, decided at its first need (a file, the clean-up, a fork) and kept
+// for the process's life, so that the lock file and every file of the run lie in one folder,
+// where a start's clean-up finds them together. A folder that later takes no file (its mode
+// changed, removed, its disk gone) is not traded for another: a file of the run made elsewhere
+// would lie beside no lock file of its run, and no clean-up would ever take it. A forked process
+// keeps the folder with the run's id.
+const QByteArray& laufOrdner(Stand& s)
+{
+    if (s.ordner.isEmpty())
+        s.ordner = temporärOrdner();
+    return s.ordner;
 }
 
 // Gives the file `alt` the name `neu` unless a file of that name exists.
@@ -154,7 +169,7 @@ void vorDerGabelung()
     Stand& s = stand();
     s.sperre.lock();
     if (s.kennung.isEmpty())
-        sperreAnlegen(s, temporärOrdner());
+        sperreAnlegen(s, laufOrdner(s));
 }
 
 void nachDerGabelung()
@@ -178,7 +193,7 @@ QString anlegen(const QString& präfix, const QString& ersetzt, QString* grund)
         QFile::remove(ersetzt);
         s.namen.remove(QFile::encodeName(ersetzt));
     }
-    const QByteArray ordner = temporärOrdner();
+    const QByteArray& ordner = laufOrdner(s);
     if (s.kennung.isEmpty())
         sperreAnlegen(s, ordner);
     QByteArray pfad = ordner + QFile::encodeName(präfix) + (s.kennung.isEmpty() ? QByteArray() : s.kennung + '-')
@@ -221,7 +236,13 @@ void alleEntfernen()
 
 void verlasseneEntfernen()
 {
-    DIR* const ordner = ::opendir(temporärOrdner().constData());
+    QByteArray pfad;
+    {
+        Stand& s = stand();
+        const std::lock_guard<std::mutex> halten(s.sperre);
+        pfad = laufOrdner(s);
+    }
+    DIR* const ordner = ::opendir(pfad.constData());
     if (!ordner)
         return;
     const int ordnerDatei = ::dirfd(ordner);

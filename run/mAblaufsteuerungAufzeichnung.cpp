@@ -4,7 +4,8 @@
 // by the head. A step that cannot be written (a full disk) is cut off again and the run goes on,
 // as a missing step is better than a stopped run; the user learns it once, until the recording
 // starts afresh. A file that cannot be made at all is told the same way, with the reason, at the
-// first step, and the run goes on without one. Export and import report their own errors.
+// first step, and the run goes on without one; an export then tells the same reason. Export and
+// import report their own errors.
 #include "run/mAblaufsteuerung.h"
 
 #include "platform/Schreibgrund.h"
@@ -170,7 +171,7 @@ void AufzeichnungSchreiben()
     // No file could be made: told once, as a step that cannot be written is; the run goes on.
     if (pfad().isEmpty() && !anlegeGrund.isEmpty() && !schreibfehlerGemeldet) {
         schreibfehlerGemeldet = true;
-        fehlerAnzeigen(QStringLiteral("Die Aufzeichnungsdatei konnte nicht angelegt werden.\n") + anlegeGrund);
+        fehlerAnzeigen(cAufzeichnungsDatei::nichtAngelegt(anlegeGrund));
     }
     cAufzeichnungsDatei datei(pfad());
     datei.öffnen(true);
@@ -348,6 +349,9 @@ QString AufzeichnungExportierenNach(const QString& Ziel)
     const QString meldung = QStringLiteral("Die Aufzeichnungsdatei konnte nicht gespeichert werden.");
     if (Ziel.isEmpty())
         return meldung;
+    // Without a file the reason is the one the run was told, not a file without a name.
+    if (pfad().isEmpty() && !anlegeGrund.isEmpty())
+        return meldung + u'\n' + cAufzeichnungsDatei::nichtAngelegt(anlegeGrund);
     if (const QString grund = Plattform::Textdatei::kopieren(pfad(), Ziel); !grund.isEmpty())
         return meldung + u'\n' + grund;
     return QString();

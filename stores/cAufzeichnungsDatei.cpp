@@ -21,6 +21,11 @@ double doubleLesen(const char* quelle)
 
 } // namespace
 
+QString cAufzeichnungsDatei::nichtAngelegt(const QString& grund)
+{
+    return QStringLiteral("Die Aufzeichnungsdatei konnte nicht angelegt werden.\n") + grund;
+}
+
 void cAufzeichnungsDatei::kodieren(const AufzeichnungsDatensatz& satz, char* ziel)
 {
     qToLittleEndian(satz.Objekt, ziel);

@@ -37,6 +37,10 @@ public:
         qsizetype länge_ = 0;
     };
 
+    // What the user is told of a recording whose file could not be made, with the reason on a
+    // line of its own: by a run at its first step, by an export in place of the missing file.
+    static QString nichtAngelegt(const QString& grund);
+
     static void kodieren(const AufzeichnungsDatensatz& satz, char* ziel);
     static AufzeichnungsDatensatz dekodieren(const char* quelle);
 

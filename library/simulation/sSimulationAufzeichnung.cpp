@@ -284,7 +284,16 @@ QString sSimulation::AufzeichnungKopieren(const QString& von, const QString& nac
 void sSimulation::AufzeichnungSpeichern(const QString& DateiName)
 {
     const QString meldung = QStringLiteral("Fehler beim Speichern der Datei.");
-    if (DateiName.isEmpty() || !QFile::exists(TempDateiAufzeichnung_)) {
+    if (DateiName.isEmpty()) {
+        FehlerAnzeigen(meldung);
+        return;
+    }
+    // Without a file the reason is the one the run was told.
+    if (TempDateiAufzeichnung_.isEmpty() && !TempDateiGrund_.isEmpty()) {
+        FehlerAnzeigen(meldung + u'\n' + cAufzeichnungsDatei::nichtAngelegt(TempDateiGrund_));
+        return;
+    }
+    if (!QFile::exists(TempDateiAufzeichnung_)) {
         FehlerAnzeigen(meldung);
         return;
     }

@@ -21,10 +21,17 @@ kinemora_kerntest(tests_platform
 kinemora_test(tests_platform_oberflaeche
   platform/OberflaecheTest.cpp
 )
+# Small programs the platform tests start, each known to them by a definition holding its path.
+function(kinemora_testprogramm name quelle definition)
+  add_executable(${name} ${quelle})
+  target_link_libraries(${name} PRIVATE kinemora_platform)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(tests_platform PRIVATE ${definition}="$<TARGET_FILE:${name}>")
+  add_dependencies(tests_platform ${name})
+endfunction()
 # A save and nothing else, which the tests cut off at each of its system calls under strace.
-add_executable(speichern_probe platform/speichern_probe.cpp)
-target_link_libraries(speichern_probe PRIVATE kinemora_platform)
-target_include_directories(speichern_probe PRIVATE ${PROJECT_SOURCE_DIR})
+kinemora_testprogramm(speichern_probe platform/speichern_probe.cpp KINEMORA_SPEICHERN_PROBE)
 target_sources(tests_platform PRIVATE platform/SpeichernAbbruchTest.cpp)
-target_compile_definitions(tests_platform PRIVATE KINEMORA_SPEICHERN_PROBE="$<TARGET_FILE:speichern_probe>")
-add_dependencies(tests_platform speichern_probe)
+# A run of its own for the temporary folder's tests: a run decides its folder once, and a forked
+# test child keeps its parent's.
+kinemora_testprogramm(temporaerlauf platform/Temporaerlauf.cpp KINEMORA_TEMPORAERLAUF)

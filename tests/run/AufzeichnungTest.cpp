@@ -397,3 +397,33 @@ TEST_F(Ablauf, NichtAngelegteAufzeichnungMeldetEinmalDenGrund)
                                        "Es sind zu viele Dateien zugleich geöffnet.##0.08");
     EXPECT_FALSE(QFile::exists(alt));
 }
+
+// An export of a recording whose file could not be made names the reason the run was told, not
+// a file without a name, and writes nothing.
+TEST_F(Ablauf, ExportOhneAufzeichnungNenntDenGrund)
+{
+    szene({3});
+    const QString ziel = ordner.filePath(QStringLiteral("a.rec"));
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::imKind([] { return true; }, [this, &ziel] {
+        QStringList meldungen;
+        mA::Hauptfenster.FehlerAnzeigen = [&](const QString& text) { meldungen << text; };
+        mA::Hauptfenster.SpeichernDialog = [&](const mA::Dateidialog&) { return ziel; };
+        {
+            const TestHilfe::KeineFreieDatei keine;
+            if (!keine.gesetzt())
+                return QStringLiteral("keine Grenze");
+            mA::AufzeichnungsDateiAnlegen();
+        }
+        mA::intern::modellzugang().Zeitschritt = [](int, double) {};
+        liveLauf(1);
+        mA::AufzeichnungExportieren();
+        return meldungen.join(u'|');
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text.toStdString(), "Die Aufzeichnungsdatei konnte nicht angelegt werden.\n"
+                                       "Es sind zu viele Dateien zugleich geöffnet.|"
+                                       "Die Aufzeichnungsdatei konnte nicht gespeichert werden.\n"
+                                       "Die Aufzeichnungsdatei konnte nicht angelegt werden.\n"
+                                       "Es sind zu viele Dateien zugleich geöffnet.");
+    EXPECT_FALSE(QFile::exists(ziel));
+}

@@ -1,11 +1,12 @@
 // Writing models of the library's engine back to the model file, and the editing operations.
 #include "Modellordner.h"
+#include "platform/Temporaerdateien.h"
 #include "tests/AlsBenutzer.h"
 #include "tests/Dateibytes.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -87,12 +88,17 @@ TEST_F(QuindelSchreiben, VolleDiskLässtModellUndSicherungStehen)
     bytesSchreiben(pfad() + "/m.bak", "alt\r\n");
     const QByteArray modell = dateiBytes(pfad() + "/m.mod");
     ASSERT_EQ(e->b.NeuesElement("ZUSTAND"), 2);
-    // The working copy is made in a temporary folder of the test's own.
-    QTemporaryDir temporär;
-    ASSERT_TRUE(temporär.isValid());
+    // The working copies of this run, which the child shares with the test: in the run's
+    // temporary folder, named with its id, as a file made for the purpose shows.
+    const QFileInfo probe(Plattform::Temporärdateien::anlegen(QStringLiteral("~dia")));
+    ASSERT_TRUE(probe.isFile());
+    Plattform::Temporärdateien::entfernen(probe.filePath());
+    const QDir temporär = probe.absoluteDir();
+    const QStringList muster{QStringLiteral("~mod") + probe.fileName().mid(4, 12) + u'*'};
+    const auto arbeitskopien = [&] { return temporär.entryList(muster, QDir::Files | QDir::Hidden); };
+    const QStringList vorher = arbeitskopien();
     // The old model fits, the longer new one does not.
     const TestHilfe::BenutzerLauf lauf = TestHilfe::mitDateigrenze(modell.size() + 10, [&] {
-        qputenv("TMPDIR", QFile::encodeName(temporär.path()));
         e->b.ModellNeuSchreiben(0, QString());
         return e->b.FehlerText(e->b.AnzahlFehler());
     });
@@ -101,11 +107,15 @@ TEST_F(QuindelSchreiben, VolleDiskLässtModellUndSicherungStehen)
     EXPECT_EQ(dateiBytes(pfad() + "/m.mod"), modell);
     EXPECT_EQ(dateiBytes(pfad() + "/m.bak"), QByteArray("alt\r\n"));
     EXPECT_EQ(QDir(pfad()).entryList(QDir::Files | QDir::Hidden), QStringList({"m.bak", "m.mod"}));
+    QStringList geblieben;
+    for (const QString& name : arbeitskopien())
+        if (!vorher.contains(name) && QFile::remove(temporär.filePath(name)))
+            geblieben << name;
 #if !defined(__SANITIZE_ADDRESS__)
     // Under the address sanitizer the working copy made for this save stays behind in the child
     // (seen with strace: it is never removed there, while it is in the build as shipped); the
-    // cause is not yet found, so only the shipped build checks it.
-    EXPECT_EQ(QDir(temporär.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // cause is not yet found, so only the shipped build checks it. Either way it goes above.
+    EXPECT_EQ(geblieben, QStringList());
 #endif
 }
 

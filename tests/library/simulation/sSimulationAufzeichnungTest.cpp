@@ -179,6 +179,33 @@ TEST_F(Aufzeichnung, ARecordingThatCannotBeMadeIsToldOnce)
                                        "Dateien zugleich geöffnet.##9");
 }
 
+// Saving a recording whose file could not be made names the reason the view was told, and
+// writes nothing.
+TEST_F(Aufzeichnung, SavingARecordingThatCouldNotBeMadeNamesTheReason)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString ziel = ordner.filePath(QStringLiteral("a.rec"));
+    const TestHilfe::BenutzerLauf lauf = TestHilfe::imKind([] { return true; }, [&ziel] {
+        std::unique_ptr<sSimulation> t;
+        {
+            const TestHilfe::KeineFreieDatei keine;
+            if (!keine.gesetzt())
+                return QStringLiteral("keine Grenze");
+            t = std::make_unique<sSimulation>();
+        }
+        Simulationsaufbau::anordnen(*t, false);
+        t->DateiDialog = [&ziel](bool, const QString&, const QString&) { return ziel; };
+        t->AufzeichnungSpeichernMitDialog();
+        return t->FehlerKastenSichtbar() ? t->FehlerText() : QStringLiteral("kein Fehlerkasten");
+    });
+    ASSERT_TRUE(lauf.ausgang == TestHilfe::Ausgang::Gelaufen) << lauf.befund.toStdString();
+    EXPECT_EQ(lauf.text.toStdString(), "Fehler beim Speichern der Datei.\n"
+                                       "Die Aufzeichnungsdatei konnte nicht angelegt werden.\n"
+                                       "Es sind zu viele Dateien zugleich geöffnet.");
+    EXPECT_FALSE(QFile::exists(ziel));
+}
+
 TEST_F(Aufzeichnung, PlaybackWaitsForTheRecordedTimeWithoutBlocking)
 {
     zweiObjekte();
