@@ -59,7 +59,14 @@ bool cAufzeichnungsDatei::öffnen(bool schreiben)
         return false;
     // Written unbuffered: a full disk shows in the answer of the write that meets it, not in a
     // flush at close that nobody reads.
-    return datei_.open(schreiben ? QIODevice::ReadWrite | QIODevice::Unbuffered : QIODevice::ReadOnly);
+    errno = 0;
+    if (datei_.open(schreiben ? QIODevice::ReadWrite | QIODevice::Unbuffered : QIODevice::ReadOnly))
+        return true;
+    // A file that can no longer be opened to write (its folder removed meanwhile) fails every
+    // write as a full disk does, and says why.
+    if (schreiben && fehlernummer_ == 0)
+        fehlernummer_ = errno != 0 ? errno : EIO;
+    return false;
 }
 
 qint64 cAufzeichnungsDatei::anzahl() const

@@ -65,7 +65,8 @@ public:
     bool schrittSchreiben(qint64 nummer, const Schritt& schritt, const AufzeichnungsDatensatz& kopf);
     // Cuts the file after record `anzahl`.
     bool kürzen(qint64 anzahl);
-    // The system's error number (errno) of the first write that failed, 0 while none has.
+    // The system's error number (errno) of the first write that failed, or of an open to write
+    // that failed; 0 while none has.
     int fehlernummer() const { return fehlernummer_; }
 
 private:

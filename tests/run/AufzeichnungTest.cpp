@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <limits>
@@ -366,6 +367,30 @@ TEST_F(Ablauf, VolleDiskBehältDieGanzenSchritteUndMeldetEinmal)
     EXPECT_EQ(lauf.text, QString::fromUtf8("Die Aufzeichnung konnte nicht weitergeschrieben werden.\n"
                                            "Die Datei würde größer, als das System erlaubt.#9"));
     EXPECT_EQ(dateiBytes(pfad).toHex(), vorher.toHex());
+}
+
+// A recording whose file went away with its folder during the run (a cleaner, a pulled stick)
+// is told once, with the reason, as a full disk is; the run goes on.
+TEST_F(Ablauf, VerschwundeneAufzeichnungMeldetEinmalDenGrund)
+{
+    szene({3});
+    mDefinitionen::Iterationsmodus = QStringLiteral("Festintervall");
+    const QString weg = ordner.filePath(QStringLiteral("weg"));
+    ASSERT_TRUE(QDir().mkpath(weg));
+    const QString früher = mDefinitionen::TempDateiAufzeichnung;
+    mDefinitionen::TempDateiAufzeichnung = weg + QStringLiteral("/~rec");
+    mA::AufzeichnungZurücksetzen();
+    mA::intern::modellzugang().Zeitschritt = [](int, double) {};
+    QStringList meldungen;
+    mA::Hauptfenster.FehlerAnzeigen = [&](const QString& text) { meldungen << text; };
+    mA::ZeitschrittBerechnen(false);
+    EXPECT_TRUE(meldungen.isEmpty());
+    ASSERT_TRUE(QDir(weg).removeRecursively());
+    for (int k = 0; k < 3; ++k)
+        mA::ZeitschrittBerechnen(false);
+    EXPECT_EQ(meldungen.join(u'|').toStdString(), "Die Aufzeichnung konnte nicht weitergeschrieben werden.\n"
+                                                  "Den Ordner '" + weg.toStdString() + "' gibt es nicht.");
+    mDefinitionen::TempDateiAufzeichnung = früher;
 }
 
 // A recording whose file cannot be made (here no file can be opened at all, as in a temporary

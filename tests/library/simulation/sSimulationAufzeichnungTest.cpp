@@ -10,6 +10,7 @@
 #include "tests/Schreibaufrufe.h"
 #include "tests/Wachhund.h"
 
+#include <QDir>
 #include <QFile>
 #include <array>
 #include <memory>
@@ -139,6 +140,23 @@ TEST_F(Aufzeichnung, AFullDiskKeepsTheWholeStepsAndSaysSo)
     EXPECT_EQ(lauf.text, QString::fromUtf8("Die Aufzeichnung konnte nicht weitergeschrieben werden. Die Datei würde "
                                            "größer, als das System erlaubt.#7"));
     EXPECT_EQ(dateiBytes(s.TempDateiAufzeichnung()).toHex(), vorher.toHex());
+}
+
+// A recording file that can no longer be opened during the run (here a folder took its name) is
+// told once with the reason, as a full disk is, instead of losing the steps unsaid.
+TEST_F(Aufzeichnung, ARecordingFileThatWentAwayIsToldOnce)
+{
+    zweiObjekte();
+    s.Neustart();
+    aufnehmen(1);
+    ASSERT_TRUE(s.FehlerText().isEmpty());
+    const QString pfad = s.TempDateiAufzeichnung();
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_TRUE(QDir().mkdir(pfad));
+    aufnehmen(3);
+    EXPECT_EQ(s.FehlerText().toStdString(),
+              "Die Aufzeichnung konnte nicht weitergeschrieben werden. '" + pfad.toStdString() + "' ist ein Ordner.");
+    EXPECT_TRUE(QDir().rmdir(pfad));
 }
 
 // A view whose recording file cannot be made (here no file can be opened at all, as in a
