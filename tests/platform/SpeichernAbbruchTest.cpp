@@ -52,6 +52,8 @@ struct Aufruf {
     int nummer = 0;
     bool namenErfolg = false;
     bool sync = false;
+    // A call on a pipe the process made: the sanitizers' own probing of memory, no file's.
+    bool rohr = false;
 };
 
 // What a run left.
@@ -156,6 +158,7 @@ protected:
         EXPECT_EQ(status, 0) << ausgabe(platz).toStdString();
         std::map<QByteArray, int> gezählt;
         std::vector<Aufruf> gefunden;
+        QList<QByteArray> rohre;
         bool drin = false;
         for (const QByteArray& zeile : dateiBytes(protokoll).split('\n')) {
             const qsizetype klammer = zeile.indexOf('(');
@@ -163,13 +166,17 @@ protected:
                 continue;
             const QByteArray art = zeile.left(klammer);
             const int nummer = ++gezählt[art];
+            if (art.startsWith("pipe"))
+                rohre += zeile.mid(klammer + 2, zeile.indexOf(']') - klammer - 2).split(',');
             if (zeile.contains("/kinemora-speichern-")) {
                 drin = zeile.contains("-anfang");
                 continue;
             }
+            const QByteArray erstes = zeile.mid(klammer + 1, zeile.indexOf(',', klammer) - klammer - 1).trimmed();
             if (drin)
                 gefunden.push_back({art, nummer, (art == "linkat" || art == "link") && zeile.endsWith(" = 0"),
-                                    art == "fsync" || art == "fdatasync" || art == "syncfs" || art == "sync_file_range"});
+                                    art == "fsync" || art == "fdatasync" || art == "syncfs" || art == "sync_file_range",
+                                    std::any_of(rohre.cbegin(), rohre.cend(), [&](const QByteArray& r) { return r.trimmed() == erstes; })});
         }
         return gefunden;
     }
@@ -233,7 +240,7 @@ TEST_P(SpeichernAbbruch, LässtNurDateiUndSicherung)
                                                    "access", "faccessat", "faccessat2", "readlink", "getcwd"};
     std::vector<std::size_t> punkte;
     for (std::size_t i = 0; i < liste.size(); ++i)
-        if (fall.eingriff == Eingriff::Abbruch || dateiaufrufe.contains(liste[i].art))
+        if (fall.eingriff == Eingriff::Abbruch || (dateiaufrufe.contains(liste[i].art) && !liste[i].rohr))
             punkte.push_back(i);
     std::vector<Platz> plätze;
     std::vector<int> status;
@@ -242,9 +249,8 @@ TEST_P(SpeichernAbbruch, LässtNurDateiUndSicherung)
         for (std::size_t k = von; k < std::min(punkte.size(), von + 8); ++k) {
             const Aufruf& a = liste[punkte[k]];
             plätze.push_back(anlegen(k + 1));
-            läufe.push_back(starten(plätze.back(), {QStringLiteral("-e"), QStringLiteral("inject=%1:%2:when=%3")
-                                                          .arg(QString::fromLatin1(a.art), eingriff)
-                                                          .arg(a.nummer)}));
+            const QString wo = QStringLiteral("inject=%1:%2:when=%3").arg(QString::fromLatin1(a.art), eingriff).arg(a.nummer);
+            läufe.push_back(starten(plätze.back(), {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"), wo}));
         }
         for (const pid_t lauf : läufe)
             status.push_back(warten(lauf));
