@@ -25,6 +25,21 @@ using Applikation::cAufzeichnungsDatei;
 
 const QString Position = QStringLiteral("Position");
 
+// A view made where no file can be opened at all, as in a temporary folder that takes none: it
+// has no recording file. Null where the limit cannot be set.
+std::unique_ptr<sSimulation> ohneAufzeichnungsdatei()
+{
+    std::unique_ptr<sSimulation> t;
+    {
+        const TestHilfe::KeineFreieDatei keine;
+        if (!keine.gesetzt())
+            return nullptr;
+        t = std::make_unique<sSimulation>();
+    }
+    Simulationsaufbau::anordnen(*t, false);
+    return t;
+}
+
 class Aufzeichnung : public Simulationsaufbau::MitHandtakt {
 protected:
     void SetUp() override
@@ -165,14 +180,9 @@ TEST_F(Aufzeichnung, ARecordingFileThatWentAwayIsToldOnce)
 TEST_F(Aufzeichnung, ARecordingThatCannotBeMadeIsToldOnce)
 {
     const TestHilfe::BenutzerLauf lauf = TestHilfe::imKind([] { return true; }, [this] {
-        std::unique_ptr<sSimulation> t;
-        {
-            const TestHilfe::KeineFreieDatei keine;
-            if (!keine.gesetzt())
-                return QStringLiteral("keine Grenze");
-            t = std::make_unique<sSimulation>();
-        }
-        Simulationsaufbau::anordnen(*t, false);
+        const std::unique_ptr<sSimulation> t = ohneAufzeichnungsdatei();
+        if (!t)
+            return QStringLiteral("keine Grenze");
         Plattform::HandTaktgeber* zeit = Simulationsaufbau::handTakt(*t, [this] { return uhr; });
         t->setPfad(Simulationsaufbau::Ordner);
         t->setModellDatei(QStringLiteral("Aufzeichnung.mod"));
@@ -205,14 +215,9 @@ TEST_F(Aufzeichnung, SavingARecordingThatCouldNotBeMadeNamesTheReason)
     ASSERT_TRUE(ordner.isValid());
     const QString ziel = ordner.filePath(QStringLiteral("a.rec"));
     const TestHilfe::BenutzerLauf lauf = TestHilfe::imKind([] { return true; }, [&ziel] {
-        std::unique_ptr<sSimulation> t;
-        {
-            const TestHilfe::KeineFreieDatei keine;
-            if (!keine.gesetzt())
-                return QStringLiteral("keine Grenze");
-            t = std::make_unique<sSimulation>();
-        }
-        Simulationsaufbau::anordnen(*t, false);
+        const std::unique_ptr<sSimulation> t = ohneAufzeichnungsdatei();
+        if (!t)
+            return QStringLiteral("keine Grenze");
         t->DateiDialog = [&ziel](bool, const QString&, const QString&) { return ziel; };
         t->AufzeichnungSpeichernMitDialog();
         return t->FehlerKastenSichtbar() ? t->FehlerText() : QStringLiteral("kein Fehlerkasten");
