@@ -42,6 +42,10 @@ foreach(fall AnzeigeAntwortetNicht AnzeigeAntwortetNichtInWaylandsitzung KeinKer
                    $<TARGET_FILE:quindel-host> ${PROJECT_SOURCE_DIR}/examples)
   kinemora_frist(30 Programmende.${fall})
 endforeach()
+# A display that does not answer is waited for five seconds by each of the two programs, while
+# the test looks for a second process every 50 ms: about 13 s in a full suite, and once, at the
+# start of a full suite on a busy machine, more than 30 s.
+kinemora_frist(60 Programmende.AnzeigeAntwortetNicht Programmende.AnzeigeAntwortetNichtInWaylandsitzung)
 # The toolkit's own platforms: with a Wayland platform among them the Wayland session's case
 # cannot be made.
 set_tests_properties(Programmende.AnzeigeAntwortetNichtInWaylandsitzung PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT
